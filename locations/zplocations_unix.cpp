@@ -1,0 +1,1 @@
+#include "locations/zplocations_platform.h"

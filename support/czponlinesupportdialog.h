@@ -1,0 +1,92 @@
+#pragma once
+
+#include "transmit/szpfilegroup.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QList>
+#include <QPixmap>
+#include <QSslError>
+#include <QStringList>
+
+#include <memory>
+
+class QComboBox;
+class QFile;
+class QNetworkReply;
+class QProgressBar;
+class QStatusBar;
+
+namespace Ui {
+class CzpOnlineSupportWidget;
+}
+
+// The program's main window. The constructor runs the set-up steps of every feature in a
+// fixed order (screenshot, form, look of the header, screenshot choice, texts, buttons, edit
+// fields, status line, language); the features live in separate files:
+//   support/czponlinesupportdialog.cpp             construction, show and language events
+//   support/czponlinesupportdialog_screenshot.cpp  screenshot choice, preview, viewer, file
+//   support/czponlinesupportdialog_language.cpp    language choice
+//   support/czponlinesupportdialog_validation.cpp  field checks
+//   transmit/czponlinesupportdialog_transmit.cpp   collection, archive, request, reply
+class CzpOnlineSupportDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CzpOnlineSupportDialog(QWidget *parent = nullptr);
+    ~CzpOnlineSupportDialog() override;
+
+    bool validateAllInput();
+
+    SzpFileGroup collectScreenshotFile(const QString &prefix);
+    QList<SzpFileGroup> collectSupportFiles();
+    QString buildSupportArchive();
+    QFile *openSupportArchive();
+
+    static QString uniqueTempFilePath(const QString &baseName, const QString &suffix);
+    static void openInImageViewer(const QString &path);
+    static void fitComboBoxWidth(QComboBox *comboBox, int extra);
+    static void fillLanguageComboBox(QComboBox *comboBox);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private Q_SLOTS:
+    void slotPostSupportRequest();
+    void slotNetworkRequestFinished(QNetworkReply *reply);
+    void slotSSLErrorHandler(QNetworkReply *reply, QList<QSslError> errors);
+    void slotTicketNumberChanged();
+    void slotSubjectChanged();
+    void slotEMailAddressChanged();
+    void slotConfirmEMailAddressChanged();
+    void slotLanguageChanged(int language);
+    void slotResetPrefs();
+    void slotScreenshotTypeChanged(int index);
+    void slotImageFileDropped(QFileInfo fileInfo);
+    void slotImageFileNotSupported(QString wrongSuffix, QString supportedImageFiles);
+    void slotIconAreaClicked();
+    void slotIconAreaHovered();
+
+private:
+    void initEditFields();
+    void updateIntroductionText();
+    void updateProblemPlaceholder();
+    void fillScreenshotComboBox();
+    void initScreenshotArea();
+    void updateScreenshotArea();
+    void initLanguageComboBox();
+    void sendSupportRequest(QFile *archiveFile);
+
+    std::unique_ptr<Ui::CzpOnlineSupportWidget> ui;
+    QStatusBar *statusBar = nullptr;
+    QPixmap applicationScreenshot;
+    QFileInfo droppedImageFile;
+    QPixmap droppedImage;
+    int screenshotType = 0;
+    int hoverHintCount = 0;
+
+    // Upload progress at the right of the status line while a request is under way.
+    QProgressBar *uploadProgressBar = nullptr;
+};

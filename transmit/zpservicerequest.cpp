@@ -1,0 +1,1 @@
+#include "transmit/zpservicerequest.h"

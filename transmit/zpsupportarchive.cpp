@@ -1,0 +1,1 @@
+#include "transmit/zpsupportarchive.h"

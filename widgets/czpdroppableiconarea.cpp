@@ -1,0 +1,89 @@
+#include "widgets/czpdroppableiconarea.h"
+
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QUrl>
+
+CzpDroppableIconArea::CzpDroppableIconArea(QWidget *parent)
+    : QToolButton(parent)
+{
+    setAcceptDrops(true);
+}
+
+void CzpDroppableIconArea::setSupportedImageFormats(const QList<QByteArray> &formats)
+{
+    m_supportedSuffixes.clear();
+    for (const QByteArray &format : formats)
+        m_supportedSuffixes.append(QString::fromUtf8(format).toLower());
+}
+
+bool CzpDroppableIconArea::acceptsDrag(const QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return false;
+
+    const QString pattern = m_supportedSuffixes.isEmpty()
+                                ? QStringLiteral(".*")
+                                : QStringLiteral(".*\\.(%1)$").arg(m_supportedSuffixes.join(
+                                    QLatin1Char('|')));
+    const QRegularExpression expression(pattern);
+
+    // Only the first of several dragged files counts; whatever its scheme, it is read as a
+    // local file and the receiver of the drop finds out whether it can be read.
+    QUrl url = urls.first();
+    url.setScheme(QStringLiteral("file"));
+    const QString localPath = url.toLocalFile();
+    m_fileInfo = QFileInfo(localPath);
+    if (m_fileInfo.isDir())
+        return false;
+    return expression.match(localPath.toLower()).hasMatch();
+}
+
+void CzpDroppableIconArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    QToolButton::mouseReleaseEvent(event);
+}
+
+void CzpDroppableIconArea::enterEvent(QEnterEvent *event)
+{
+    QToolButton::enterEvent(event);
+    if (!m_dragOver && !icon().isNull())
+        Q_EMIT signalFilledAreaHovered();
+}
+
+void CzpDroppableIconArea::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (acceptsDrag(event)) {
+        m_dragOver = true;
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else if (!m_supportedSuffixes.isEmpty()) {
+        Q_EMIT signalFileTypeNotSupported(m_fileInfo.suffix(),
+                                          m_supportedSuffixes.join(QStringLiteral(", ")));
+    }
+}
+
+void CzpDroppableIconArea::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void CzpDroppableIconArea::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_dragOver = false;
+    m_fileInfo = QFileInfo();
+    QToolButton::dragLeaveEvent(event);
+}
+
+void CzpDroppableIconArea::dropEvent(QDropEvent *event)
+{
+    if (!acceptsDrag(event))
+        return;
+    event->acceptProposedAction();
+    Q_EMIT signalImageFileDropped(m_fileInfo);
+}
