@@ -1,14 +1,46 @@
 #include "prefsreset/czpprefsdeletedialog.h"
 
+#include "locations/zplocations.h"
+#include "prefsreset/czppreferencefileremover.h"
 #include "ui_czpprefsdeletewidget.h"
+
+#include <QList>
 
 CzpPrefsDeleteDialog::CzpPrefsDeleteDialog(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CzpPrefsDeleteWidget>())
 {
     ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    connect(
+        ui->continuePushButton, &QPushButton::clicked, this, &CzpPrefsDeleteDialog::slotResetPrefs);
+    // close() rejects the dialog, exactly like Escape and the title bar's close button.
+    connect(ui->cancelPushButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 CzpPrefsDeleteDialog::~CzpPrefsDeleteDialog() = default;
 
-void CzpPrefsDeleteDialog::slotResetPrefs() {}
+void CzpPrefsDeleteDialog::slotResetPrefs()
+{
+    const bool all = ui->deleteAllPrefsRadioButton->isChecked();
+    const bool zephane = ui->deleteZPPrefsRadioButton->isChecked();
+    const bool vivid = ui->deleteVividPrefsRadioButton->isChecked();
+
+    QList<int> editions;
+    if (all || zephane)
+        editions.append(Standard);
+    if (all || vivid)
+        editions.append(Vivid);
+
+    if (!CzpPreferenceFileRemover::removePreferences(editions))
+        m_resultMessage = tr("No preferences were deleted.");
+    else if (all)
+        m_resultMessage = tr("Zephane and Vivid preferences were deleted.");
+    else if (zephane)
+        m_resultMessage = tr("Zephane preferences were deleted.");
+    else if (vivid)
+        m_resultMessage = tr("Vivid preferences were deleted.");
+
+    accept();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 
@@ -8,10 +9,13 @@ namespace Ui {
 class CzpPrefsDeleteWidget;
 }
 
-// Lets the user choose whose preferences to reset and runs the reset on Continue.
+// Lets the user choose whose preferences to reset ("Zephane 9", "Zephane Vivid 9" or both) and
+// runs the reset on Continue. The support dialog opens it modally and shows resultMessage() in
+// its status line once the dialog was accepted.
 class CzpPrefsDeleteDialog final : public QDialog
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CzpPrefsDeleteDialog)
 
 public:
     explicit CzpPrefsDeleteDialog(QWidget *parent = nullptr);
