@@ -1,1 +1,174 @@
 #include "transmit/zpservicerequest.h"
+
+#include "app/czpapplication.h"
+#include "locations/zpplatforminfo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHttpMultiPart>
+#include <QHttpPart>
+#include <QList>
+#include <QMetaType>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSslError>
+
+namespace {
+
+bool isValidPort(const QString &port)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+    if (!digits.match(port).hasMatch())
+        return false;
+    const int value = port.toInt();
+    return value >= 1 && value <= 65535;
+}
+
+bool isValidHostName(const QString &name)
+{
+    // Dotted digits are never a name: either a complete IPv4 address or nothing, so that
+    // shorthand forms such as "10.1" cannot slip through as a host.
+    static const QRegularExpression ipv4(
+        QStringLiteral("^([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})$"));
+    static const QRegularExpression digitsAndDots(QStringLiteral("^[0-9.]+$"));
+    if (digitsAndDots.match(name).hasMatch()) {
+        const QRegularExpressionMatch match = ipv4.match(name);
+        if (!match.hasMatch())
+            return false;
+        for (int i = 1; i <= 4; ++i) {
+            if (match.captured(i).toInt() > 255)
+                return false;
+        }
+        return true;
+    }
+
+    static const QRegularExpression label(
+        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
+    if (name.isEmpty() || name.size() > 253)
+        return false;
+    const QStringList labels = name.split(QLatin1Char('.'));
+    for (const QString &part : labels) {
+        if (!label.match(part).hasMatch())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isValidServiceHost(const QString &host)
+{
+    QString address = host;
+    QString port;
+
+    if (host.startsWith(QLatin1Char('['))) {
+        const int close = host.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return false;
+        address = host.mid(1, close - 1);
+        const QString rest = host.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(QLatin1Char(':')))
+                return false;
+            port = rest.mid(1);
+            if (!isValidPort(port))
+                return false;
+        }
+        // A zone ("%eth0") would need its own percent-encoding in the URL; loopback and
+        // global addresses need none.
+        if (address.contains(QLatin1Char('%')))
+            return false;
+        QHostAddress parsed;
+        return parsed.setAddress(address)
+               && parsed.protocol() == QAbstractSocket::IPv6Protocol;
+    }
+
+    const int colon = host.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        address = host.left(colon);
+        port = host.mid(colon + 1);
+        if (!isValidPort(port))
+            return false;
+    }
+    return isValidHostName(address);
+}
+
+QString builtInServiceHost()
+{
+    return QStringLiteral(SUPPORTCOURIER_SERVICE_HOST);
+}
+
+QString serviceHost()
+{
+    const QString configured = qEnvironmentVariable("SUPPORTCOURIER_SERVICE_HOST");
+    if (!configured.isEmpty() && isValidServiceHost(configured))
+        return configured;
+    return builtInServiceHost();
+}
+
+QUrl buildServiceUrl(const QStringList &values)
+{
+    // The release fragment is asked for before the system fragment; the URL still lists the
+    // system first.
+    const QString versionFragment = versionQueryFragment();
+    const QString osFragment = osQueryFragment();
+
+    QString url = QStringLiteral("https://") + serviceHost()
+                  + QStringLiteral("/zp-service/%1.html")
+                        .arg(CzpSingleton<CzpApplication>::instance().languageCode())
+                  + QStringLiteral("?action=jump&jp=%1").arg(QStringLiteral("getsupport"))
+                  + osFragment + versionFragment;
+    // The address goes in as typed and is left to the tolerant parser below; the name is
+    // encoded completely, byte by byte of its UTF-8 form.
+    if (values.size() >= 1)
+        url += QStringLiteral("&email=%1").arg(values.at(0));
+    if (values.size() >= 2)
+        url += QStringLiteral("&name=%1")
+                   .arg(QString::fromLatin1(QUrl::toPercentEncoding(values.at(1))));
+    url += QStringLiteral("&appid=%1").arg(QStringLiteral("qzc"));
+
+    return QUrl(url, QUrl::TolerantMode);
+}
+
+namespace {
+
+QHttpPart textPart(const QString &name, const QString &text)
+{
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/plain"));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setBody(text.toUtf8());
+    return part;
+}
+
+} // namespace
+
+QHttpMultiPart *buildMultipartBody(const SzpSupportRequestFields &fields, QFile *archiveFile)
+{
+    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    body->append(textPart(QStringLiteral("email"), fields.email));
+    body->append(textPart(QStringLiteral("ticket"), fields.ticket));
+    body->append(textPart(QStringLiteral("subject"), fields.subject));
+    body->append(textPart(QStringLiteral("problem"), fields.problem));
+    body->append(textPart(QStringLiteral("standalone"), QStringLiteral("1")));
+
+    QHttpPart archivePart;
+    archivePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/zip"));
+    archivePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                          QStringLiteral("form-data; name=\"zip\"; filename=\"archive.zip\""));
+    archivePart.setBodyDevice(archiveFile);
+    // The file has to stay open until the last byte is sent, which only the body knows.
+    archiveFile->setParent(body);
+    body->append(archivePart);
+    return body;
+}
+
+void registerServiceRequestMetaTypes()
+{
+    qRegisterMetaType<QNetworkReply *>("QNetworkReply*");
+    qRegisterMetaType<QList<QSslError>>("QList<QSslError>");
+    qRegisterMetaType<QFileInfo>("QFileInfo");
+}

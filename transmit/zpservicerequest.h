@@ -1,1 +1,41 @@
 #pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QFile;
+class QHttpMultiPart;
+
+// What the tool sends to the support web service: where (host, URL) and what (the six-part
+// form-data body). The dialog reads the form and posts; everything here is free of widgets so
+// it can be checked on its own.
+
+// The texts of the form that travel in the body, as the widgets return them.
+struct SzpSupportRequestFields
+{
+    QString email;
+    QString ticket;
+    QString subject;
+    QString problem;
+};
+
+// "host", "host:port", "[v6-address]" or "[v6-address]:port"; nothing else (no scheme, user,
+// path, query or blanks).
+bool isValidServiceHost(const QString &host);
+
+// The host the build was configured with (CMake cache variable SUPPORT_SERVICE_HOST).
+QString builtInServiceHost();
+
+// The environment variable SUPPORTCOURIER_SERVICE_HOST when it is set to a valid host,
+// otherwise the built-in host.
+QString serviceHost();
+
+// values: the e-mail text first, the name text second; either may be missing.
+QUrl buildServiceUrl(const QStringList &values);
+
+// The body owns archiveFile from here on; the caller owns the body.
+QHttpMultiPart *buildMultipartBody(const SzpSupportRequestFields &fields, QFile *archiveFile);
+
+// Value types of the reply signals, which the dialog connects by signature.
+void registerServiceRequestMetaTypes();
