@@ -1,1 +1,37 @@
 #pragma once
+
+#include <QFile>
+#include <QString>
+
+// What the location resolver and the support archive need from the operating system. One
+// implementation per platform: zplocations_win.cpp (Windows known folders, the registry)
+// and zplocations_unix.cpp (XDG folders on Linux, Library folders on macOS, POSIX checks).
+
+enum class EzpBaseFolder {
+    Documents,
+    Desktop,
+    Pictures,
+    AppData,     // the user's roaming application data
+    ProgramData, // the machine-wide application data
+};
+
+// The folder as the platform reports it; backslashes are possible, the caller normalises them.
+// Empty when the platform cannot tell.
+QString zpBaseFolder(EzpBaseFolder folder);
+
+// Creates the working folder with any missing parents. On Unix the folder itself is created
+// for its owner only, because it usually lands in a temporary folder every user can write.
+bool zpMakeWorkingFolder(const QString &path);
+
+// Whether path is a folder that may take the support archive: on Unix a real folder (not a
+// symbolic link) owned by the current user, whose group and other access bits are cleared
+// here if needed; on Windows every folder qualifies.
+bool zpIsPrivateFolder(const QString &path);
+
+// Whether whatever exists at path may be replaced by a new archive: on Unix nothing at all,
+// or an entry owned by the current user that is not a symbolic link; on Windows anything.
+bool zpIsReplaceableFile(const QString &path);
+
+// Opens file, which must not exist yet on Unix, for writing with the given extra mode flags;
+// on Unix the new file is readable and writable by its owner only.
+bool zpOpenNewPrivateFile(QFile &file, QIODevice::OpenMode mode);

@@ -1,18 +1,59 @@
 #include "support/czponlinesupportdialog.h"
 
+#include "locations/zplocations.h"
+#include "transmit/zpalert.h"
+#include "transmit/zpfilecollection.h"
+#include "transmit/zpsupportarchive.h"
+
 #include <QFile>
+
+#include <memory>
 
 QList<SzpFileGroup> CzpOnlineSupportDialog::collectSupportFiles()
 {
-    return {};
+    const QString standard = editionDirectory(Standard, true);
+    const QString vivid = editionDirectory(Vivid, true);
+    const QString standardPrefix = QStringLiteral("ZP9/");
+    const QString vividPrefix = QStringLiteral("Vivid9/");
+
+    QList<SzpFileGroup> groups;
+    groups.append(collectLogFiles(standard, standardPrefix));
+    groups.append(collectLogFiles(vivid, vividPrefix));
+    groups.append(collectPreferenceFiles(standard, standardPrefix));
+    groups.append(collectPreferenceFiles(vivid, vividPrefix));
+    groups.append(collectScreenshotFile(standardPrefix));
+    return groups;
 }
 
 QString CzpOnlineSupportDialog::buildSupportArchive()
 {
-    return QString();
+    return writeSupportArchive(collectSupportFiles()).path;
 }
 
 QFile *CzpOnlineSupportDialog::openSupportArchive()
 {
+    // Built here rather than through buildSupportArchive(): only the outcome tells an archive
+    // that could not be written from something else found at its path.
+    const SzpSupportArchive archive = writeSupportArchive(collectSupportFiles());
+
+    QString problem;
+    if (archive.path.isEmpty()) {
+        problem = tr("Failed to find any log and preferences files!");
+    } else {
+        auto file = std::make_unique<QFile>(archive.path);
+        if (!archive.written || !file->exists())
+            problem = tr("Failed to zip logs and preference files into zip archive.");
+        else if (!file->open(QIODevice::ReadOnly))
+            problem = tr("Failed to open zip archive for reading.");
+        else
+            return file.release();
+    }
+
+    showAlert(nullptr,
+              tr("Transfer error"),
+              problem + QLatin1Char(' ') + tr(" Please contact our support staff."),
+              QString(),
+              QStringLiteral(":/ZP8_items/Logos/warning.png"),
+              false);
     return nullptr;
 }

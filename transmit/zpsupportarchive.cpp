@@ -1,1 +1,102 @@
 #include "transmit/zpsupportarchive.h"
+
+#include "locations/zplocations.h"
+#include "locations/zplocations_platform.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <private/qzipwriter_p.h>
+
+#include <algorithm>
+
+namespace {
+
+// The zip writer neither reports failed writes nor keeps a file error: every successful
+// seek clears it again. This file remembers a failed or short write until it is closed.
+class CzpArchiveFile final : public QFile
+{
+public:
+    explicit CzpArchiveFile(const QString &name)
+        : QFile(name)
+    {}
+
+    bool hasWriteFailed() const { return writeFailed; }
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 written = QFile::writeData(data, length);
+        if (written != length)
+            writeFailed = true;
+        return written;
+    }
+
+private:
+    bool writeFailed = false;
+};
+
+} // namespace
+
+void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group)
+{
+    for (const QFileInfo &info : group.files) {
+        QFile file(info.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        writer.setCreationPermissions(file.permissions());
+        writer.addFile(group.prefix + group.folder + QLatin1Char('/') + info.fileName(),
+                       file.readAll());
+        file.close();
+    }
+}
+
+bool writeZipArchive(const QString &path, const QList<SzpFileGroup> &groups)
+{
+    if (!zpIsPrivateFolder(QFileInfo(path).path()) || !zpIsReplaceableFile(path))
+        return false;
+    if (QFileInfo::exists(path))
+        QFile::remove(path);
+
+    // Unbuffered, so that every failed write reaches writeData at once instead of being
+    // lost in a flush the writer does not look at.
+    CzpArchiveFile file(path);
+    if (!zpOpenNewPrivateFile(file, QIODevice::Unbuffered))
+        return false;
+
+    bool written = false;
+    {
+        QZipWriter writer(&file);
+        writer.setCompressionPolicy(QZipWriter::AutoCompress);
+        for (const SzpFileGroup &group : groups)
+            addGroupToArchive(writer, group);
+        writer.close();
+        written = writer.status() == QZipWriter::NoError && !file.hasWriteFailed()
+                  && file.error() == QFileDevice::NoError;
+    }
+    if (!written)
+        file.remove();
+    return written;
+}
+
+SzpSupportArchive writeSupportArchive(const QList<SzpFileGroup> &groups)
+{
+    SzpSupportArchive archive;
+    const bool anyFile = std::any_of(groups.cbegin(), groups.cend(), [](const SzpFileGroup &group) {
+        return !group.files.isEmpty();
+    });
+    if (!anyFile)
+        return archive;
+
+    archive.path = stripLocationPrefix(dataLocation(TempWork, true)) + QLatin1Char('/')
+                   + zpArchiveFileName();
+    archive.written = writeZipArchive(archive.path, groups);
+
+    // Removed whether or not the archive could be written: the picture of the user's screen
+    // must not stay behind in a temporary folder.
+    for (const SzpFileGroup &group : groups) {
+        if (group.folder == QLatin1String("Screenshot") && !group.files.isEmpty())
+            QFile::remove(group.files.first().absoluteFilePath());
+    }
+    return archive;
+}

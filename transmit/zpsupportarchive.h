@@ -1,1 +1,34 @@
 #pragma once
+
+#include "transmit/szpfilegroup.h"
+
+#include <QList>
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QZipWriter;
+QT_END_NAMESPACE
+
+// The support archive: one zip entry per collected file, named prefix + folder + "/" + file
+// name, small entries stored and the others deflated, each with its source file's
+// permissions. It is written as "archive.zip" into the working folder.
+
+// Appends the entries of one group in order. A file that cannot be opened (a folder, say)
+// is left out.
+void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group);
+
+// Writes the groups into a new archive at path, replacing an earlier archive. Refuses a
+// folder or an existing entry at path that is not the user's own or is a symbolic link
+// (Unix). Returns false when the archive could not be written completely; a partly written
+// archive is removed again.
+bool writeZipArchive(const QString &path, const QList<SzpFileGroup> &groups);
+
+struct SzpSupportArchive
+{
+    QString path;         // empty when no group holds a file
+    bool written = false; // whether a complete archive is at path
+};
+
+// Writes the groups into "archive.zip" in the working folder and removes the screenshot file
+// of the groups afterwards: it exists only to travel in the archive.
+SzpSupportArchive writeSupportArchive(const QList<SzpFileGroup> &groups);
