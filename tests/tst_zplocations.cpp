@@ -1,0 +1,318 @@
+#include "locations/zplocations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The folders of the editions on Linux, where the user's XDG folders stand in for the Windows
+// known folders. Every XDG variable points into a temporary folder, so the expectations are
+// fixed paths and nothing of the real home is touched.
+class TestZpLocations final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void locationOfEveryKind_data();
+    void locationOfEveryKind();
+    void baseFolderFallbacks_data();
+    void baseFolderFallbacks();
+    void workingFolderIsCreatedPrivate();
+    void workingFolderFollowsTheTemporaryFolder_data();
+    void workingFolderFollowsTheTemporaryFolder();
+
+    void stripLocationPrefix_data();
+    void stripLocationPrefix();
+    void editionDirectory_data();
+    void editionDirectory();
+
+private:
+    QString expand(QString pattern) const;
+    void setFixtureEnvironment();
+
+    QTemporaryDir root;
+};
+
+void TestZpLocations::initTestCase()
+{
+    QVERIFY(root.isValid());
+    for (const char *folder : {"home", "config", "data", "system one", "system2", "temp", "tmpdir"})
+        QVERIFY(QDir(root.path()).mkpath(QString::fromLatin1(folder)));
+
+    // The user's own names for the special folders, as a desktop in another language has them.
+    QFile userDirs(root.filePath(QStringLiteral("config/user-dirs.dirs")));
+    QVERIFY(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                   "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
+                   "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    userDirs.close();
+}
+
+void TestZpLocations::init()
+{
+    setFixtureEnvironment();
+}
+
+void TestZpLocations::setFixtureEnvironment()
+{
+    const QString base = root.path();
+    qputenv("HOME", QFile::encodeName(base + QStringLiteral("/home")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(base + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(base + QStringLiteral("/data")));
+    qputenv("XDG_DATA_DIRS",
+            QFile::encodeName(base + QStringLiteral("/system one/:") + base
+                              + QStringLiteral("/system2")));
+    qputenv("TEMP", QFile::encodeName(base + QStringLiteral("/temp")));
+    qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmpdir")));
+}
+
+QString TestZpLocations::expand(QString pattern) const
+{
+    const QString base = root.path();
+    pattern.replace(QStringLiteral("{HOME}"), base + QStringLiteral("/home"));
+    pattern.replace(QStringLiteral("{APPDATA}"), base + QStringLiteral("/data"));
+    pattern.replace(QStringLiteral("{PROGRAMDATA}"), base + QStringLiteral("/system one"));
+    pattern.replace(QStringLiteral("{TEMP}"), base + QStringLiteral("/temp"));
+    pattern.replace(QStringLiteral("{TMPDIR}"), base + QStringLiteral("/tmpdir"));
+    pattern.replace(QStringLiteral("{ROOT}"), base);
+    return pattern;
+}
+
+void TestZpLocations::locationOfEveryKind_data()
+{
+    QTest::addColumn<uint>("kind");
+    QTest::addColumn<bool>("version9");
+    QTest::addColumn<QString>("expected");
+
+    const QString zp9 = QStringLiteral("/Halvern Rarodav/Zephane 9");
+    const QString zp8 = QStringLiteral("/Halvern Rarodav/Zephane 8");
+    const QString colorServer = QStringLiteral("/Halvern Rarodav/Zephane 9 Color Server");
+    const struct
+    {
+        const char *tag;
+        uint kind;
+        bool version9;
+        QString expected;
+    } rows[] = {
+        {"Documents", Documents, true, QStringLiteral("file:{HOME}/Dokumente")},
+        {"Desktop", Desktop, true, QStringLiteral("file:{HOME}/Schreibtisch")},
+        {"Pictures", Pictures, true, QStringLiteral("file:{HOME}/Bilder")},
+        {"IT8ReferenceFiles", IT8ReferenceFiles, true,
+         QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/IT8 Reference Files")},
+        {"FilmData", FilmData, true,
+         QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Film Types")},
+        {"CommonAppData", CommonAppData, true, QStringLiteral("file:{PROGRAMDATA}")},
+        {"UserPrefs", UserPrefs, true, QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Prefs")},
+        {"UserPreviews", UserPreviews, true,
+         QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Previews")},
+        {"UserProfiles", UserProfiles, true,
+         QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Profiles")},
+        {"CommonPrefs", CommonPrefs, true,
+         QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Prefs")},
+        {"Database", Database, true,
+         QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Database")},
+        {"TempWork", TempWork, true, QStringLiteral("file:{TEMP}/Halvern Rarodav")},
+        {"Images", Images, true, QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Images")},
+        {"UserEdition", UserEdition, true, QStringLiteral("file:{APPDATA}") + zp9},
+        {"ThirdPartyLicenses", ThirdPartyLicenses, true,
+         QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/3rdLicenses")},
+        {"Jobs", Jobs, true, QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Prefs/Jobs")},
+        {"DialogPresets", DialogPresets, true,
+         QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Prefs/PersistentDialogPresets")},
+        {"UserEditionPrefs", UserEditionPrefs, true,
+         QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Prefs")},
+        {"ServerHotFolders", ServerHotFolders, true,
+         QStringLiteral("file:{APPDATA}") + colorServer + QStringLiteral("/Prefs/HotFolders")},
+        {"ServerFilterSettings", ServerFilterSettings, true,
+         QStringLiteral("file:{APPDATA}") + colorServer + QStringLiteral("/Prefs/FilterSettings")},
+        {"UserAppData", UserAppData, true, QStringLiteral("file:{APPDATA}")},
+        {"AIModels", AIModels, true,
+         QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/AIModels")},
+        {"Sounds", Sounds, true, QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Sounds")},
+        {"Drivers", Drivers, true,
+         QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Drivers")},
+
+        // The generation picks the root; folders without a root do not depend on it.
+        {"UserPrefs 8", UserPrefs, false, QStringLiteral("file:{APPDATA}") + zp8 + QStringLiteral("/Prefs")},
+        {"UserEditionPrefs 8", UserEditionPrefs, false,
+         QStringLiteral("file:{APPDATA}") + zp8 + QStringLiteral("/Prefs")},
+        {"Database 8", Database, false,
+         QStringLiteral("file:{PROGRAMDATA}") + zp8 + QStringLiteral("/Database")},
+        {"DialogPresets 8", DialogPresets, false,
+         QStringLiteral("file:{APPDATA}") + zp8 + QStringLiteral("/Prefs/PersistentDialogPresets")},
+        {"UserAppData 8", UserAppData, false, QStringLiteral("file:{APPDATA}")},
+        {"TempWork 8", TempWork, false, QStringLiteral("file:{TEMP}/Halvern Rarodav")},
+        {"Desktop 8", Desktop, false, QStringLiteral("file:{HOME}/Schreibtisch")},
+        // The colour server's folders stay with generation 9 whatever is asked for.
+        {"ServerHotFolders 8", ServerHotFolders, false,
+         QStringLiteral("file:{APPDATA}") + colorServer + QStringLiteral("/Prefs/HotFolders")},
+        {"ServerFilterSettings 8", ServerFilterSettings, false,
+         QStringLiteral("file:{APPDATA}") + colorServer + QStringLiteral("/Prefs/FilterSettings")},
+
+        {"first unknown kind", 24, true, QStringLiteral("file:")},
+        {"far unknown kind", 1000, false, QStringLiteral("file:")},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.tag) << row.kind << row.version9 << row.expected;
+}
+
+void TestZpLocations::locationOfEveryKind()
+{
+    QFETCH(uint, kind);
+    QFETCH(bool, version9);
+    QFETCH(QString, expected);
+
+    QCOMPARE(dataLocation(EzpLocationKind(kind), version9), expand(expected));
+}
+
+void TestZpLocations::baseFolderFallbacks_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value"); // "{UNSET}" removes the variable
+    QTest::addColumn<uint>("kind");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no XDG_DATA_HOME") << QByteArray("XDG_DATA_HOME") << QByteArray("{UNSET}")
+                                      << uint(UserAppData) << QStringLiteral("file:{HOME}/.local/share");
+    QTest::newRow("no XDG_DATA_DIRS") << QByteArray("XDG_DATA_DIRS") << QByteArray("{UNSET}")
+                                      << uint(CommonAppData) << QStringLiteral("file:/usr/local/share");
+    QTest::newRow("empty XDG_DATA_DIRS") << QByteArray("XDG_DATA_DIRS") << QByteArray("")
+                                         << uint(Database)
+                                         << QStringLiteral(
+                                                "file:/usr/local/share/Halvern Rarodav/Zephane 9/Database");
+    QTest::newRow("relative XDG_DATA_DIRS entry skipped")
+        << QByteArray("XDG_DATA_DIRS") << QByteArray("share:{ROOT}/system2/")
+        << uint(CommonPrefs) << QStringLiteral("file:{ROOT}/system2/Halvern Rarodav/Zephane 9/Prefs");
+    QTest::newRow("no user-dirs entry") << QByteArray("XDG_CONFIG_HOME")
+                                        << QByteArray("{ROOT}/no config") << uint(Pictures)
+                                        << QStringLiteral("file:{HOME}/Pictures");
+}
+
+void TestZpLocations::baseFolderFallbacks()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(uint, kind);
+    QFETCH(QString, expected);
+
+    if (value == "{UNSET}")
+        qunsetenv(variable.constData());
+    else
+        qputenv(variable.constData(), QFile::encodeName(expand(QString::fromUtf8(value))));
+
+    QCOMPARE(dataLocation(EzpLocationKind(kind), true), expand(expected));
+}
+
+void TestZpLocations::workingFolderIsCreatedPrivate()
+{
+    const QString folder = root.filePath(QStringLiteral("temp/Halvern Rarodav"));
+    QDir(folder).removeRecursively();
+
+    const QString location = dataLocation(TempWork, true);
+    QCOMPARE(location, QStringLiteral("file:") + folder);
+    const QFileInfo created(folder);
+    QVERIFY(created.isDir());
+    QCOMPARE(created.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                      | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                      | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+
+    // A folder that exists already is simply used again.
+    QFile marker(folder + QStringLiteral("/marker"));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QCOMPARE(dataLocation(TempWork, true), location);
+    QVERIFY(marker.exists());
+}
+
+void TestZpLocations::workingFolderFollowsTheTemporaryFolder_data()
+{
+    QTest::addColumn<QByteArray>("temp"); // "{UNSET}" removes the variable
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("TEMP set") << QByteArray("{ROOT}/other temp")
+                              << QStringLiteral("{ROOT}/other temp/Halvern Rarodav");
+    QTest::newRow("TEMP with backslashes") << QByteArray("{ROOT}\\win\\temp")
+                                           << QStringLiteral("{ROOT}/win/temp/Halvern Rarodav");
+    QTest::newRow("TEMP empty") << QByteArray("") << QStringLiteral("{TMPDIR}/Halvern Rarodav");
+    QTest::newRow("TEMP unset") << QByteArray("{UNSET}") << QStringLiteral("{TMPDIR}/Halvern Rarodav");
+}
+
+void TestZpLocations::workingFolderFollowsTheTemporaryFolder()
+{
+    QFETCH(QByteArray, temp);
+    QFETCH(QString, expected);
+
+    if (temp == "{UNSET}")
+        qunsetenv("TEMP");
+    else
+        qputenv("TEMP", QFile::encodeName(expand(QString::fromUtf8(temp))));
+
+    const QString folder = expand(expected);
+    QCOMPARE(dataLocation(TempWork, true), QStringLiteral("file:") + folder);
+    QVERIFY(QFileInfo(folder).isDir());
+}
+
+void TestZpLocations::stripLocationPrefix_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("file") << QStringLiteral("file:C:/x") << QStringLiteral("C:/x");
+    QTest::newRow("scanner") << QStringLiteral("scnr:abc") << QStringLiteral("abc");
+    QTest::newRow("prefix alone") << QStringLiteral("file:") << QString();
+    QTest::newRow("upper case kept") << QStringLiteral("FILE:C:/x") << QStringLiteral("FILE:C:/x");
+    QTest::newRow("no prefix") << QStringLiteral("C:/x") << QStringLiteral("C:/x");
+    QTest::newRow("prefix not at start") << QStringLiteral("/a/file:b")
+                                         << QStringLiteral("/a/file:b");
+    QTest::newRow("shorter than a prefix") << QStringLiteral("file") << QStringLiteral("file");
+    QTest::newRow("only the first prefix") << QStringLiteral("file:file:/x")
+                                           << QStringLiteral("file:/x");
+}
+
+void TestZpLocations::stripLocationPrefix()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, expected);
+
+    QCOMPARE(::stripLocationPrefix(location), expected);
+}
+
+void TestZpLocations::editionDirectory_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("version9");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Standard 9") << 48 << true << QStringLiteral("/Halvern Rarodav/Zephane 9");
+    QTest::newRow("Standard 8") << 48 << false << QStringLiteral("/Halvern Rarodav/Zephane 8");
+    QTest::newRow("Vivid 9") << 113 << true << QStringLiteral("/Halvern Rarodav/Zephane 9 Vivid");
+    QTest::newRow("Vivid 8") << 113 << false << QStringLiteral("/Halvern Rarodav/Zephane 8 Vivid");
+    QTest::newRow("colour server 9")
+        << 118 << true << QStringLiteral("/Halvern Rarodav/Zephane 9 Color Server");
+    QTest::newRow("colour server 8")
+        << 118 << false << QStringLiteral("/Halvern Rarodav/Zephane 8 Color Server");
+    QTest::newRow("batch scanning 9")
+        << 199 << true << QStringLiteral("/Halvern Rarodav/Zephane 9 Batch Scan");
+    QTest::newRow("batch scanning 8")
+        << 199 << false << QStringLiteral("/Halvern Rarodav/Zephane 8 Batch Scan");
+    QTest::newRow("unknown 7") << 7 << true << QString();
+    QTest::newRow("unknown 0") << 0 << false << QString();
+    QTest::newRow("unknown negative") << -48 << true << QString();
+}
+
+void TestZpLocations::editionDirectory()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, version9);
+    QFETCH(QString, expected);
+
+    QCOMPARE(::editionDirectory(edition, version9), expected);
+}
+
+QTEST_GUILESS_MAIN(TestZpLocations)
+#include "tst_zplocations.moc"
