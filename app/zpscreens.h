@@ -14,6 +14,13 @@ struct SzpScreenInfo
     int height = 0;
 };
 
+// Lists the screens once per process (an information message) and records them.
 void zpListScreens();
+
+// The device pixel ratio to use for the screen at that index of QGuiApplication::screens():
+// the one recorded by the listing, else the live one (at least 1.0), else 0.0 when there is no
+// such screen. A negative index has no screen either.
 double zpDevicePixelRatio(int screenIndex);
+
+// The whole screen the widget is on, or the primary screen for no widget; null without screen.
 QPixmap zpGrabScreen(QWidget *widget);

@@ -1,0 +1,96 @@
+#pragma once
+
+// Lets a test program run itself again as a child process on an offscreen platform with other
+// screens (a configuration file of the offscreen platform). The child does its work in a probe
+// function instead of the tests and prints a JSON object on its standard output; the tests of
+// the parent compare it. Screen state that is taken once per process (the screen table, the
+// cursor table, the start-up screenshot) can only be tried out this way.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace ZpScreenProbe {
+
+inline constexpr char probeVariable[] = "ZP_SCREEN_PROBE";
+
+// The probe the child is asked to run, or empty in the parent.
+inline QString requestedProbe()
+{
+    return qEnvironmentVariable(probeVariable);
+}
+
+inline void printResult(const QJsonObject &result)
+{
+    const QByteArray json = QJsonDocument(result).toJson(QJsonDocument::Compact);
+    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    std::fflush(stdout);
+}
+
+// One screen of the offscreen platform's configuration.
+inline QJsonObject screen(const QString &name, int x, int y, int width, int height, double ratio)
+{
+    return QJsonObject{{QStringLiteral("name"), name},
+                       {QStringLiteral("x"), x},
+                       {QStringLiteral("y"), y},
+                       {QStringLiteral("width"), width},
+                       {QStringLiteral("height"), height},
+                       {QStringLiteral("logicalDpi"), 96},
+                       {QStringLiteral("dpr"), ratio}};
+}
+
+// Runs this program as a child with the given screens and probe; the probe's result, or an
+// object whose "probeError" says what went wrong.
+inline QJsonObject run(const QString &probe,
+                       const QJsonArray &screens,
+                       const QProcessEnvironment &extraEnvironment = QProcessEnvironment())
+{
+    const auto failure = [](const QString &why) {
+        return QJsonObject{{QStringLiteral("probeError"), why}};
+    };
+
+    QTemporaryDir configDir;
+    if (!configDir.isValid())
+        return failure(QStringLiteral("no temporary folder for the screen configuration"));
+    const QString configPath = configDir.filePath(QStringLiteral("screens.json"));
+    QFile config(configPath);
+    if (!config.open(QIODevice::WriteOnly))
+        return failure(config.errorString());
+    config.write(QJsonDocument(QJsonObject{{QStringLiteral("screens"), screens}}).toJson());
+    config.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=") + configPath);
+    environment.insert(QString::fromLatin1(probeVariable), probe);
+    const QStringList extraKeys = extraEnvironment.keys();
+    for (const QString &key : extraKeys)
+        environment.insert(key, extraEnvironment.value(key));
+
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!child.waitForFinished(60000))
+        return failure(QStringLiteral("child did not finish: ") + child.errorString());
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        return failure(QStringLiteral("child failed with %1: %2")
+                           .arg(child.exitCode())
+                           .arg(QString::fromLocal8Bit(child.readAllStandardError())));
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document
+        = QJsonDocument::fromJson(child.readAllStandardOutput(), &parseError);
+    if (!document.isObject())
+        return failure(QStringLiteral("unreadable result: ") + parseError.errorString());
+    return document.object();
+}
+
+} // namespace ZpScreenProbe
