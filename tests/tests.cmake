@@ -17,3 +17,22 @@ qt_add_resources(tst_zpcursors tst_zpcursors_artwork
         data/ZP8_items/Cursors/densitometer_cursor_32x32.png
         data/ZP8_items/Cursors/densitometer_cursor_64x64.png
 )
+
+# Sending, the service request and the local support service: a loopback TLS test server,
+# an independent multipart reader (tests/scripts) and the service binary itself.
+foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service)
+    if(TARGET ${zp_test})
+        target_sources(${zp_test} PRIVATE
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.h
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpserviceprocess.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpserviceprocess.h)
+        target_compile_definitions(${zp_test} PRIVATE
+            ZP_TEST_SCRIPTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scripts")
+        if(TARGET supportcourier-service)
+            add_dependencies(${zp_test} supportcourier-service)
+            target_compile_definitions(${zp_test} PRIVATE
+                SUPPORTCOURIER_SERVICE_BINARY="$<TARGET_FILE:supportcourier-service>")
+        endif()
+    endif()
+endforeach()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The local support service, run as its own process on a free loopback port.
+class ZpServiceProcess final
+{
+public:
+    ZpServiceProcess() = default;
+    ~ZpServiceProcess();
+
+    // The built service binary, or empty when the build has none.
+    static QString binary();
+
+    // Starts the service with "--port 0 --data dataDir" and the extra arguments, and waits
+    // until it reports the port it listens on.
+    bool start(const QString &dataDir, const QStringList &extraArguments, QString *error);
+    void stop();
+
+    int port() const { return m_port; }
+    QString hostAndPort() const { return QStringLiteral("localhost:%1").arg(m_port); }
+    // Everything the service wrote to standard error so far.
+    QString log();
+
+private:
+    Q_DISABLE_COPY_MOVE(ZpServiceProcess)
+
+    QProcess m_process;
+    QByteArray m_log;
+    int m_port = 0;
+};

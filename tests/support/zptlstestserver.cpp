@@ -1,0 +1,336 @@
+#include "tests/support/zptlstestserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace {
+
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+bool runOpenssl(const QString &workDir, const QStringList &arguments, QString *error)
+{
+    QProcess process;
+    process.setWorkingDirectory(workDir);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("openssl"), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        *error = QStringLiteral("openssl %1 failed: %2")
+                     .arg(arguments.join(QLatin1Char(' ')),
+                          QString::fromLocal8Bit(process.readAll()) + process.errorString());
+        return false;
+    }
+    return true;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+} // namespace
+
+bool ZpTestPki::create(QString *error)
+{
+    if (!m_dir.isValid()) {
+        *error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    const QString dir = m_dir.path();
+    const QByteArray caConfig = "[req]\n"
+                                "distinguished_name = dn\n"
+                                "prompt = no\n"
+                                "x509_extensions = v3_ca\n"
+                                "[dn]\n"
+                                "CN = SupportCourier Test CA\n"
+                                "[v3_ca]\n"
+                                "basicConstraints = critical,CA:TRUE\n"
+                                "keyUsage = critical,keyCertSign,cRLSign\n"
+                                "subjectKeyIdentifier = hash\n";
+    const QByteArray serverConfig = "[req]\n"
+                                    "distinguished_name = dn\n"
+                                    "prompt = no\n"
+                                    "[dn]\n"
+                                    "CN = localhost\n"
+                                    "[ext]\n"
+                                    "basicConstraints = critical,CA:FALSE\n"
+                                    "keyUsage = critical,digitalSignature\n"
+                                    "extendedKeyUsage = serverAuth\n"
+                                    "subjectAltName = DNS:localhost,IP:127.0.0.1\n"
+                                    "authorityKeyIdentifier = keyid\n";
+    if (!writeText(m_dir.filePath(QStringLiteral("ca.cnf")), caConfig)
+        || !writeText(m_dir.filePath(QStringLiteral("server.cnf")), serverConfig)) {
+        *error = QStringLiteral("cannot write the openssl configurations");
+        return false;
+    }
+
+    const QStringList ecKey = {QStringLiteral("-newkey"),
+                               QStringLiteral("ec"),
+                               QStringLiteral("-pkeyopt"),
+                               QStringLiteral("ec_paramgen_curve:P-256"),
+                               QStringLiteral("-nodes")};
+    if (!runOpenssl(dir,
+                    QStringList{QStringLiteral("req"),
+                                QStringLiteral("-x509"),
+                                QStringLiteral("-config"),
+                                QStringLiteral("ca.cnf")}
+                        + ecKey
+                        + QStringList{QStringLiteral("-keyout"),
+                                      QStringLiteral("ca.key"),
+                                      QStringLiteral("-out"),
+                                      QStringLiteral("ca.pem"),
+                                      QStringLiteral("-days"),
+                                      QStringLiteral("2")},
+                    error)
+        || !runOpenssl(dir,
+                       QStringList{QStringLiteral("req"),
+                                   QStringLiteral("-new"),
+                                   QStringLiteral("-config"),
+                                   QStringLiteral("server.cnf")}
+                           + ecKey
+                           + QStringList{QStringLiteral("-keyout"),
+                                         QStringLiteral("server.key"),
+                                         QStringLiteral("-out"),
+                                         QStringLiteral("server.csr")},
+                       error)
+        || !runOpenssl(dir,
+                       {QStringLiteral("x509"),
+                        QStringLiteral("-req"),
+                        QStringLiteral("-in"),
+                        QStringLiteral("server.csr"),
+                        QStringLiteral("-CA"),
+                        QStringLiteral("ca.pem"),
+                        QStringLiteral("-CAkey"),
+                        QStringLiteral("ca.key"),
+                        QStringLiteral("-set_serial"),
+                        QStringLiteral("2"),
+                        QStringLiteral("-days"),
+                        QStringLiteral("2"),
+                        QStringLiteral("-extfile"),
+                        QStringLiteral("server.cnf"),
+                        QStringLiteral("-extensions"),
+                        QStringLiteral("ext"),
+                        QStringLiteral("-out"),
+                        QStringLiteral("server.pem")},
+                       error)) {
+        return false;
+    }
+
+    m_ca = QSslCertificate(readAll(caFile()), QSsl::Pem);
+    m_server = QSslCertificate(readAll(serverCertificateFile()), QSsl::Pem);
+    m_key = QSslKey(readAll(serverKeyFile()), QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
+    if (m_ca.isNull() || m_server.isNull() || m_key.isNull()) {
+        *error = QStringLiteral("the generated certificates do not load");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+QSslConfiguration g_savedDefault;
+}
+
+ZpTrustTestCa::ZpTrustTestCa(const QSslCertificate &ca)
+{
+    g_savedDefault = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = g_savedDefault;
+    trusting.addCaCertificate(ca);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+}
+
+ZpTrustTestCa::~ZpTrustTestCa()
+{
+    QSslConfiguration::setDefaultConfiguration(g_savedDefault);
+}
+
+QByteArray ZpReceivedRequest::header(const QByteArray &name) const
+{
+    for (const auto &header : headers) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            return header.second;
+    }
+    return QByteArray();
+}
+
+ZpTlsTestServer::ZpTlsTestServer(const ZpTestPki &pki, QObject *parent)
+    : QTcpServer(parent)
+    , m_certificate(pki.serverCertificate())
+    , m_key(pki.serverKey())
+{}
+
+bool ZpTlsTestServer::listenOnLoopback()
+{
+    return listen(QHostAddress::LocalHost, 0);
+}
+
+QString ZpTlsTestServer::hostAndPort() const
+{
+    return QStringLiteral("localhost:%1").arg(serverPort());
+}
+
+void ZpTlsTestServer::setReply(int status, const QByteArray &body)
+{
+    m_status = status;
+    m_body = body;
+}
+
+void ZpTlsTestServer::setHoldReplies(bool hold)
+{
+    m_hold = hold;
+}
+
+void ZpTlsTestServer::releaseHeldReplies()
+{
+    m_hold = false;
+    const auto held = m_held;
+    m_held.clear();
+    for (const QPointer<QSslSocket> &socket : held) {
+        if (socket)
+            answer(socket);
+    }
+}
+
+void ZpTlsTestServer::incomingConnection(qintptr socketDescriptor)
+{
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(socketDescriptor)) {
+        delete socket;
+        return;
+    }
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    connect(socket, &QSslSocket::readyRead, this, [this, socket] { readFrom(socket); });
+    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QSslSocket::errorOccurred, this, [this, socket] {
+        if (!socket->isEncrypted())
+            ++m_handshakeFailures;
+        socket->deleteLater();
+    });
+    connect(socket, &QObject::destroyed, this, [this, socket] { m_buffers.remove(socket); });
+    socket->startServerEncryption();
+}
+
+void ZpTlsTestServer::readFrom(QSslSocket *socket)
+{
+    QByteArray &buffer = m_buffers[socket];
+    buffer += socket->readAll();
+
+    const int headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    ZpReceivedRequest request;
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    request.method = requestLine.value(0);
+    request.target = requestLine.value(1);
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const int colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    const qsizetype length = request.header("Content-Length").toLongLong();
+    if (buffer.size() < headerEnd + 4 + length)
+        return;
+    request.body = buffer.mid(headerEnd + 4, length);
+    buffer.clear();
+
+    m_requests.append(request);
+    if (m_hold)
+        m_held.append(socket);
+    else
+        answer(socket);
+    emit requestReceived();
+}
+
+void ZpTlsTestServer::answer(QSslSocket *socket)
+{
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(m_status) + ' '
+                          + reasonPhrase(m_status) + "\r\n";
+    response += "Content-Type: text/plain; charset=utf-8\r\n";
+    response += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
+    response += "Connection: close\r\n\r\n";
+    response += m_body;
+    socket->write(response);
+    socket->disconnectFromHost();
+}
+
+QJsonObject zpParseMultipart(const QByteArray &contentType, const QByteArray &body)
+{
+    QTemporaryFile bodyFile;
+    if (!bodyFile.open() || bodyFile.write(body) != body.size() || !bodyFile.flush())
+        return QJsonObject{{QStringLiteral("error"), QStringLiteral("cannot write the body")}};
+
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        return QJsonObject{{QStringLiteral("error"), QStringLiteral("python3 not found")}};
+
+    QProcess process;
+    process.start(python,
+                  {QStringLiteral(ZP_TEST_SCRIPTS_DIR "/parse_multipart.py"),
+                   QString::fromLatin1(contentType),
+                   bodyFile.fileName()});
+    if (!process.waitForFinished(60000))
+        return QJsonObject{{QStringLiteral("error"), QStringLiteral("the parser did not finish")}};
+    const QJsonDocument document = QJsonDocument::fromJson(process.readAllStandardOutput());
+    if (!document.isObject()) {
+        return QJsonObject{{QStringLiteral("error"),
+                            QString::fromLocal8Bit(process.readAllStandardError())}};
+    }
+    return document.object();
+}
+
+QByteArray zpPartBody(const QJsonObject &part)
+{
+    return QByteArray::fromBase64(part.value(QStringLiteral("body")).toString().toLatin1());
+}
+
+QList<QPair<QString, QString>> zpPartHeaders(const QJsonObject &part)
+{
+    QList<QPair<QString, QString>> headers;
+    const QJsonArray list = part.value(QStringLiteral("headers")).toArray();
+    for (const QJsonValue &header : list) {
+        const QJsonArray pair = header.toArray();
+        headers.append({pair.at(0).toString(), pair.at(1).toString()});
+    }
+    return headers;
+}
+
+QHash<QString, QByteArray> zpZipEntries(const QJsonObject &part)
+{
+    QHash<QString, QByteArray> entries;
+    const QJsonArray list = part.value(QStringLiteral("zip")).toArray();
+    for (const QJsonValue &value : list) {
+        const QJsonObject entry = value.toObject();
+        entries.insert(entry.value(QStringLiteral("name")).toString(),
+                       QByteArray::fromBase64(
+                           entry.value(QStringLiteral("data")).toString().toLatin1()));
+    }
+    return entries;
+}

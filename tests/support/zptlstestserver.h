@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+class QSslSocket;
+
+// A test certificate authority and a server certificate it signed for localhost and
+// 127.0.0.1, made with the openssl command line in a temporary folder.
+class ZpTestPki final
+{
+public:
+    bool create(QString *error);
+
+    QSslCertificate caCertificate() const { return m_ca; }
+    QSslCertificate serverCertificate() const { return m_server; }
+    QSslKey serverKey() const { return m_key; }
+    QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
+    QString serverCertificateFile() const { return m_dir.filePath(QStringLiteral("server.pem")); }
+    QString serverKeyFile() const { return m_dir.filePath(QStringLiteral("server.key")); }
+
+private:
+    QTemporaryDir m_dir;
+    QSslCertificate m_ca;
+    QSslCertificate m_server;
+    QSslKey m_key;
+};
+
+// Makes the process-wide TLS configuration trust the test CA (on top of the system's
+// authorities) for as long as the object lives.
+class ZpTrustTestCa final
+{
+public:
+    explicit ZpTrustTestCa(const QSslCertificate &ca);
+    ~ZpTrustTestCa();
+
+private:
+    Q_DISABLE_COPY_MOVE(ZpTrustTestCa)
+};
+
+// One HTTP request as it arrived.
+struct ZpReceivedRequest
+{
+    QByteArray method;
+    QByteArray target;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    QByteArray header(const QByteArray &name) const;
+};
+
+// A loopback HTTPS server for the tests: TLS with the test PKI's server certificate, one
+// request per connection, answered with a configurable status and body. Can hold its answers
+// back until the test releases them, to look at the client while a request is under way.
+class ZpTlsTestServer final : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    explicit ZpTlsTestServer(const ZpTestPki &pki, QObject *parent = nullptr);
+
+    bool listenOnLoopback();
+    QString hostAndPort() const; // "localhost:<port>"
+
+    void setReply(int status, const QByteArray &body);
+    void setHoldReplies(bool hold);
+    void releaseHeldReplies();
+
+    QList<ZpReceivedRequest> requests() const { return m_requests; }
+    int handshakeFailures() const { return m_handshakeFailures; }
+
+Q_SIGNALS:
+    void requestReceived();
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    void readFrom(QSslSocket *socket);
+    void answer(QSslSocket *socket);
+
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+    int m_status = 200;
+    QByteArray m_body = "OK";
+    bool m_hold = false;
+    QList<QPointer<QSslSocket>> m_held;
+    QHash<QSslSocket *, QByteArray> m_buffers;
+    QList<ZpReceivedRequest> m_requests;
+    int m_handshakeFailures = 0;
+};
+
+// Parses a multipart body with Python's email package (an independent reader) and the zip
+// archive in it with Python's zipfile. The result: {"parts": [{"headers": [[name, value]...],
+// "body": base64, "zip": [{"name": ..., "data": base64}...] (zip parts only)}]}, or an
+// object with "error".
+QJsonObject zpParseMultipart(const QByteArray &contentType, const QByteArray &body);
+
+// Helpers over that result.
+QByteArray zpPartBody(const QJsonObject &part);
+QList<QPair<QString, QString>> zpPartHeaders(const QJsonObject &part);
+QHash<QString, QByteArray> zpZipEntries(const QJsonObject &part);
