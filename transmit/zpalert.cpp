@@ -1,6 +1,76 @@
 #include "transmit/zpalert.h"
 
+#include "app/zpcursors.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QWidget>
+
+#include <cmath>
+#include <memory>
+
+const char zpAlertButtonStyleSheet[]
+    = "QPushButton {padding: 1px 5px 1px 5px; min-width: 60px} "
+      "QPushButton:hover {padding: 1px 5px 1px 5px; min-width: 60px}";
+
+namespace {
+
+// A message box knows its final size only while it is being shown (it adds its default button
+// and fits itself to the texts then), so the placement on the parent happens right there,
+// before the window appears on screen.
+class CzpPlacedMessageBox final : public QMessageBox
+{
+public:
+    explicit CzpPlacedMessageBox(QWidget *parent)
+        : QMessageBox(parent)
+        , m_placeOn(parent)
+    {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (m_placeOn) {
+            adjustSize();
+            move(m_placeOn->mapToGlobal(zpAlertPosition(m_placeOn->size(), size())));
+        }
+    }
+
+private:
+    QPointer<QWidget> m_placeOn;
+};
+
+QString styleSheetText()
+{
+    return QString::fromLatin1(zpAlertButtonStyleSheet);
+}
+
+} // namespace
+
+QString zpAlertWindowTitle(const QString &title)
+{
+    return QStringLiteral("%1 - %2").arg(QCoreApplication::applicationName(), title);
+}
+
+QPoint zpAlertPosition(const QSize &parentSize, const QSize &boxSize)
+{
+    // std::round rounds halves away from zero.
+    const int x = static_cast<int>(std::round(parentSize.width() / 2.0))
+                  - static_cast<int>(std::floor(boxSize.width() / 2.0));
+    const int y = static_cast<int>(std::round(parentSize.height() / 2.0))
+                  - static_cast<int>(std::floor(3.0 * boxSize.height() / 4.0));
+    return QPoint(x, y);
+}
+
+QSize zpQuestionButtonMinimumSize(const QSize &preferredSize)
+{
+    return QSize(qMax(preferredSize.width() + 30, 70), preferredSize.height() + 2);
+}
 
 void showAlert(QWidget *parent,
                const QString &title,
@@ -9,12 +79,23 @@ void showAlert(QWidget *parent,
                const QString &iconPath,
                bool richText)
 {
-    Q_UNUSED(iconPath)
-    Q_UNUSED(richText)
-    QMessageBox box(parent);
-    box.setWindowTitle(title);
+    if (!parent)
+        parent = findAlertParent();
+
+    CzpPlacedMessageBox box(parent);
+    box.setWindowTitle(zpAlertWindowTitle(title));
+    box.setTextFormat(richText ? Qt::RichText : Qt::AutoText);
     box.setText(text);
-    box.setInformativeText(detail);
+    if (!detail.isEmpty())
+        box.setInformativeText(detail);
+    box.setStyleSheet(styleSheetText());
+    box.setIconPixmap(QIcon(iconPath).pixmap(QSize(80, 80), QIcon::Normal, QIcon::Off));
+    if (parent) {
+        // The modal run below still blocks the other windows of the tool.
+        box.setWindowModality(Qt::NonModal);
+    }
+    box.setCursor(zpCursor(1));
+    box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     box.exec();
 }
 
@@ -25,16 +106,55 @@ bool askIgnoreSslErrors(QWidget *parent,
                         const QString &acceptText,
                         const QString &rejectText)
 {
-    Q_UNUSED(parent)
-    Q_UNUSED(title)
-    Q_UNUSED(text)
-    Q_UNUSED(detail)
-    Q_UNUSED(acceptText)
-    Q_UNUSED(rejectText)
-    return false;
+    // On the heap, because the parent may go away while the box runs; the guard tells whether
+    // it took the box with it.
+    auto box = std::make_unique<QMessageBox>(parent);
+    const QPointer<QMessageBox> guard(box.get());
+
+    box->setWindowTitle(zpAlertWindowTitle(title));
+    box->setText(text);
+    if (!detail.isEmpty())
+        box->setInformativeText(detail);
+    box->setIcon(QMessageBox::Warning);
+
+    QPushButton *acceptButton = box->addButton(acceptText, QMessageBox::AcceptRole);
+    QPushButton *rejectButton = box->addButton(rejectText, QMessageBox::RejectRole);
+    box->setDefaultButton(acceptButton);
+    const QSize acceptMinimum = zpQuestionButtonMinimumSize(acceptButton->sizeHint());
+    const QSize rejectMinimum = zpQuestionButtonMinimumSize(rejectButton->sizeHint());
+    acceptButton->setMinimumSize(acceptMinimum);
+    rejectButton->setMinimumSize(rejectMinimum);
+
+    box->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    box->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+
+    box->show();
+    box->hide();
+    box->setCursor(zpCursor(1));
+    box->setStyleSheet(styleSheetText());
+    // The sheet's min-width replaces a button's minimum width when it is applied; the roomier
+    // minimum measured on the plain buttons wins.
+    acceptButton->setMinimumSize(acceptMinimum);
+    rejectButton->setMinimumSize(rejectMinimum);
+
+    box->exec();
+    if (!guard) {
+        (void)box.release();
+        return false;
+    }
+    return box->clickedButton() == acceptButton;
 }
 
 QWidget *findAlertParent()
 {
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *topLevel : topLevels) {
+        if (topLevel->objectName() != QLatin1String("Zephane8_mainWindow"))
+            continue;
+        QWidget *documentWindow = topLevel->findChild<QWidget *>(QStringLiteral("DocumentWindow"));
+        if (!documentWindow)
+            return nullptr;
+        return documentWindow->findChild<QWidget *>(QStringLiteral("document_preview_WDG"));
+    }
     return nullptr;
 }

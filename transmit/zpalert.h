@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 class QWidget;
 
 // Every message box of the tool: an informing alert and the two-button question about
-// secure-connection problems, with one title format, button style and cursor.
+// secure-connection problems, with one title format, button style and cursor. The texts
+// arrive already translated.
 
+// A modal information box with the single default confirming button. Without a parent the
+// box is attached to findAlertParent() (none in the stand-alone tool). The picture at iconPath
+// is shown at 80 x 80; detail, when not empty, appears as the informative text.
 void showAlert(QWidget *parent,
                const QString &title,
                const QString &text,
@@ -14,6 +20,7 @@ void showAlert(QWidget *parent,
                const QString &iconPath,
                bool richText);
 
+// True exactly when the accept button was clicked; Escape or closing the window answer false.
 bool askIgnoreSslErrors(QWidget *parent,
                         const QString &title,
                         const QString &text,
@@ -21,4 +28,18 @@ bool askIgnoreSslErrors(QWidget *parent,
                         const QString &acceptText,
                         const QString &rejectText);
 
+// The document preview of a family application's main window when this code runs beside one,
+// otherwise null.
 QWidget *findAlertParent();
+
+// "<application name> - <title>".
+QString zpAlertWindowTitle(const QString &title);
+
+// Top-left corner of an alert in its parent's coordinates: centred horizontally, its vertical
+// centre a quarter of its height above the parent's centre.
+QPoint zpAlertPosition(const QSize &parentSize, const QSize &boxSize);
+
+// Minimum size of a question button with the given preferred size.
+QSize zpQuestionButtonMinimumSize(const QSize &preferredSize);
+
+extern const char zpAlertButtonStyleSheet[];
