@@ -151,21 +151,17 @@ bool ZpTestPki::create(QString *error)
     return true;
 }
 
-namespace {
-QSslConfiguration g_savedDefault;
-}
-
 ZpTrustTestCa::ZpTrustTestCa(const QSslCertificate &ca)
+    : m_saved(QSslConfiguration::defaultConfiguration())
 {
-    g_savedDefault = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration trusting = g_savedDefault;
+    QSslConfiguration trusting = m_saved;
     trusting.addCaCertificate(ca);
     QSslConfiguration::setDefaultConfiguration(trusting);
 }
 
 ZpTrustTestCa::~ZpTrustTestCa()
 {
-    QSslConfiguration::setDefaultConfiguration(g_savedDefault);
+    QSslConfiguration::setDefaultConfiguration(m_saved);
 }
 
 QByteArray ZpReceivedRequest::header(const QByteArray &name) const

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QString>
 #include <QTcpServer>
@@ -45,6 +46,7 @@ public:
 
 private:
     Q_DISABLE_COPY_MOVE(ZpTrustTestCa)
+    QSslConfiguration m_saved;
 };
 
 // One HTTP request as it arrived.
