@@ -75,14 +75,16 @@ bool CzpPreferenceFileRemover::removePreferences(const QList<int> &editions)
 
 bool CzpPreferenceFileRemover::removeEditionFiles(int edition)
 {
-    if (editionDisplayName(edition).isEmpty()) {
+    // Without its fragment the edition folder would be the whole application-data folder.
+    const QString editionFragment = editionDirectory(edition, true);
+    if (editionDisplayName(edition).isEmpty() || editionFragment.isEmpty()) {
         zpLogMessage(QStringLiteral("%1 error: edition %2 is not reset; nothing was removed.")
                          .arg(ZP_FUNCTION_SIGNATURE, QString::number(edition)));
         return false;
     }
 
     const QString editionFolder
-        = stripLocationPrefix(dataLocation(UserAppData, true)) + editionDirectory(edition, true);
+        = stripLocationPrefix(dataLocation(UserAppData, true)) + editionFragment;
     const QString prefsFolder = editionFolder + zpPrefsFolder();
 
     const bool r1 = removeDir(prefsFolder, QString(), QStringLiteral(".xml"));
