@@ -1,11 +1,88 @@
 #include "support/czponlinesupportdialog.h"
+#include "support/zpinputvalidation.h"
+#include "transmit/zpalert.h"
+#include "ui_czponlinesupportwidget.h"
+
+#include <QStatusBar>
+#include <QStringList>
+
+namespace {
+// Without a ticket number the description has to say enough on its own.
+constexpr int minimumDescriptionLength = 50;
+} // namespace
 
 bool CzpOnlineSupportDialog::validateAllInput()
 {
-    return true;
+    QStringList messages;
+
+    const QString ticketNumber = ui->ticketNumberLineEdit->text();
+    if (!isValidTicketNumber(ticketNumber)) {
+        messages.append(tr("Please enter a valid ticket number or leave this field blank."));
+        ui->ticketNumberLineEdit->setFocus();
+    }
+    if (ui->subjectLineEdit->text().isEmpty()) {
+        messages.append(tr("Please enter a subject."));
+        ui->subjectLineEdit->setFocus();
+    }
+    if (ticketNumber.isEmpty() && ui->textEdit->toPlainText().size() < minimumDescriptionLength) {
+        messages.append(tr("Please enter a valid ticket number or describe your problem in the "
+                           "corresponding text field with at least %1 characters.")
+                            .arg(minimumDescriptionLength));
+    }
+    const QString email = ui->emailLineEdit->text();
+    if (!isValidEmailAddress(email)) {
+        messages.append(tr("Please enter a valid email address."));
+        ui->emailLineEdit->setFocus();
+    }
+    if (ui->confirmEmailLineEdit->text() != email) {
+        messages.append(tr("Please confirm your email address."));
+        ui->emailLineEdit->setFocus();
+    }
+
+    if (messages.isEmpty())
+        return true;
+
+    showAlert(nullptr,
+              tr("Transfer data not valid"),
+              messages.join(QLatin1Char('\n')),
+              QString(),
+              QStringLiteral(":/ZP8_items/Logos/warning.png"),
+              false);
+    return false;
 }
 
-void CzpOnlineSupportDialog::slotTicketNumberChanged() {}
-void CzpOnlineSupportDialog::slotSubjectChanged() {}
-void CzpOnlineSupportDialog::slotEMailAddressChanged() {}
-void CzpOnlineSupportDialog::slotConfirmEMailAddressChanged() {}
+void CzpOnlineSupportDialog::slotTicketNumberChanged()
+{
+    const bool valid = isValidTicketNumber(ui->ticketNumberLineEdit->text());
+    ui->ticketNumberLineEdit->setMarked(!valid);
+    if (!valid)
+        statusBar->showMessage(tr("The ticket number is not valid!"), 5000);
+}
+
+void CzpOnlineSupportDialog::slotSubjectChanged()
+{
+    const bool empty = ui->subjectLineEdit->text().isEmpty();
+    ui->subjectLineEdit->setMarked(empty);
+    if (empty)
+        statusBar->showMessage(tr("The subject is empty!"), 5000);
+}
+
+void CzpOnlineSupportDialog::slotEMailAddressChanged()
+{
+    const bool valid = isValidEmailAddress(ui->emailLineEdit->text());
+    ui->emailLineEdit->setMarked(!valid);
+    if (!valid)
+        statusBar->showMessage(tr("The email address is not valid!"), 5000);
+}
+
+void CzpOnlineSupportDialog::slotConfirmEMailAddressChanged()
+{
+    const QString confirmation = ui->confirmEmailLineEdit->text();
+    const bool valid = isValidEmailAddress(confirmation);
+    const bool same = confirmation == ui->emailLineEdit->text();
+    ui->confirmEmailLineEdit->setMarked(!(valid && same));
+    if (!valid)
+        statusBar->showMessage(tr("The confirmed email address is not valid!"), 5000);
+    else if (!same)
+        statusBar->showMessage(tr("Email address and confirmed email address differ!"), 5000);
+}

@@ -1,12 +1,24 @@
 #include "support/zpinputvalidation.h"
 
+#include <QRegularExpression>
+
+// Neither pattern can backtrack catastrophically: the e-mail pattern is anchored at the start,
+// its two repeated classes exclude the '@' that separates them, and only the bounded letter
+// ending is retried, so a pasted text of any length costs linear time.
+
 bool isValidEmailAddress(const QString &text)
 {
-    return !text.isEmpty();
+    if (text.isEmpty())
+        return false;
+    static const QRegularExpression pattern(
+        QStringLiteral("^([a-zA-Z0-9_\\-\\.]+)@([a-zA-Z0-9_\\-\\.]+)\\.[a-zA-Z]{2,63}$"));
+    return pattern.match(text).hasMatch();
 }
 
 bool isValidTicketNumber(const QString &text)
 {
-    Q_UNUSED(text)
-    return true;
+    if (text.isEmpty())
+        return true;
+    static const QRegularExpression pattern(QStringLiteral("[0-9]+"));
+    return pattern.match(text).hasMatch();
 }

@@ -36,3 +36,9 @@ foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service)
         endif()
     endif()
 endforeach()
+# The input rules once more without the regular-expression compiler of the toolkit, the slower
+# engine some platforms fall back to: long pasted texts must still be checked at once.
+add_test(NAME tst_inputvalidation_without_jit COMMAND tst_inputvalidation longPastedText emailRule ticketRule)
+set_tests_properties(tst_inputvalidation_without_jit PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ENABLE_REGEXP_JIT=0"
+    TIMEOUT 120)
