@@ -32,8 +32,8 @@ const SzpEditionFragments *editionFragments(int edition)
 {
     static const SzpEditionFragments standard = makeEditionFragments(QString());
     static const SzpEditionFragments vivid = makeEditionFragments(QStringLiteral("Vivid"));
-    static const SzpEditionFragments colorServer = makeEditionFragments(
-        QStringLiteral("Color Server"));
+    static const SzpEditionFragments colorServer
+        = makeEditionFragments(QStringLiteral("Color Server"));
     static const SzpEditionFragments batchScan = makeEditionFragments(QStringLiteral("Batch Scan"));
     switch (edition) {
     case Standard:
@@ -76,7 +76,8 @@ QString dataLocation(EzpLocationKind kind, bool version9)
         path = zpBaseFolder(EzpBaseFolder::Pictures);
         break;
     case IT8ReferenceFiles:
-        path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + QStringLiteral("/IT8 Reference Files");
+        path = zpBaseFolder(EzpBaseFolder::ProgramData) + root
+               + QStringLiteral("/IT8 Reference Files");
         break;
     case FilmData:
         path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + QStringLiteral("/Film Types");

@@ -5,7 +5,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,8 +30,8 @@ QString zpBaseFolder(EzpBaseFolder folder)
 #else
         // The XDG base directory rules ignore relative entries and default to
         // "/usr/local/share/:/usr/share/".
-        const QStringList dirs = qEnvironmentVariable("XDG_DATA_DIRS")
-                                     .split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        const QStringList dirs
+            = qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
         for (const QString &dir : dirs) {
             if (QDir::isAbsolutePath(dir))
                 return QDir::cleanPath(dir);
@@ -52,8 +51,8 @@ bool zpMakeWorkingFolder(const QString &path)
     if (!QDir().mkpath(info.absolutePath()))
         return false;
     // Created with its final mode at once, so there is no moment in which others may enter.
-    return QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                  | QFileDevice::ExeOwner)
+    return QDir().mkdir(path,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
            || QFileInfo(path).isDir();
 }
 

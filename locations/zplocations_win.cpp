@@ -1,15 +1,16 @@
 #include "locations/zplocations_platform.h"
-
 #include "locations/zpwinfolders_win.h"
 
 #include <QDir>
 
+// windows.h must come before the other Win32 headers.
+// clang-format off
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
-
 #include <shlobj.h>
+// clang-format on
 
 QString zpBaseFolder(EzpBaseFolder folder)
 {

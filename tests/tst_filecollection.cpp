@@ -90,14 +90,17 @@ void TestFileCollection::logGroup_data()
 
     QTest::newRow("earlier logs by name, current last")
         << QStringList{prev + QStringLiteral("b.txt"), prev + QStringLiteral("A.txt"), current}
-        << QStringList{QStringLiteral("A.txt"), QStringLiteral("b.txt"), QStringLiteral("LogFile.txt")};
-    QTest::newRow("current log alone") << QStringList{current}
-                                       << QStringList{QStringLiteral("LogFile.txt")};
+        << QStringList{
+               QStringLiteral("A.txt"), QStringLiteral("b.txt"), QStringLiteral("LogFile.txt")};
+    QTest::newRow("current log alone")
+        << QStringList{current} << QStringList{QStringLiteral("LogFile.txt")};
     QTest::newRow("earlier logs alone") << QStringList{prev + QStringLiteral("2023-04-01.txt")}
                                         << QStringList{QStringLiteral("2023-04-01.txt")};
     QTest::newRow("pattern without regard to case, other names left out")
-        << QStringList{prev + QStringLiteral("c.TXT"), prev + QStringLiteral("B.Txt"),
-                       prev + QStringLiteral("crash.log"), prev + QStringLiteral("a.txt.gz"),
+        << QStringList{prev + QStringLiteral("c.TXT"),
+                       prev + QStringLiteral("B.Txt"),
+                       prev + QStringLiteral("crash.log"),
+                       prev + QStringLiteral("a.txt.gz"),
                        prev + QStringLiteral("sub/deep.txt")}
         << QStringList{QStringLiteral("B.Txt"), QStringLiteral("c.TXT")};
     QTest::newRow("hidden entries left out")
@@ -105,7 +108,8 @@ void TestFileCollection::logGroup_data()
         << QStringList{QStringLiteral("seen.txt")};
     QTest::newRow("folder named like a log")
         << QStringList{prev + QStringLiteral("old.txt/"), prev + QStringLiteral("z.txt"), current}
-        << QStringList{QStringLiteral("old.txt"), QStringLiteral("z.txt"), QStringLiteral("LogFile.txt")};
+        << QStringList{
+               QStringLiteral("old.txt"), QStringLiteral("z.txt"), QStringLiteral("LogFile.txt")};
     QTest::newRow("current log only in the other edition")
         << QStringList{vivid9 + QStringLiteral("LogFile.txt")} << QStringList{};
     QTest::newRow("nothing installed") << QStringList{} << QStringList{};
@@ -117,8 +121,8 @@ void TestFileCollection::logGroup()
     QFETCH(QStringList, expected);
     createEntries(entries);
 
-    const SzpFileGroup group = collectLogFiles(editionDirectory(Standard, true),
-                                               QStringLiteral("ZP9/"));
+    const SzpFileGroup group
+        = collectLogFiles(editionDirectory(Standard, true), QStringLiteral("ZP9/"));
 
     QCOMPARE(names(group), expected);
     QCOMPARE(group.prefix, QStringLiteral("ZP9/"));
@@ -135,20 +139,27 @@ void TestFileCollection::preferenceGroup_data()
     const QString prefs = vivid9 + QStringLiteral("Prefs/");
 
     QTest::newRow("preference files and their backups only")
-        << QStringList{prefs + QStringLiteral("view.xml"), prefs + QStringLiteral("view.xml.bak"),
-                       prefs + QStringLiteral("view.xml.old"), prefs + QStringLiteral("notes.txt")}
+        << QStringList{prefs + QStringLiteral("view.xml"),
+                       prefs + QStringLiteral("view.xml.bak"),
+                       prefs + QStringLiteral("view.xml.old"),
+                       prefs + QStringLiteral("notes.txt")}
         << QStringList{QStringLiteral("view.xml"), QStringLiteral("view.xml.bak")};
     QTest::newRow("one sorted list for both patterns")
-        << QStringList{prefs + QStringLiteral("b.xml.bak"), prefs + QStringLiteral("c.xml"),
-                       prefs + QStringLiteral("A.XML"), prefs + QStringLiteral("b.xml")}
-        << QStringList{QStringLiteral("A.XML"), QStringLiteral("b.xml"), QStringLiteral("b.xml.bak"),
+        << QStringList{prefs + QStringLiteral("b.xml.bak"),
+                       prefs + QStringLiteral("c.xml"),
+                       prefs + QStringLiteral("A.XML"),
+                       prefs + QStringLiteral("b.xml")}
+        << QStringList{QStringLiteral("A.XML"),
+                       QStringLiteral("b.xml"),
+                       QStringLiteral("b.xml.bak"),
                        QStringLiteral("c.xml")};
     QTest::newRow("hidden files and subfolder contents left out")
-        << QStringList{prefs + QStringLiteral(".session.xml"), prefs + QStringLiteral("Jobs/job.xml"),
+        << QStringList{prefs + QStringLiteral(".session.xml"),
+                       prefs + QStringLiteral("Jobs/job.xml"),
                        prefs + QStringLiteral("main.xml")}
         << QStringList{QStringLiteral("main.xml")};
-    QTest::newRow("no preference folder") << QStringList{vivid9 + QStringLiteral("LogFile.txt")}
-                                          << QStringList{};
+    QTest::newRow("no preference folder")
+        << QStringList{vivid9 + QStringLiteral("LogFile.txt")} << QStringList{};
 }
 
 void TestFileCollection::preferenceGroup()
@@ -157,8 +168,8 @@ void TestFileCollection::preferenceGroup()
     QFETCH(QStringList, expected);
     createEntries(entries);
 
-    const SzpFileGroup group = collectPreferenceFiles(editionDirectory(Vivid, true),
-                                                      QStringLiteral("Vivid9/"));
+    const SzpFileGroup group
+        = collectPreferenceFiles(editionDirectory(Vivid, true), QStringLiteral("Vivid9/"));
 
     QCOMPARE(names(group), expected);
     QCOMPARE(group.prefix, QStringLiteral("Vivid9/"));
@@ -185,11 +196,14 @@ void TestFileCollection::supportFilesOfBothEditions()
         QString folder;
         QStringList names;
     } expected[] = {
-        {QStringLiteral("ZP9/"), QStringLiteral("LogFiles"),
+        {QStringLiteral("ZP9/"),
+         QStringLiteral("LogFiles"),
          {QStringLiteral("old.txt"), QStringLiteral("LogFile.txt")}},
         {QStringLiteral("Vivid9/"), QStringLiteral("LogFiles"), {QStringLiteral("LogFile.txt")}},
         {QStringLiteral("ZP9/"), QStringLiteral("Preferences"), {QStringLiteral("view.xml")}},
-        {QStringLiteral("Vivid9/"), QStringLiteral("Preferences"), {QStringLiteral("vivid.xml.bak")}},
+        {QStringLiteral("Vivid9/"),
+         QStringLiteral("Preferences"),
+         {QStringLiteral("vivid.xml.bak")}},
         // No screenshot chosen: the group is empty through and through.
         {QString(), QString(), {}},
     };
@@ -213,7 +227,8 @@ void TestFileCollection::supportFilesOfOneEdition()
 
     QCOMPARE(groups.size(), 5);
     QCOMPARE(names(groups.at(0)),
-             (QStringList{QStringLiteral("A.txt"), QStringLiteral("b.txt"), QStringLiteral("LogFile.txt")}));
+             (QStringList{
+                 QStringLiteral("A.txt"), QStringLiteral("b.txt"), QStringLiteral("LogFile.txt")}));
     // The missing edition's groups keep their place, prefix and folder.
     for (int i : {1, 2, 3})
         QVERIFY(groups.at(i).files.isEmpty());

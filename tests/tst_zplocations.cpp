@@ -101,56 +101,107 @@ void TestZpLocations::locationOfEveryKind_data()
         {"Documents", Documents, true, QStringLiteral("file:{HOME}/Dokumente")},
         {"Desktop", Desktop, true, QStringLiteral("file:{HOME}/Schreibtisch")},
         {"Pictures", Pictures, true, QStringLiteral("file:{HOME}/Bilder")},
-        {"IT8ReferenceFiles", IT8ReferenceFiles, true,
+        {"IT8ReferenceFiles",
+         IT8ReferenceFiles,
+         true,
          QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/IT8 Reference Files")},
-        {"FilmData", FilmData, true,
+        {"FilmData",
+         FilmData,
+         true,
          QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Film Types")},
         {"CommonAppData", CommonAppData, true, QStringLiteral("file:{PROGRAMDATA}")},
-        {"UserPrefs", UserPrefs, true, QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Prefs")},
-        {"UserPreviews", UserPreviews, true,
+        {"UserPrefs",
+         UserPrefs,
+         true,
+         QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Prefs")},
+        {"UserPreviews",
+         UserPreviews,
+         true,
          QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Previews")},
-        {"UserProfiles", UserProfiles, true,
+        {"UserProfiles",
+         UserProfiles,
+         true,
          QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Profiles")},
-        {"CommonPrefs", CommonPrefs, true,
+        {"CommonPrefs",
+         CommonPrefs,
+         true,
          QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Prefs")},
-        {"Database", Database, true,
+        {"Database",
+         Database,
+         true,
          QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Database")},
         {"TempWork", TempWork, true, QStringLiteral("file:{TEMP}/Halvern Rarodav")},
-        {"Images", Images, true, QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Images")},
+        {"Images",
+         Images,
+         true,
+         QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Images")},
         {"UserEdition", UserEdition, true, QStringLiteral("file:{APPDATA}") + zp9},
-        {"ThirdPartyLicenses", ThirdPartyLicenses, true,
+        {"ThirdPartyLicenses",
+         ThirdPartyLicenses,
+         true,
          QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/3rdLicenses")},
-        {"Jobs", Jobs, true, QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Prefs/Jobs")},
-        {"DialogPresets", DialogPresets, true,
+        {"Jobs",
+         Jobs,
+         true,
+         QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Prefs/Jobs")},
+        {"DialogPresets",
+         DialogPresets,
+         true,
          QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Prefs/PersistentDialogPresets")},
-        {"UserEditionPrefs", UserEditionPrefs, true,
+        {"UserEditionPrefs",
+         UserEditionPrefs,
+         true,
          QStringLiteral("file:{APPDATA}") + zp9 + QStringLiteral("/Prefs")},
-        {"ServerHotFolders", ServerHotFolders, true,
+        {"ServerHotFolders",
+         ServerHotFolders,
+         true,
          QStringLiteral("file:{APPDATA}") + colorServer + QStringLiteral("/Prefs/HotFolders")},
-        {"ServerFilterSettings", ServerFilterSettings, true,
+        {"ServerFilterSettings",
+         ServerFilterSettings,
+         true,
          QStringLiteral("file:{APPDATA}") + colorServer + QStringLiteral("/Prefs/FilterSettings")},
         {"UserAppData", UserAppData, true, QStringLiteral("file:{APPDATA}")},
-        {"AIModels", AIModels, true,
+        {"AIModels",
+         AIModels,
+         true,
          QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/AIModels")},
-        {"Sounds", Sounds, true, QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Sounds")},
-        {"Drivers", Drivers, true,
+        {"Sounds",
+         Sounds,
+         true,
+         QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Sounds")},
+        {"Drivers",
+         Drivers,
+         true,
          QStringLiteral("file:{PROGRAMDATA}") + zp9 + QStringLiteral("/Drivers")},
 
         // The generation picks the root; folders without a root do not depend on it.
-        {"UserPrefs 8", UserPrefs, false, QStringLiteral("file:{APPDATA}") + zp8 + QStringLiteral("/Prefs")},
-        {"UserEditionPrefs 8", UserEditionPrefs, false,
+        {"UserPrefs 8",
+         UserPrefs,
+         false,
          QStringLiteral("file:{APPDATA}") + zp8 + QStringLiteral("/Prefs")},
-        {"Database 8", Database, false,
+        {"UserEditionPrefs 8",
+         UserEditionPrefs,
+         false,
+         QStringLiteral("file:{APPDATA}") + zp8 + QStringLiteral("/Prefs")},
+        {"Database 8",
+         Database,
+         false,
          QStringLiteral("file:{PROGRAMDATA}") + zp8 + QStringLiteral("/Database")},
-        {"DialogPresets 8", DialogPresets, false,
+        {"DialogPresets 8",
+         DialogPresets,
+         false,
          QStringLiteral("file:{APPDATA}") + zp8 + QStringLiteral("/Prefs/PersistentDialogPresets")},
         {"UserAppData 8", UserAppData, false, QStringLiteral("file:{APPDATA}")},
         {"TempWork 8", TempWork, false, QStringLiteral("file:{TEMP}/Halvern Rarodav")},
         {"Desktop 8", Desktop, false, QStringLiteral("file:{HOME}/Schreibtisch")},
         // The colour server's folders stay with generation 9 whatever is asked for.
-        {"ServerHotFolders 8", ServerHotFolders, false,
+        {"ServerHotFolders 8",
+         ServerHotFolders,
+         false,
          QStringLiteral("file:{APPDATA}") + colorServer + QStringLiteral("/Prefs/HotFolders")},
-        {"ServerFilterSettings 8", ServerFilterSettings, false,
+        {"ServerFilterSettings 8",
+         ServerFilterSettings,
+         false,
          QStringLiteral("file:{APPDATA}") + colorServer + QStringLiteral("/Prefs/FilterSettings")},
 
         {"first unknown kind", 24, true, QStringLiteral("file:")},
@@ -176,20 +227,21 @@ void TestZpLocations::baseFolderFallbacks_data()
     QTest::addColumn<uint>("kind");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no XDG_DATA_HOME") << QByteArray("XDG_DATA_HOME") << QByteArray("{UNSET}")
-                                      << uint(UserAppData) << QStringLiteral("file:{HOME}/.local/share");
-    QTest::newRow("no XDG_DATA_DIRS") << QByteArray("XDG_DATA_DIRS") << QByteArray("{UNSET}")
-                                      << uint(CommonAppData) << QStringLiteral("file:/usr/local/share");
-    QTest::newRow("empty XDG_DATA_DIRS") << QByteArray("XDG_DATA_DIRS") << QByteArray("")
-                                         << uint(Database)
-                                         << QStringLiteral(
-                                                "file:/usr/local/share/Halvern Rarodav/Zephane 9/Database");
+    QTest::newRow("no XDG_DATA_HOME")
+        << QByteArray("XDG_DATA_HOME") << QByteArray("{UNSET}") << uint(UserAppData)
+        << QStringLiteral("file:{HOME}/.local/share");
+    QTest::newRow("no XDG_DATA_DIRS")
+        << QByteArray("XDG_DATA_DIRS") << QByteArray("{UNSET}") << uint(CommonAppData)
+        << QStringLiteral("file:/usr/local/share");
+    QTest::newRow("empty XDG_DATA_DIRS")
+        << QByteArray("XDG_DATA_DIRS") << QByteArray("") << uint(Database)
+        << QStringLiteral("file:/usr/local/share/Halvern Rarodav/Zephane 9/Database");
     QTest::newRow("relative XDG_DATA_DIRS entry skipped")
-        << QByteArray("XDG_DATA_DIRS") << QByteArray("share:{ROOT}/system2/")
-        << uint(CommonPrefs) << QStringLiteral("file:{ROOT}/system2/Halvern Rarodav/Zephane 9/Prefs");
-    QTest::newRow("no user-dirs entry") << QByteArray("XDG_CONFIG_HOME")
-                                        << QByteArray("{ROOT}/no config") << uint(Pictures)
-                                        << QStringLiteral("file:{HOME}/Pictures");
+        << QByteArray("XDG_DATA_DIRS") << QByteArray("share:{ROOT}/system2/") << uint(CommonPrefs)
+        << QStringLiteral("file:{ROOT}/system2/Halvern Rarodav/Zephane 9/Prefs");
+    QTest::newRow("no user-dirs entry")
+        << QByteArray("XDG_CONFIG_HOME") << QByteArray("{ROOT}/no config") << uint(Pictures)
+        << QStringLiteral("file:{HOME}/Pictures");
 }
 
 void TestZpLocations::baseFolderFallbacks()
@@ -216,9 +268,9 @@ void TestZpLocations::workingFolderIsCreatedPrivate()
     QCOMPARE(location, QStringLiteral("file:") + folder);
     const QFileInfo created(folder);
     QVERIFY(created.isDir());
-    QCOMPARE(created.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                      | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                      | QFileDevice::WriteOther | QFileDevice::ExeOther),
+    QCOMPARE(created.permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
              QFileDevice::Permissions());
 
     // A folder that exists already is simply used again.
@@ -236,10 +288,11 @@ void TestZpLocations::workingFolderFollowsTheTemporaryFolder_data()
 
     QTest::newRow("TEMP set") << QByteArray("{ROOT}/other temp")
                               << QStringLiteral("{ROOT}/other temp/Halvern Rarodav");
-    QTest::newRow("TEMP with backslashes") << QByteArray("{ROOT}\\win\\temp")
-                                           << QStringLiteral("{ROOT}/win/temp/Halvern Rarodav");
+    QTest::newRow("TEMP with backslashes")
+        << QByteArray("{ROOT}\\win\\temp") << QStringLiteral("{ROOT}/win/temp/Halvern Rarodav");
     QTest::newRow("TEMP empty") << QByteArray("") << QStringLiteral("{TMPDIR}/Halvern Rarodav");
-    QTest::newRow("TEMP unset") << QByteArray("{UNSET}") << QStringLiteral("{TMPDIR}/Halvern Rarodav");
+    QTest::newRow("TEMP unset") << QByteArray("{UNSET}")
+                                << QStringLiteral("{TMPDIR}/Halvern Rarodav");
 }
 
 void TestZpLocations::workingFolderFollowsTheTemporaryFolder()
@@ -267,11 +320,11 @@ void TestZpLocations::stripLocationPrefix_data()
     QTest::newRow("prefix alone") << QStringLiteral("file:") << QString();
     QTest::newRow("upper case kept") << QStringLiteral("FILE:C:/x") << QStringLiteral("FILE:C:/x");
     QTest::newRow("no prefix") << QStringLiteral("C:/x") << QStringLiteral("C:/x");
-    QTest::newRow("prefix not at start") << QStringLiteral("/a/file:b")
-                                         << QStringLiteral("/a/file:b");
+    QTest::newRow("prefix not at start")
+        << QStringLiteral("/a/file:b") << QStringLiteral("/a/file:b");
     QTest::newRow("shorter than a prefix") << QStringLiteral("file") << QStringLiteral("file");
-    QTest::newRow("only the first prefix") << QStringLiteral("file:file:/x")
-                                           << QStringLiteral("file:/x");
+    QTest::newRow("only the first prefix")
+        << QStringLiteral("file:file:/x") << QStringLiteral("file:/x");
 }
 
 void TestZpLocations::stripLocationPrefix()

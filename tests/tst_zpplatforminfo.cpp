@@ -67,12 +67,13 @@ void TestZpPlatformInfo::osFragmentOfRecord_data()
                                       << unknownLog << QStringLiteral("&os=Linux0.0__64");
     QTest::newRow("Linux, empty") << linuxName << unknown << QString() << bits64 << unknownLog
                                   << QStringLiteral("&os=Linux0.0__64");
-    QTest::newRow("Linux, 32 bits") << linuxName << unknown << QStringLiteral("12")
-                                    << QStringLiteral("_32") << unknownLog
-                                    << QStringLiteral("&os=Linux12.0__32");
+    QTest::newRow("Linux, 32 bits")
+        << linuxName << unknown << QStringLiteral("12") << QStringLiteral("_32") << unknownLog
+        << QStringLiteral("&os=Linux12.0__32");
     QTest::newRow("record without minor")
         << linuxName << OS(OS::Unknown, 5) << QStringLiteral("7.1") << bits64
-        << QStringLiteral("OSInfos: major=5 minor=-1 micro=-1") << QStringLiteral("&os=Linux5.0__64");
+        << QStringLiteral("OSInfos: major=5 minor=-1 micro=-1")
+        << QStringLiteral("&os=Linux5.0__64");
 }
 
 void TestZpPlatformInfo::osFragmentOfRecord()
@@ -95,8 +96,15 @@ void TestZpPlatformInfo::architectureSuffix_data()
 
     const QString bits64 = QStringLiteral("_64");
     const QString bits32 = QStringLiteral("_32");
-    for (const char *cpu : {"x86_64", "arm64", "ia64", "mips64", "power64", "riscv64", "s390x",
-                            "sparcv9", "loongarch64"})
+    for (const char *cpu : {"x86_64",
+                            "arm64",
+                            "ia64",
+                            "mips64",
+                            "power64",
+                            "riscv64",
+                            "s390x",
+                            "sparcv9",
+                            "loongarch64"})
         QTest::newRow(cpu) << QString::fromLatin1(cpu) << bits64;
     for (const char *cpu : {"i386", "arm", "mips", "power", "riscv32", "sparc", "unknown"})
         QTest::newRow(cpu) << QString::fromLatin1(cpu) << bits32;
@@ -131,9 +139,10 @@ void TestZpPlatformInfo::osFragmentOfThisSystem()
     QVERIFY2(match.hasMatch(), qPrintable(first));
     QCOMPARE(match.captured(1).toInt(),
              qMax(0, QSysInfo::productVersion().section(QLatin1Char('.'), 0, 0).toInt()));
-    QCOMPARE(match.captured(3), QSysInfo::currentCpuArchitecture().contains(QLatin1String("64"))
-                                    ? QStringLiteral("64")
-                                    : QStringLiteral("32"));
+    QCOMPARE(match.captured(3),
+             QSysInfo::currentCpuArchitecture().contains(QLatin1String("64"))
+                 ? QStringLiteral("64")
+                 : QStringLiteral("32"));
 #elif defined(Q_OS_WIN)
     QVERIFY2(first.startsWith(QLatin1String("&os=Win")) && first.endsWith(QLatin1String("__64")),
              qPrintable(first));

@@ -1,6 +1,5 @@
-#include "support/czponlinesupportdialog.h"
-
 #include "locations/zplocations.h"
+#include "support/czponlinesupportdialog.h"
 #include "transmit/zpalert.h"
 #include "transmit/zpfilecollection.h"
 #include "transmit/zpsupportarchive.h"

@@ -18,9 +18,8 @@ QList<QFileInfo> listFolder(const QString &path, const QStringList &patterns)
     const QDir folder(path);
     if (!folder.exists())
         return {};
-    return folder.entryInfoList(patterns,
-                                QDir::AllEntries | QDir::NoDotAndDotDot,
-                                QDir::Name | QDir::IgnoreCase);
+    return folder.entryInfoList(
+        patterns, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
 } // namespace

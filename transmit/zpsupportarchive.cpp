@@ -6,9 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <private/qzipwriter_p.h>
-
 #include <algorithm>
+#include <private/qzipwriter_p.h>
 
 namespace {
 

@@ -1,0 +1,630 @@
+#include "locations/zplocations.h"
+#include "support/czponlinesupportdialog.h"
+#include "transmit/zpfilecollection.h"
+#include "transmit/zpsupportarchive.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <linux/capability.h>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+// The support archive end to end: files of a fake home ($XDG_DATA_HOME and $TEMP in a
+// temporary folder) go into "archive.zip", which Python's zipfile module reads back. Faults
+// are real ones: symbolic links, foreign owners, a file-size limit and an unreadable archive.
+
+namespace {
+
+struct SzpZipEntry
+{
+    QString name;
+    int method = -1; // 0 stored, 8 deflated
+    qint64 size = -1;
+    int mode = -1; // Unix permission bits
+    QByteArray sha256;
+};
+
+// Closes every alert that comes up and remembers its title and text.
+class CzpAlertCatcher final : public QObject
+{
+public:
+    CzpAlertCatcher()
+    {
+        connect(&timer, &QTimer::timeout, this, &CzpAlertCatcher::closeAlert);
+        timer.start(10);
+    }
+
+    QStringList titles;
+    QStringList texts;
+
+private:
+    void closeAlert()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        titles.append(box->windowTitle());
+        texts.append(box->text());
+        box->done(QMessageBox::Ok);
+    }
+
+    QTimer timer;
+};
+
+// Files longer than the limit cannot be written while this lives.
+class CzpFileSizeLimit final
+{
+public:
+    explicit CzpFileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN); // a failed write instead of a kill
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        active = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~CzpFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    Q_DISABLE_COPY_MOVE(CzpFileSizeLimit)
+
+    bool active = false;
+
+private:
+    rlimit saved = {};
+    void (*previousHandler)(int) = nullptr;
+};
+
+// Takes from this thread the right to ignore file permissions, which a test running as root
+// has, and lets new files be created without any permission bits.
+class CzpNoPermissionOverride final
+{
+public:
+    CzpNoPermissionOverride()
+    {
+        header.version = _LINUX_CAPABILITY_VERSION_3;
+        header.pid = 0;
+        active = ::syscall(SYS_capget, &header, saved) == 0;
+        if (active) {
+            __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+            lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+            active = ::syscall(SYS_capset, &header, lowered) == 0;
+        }
+        previousMask = ::umask(0777);
+    }
+    ~CzpNoPermissionOverride()
+    {
+        ::umask(previousMask);
+        if (active)
+            ::syscall(SYS_capset, &header, saved);
+    }
+    Q_DISABLE_COPY_MOVE(CzpNoPermissionOverride)
+
+    bool active = false;
+
+private:
+    __user_cap_header_struct header = {};
+    __user_cap_data_struct saved[2] = {};
+    mode_t previousMask = 0;
+};
+
+const QString zp9 = QStringLiteral("Halvern Rarodav/Zephane 9/");
+const QString vivid9 = QStringLiteral("Halvern Rarodav/Zephane 9 Vivid/");
+const QFileDevice::Permissions groupAndOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                               | QFileDevice::WriteOther | QFileDevice::ExeOther;
+constexpr uid_t otherUser = 65534;
+
+QFileDevice::Permissions permissionsOfMode(int mode)
+{
+    QFileDevice::Permissions permissions;
+    const QFileDevice::Permission bits[] = {QFileDevice::ExeOther,
+                                            QFileDevice::WriteOther,
+                                            QFileDevice::ReadOther,
+                                            QFileDevice::ExeGroup,
+                                            QFileDevice::WriteGroup,
+                                            QFileDevice::ReadGroup,
+                                            QFileDevice::ExeOwner,
+                                            QFileDevice::WriteOwner,
+                                            QFileDevice::ReadOwner};
+    for (int bit = 0; bit < 9; ++bit) {
+        if (mode & (1 << bit))
+            permissions |= bits[bit];
+    }
+    return permissions;
+}
+
+int modeOf(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return -1;
+    return int(status.st_mode & 07777);
+}
+
+} // namespace
+
+class TestSupportArchive final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void archiveOfBothEditions();
+    void screenshotTravelsAndIsRemoved();
+    void transferErrors_data();
+    void transferErrors();
+    void twoSendsReplaceTheArchive();
+    void unsafeWorkingFolder_data();
+    void unsafeWorkingFolder();
+    void looseWorkingFolderIsTightened();
+
+private:
+    QString dataPath(const QString &relative) const
+    {
+        return root->filePath(QStringLiteral("data/") + relative);
+    }
+    QString workingFolder() const { return root->filePath(QStringLiteral("temp/Halvern Rarodav")); }
+    QString archivePath() const { return workingFolder() + QStringLiteral("/archive.zip"); }
+    void writeFile(const QString &path,
+                   const QByteArray &content,
+                   QFileDevice::Permissions permissions = QFileDevice::Permissions(0644));
+    void readArchive(const QString &path, QList<SzpZipEntry> &entries);
+    QList<SzpFileGroup> collectedGroups() const;
+
+    QString python;
+    std::unique_ptr<QTemporaryDir> root;
+};
+
+void TestSupportArchive::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("SupportCourier"));
+    python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+void TestSupportArchive::init()
+{
+    root = std::make_unique<QTemporaryDir>();
+    QVERIFY(root->isValid());
+    qputenv("HOME", QFile::encodeName(root->filePath(QStringLiteral("home"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root->filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root->filePath(QStringLiteral("data"))));
+    qputenv("TEMP", QFile::encodeName(root->filePath(QStringLiteral("temp"))));
+    QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("data"))));
+}
+
+void TestSupportArchive::cleanup()
+{
+    // The alert and the dialog live on the stack; nothing may outlive a test.
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    root.reset();
+}
+
+void TestSupportArchive::writeFile(const QString &path,
+                                   const QByteArray &content,
+                                   QFileDevice::Permissions permissions)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    file.close();
+    QVERIFY(file.setPermissions(permissions));
+}
+
+void TestSupportArchive::readArchive(const QString &path, QList<SzpZipEntry> &entries)
+{
+    if (python.isEmpty())
+        QSKIP("python3 is needed to read the archive independently");
+
+    static const char script[] = R"(
+import hashlib, json, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    damaged = archive.testzip()
+    entries = [{"name": info.filename, "method": info.compress_type, "size": info.file_size,
+                "mode": info.external_attr >> 16,
+                "sha256": hashlib.sha256(archive.read(info)).hexdigest()}
+               for info in archive.infolist()]
+print(json.dumps({"damaged": damaged, "entries": entries}))
+)";
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    QVERIFY(reader.waitForFinished(60000));
+    QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
+
+    const QJsonObject result = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    QVERIFY2(result.value(QStringLiteral("damaged")).isNull(),
+             qPrintable(result.value(QStringLiteral("damaged")).toString()));
+    entries.clear();
+    for (const QJsonValue &value : result.value(QStringLiteral("entries")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        entries.append({entry.value(QStringLiteral("name")).toString(),
+                        entry.value(QStringLiteral("method")).toInt(),
+                        qint64(entry.value(QStringLiteral("size")).toDouble()),
+                        entry.value(QStringLiteral("mode")).toInt(),
+                        entry.value(QStringLiteral("sha256")).toString().toLatin1()});
+    }
+}
+
+QList<SzpFileGroup> TestSupportArchive::collectedGroups() const
+{
+    const QString standard = editionDirectory(Standard, true);
+    const QString vivid = editionDirectory(Vivid, true);
+    return {collectLogFiles(standard, QStringLiteral("ZP9/")),
+            collectLogFiles(vivid, QStringLiteral("Vivid9/")),
+            collectPreferenceFiles(standard, QStringLiteral("ZP9/")),
+            collectPreferenceFiles(vivid, QStringLiteral("Vivid9/")),
+            SzpFileGroup()};
+}
+
+void TestSupportArchive::archiveOfBothEditions()
+{
+    const struct
+    {
+        QString source;
+        int size;
+        int mode;
+        QString entry; // empty: not archived
+    } files[] = {
+        {zp9 + QStringLiteral("PrevLogFiles/b.txt"),
+         300,
+         0644,
+         QStringLiteral("ZP9/LogFiles/b.txt")},
+        {zp9 + QStringLiteral("PrevLogFiles/A.txt"),
+         64,
+         0640,
+         QStringLiteral("ZP9/LogFiles/A.txt")},
+        {zp9 + QStringLiteral("LogFile.txt"),
+         5000,
+         0600,
+         QStringLiteral("ZP9/LogFiles/LogFile.txt")},
+        {vivid9 + QStringLiteral("LogFile.txt"),
+         63,
+         0644,
+         QStringLiteral("Vivid9/LogFiles/LogFile.txt")},
+        {zp9 + QStringLiteral("Prefs/view.xml"),
+         40,
+         0644,
+         QStringLiteral("ZP9/Preferences/view.xml")},
+        {zp9 + QStringLiteral("Prefs/view.xml.bak"),
+         1000,
+         0604,
+         QStringLiteral("ZP9/Preferences/view.xml.bak")},
+        {zp9 + QStringLiteral("Prefs/view.xml.old"), 100, 0644, QString()},
+        {vivid9 + QStringLiteral("Prefs/main.xml"),
+         0,
+         0644,
+         QStringLiteral("Vivid9/Preferences/main.xml")},
+    };
+    QHash<QString, SzpZipEntry> expected;
+    for (const auto &file : files) {
+        QByteArray content;
+        while (content.size() < file.size)
+            content += file.source.toUtf8() + " line " + QByteArray::number(content.size()) + '\n';
+        content.truncate(file.size);
+        writeFile(dataPath(file.source), content, permissionsOfMode(file.mode));
+        if (!file.entry.isEmpty()) {
+            expected.insert(
+                file.entry,
+                {file.entry,
+                 file.size < 64 ? 0 : 8,
+                 file.size,
+                 0100000 | file.mode,
+                 QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex()});
+        }
+    }
+    // Listed by the collection, left out by the archive: it cannot be read as a file.
+    QVERIFY(QDir().mkpath(dataPath(zp9 + QStringLiteral("PrevLogFiles/old.txt"))));
+
+    CzpOnlineSupportDialog dialog;
+    CzpAlertCatcher alerts;
+    const std::unique_ptr<QFile> archive(dialog.openSupportArchive());
+    QVERIFY(archive);
+    QCOMPARE(alerts.texts, QStringList());
+    QCOMPARE(archive->fileName(), archivePath());
+    QVERIFY(archive->isOpen());
+    QCOMPARE(archive->openMode(), QIODevice::ReadOnly);
+    QCOMPARE(archive->read(4), QByteArray("PK\x03\x04", 4));
+
+    // Private to the user: the archive carries logs, the e-mail address and the screen.
+    QCOMPARE(modeOf(archivePath()), 0600);
+    QCOMPARE(modeOf(workingFolder()), 0700);
+
+    QList<SzpZipEntry> entries;
+    readArchive(archivePath(), entries);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList order = {
+        QStringLiteral("ZP9/LogFiles/A.txt"),
+        QStringLiteral("ZP9/LogFiles/b.txt"),
+        QStringLiteral("ZP9/LogFiles/LogFile.txt"),
+        QStringLiteral("Vivid9/LogFiles/LogFile.txt"),
+        QStringLiteral("ZP9/Preferences/view.xml"),
+        QStringLiteral("ZP9/Preferences/view.xml.bak"),
+        QStringLiteral("Vivid9/Preferences/main.xml"),
+    };
+    QStringList names;
+    for (const SzpZipEntry &entry : entries)
+        names.append(entry.name);
+    QCOMPARE(names, order);
+    for (const SzpZipEntry &entry : entries) {
+        const SzpZipEntry &want = expected.value(entry.name);
+        QCOMPARE(entry.method, want.method);
+        QCOMPARE(entry.size, want.size);
+        QCOMPARE(entry.mode, want.mode);
+        QCOMPARE(entry.sha256, want.sha256);
+    }
+}
+
+void TestSupportArchive::screenshotTravelsAndIsRemoved()
+{
+    const QString shot = root->filePath(QStringLiteral("shots/ZP_tmp_screenshot_0_2023-04-25.jpg"));
+    QByteArray picture(20000, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(picture.data()), picture.size() / 4);
+    writeFile(shot, picture);
+
+    QList<SzpFileGroup> groups = collectedGroups();
+    groups.last() = {QStringLiteral("ZP9/"), {QFileInfo(shot)}, QStringLiteral("Screenshot")};
+
+    const SzpSupportArchive archive = writeSupportArchive(groups);
+    QCOMPARE(archive.path, archivePath());
+    QVERIFY(archive.written);
+    QVERIFY(!QFileInfo::exists(shot));
+
+    QList<SzpZipEntry> entries;
+    readArchive(archive.path, entries);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().name,
+             QStringLiteral("ZP9/Screenshot/ZP_tmp_screenshot_0_2023-04-25.jpg"));
+    QCOMPARE(entries.first().sha256,
+             QCryptographicHash::hash(picture, QCryptographicHash::Sha256).toHex());
+
+    // A screenshot does not stay behind when its archive cannot be written either.
+    writeFile(shot, picture);
+    QVERIFY(QFile::remove(archive.path));
+    QVERIFY(QDir(workingFolder()).removeRecursively());
+    QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("elsewhere"))));
+    QVERIFY(QFile::link(root->filePath(QStringLiteral("elsewhere")), workingFolder()));
+    QVERIFY(!writeSupportArchive(groups).written);
+    QVERIFY(!QFileInfo::exists(shot));
+}
+
+enum class EzpArchiveFault { NothingToSend, SymlinkedWorkingFolder, WriteFails, UnreadableArchive };
+
+void TestSupportArchive::transferErrors_data()
+{
+    QTest::addColumn<EzpArchiveFault>("fault");
+    QTest::addColumn<QString>("text");
+
+    const QString contact = QStringLiteral("  Please contact our support staff.");
+    QTest::newRow("nothing to send")
+        << EzpArchiveFault::NothingToSend
+        << QStringLiteral("Failed to find any log and preferences files!") + contact;
+    QTest::newRow("working folder is a symbolic link")
+        << EzpArchiveFault::SymlinkedWorkingFolder
+        << QStringLiteral("Failed to zip logs and preference files into zip archive.") + contact;
+    QTest::newRow("writing fails part-way")
+        << EzpArchiveFault::WriteFails
+        << QStringLiteral("Failed to zip logs and preference files into zip archive.") + contact;
+    QTest::newRow("archive cannot be read")
+        << EzpArchiveFault::UnreadableArchive
+        << QStringLiteral("Failed to open zip archive for reading.") + contact;
+}
+
+void TestSupportArchive::transferErrors()
+{
+    QFETCH(EzpArchiveFault, fault);
+    QFETCH(QString, text);
+
+    const QString elsewhere = root->filePath(QStringLiteral("elsewhere"));
+    QByteArray log(256 * 1024, '\0');
+    QRandomGenerator(11).fillRange(reinterpret_cast<quint32 *>(log.data()), log.size() / 4);
+    if (fault == EzpArchiveFault::NothingToSend) {
+        // An archive of an earlier send is left alone.
+        writeFile(archivePath(), "earlier archive");
+    } else {
+        writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), log);
+        QVERIFY(QDir().mkpath(elsewhere));
+        if (fault == EzpArchiveFault::SymlinkedWorkingFolder) {
+            QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("temp"))));
+            QVERIFY(QFile::link(elsewhere, workingFolder()));
+        } else {
+            QVERIFY(QDir().mkpath(workingFolder()));
+        }
+    }
+
+    CzpOnlineSupportDialog dialog;
+    CzpAlertCatcher alerts;
+    std::unique_ptr<QFile> archive;
+    switch (fault) {
+    case EzpArchiveFault::WriteFails: {
+        const CzpFileSizeLimit limit(16 * 1024);
+        QVERIFY(limit.active);
+        archive.reset(dialog.openSupportArchive());
+        break;
+    }
+    case EzpArchiveFault::UnreadableArchive: {
+        const CzpNoPermissionOverride noOverride;
+        if (!noOverride.active)
+            QSKIP("cannot give up the right to ignore file permissions");
+        archive.reset(dialog.openSupportArchive());
+        break;
+    }
+    default:
+        archive.reset(dialog.openSupportArchive());
+        break;
+    }
+
+    QVERIFY(!archive);
+    QCOMPARE(alerts.titles, QStringList{QStringLiteral("SupportCourier - Transfer error")});
+    QCOMPARE(alerts.texts, QStringList{text});
+
+    switch (fault) {
+    case EzpArchiveFault::NothingToSend: {
+        QFile earlier(archivePath());
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier archive"));
+        break;
+    }
+    case EzpArchiveFault::SymlinkedWorkingFolder:
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        break;
+    case EzpArchiveFault::WriteFails:
+        // No truncated archive is left to be sent by mistake.
+        QVERIFY(!QFileInfo::exists(archivePath()));
+        break;
+    case EzpArchiveFault::UnreadableArchive:
+        QVERIFY(QFileInfo::exists(archivePath()));
+        break;
+    }
+}
+
+void TestSupportArchive::twoSendsReplaceTheArchive()
+{
+    writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), "first log of the first send");
+    writeFile(dataPath(zp9 + QStringLiteral("Prefs/gone.xml")), "<prefs/>");
+
+    CzpOnlineSupportDialog dialog;
+    CzpAlertCatcher alerts;
+    std::unique_ptr<QFile> first(dialog.openSupportArchive());
+    QVERIFY(first);
+    first.reset();
+
+    QVERIFY(QFile::remove(dataPath(zp9 + QStringLiteral("Prefs/gone.xml"))));
+    const QByteArray secondLog = "the log has grown since the first send";
+    writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), secondLog);
+    writeFile(dataPath(vivid9 + QStringLiteral("LogFile.txt")), "vivid");
+    std::unique_ptr<QFile> second(dialog.openSupportArchive());
+    QVERIFY(second);
+    QCOMPARE(alerts.texts, QStringList());
+
+    QList<SzpZipEntry> entries;
+    readArchive(archivePath(), entries);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList names;
+    for (const SzpZipEntry &entry : entries)
+        names.append(entry.name);
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("ZP9/LogFiles/LogFile.txt"),
+                          QStringLiteral("Vivid9/LogFiles/LogFile.txt")}));
+    QCOMPARE(entries.first().sha256,
+             QCryptographicHash::hash(secondLog, QCryptographicHash::Sha256).toHex());
+    QCOMPARE(second->readAll().size(), QFileInfo(archivePath()).size());
+}
+
+enum class EzpUnsafePlace {
+    SymlinkedFolder,
+    ForeignFolder,
+    SymlinkedArchive,
+    DanglingSymlinkedArchive,
+    ForeignArchive,
+};
+
+void TestSupportArchive::unsafeWorkingFolder_data()
+{
+    QTest::addColumn<EzpUnsafePlace>("place");
+
+    QTest::newRow("working folder is a symbolic link") << EzpUnsafePlace::SymlinkedFolder;
+    QTest::newRow("working folder of another user") << EzpUnsafePlace::ForeignFolder;
+    QTest::newRow("archive path is a symbolic link") << EzpUnsafePlace::SymlinkedArchive;
+    QTest::newRow("archive path is a dangling symbolic link")
+        << EzpUnsafePlace::DanglingSymlinkedArchive;
+    QTest::newRow("archive of another user") << EzpUnsafePlace::ForeignArchive;
+}
+
+void TestSupportArchive::unsafeWorkingFolder()
+{
+    QFETCH(EzpUnsafePlace, place);
+
+    const bool root = ::geteuid() == 0;
+    if ((place == EzpUnsafePlace::ForeignFolder || place == EzpUnsafePlace::ForeignArchive)
+        && !root)
+        QSKIP("handing a file to another user needs root");
+
+    writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), "log");
+    const QString elsewhere = this->root->filePath(QStringLiteral("elsewhere"));
+    const QString victim = elsewhere + QStringLiteral("/victim.txt");
+    writeFile(victim, "not to be touched");
+    QVERIFY(QDir().mkpath(this->root->filePath(QStringLiteral("temp"))));
+
+    switch (place) {
+    case EzpUnsafePlace::SymlinkedFolder:
+        QVERIFY(QFile::link(elsewhere, workingFolder()));
+        break;
+    case EzpUnsafePlace::ForeignFolder:
+        QVERIFY(QDir().mkpath(workingFolder()));
+        QCOMPARE(::chown(QFile::encodeName(workingFolder()).constData(), otherUser, otherUser), 0);
+        break;
+    case EzpUnsafePlace::SymlinkedArchive:
+        QVERIFY(QDir().mkpath(workingFolder()));
+        QVERIFY(QFile::link(victim, archivePath()));
+        break;
+    case EzpUnsafePlace::DanglingSymlinkedArchive:
+        QVERIFY(QDir().mkpath(workingFolder()));
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/planted.zip"), archivePath()));
+        break;
+    case EzpUnsafePlace::ForeignArchive:
+        QVERIFY(QDir().mkpath(workingFolder()));
+        writeFile(archivePath(), "someone else's");
+        QCOMPARE(::chown(QFile::encodeName(archivePath()).constData(), otherUser, otherUser), 0);
+        break;
+    }
+
+    const SzpSupportArchive archive = writeSupportArchive(collectedGroups());
+    QCOMPARE(archive.path, archivePath());
+    QVERIFY(!archive.written);
+
+    QFile untouched(victim);
+    QVERIFY(untouched.open(QIODevice::ReadOnly));
+    QCOMPARE(untouched.readAll(), QByteArray("not to be touched"));
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("victim.txt")});
+    if (place == EzpUnsafePlace::ForeignArchive) {
+        QFile foreign(archivePath());
+        QVERIFY(foreign.open(QIODevice::ReadOnly));
+        QCOMPARE(foreign.readAll(), QByteArray("someone else's"));
+    }
+}
+
+void TestSupportArchive::looseWorkingFolderIsTightened()
+{
+    writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), "log");
+    QVERIFY(QDir().mkpath(workingFolder()));
+    QVERIFY(QFile::setPermissions(workingFolder(), QFileDevice::Permissions(0x7755)));
+    QCOMPARE(modeOf(workingFolder()), 0755);
+    writeFile(archivePath(), "earlier archive, readable by all", QFileDevice::Permissions(0x6444));
+
+    const SzpSupportArchive archive = writeSupportArchive(collectedGroups());
+    QVERIFY(archive.written);
+    QCOMPARE(modeOf(workingFolder()), 0700);
+    QCOMPARE(modeOf(archivePath()), 0600);
+    QCOMPARE(QFileInfo(archivePath()).permissions() & groupAndOther, QFileDevice::Permissions());
+}
+
+QTEST_MAIN(TestSupportArchive)
+#include "tst_supportarchive.moc"
