@@ -1,6 +1,7 @@
 #include "app/czpapplication.h"
 #include "app/czpapplicationsetup.h"
 #include "app/zplog.h"
+#include "app/zptranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -47,8 +48,20 @@ const LanguageRow &languageRow(QLocale::Country country)
 // Created before main() and destroyed at exit, like the catalogues they hold.
 QTranslator g_toolkitTranslator;
 QTranslator g_toolTranslator;
+bool g_toolkitTranslatorInstalled = false;
+bool g_toolTranslatorInstalled = false;
 
 } // namespace
+
+QString zpInstalledToolkitCatalogue()
+{
+    return g_toolkitTranslatorInstalled ? g_toolkitTranslator.filePath() : QString();
+}
+
+QString zpInstalledToolCatalogue()
+{
+    return g_toolTranslatorInstalled ? g_toolTranslator.filePath() : QString();
+}
 
 void CzpApplicationSetup::translateQApp(const QLocale::Country country)
 {
@@ -57,20 +70,29 @@ void CzpApplicationSetup::translateQApp(const QLocale::Country country)
     application.setLocale(QLocale(row.language, country));
 
     QCoreApplication::removeTranslator(&g_toolkitTranslator);
+    g_toolkitTranslatorInstalled = false;
+    // Null delimiters and suffix: the toolkit's own file-name search applies (the name with
+    // and without ".qm", then shorter names cut at '_' or '.').
     if (g_toolkitTranslator.load(QString::fromLatin1(row.toolkitCatalogue),
-                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&g_toolkitTranslator);
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                 QString(),
+                                 QString())) {
+        g_toolkitTranslatorInstalled = QCoreApplication::installTranslator(&g_toolkitTranslator);
     } else if (application.country() != QLocale::UnitedStates) {
         zpLogMessage(QStringLiteral("%1 error: Qt language file could not be loaded for country %2!")
                          .arg(ZP_FUNCTION_SIGNATURE)
                          .arg(int(application.country())));
     }
 
+    // Removed first in every case, so that English (no tool catalogue) or a failed load never
+    // leaves the previous language's texts behind. The tool translator goes in after the
+    // toolkit one, so its translations win where both catalogues know a text.
     QCoreApplication::removeTranslator(&g_toolTranslator);
+    g_toolTranslatorInstalled = false;
     if (row.toolCatalogue) {
         const QString path = QString::fromLatin1(row.toolCatalogue);
-        if (g_toolTranslator.load(path))
-            QCoreApplication::installTranslator(&g_toolTranslator);
+        if (g_toolTranslator.load(path, QString(), QString(), QString()))
+            g_toolTranslatorInstalled = QCoreApplication::installTranslator(&g_toolTranslator);
         else
             zpLogMessage(QStringLiteral("%1 Error: ZP language file %2 could not be loaded!")
                              .arg(ZP_FUNCTION_SIGNATURE, path));

@@ -1,18 +1,75 @@
 #include "support/czponlinesupportdialog.h"
 
 #include "app/czpapplicationsetup.h"
+#include "ui_czponlinesupportwidget.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QLocale>
+
+namespace {
+
+struct LanguageEntry
+{
+    const char *iconPath;
+    QLocale::Country country;
+    QLocale::Language language; // QLocale::AnyLanguage: the entry has the fixed text below
+};
+
+// Only these four are offered, although the resources carry catalogues for more languages.
+constexpr LanguageEntry languageEntries[] = {
+    {":/ZP8_items/Logos/eng.png", QLocale::UnitedStates, QLocale::AnyLanguage},
+    {":/ZP8_items/Logos/de.png", QLocale::Germany, QLocale::German},
+    {":/ZP8_items/Logos/fr.png", QLocale::France, QLocale::French},
+    {":/ZP8_items/Logos/es.png", QLocale::Spain, QLocale::Spanish},
+};
+
+} // namespace
 
 void CzpOnlineSupportDialog::fillLanguageComboBox(QComboBox *comboBox)
 {
-    Q_UNUSED(comboBox)
+    // The entries are deliberately not translated: a user who picked a language by mistake
+    // must still find their own language's name in English, the tool's source language.
+    for (const LanguageEntry &entry : languageEntries) {
+        const QString text = entry.language == QLocale::AnyLanguage
+                                 ? QStringLiteral("US/English")
+                                 : QLocale::languageToString(entry.language);
+        comboBox->addItem(QIcon(QString::fromLatin1(entry.iconPath)), text, int(entry.country));
+    }
 }
 
 void CzpOnlineSupportDialog::initLanguageComboBox()
 {
-    CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
+    fillLanguageComboBox(ui->languageComboBox);
+    ui->languageComboBox->setMaxVisibleItems(ui->languageComboBox->count());
+    connect(ui->languageComboBox,
+            SIGNAL(currentIndexChanged(int)),
+            this,
+            SLOT(slotLanguageChanged(int)));
+
+    // Whatever the system's language, every run starts in US English.
+    ui->languageComboBox->setCurrentIndex(0);
+    CzpApplicationSetup::translateQApp(
+        QLocale::Country(ui->languageComboBox->currentData().toInt()));
+
+    fillScreenshotComboBox();
+    updateIntroductionText();
+    updateProblemPlaceholder();
+    updateScreenshotArea();
 }
 
 void CzpOnlineSupportDialog::slotLanguageChanged(int language)
 {
-    Q_UNUSED(language)
+    // Only a cleared list reports -1; there is no language to switch to then.
+    if (language < 0)
+        return;
+    const int country = ui->languageComboBox->itemData(language).toInt();
+    // Installing the new catalogues posts the language change event that re-applies the form's
+    // texts (changeEvent); the texts that do not belong to the form are refreshed here.
+    CzpApplicationSetup::translateQApp(QLocale::Country(country));
+
+    fillScreenshotComboBox();
+    updateIntroductionText();
+    updateProblemPlaceholder();
+    updateScreenshotArea();
 }

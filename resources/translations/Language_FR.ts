@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>CzpOnlineSupportDialog</name>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+96"/>
+        <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
+        <translation>Veuillez décrire brièvement votre problème, puis cliquer sur «&#xa0;Envoyer&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The support tool will attach your preferences and log data for support analysis and -- if you want to -- a screenshot. SSL encryption is used to transmit all data.</source>
+        <translation>L&apos;outil d&apos;assistance joindra vos préférences et vos journaux pour que notre équipe puisse les analyser, ainsi que, si vous le souhaitez, une capture d&apos;écran. Toutes les données sont transmises avec un chiffrement SSL.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Halvern Rarodav logo</source>
+        <translation>Logo Halvern Rarodav</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshot preview</source>
+        <translation>Aperçu de la capture d&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
+        <translation>Déposez un fichier image ici, ou cliquez pour ouvrir la capture d&apos;écran dans la visionneuse d&apos;images.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshot</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm email address</source>
+        <translation>Confirmer l&apos;adresse e-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ticket number</source>
+        <translation>Numéro de ticket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Problem description</source>
+        <translation>Description du problème</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
+        <translation>Veuillez décrire la situation étape par étape, aussi brièvement que possible.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- What are you trying to do, and how does it fail to meet your expectation?</source>
+        <translation>- Que cherchez-vous à faire, et en quoi le résultat ne correspond-il pas à vos attentes&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Did it work in the past, and what had been different then - in outcome or concerning your setup?</source>
+        <translation>- Cela fonctionnait-il auparavant, et qu&apos;est-ce qui était différent alors, dans le résultat ou dans votre configuration&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- What did you try to remedy the issue already, and had you at lease been partially successful - in what respect?</source>
+        <translation>- Qu&apos;avez-vous déjà essayé pour résoudre le problème, et avez-vous obtenu au moins un succès partiel, sur quel point&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <source>Without Screenshot</source>
+        <translation>Sans capture d&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application Screenshot</source>
+        <translation>Capture automatique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Own Screenshot</source>
+        <translation>Votre capture d&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Drop image here</source>
+        <translation>Déposez une image ici</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No image available</source>
+        <translation>Aucune image disponible</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-76"/>
+        <source>Could not take application screenshot</source>
+        <translation>Impossible de réaliser la capture automatique</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <source>Image will be shown soon in image viewer</source>
+        <translation>L&apos;image va s&apos;ouvrir dans la visionneuse d&apos;images</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>No screenshot to show in image viewer</source>
+        <translation>Aucune capture d&apos;écran à afficher dans la visionneuse</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Click screenshot to open in image viewer.</source>
+        <translation>Cliquez sur la capture d&apos;écran pour l&apos;ouvrir dans la visionneuse d&apos;images.</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Could not read dropped image file</source>
+        <translation>Impossible de lire le fichier image déposé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Own screenshot image file dropped</source>
+        <translation>Votre fichier image a été ajouté</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>File type %1 is not supported. Use only: %2</source>
+        <translation>Le type de fichier %1 n&apos;est pas pris en charge. Utilisez uniquement&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+75"/>
+        <source>The email address is not valid!</source>
+        <translation>L&apos;adresse e-mail n&apos;est pas valide&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The confirmed email address is not valid!</source>
+        <translation>L&apos;adresse e-mail de confirmation n&apos;est pas valide&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email address and confirmed email address differ!</source>
+        <translation>L&apos;adresse e-mail et sa confirmation ne correspondent pas&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>The subject is empty!</source>
+        <translation>L&apos;objet est vide&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The ticket number is not valid!</source>
+        <translation>Le numéro de ticket n&apos;est pas valide&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Please enter a valid ticket number or leave this field blank.</source>
+        <translation>Veuillez saisir un numéro de ticket valide ou laisser ce champ vide.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a subject.</source>
+        <translation>Veuillez saisir un objet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a valid ticket number or describe your problem in the corresponding text field with at least %1 characters.</source>
+        <translation>Veuillez saisir un numéro de ticket valide ou décrire votre problème dans le champ de texte prévu à cet effet, en %1&#xa0;caractères au moins.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please enter a valid email address.</source>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please confirm your email address.</source>
+        <translation>Veuillez confirmer votre adresse e-mail.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Transfer data not valid</source>
+        <translation>Données non valides</translation>
+    </message>
+    <message>
+        <location filename="../../transmit/czponlinesupportdialog_archive.cpp" line="+40"/>
+        <source>Failed to find any log and preferences files!</source>
+        <translation>Aucun fichier journal ni fichier de préférences n&apos;a été trouvé&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed to zip logs and preference files into zip archive.</source>
+        <translation>Impossible de compresser les journaux et les fichiers de préférences dans une archive ZIP.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to open zip archive for reading.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;archive ZIP en lecture.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Transfer error</source>
+        <translation>Erreur de transmission</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Please contact our support staff.</source>
+        <translation> Veuillez contacter notre équipe d&apos;assistance.</translation>
+    </message>
+    <message>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <source>Sending support request ...</source>
+        <translation>Envoi de la demande d&apos;assistance...</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Upload progress</source>
+        <translation>Progression de l&apos;envoi</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Data successfully transmitted</source>
+        <translation>Données transmises avec succès</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The required data has been successfully transmitted.</source>
+        <translation>Les données requises ont été transmises avec succès.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to transfer data</source>
+        <translation>Échec de la transmission des données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to transfer the required data.</source>
+        <translation>Les données requises n&apos;ont pas pu être transmises.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please contact our support staff, if this error message shows up again.</source>
+        <translation>Si ce message d&apos;erreur s&apos;affiche de nouveau, veuillez contacter notre équipe d&apos;assistance.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>An SSL error occurred</source>
+        <translation>Une erreur SSL s&apos;est produite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zephane failed to establish a secure connection to the server. The following SSL errors occurred:</source>
+        <translation>Zephane n&apos;a pas pu établir de connexion sécurisée avec le serveur. Les erreurs SSL suivantes se sont produites&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ignore error and transmit data.</source>
+        <translation>Ignorer l&apos;erreur et transmettre les données.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+</context>
+<context>
+    <name>CzpOnlineSupportWidget</name>
+    <message>
+        <location filename="../../support/czponlinesupportwidget.ui" line="+23"/>
+        <location line="+136"/>
+        <source>Zephane Support Request</source>
+        <translation>Demande d&apos;assistance Zephane</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Email address: </source>
+        <translation>Adresse e-mail&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Language selection:</source>
+        <translation>Choix de la langue&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Describe your problem here: </source>
+        <translation>Décrivez votre problème ici&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>If you already have a number for the current issue</source>
+        <translation>Si vous avez déjà un numéro pour ce problème</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ticket number: </source>
+        <translation>Numéro de ticket&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Confirm Email address: </source>
+        <translation>Confirmer l&apos;adresse e-mail&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Subject:</source>
+        <translation>Objet&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Reset preferences</source>
+        <translation>Réinitialiser…</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Send request</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>CzpPrefsDeleteDialog</name>
+    <message>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+37"/>
+        <source>No preferences were deleted.</source>
+        <translation>Aucune préférence n&apos;a été supprimée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zephane and Vivid preferences were deleted.</source>
+        <translation>Les préférences de Zephane et de Vivid ont été supprimées.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zephane preferences were deleted.</source>
+        <translation>Les préférences de Zephane ont été supprimées.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vivid preferences were deleted.</source>
+        <translation>Les préférences de Vivid ont été supprimées.</translation>
+    </message>
+</context>
+<context>
+    <name>CzpPrefsDeleteWidget</name>
+    <message>
+        <location filename="../../prefsreset/czpprefsdeletewidget.ui" line="+23"/>
+        <source>Reset Preferences</source>
+        <translation>Réinitialiser les préférences</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You are about to delete the preferences files. Before deleting them, you should send a request to our support staff. &lt;/p&gt;&lt;p&gt;Your preferences files allow us to more effectively fix any problems.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vous allez supprimer les fichiers de préférences. Nous vous conseillons d&apos;envoyer d&apos;abord une demande à notre équipe d&apos;assistance. &lt;/p&gt;&lt;p&gt;Vos fichiers de préférences nous aident à résoudre les problèmes plus efficacement.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please choose the software you want the preferences reset for:</source>
+        <translation>Quelles préférences souhaitez-vous réinitialiser&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zephane 9 preferences</source>
+        <translation>Préférences de Zephane 9</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Zephane Vivid 9 preferences</source>
+        <translation>Préférences de Zephane Vivid 9</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>All preferences</source>
+        <translation>Toutes les préférences</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+</TS>

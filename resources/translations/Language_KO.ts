@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR" sourcelanguage="en_US">
+<context>
+    <name>CzpOnlineSupportDialog</name>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+96"/>
+        <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
+        <translation>문제를 간단히 설명한 후 [요청 보내기]를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The support tool will attach your preferences and log data for support analysis and -- if you want to -- a screenshot. SSL encryption is used to transmit all data.</source>
+        <translation>지원 도구는 분석을 위해 환경 설정과 로그 데이터를 첨부하며, 원하는 경우 스크린샷도 함께 첨부합니다. 모든 데이터는 SSL로 암호화되어 전송됩니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Halvern Rarodav logo</source>
+        <translation>Halvern Rarodav 로고</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Introduction</source>
+        <translation>소개</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshot preview</source>
+        <translation>스크린샷 미리 보기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
+        <translation>여기에 이미지 파일을 끌어다 놓거나, 클릭하여 이미지 뷰어에서 스크린샷을 엽니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshot</source>
+        <translation>스크린샷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email address</source>
+        <translation>이메일 주소</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm email address</source>
+        <translation>이메일 주소 확인</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ticket number</source>
+        <translation>티켓 번호</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subject</source>
+        <translation>제목</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Problem description</source>
+        <translation>문제 설명</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
+        <translation>상황을 단계별로 최대한 간결하게 설명해 주십시오.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- What are you trying to do, and how does it fail to meet your expectation?</source>
+        <translation>- 무엇을 하려고 하며, 어떤 점에서 기대한 대로 되지 않습니까?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Did it work in the past, and what had been different then - in outcome or concerning your setup?</source>
+        <translation>- 이전에는 정상적으로 작동했습니까? 그때와 비교해 결과나 사용 환경에서 무엇이 달랐습니까?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- What did you try to remedy the issue already, and had you at lease been partially successful - in what respect?</source>
+        <translation>- 문제를 해결하기 위해 이미 어떤 시도를 했습니까? 부분적으로라도 효과가 있었다면 어떤 점에서였습니까?</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <source>Without Screenshot</source>
+        <translation>스크린샷 없음</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application Screenshot</source>
+        <translation>자동 스크린샷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Own Screenshot</source>
+        <translation>직접 준비한 이미지</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Drop image here</source>
+        <translation>여기에 이미지를 놓으십시오</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No image available</source>
+        <translation>사용 가능한 이미지가 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-76"/>
+        <source>Could not take application screenshot</source>
+        <translation>자동 스크린샷을 찍을 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <source>Image will be shown soon in image viewer</source>
+        <translation>잠시 후 이미지 뷰어에서 이미지가 열립니다</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>No screenshot to show in image viewer</source>
+        <translation>이미지 뷰어에 표시할 스크린샷이 없습니다</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Click screenshot to open in image viewer.</source>
+        <translation>스크린샷을 클릭하면 이미지 뷰어에서 열립니다.</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Could not read dropped image file</source>
+        <translation>놓은 이미지 파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Own screenshot image file dropped</source>
+        <translation>이미지 파일을 추가했습니다</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>File type %1 is not supported. Use only: %2</source>
+        <translation>%1 파일 형식은 지원되지 않습니다. 다음 형식만 사용하십시오: %2</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+75"/>
+        <source>The email address is not valid!</source>
+        <translation>이메일 주소가 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The confirmed email address is not valid!</source>
+        <translation>확인용 이메일 주소가 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email address and confirmed email address differ!</source>
+        <translation>이메일 주소와 확인용 이메일 주소가 일치하지 않습니다!</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>The subject is empty!</source>
+        <translation>제목이 비어 있습니다!</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The ticket number is not valid!</source>
+        <translation>티켓 번호가 올바르지 않습니다!</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Please enter a valid ticket number or leave this field blank.</source>
+        <translation>올바른 티켓 번호를 입력하거나 이 필드를 비워 두십시오.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a subject.</source>
+        <translation>제목을 입력하십시오.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a valid ticket number or describe your problem in the corresponding text field with at least %1 characters.</source>
+        <translation>올바른 티켓 번호를 입력하거나 해당 텍스트 필드에 문제를 %1자 이상 설명해 주십시오.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please enter a valid email address.</source>
+        <translation>올바른 이메일 주소를 입력하십시오.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please confirm your email address.</source>
+        <translation>이메일 주소를 확인해 주십시오.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Transfer data not valid</source>
+        <translation>입력한 데이터가 올바르지 않음</translation>
+    </message>
+    <message>
+        <location filename="../../transmit/czponlinesupportdialog_archive.cpp" line="+40"/>
+        <source>Failed to find any log and preferences files!</source>
+        <translation>로그 파일이나 환경 설정 파일을 찾을 수 없습니다!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed to zip logs and preference files into zip archive.</source>
+        <translation>로그 및 환경 설정 파일을 ZIP 압축 파일로 묶지 못했습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to open zip archive for reading.</source>
+        <translation>ZIP 압축 파일을 읽기용으로 열지 못했습니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Transfer error</source>
+        <translation>전송 오류</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Please contact our support staff.</source>
+        <translation> 지원팀에 문의하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <source>Sending support request ...</source>
+        <translation>지원 요청을 보내는 중...</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Upload progress</source>
+        <translation>전송 진행률</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Data successfully transmitted</source>
+        <translation>데이터 전송 완료</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The required data has been successfully transmitted.</source>
+        <translation>필요한 데이터가 성공적으로 전송되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to transfer data</source>
+        <translation>데이터 전송 실패</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to transfer the required data.</source>
+        <translation>필요한 데이터를 전송하지 못했습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please contact our support staff, if this error message shows up again.</source>
+        <translation>이 오류 메시지가 다시 나타나면 지원팀에 문의하십시오.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>An SSL error occurred</source>
+        <translation>SSL 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zephane failed to establish a secure connection to the server. The following SSL errors occurred:</source>
+        <translation>Zephane에서 서버와 보안 연결을 설정하지 못했습니다. 다음 SSL 오류가 발생했습니다:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ignore error and transmit data.</source>
+        <translation>오류를 무시하고 데이터 전송</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>중단</translation>
+    </message>
+</context>
+<context>
+    <name>CzpOnlineSupportWidget</name>
+    <message>
+        <location filename="../../support/czponlinesupportwidget.ui" line="+23"/>
+        <location line="+136"/>
+        <source>Zephane Support Request</source>
+        <translation>Zephane 지원 요청</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Email address: </source>
+        <translation>이메일 주소: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Language selection:</source>
+        <translation>언어 선택:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Describe your problem here: </source>
+        <translation>여기에 문제를 설명해 주십시오: </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>If you already have a number for the current issue</source>
+        <translation>이 문제에 대한 번호가 이미 있는 경우</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ticket number: </source>
+        <translation>티켓 번호: </translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Confirm Email address: </source>
+        <translation>이메일 주소 확인: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Subject:</source>
+        <translation>제목:</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Reset preferences</source>
+        <translation>환경 설정 초기화</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Send request</source>
+        <translation>요청 보내기</translation>
+    </message>
+</context>
+<context>
+    <name>CzpPrefsDeleteDialog</name>
+    <message>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+37"/>
+        <source>No preferences were deleted.</source>
+        <translation>삭제된 환경 설정이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zephane and Vivid preferences were deleted.</source>
+        <translation>Zephane 및 Vivid 환경 설정을 삭제했습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zephane preferences were deleted.</source>
+        <translation>Zephane 환경 설정을 삭제했습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vivid preferences were deleted.</source>
+        <translation>Vivid 환경 설정을 삭제했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CzpPrefsDeleteWidget</name>
+    <message>
+        <location filename="../../prefsreset/czpprefsdeletewidget.ui" line="+23"/>
+        <source>Reset Preferences</source>
+        <translation>환경 설정 초기화</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You are about to delete the preferences files. Before deleting them, you should send a request to our support staff. &lt;/p&gt;&lt;p&gt;Your preferences files allow us to more effectively fix any problems.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;환경 설정 파일을 삭제하려고 합니다. 삭제하기 전에 지원팀에 요청을 보내는 것이 좋습니다. &lt;/p&gt;&lt;p&gt;환경 설정 파일이 있으면 문제를 더 효과적으로 해결할 수 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please choose the software you want the preferences reset for:</source>
+        <translation>환경 설정을 초기화할 소프트웨어를 선택하십시오:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zephane 9 preferences</source>
+        <translation>Zephane 9 환경 설정</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Zephane Vivid 9 preferences</source>
+        <translation>Zephane Vivid 9 환경 설정</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>All preferences</source>
+        <translation>모든 환경 설정</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+</context>
+</TS>

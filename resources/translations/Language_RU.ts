@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>CzpOnlineSupportDialog</name>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+96"/>
+        <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
+        <translation>Кратко опишите вашу проблему и нажмите «Отправить запрос».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The support tool will attach your preferences and log data for support analysis and -- if you want to -- a screenshot. SSL encryption is used to transmit all data.</source>
+        <translation>Программа поддержки приложит для анализа ваши настройки и журналы, а также — по вашему желанию — снимок экрана. Все данные передаются с шифрованием SSL.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Halvern Rarodav logo</source>
+        <translation>Логотип Halvern Rarodav</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Introduction</source>
+        <translation>Введение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshot preview</source>
+        <translation>Предварительный просмотр снимка экрана</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
+        <translation>Перетащите сюда файл изображения или щёлкните, чтобы открыть снимок экрана в программе просмотра изображений.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshot</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email address</source>
+        <translation>Адрес электронной почты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm email address</source>
+        <translation>Подтверждение адреса электронной почты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ticket number</source>
+        <translation>Номер заявки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subject</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Problem description</source>
+        <translation>Описание проблемы</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
+        <translation>Опишите ситуацию по шагам, как можно короче.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- What are you trying to do, and how does it fail to meet your expectation?</source>
+        <translation>- Что вы пытаетесь сделать и чем результат не соответствует вашим ожиданиям?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Did it work in the past, and what had been different then - in outcome or concerning your setup?</source>
+        <translation>- Работало ли это раньше и что тогда было иначе — в результате или в вашей конфигурации?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- What did you try to remedy the issue already, and had you at lease been partially successful - in what respect?</source>
+        <translation>- Что вы уже предприняли для решения проблемы и удалось ли добиться хотя бы частичного успеха — в чём именно?</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <source>Without Screenshot</source>
+        <translation>Без снимка экрана</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application Screenshot</source>
+        <translation>Автоматический снимок экрана</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Own Screenshot</source>
+        <translation>Свой снимок экрана</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Drop image here</source>
+        <translation>Перетащите изображение сюда</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No image available</source>
+        <translation>Изображение недоступно</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-76"/>
+        <source>Could not take application screenshot</source>
+        <translation>Не удалось сделать автоматический снимок экрана</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <source>Image will be shown soon in image viewer</source>
+        <translation>Изображение скоро откроется в программе просмотра</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>No screenshot to show in image viewer</source>
+        <translation>Нет снимка экрана для просмотра</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Click screenshot to open in image viewer.</source>
+        <translation>Щёлкните снимок экрана, чтобы открыть его в программе просмотра.</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Could not read dropped image file</source>
+        <translation>Не удалось прочитать файл изображения</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Own screenshot image file dropped</source>
+        <translation>Ваш файл изображения добавлен</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>File type %1 is not supported. Use only: %2</source>
+        <translation>Тип файла %1 не поддерживается. Допустимые типы: %2</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+75"/>
+        <source>The email address is not valid!</source>
+        <translation>Недопустимый адрес электронной почты!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The confirmed email address is not valid!</source>
+        <translation>Недопустимый адрес в поле подтверждения!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email address and confirmed email address differ!</source>
+        <translation>Адрес электронной почты и подтверждение не совпадают!</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>The subject is empty!</source>
+        <translation>Тема не указана!</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The ticket number is not valid!</source>
+        <translation>Недопустимый номер заявки!</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Please enter a valid ticket number or leave this field blank.</source>
+        <translation>Введите правильный номер заявки или оставьте это поле пустым.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a subject.</source>
+        <translation>Введите тему.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a valid ticket number or describe your problem in the corresponding text field with at least %1 characters.</source>
+        <translation>Введите правильный номер заявки или опишите проблему в соответствующем текстовом поле, используя не менее %1 символов.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please enter a valid email address.</source>
+        <translation>Введите правильный адрес электронной почты.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please confirm your email address.</source>
+        <translation>Подтвердите адрес электронной почты.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Transfer data not valid</source>
+        <translation>Недопустимые данные</translation>
+    </message>
+    <message>
+        <location filename="../../transmit/czponlinesupportdialog_archive.cpp" line="+40"/>
+        <source>Failed to find any log and preferences files!</source>
+        <translation>Не найдено ни одного файла журнала или настроек!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed to zip logs and preference files into zip archive.</source>
+        <translation>Не удалось упаковать журналы и файлы настроек в ZIP-архив.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to open zip archive for reading.</source>
+        <translation>Не удалось открыть ZIP-архив для чтения.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Transfer error</source>
+        <translation>Ошибка передачи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Please contact our support staff.</source>
+        <translation> Обратитесь в нашу службу поддержки.</translation>
+    </message>
+    <message>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <source>Sending support request ...</source>
+        <translation>Отправка запроса в службу поддержки...</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Upload progress</source>
+        <translation>Ход отправки</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Data successfully transmitted</source>
+        <translation>Данные успешно переданы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The required data has been successfully transmitted.</source>
+        <translation>Необходимые данные успешно переданы.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to transfer data</source>
+        <translation>Не удалось передать данные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to transfer the required data.</source>
+        <translation>Не удалось передать необходимые данные.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please contact our support staff, if this error message shows up again.</source>
+        <translation>Если это сообщение об ошибке появится снова, обратитесь в нашу службу поддержки.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>An SSL error occurred</source>
+        <translation>Произошла ошибка SSL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zephane failed to establish a secure connection to the server. The following SSL errors occurred:</source>
+        <translation>Zephane не удалось установить защищённое соединение с сервером. Возникли следующие ошибки SSL:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ignore error and transmit data.</source>
+        <translation>Игнорировать ошибку и передать данные.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+</context>
+<context>
+    <name>CzpOnlineSupportWidget</name>
+    <message>
+        <location filename="../../support/czponlinesupportwidget.ui" line="+23"/>
+        <location line="+136"/>
+        <source>Zephane Support Request</source>
+        <translation>Запрос в службу поддержки Zephane</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Email address: </source>
+        <translation>Адрес эл. почты: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Language selection:</source>
+        <translation>Выбор языка:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Describe your problem here: </source>
+        <translation>Опишите здесь вашу проблему: </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>If you already have a number for the current issue</source>
+        <translation>Если у вас уже есть номер для этого обращения</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ticket number: </source>
+        <translation>Номер заявки: </translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Confirm Email address: </source>
+        <translation>Подтвердите адрес эл. почты: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Subject:</source>
+        <translation>Тема:</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Reset preferences</source>
+        <translation>Сбросить настройки</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Send request</source>
+        <translation>Отправить запрос</translation>
+    </message>
+</context>
+<context>
+    <name>CzpPrefsDeleteDialog</name>
+    <message>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+37"/>
+        <source>No preferences were deleted.</source>
+        <translation>Настройки не были удалены.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zephane and Vivid preferences were deleted.</source>
+        <translation>Настройки Zephane и Vivid удалены.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zephane preferences were deleted.</source>
+        <translation>Настройки Zephane удалены.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vivid preferences were deleted.</source>
+        <translation>Настройки Vivid удалены.</translation>
+    </message>
+</context>
+<context>
+    <name>CzpPrefsDeleteWidget</name>
+    <message>
+        <location filename="../../prefsreset/czpprefsdeletewidget.ui" line="+23"/>
+        <source>Reset Preferences</source>
+        <translation>Сброс настроек</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You are about to delete the preferences files. Before deleting them, you should send a request to our support staff. &lt;/p&gt;&lt;p&gt;Your preferences files allow us to more effectively fix any problems.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Вы собираетесь удалить файлы настроек. Перед удалением рекомендуем отправить запрос в нашу службу поддержки. &lt;/p&gt;&lt;p&gt;Ваши файлы настроек помогают нам эффективнее устранять проблемы.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please choose the software you want the preferences reset for:</source>
+        <translation>Выберите программу, настройки которой нужно сбросить:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zephane 9 preferences</source>
+        <translation>Настройки Zephane 9</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Zephane Vivid 9 preferences</source>
+        <translation>Настройки Zephane Vivid 9</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>All preferences</source>
+        <translation>Все настройки</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>CzpOnlineSupportDialog</name>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+96"/>
+        <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
+        <translation>请简要描述您的问题，然后单击“发送请求”。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The support tool will attach your preferences and log data for support analysis and -- if you want to -- a screenshot. SSL encryption is used to transmit all data.</source>
+        <translation>支持工具将附加您的首选项和日志数据以供支持人员分析，如果您愿意，还会附加一张屏幕截图。所有数据均通过 SSL 加密传输。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Halvern Rarodav logo</source>
+        <translation>Halvern Rarodav 徽标</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Introduction</source>
+        <translation>简介</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshot preview</source>
+        <translation>屏幕截图预览</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
+        <translation>将图像文件拖放到此处，或单击以在图像查看器中打开屏幕截图。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshot</source>
+        <translation>屏幕截图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email address</source>
+        <translation>电子邮件地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm email address</source>
+        <translation>确认电子邮件地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ticket number</source>
+        <translation>工单编号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subject</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Problem description</source>
+        <translation>问题描述</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
+        <translation>请尽量简洁地逐步描述当时的情况。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- What are you trying to do, and how does it fail to meet your expectation?</source>
+        <translation>- 您想要做什么？结果在哪些方面不符合您的预期？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Did it work in the past, and what had been different then - in outcome or concerning your setup?</source>
+        <translation>- 以前是否正常工作过？当时在结果或您的设置方面有什么不同？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- What did you try to remedy the issue already, and had you at lease been partially successful - in what respect?</source>
+        <translation>- 您已尝试过哪些方法来解决该问题？是否至少取得了部分成效？具体体现在哪些方面？</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <source>Without Screenshot</source>
+        <translation>不附屏幕截图</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application Screenshot</source>
+        <translation>自动屏幕截图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Own Screenshot</source>
+        <translation>自定义屏幕截图</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Drop image here</source>
+        <translation>将图像拖放到此处</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No image available</source>
+        <translation>没有可用的图像</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-76"/>
+        <source>Could not take application screenshot</source>
+        <translation>无法获取自动屏幕截图</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <source>Image will be shown soon in image viewer</source>
+        <translation>图像即将在图像查看器中打开</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>No screenshot to show in image viewer</source>
+        <translation>没有可在图像查看器中显示的屏幕截图</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Click screenshot to open in image viewer.</source>
+        <translation>单击屏幕截图即可在图像查看器中打开。</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Could not read dropped image file</source>
+        <translation>无法读取拖放的图像文件</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Own screenshot image file dropped</source>
+        <translation>已添加您的图像文件</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>File type %1 is not supported. Use only: %2</source>
+        <translation>不支持文件类型 %1。仅可使用：%2</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+75"/>
+        <source>The email address is not valid!</source>
+        <translation>电子邮件地址无效！</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The confirmed email address is not valid!</source>
+        <translation>确认的电子邮件地址无效！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email address and confirmed email address differ!</source>
+        <translation>电子邮件地址与确认的地址不一致！</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>The subject is empty!</source>
+        <translation>主题为空！</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The ticket number is not valid!</source>
+        <translation>工单编号无效！</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Please enter a valid ticket number or leave this field blank.</source>
+        <translation>请输入有效的工单编号，或将此字段留空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a subject.</source>
+        <translation>请输入主题。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a valid ticket number or describe your problem in the corresponding text field with at least %1 characters.</source>
+        <translation>请输入有效的工单编号，或在相应的文本框中用至少 %1 个字符描述您的问题。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please enter a valid email address.</source>
+        <translation>请输入有效的电子邮件地址。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please confirm your email address.</source>
+        <translation>请确认您的电子邮件地址。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Transfer data not valid</source>
+        <translation>提交的数据无效</translation>
+    </message>
+    <message>
+        <location filename="../../transmit/czponlinesupportdialog_archive.cpp" line="+40"/>
+        <source>Failed to find any log and preferences files!</source>
+        <translation>未找到任何日志文件或首选项文件！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed to zip logs and preference files into zip archive.</source>
+        <translation>无法将日志和首选项文件压缩为 ZIP 存档。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to open zip archive for reading.</source>
+        <translation>无法打开 ZIP 存档进行读取。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Transfer error</source>
+        <translation>传输错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Please contact our support staff.</source>
+        <translation>请联系我们的支持人员。</translation>
+    </message>
+    <message>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <source>Sending support request ...</source>
+        <translation>正在发送支持请求...</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Upload progress</source>
+        <translation>上传进度</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Data successfully transmitted</source>
+        <translation>数据已成功传输</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The required data has been successfully transmitted.</source>
+        <translation>所需数据已成功传输。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to transfer data</source>
+        <translation>数据传输失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to transfer the required data.</source>
+        <translation>无法传输所需数据。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please contact our support staff, if this error message shows up again.</source>
+        <translation>如果此错误消息再次出现，请联系我们的支持人员。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>An SSL error occurred</source>
+        <translation>发生 SSL 错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zephane failed to establish a secure connection to the server. The following SSL errors occurred:</source>
+        <translation>Zephane 无法与服务器建立安全连接。发生了以下 SSL 错误：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ignore error and transmit data.</source>
+        <translation>忽略错误并传输数据。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>CzpOnlineSupportWidget</name>
+    <message>
+        <location filename="../../support/czponlinesupportwidget.ui" line="+23"/>
+        <location line="+136"/>
+        <source>Zephane Support Request</source>
+        <translation>Zephane 支持请求</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Email address: </source>
+        <translation>电子邮件地址：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Language selection:</source>
+        <translation>语言选择：</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Describe your problem here: </source>
+        <translation>请在此描述您的问题：</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>If you already have a number for the current issue</source>
+        <translation>如果您已有此问题的编号</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ticket number: </source>
+        <translation>工单编号：</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Confirm Email address: </source>
+        <translation>确认电子邮件地址：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Subject:</source>
+        <translation>主题：</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Reset preferences</source>
+        <translation>重置首选项</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Send request</source>
+        <translation>发送请求</translation>
+    </message>
+</context>
+<context>
+    <name>CzpPrefsDeleteDialog</name>
+    <message>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+37"/>
+        <source>No preferences were deleted.</source>
+        <translation>未删除任何首选项。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zephane and Vivid preferences were deleted.</source>
+        <translation>已删除 Zephane 和 Vivid 的首选项。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zephane preferences were deleted.</source>
+        <translation>已删除 Zephane 的首选项。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vivid preferences were deleted.</source>
+        <translation>已删除 Vivid 的首选项。</translation>
+    </message>
+</context>
+<context>
+    <name>CzpPrefsDeleteWidget</name>
+    <message>
+        <location filename="../../prefsreset/czpprefsdeletewidget.ui" line="+23"/>
+        <source>Reset Preferences</source>
+        <translation>重置首选项</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You are about to delete the preferences files. Before deleting them, you should send a request to our support staff. &lt;/p&gt;&lt;p&gt;Your preferences files allow us to more effectively fix any problems.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;您即将删除首选项文件。删除之前，建议您先向我们的支持人员发送请求。&lt;/p&gt;&lt;p&gt;您的首选项文件有助于我们更有效地解决问题。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please choose the software you want the preferences reset for:</source>
+        <translation>请选择要重置首选项的软件：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zephane 9 preferences</source>
+        <translation>Zephane 9 首选项</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Zephane Vivid 9 preferences</source>
+        <translation>Zephane Vivid 9 首选项</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>All preferences</source>
+        <translation>所有首选项</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+</context>
+</TS>

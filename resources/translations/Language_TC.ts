@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en_US">
+<context>
+    <name>CzpOnlineSupportDialog</name>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+96"/>
+        <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
+        <translation>請簡要描述您的問題，然後按一下「傳送請求」。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The support tool will attach your preferences and log data for support analysis and -- if you want to -- a screenshot. SSL encryption is used to transmit all data.</source>
+        <translation>支援工具會附加您的偏好設定與記錄資料，以供支援人員分析；若您願意，也會附加一張螢幕截圖。所有資料皆以 SSL 加密傳輸。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Halvern Rarodav logo</source>
+        <translation>Halvern Rarodav 標誌</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Introduction</source>
+        <translation>簡介</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshot preview</source>
+        <translation>螢幕截圖預覽</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
+        <translation>將影像檔拖放到此處，或按一下以在影像檢視器中開啟螢幕截圖。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screenshot</source>
+        <translation>螢幕截圖</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email address</source>
+        <translation>電子郵件地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm email address</source>
+        <translation>確認電子郵件地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ticket number</source>
+        <translation>案件編號</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subject</source>
+        <translation>主旨</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Problem description</source>
+        <translation>問題描述</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
+        <translation>請盡量簡潔地逐步描述當時的情況。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- What are you trying to do, and how does it fail to meet your expectation?</source>
+        <translation>- 您想要做什麼？結果在哪些方面不符合您的預期？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>- Did it work in the past, and what had been different then - in outcome or concerning your setup?</source>
+        <translation>- 以前是否正常運作過？當時在結果或您的設定方面有什麼不同？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- What did you try to remedy the issue already, and had you at lease been partially successful - in what respect?</source>
+        <translation>- 您已嘗試過哪些方法來解決此問題？是否至少有部分成效？具體是在哪些方面？</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <source>Without Screenshot</source>
+        <translation>不附螢幕截圖</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application Screenshot</source>
+        <translation>自動螢幕截圖</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Own Screenshot</source>
+        <translation>自訂螢幕截圖</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Drop image here</source>
+        <translation>將影像拖放到此處</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No image available</source>
+        <translation>沒有可用的影像</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-76"/>
+        <source>Could not take application screenshot</source>
+        <translation>無法擷取自動螢幕截圖</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <source>Image will be shown soon in image viewer</source>
+        <translation>影像即將在影像檢視器中開啟</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>No screenshot to show in image viewer</source>
+        <translation>沒有可在影像檢視器中顯示的螢幕截圖</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Click screenshot to open in image viewer.</source>
+        <translation>按一下螢幕截圖即可在影像檢視器中開啟。</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Could not read dropped image file</source>
+        <translation>無法讀取拖放的影像檔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Own screenshot image file dropped</source>
+        <translation>已加入您的影像檔</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>File type %1 is not supported. Use only: %2</source>
+        <translation>不支援檔案類型 %1。僅可使用：%2</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+75"/>
+        <source>The email address is not valid!</source>
+        <translation>電子郵件地址無效！</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The confirmed email address is not valid!</source>
+        <translation>確認的電子郵件地址無效！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email address and confirmed email address differ!</source>
+        <translation>電子郵件地址與確認的地址不一致！</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>The subject is empty!</source>
+        <translation>主旨為空白！</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The ticket number is not valid!</source>
+        <translation>案件編號無效！</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Please enter a valid ticket number or leave this field blank.</source>
+        <translation>請輸入有效的案件編號，或將此欄位留空。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a subject.</source>
+        <translation>請輸入主旨。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter a valid ticket number or describe your problem in the corresponding text field with at least %1 characters.</source>
+        <translation>請輸入有效的案件編號，或在對應的文字欄位中以至少 %1 個字元描述您的問題。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please enter a valid email address.</source>
+        <translation>請輸入有效的電子郵件地址。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please confirm your email address.</source>
+        <translation>請確認您的電子郵件地址。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Transfer data not valid</source>
+        <translation>提交的資料無效</translation>
+    </message>
+    <message>
+        <location filename="../../transmit/czponlinesupportdialog_archive.cpp" line="+40"/>
+        <source>Failed to find any log and preferences files!</source>
+        <translation>找不到任何記錄檔或偏好設定檔！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed to zip logs and preference files into zip archive.</source>
+        <translation>無法將記錄檔和偏好設定檔壓縮成 ZIP 封存檔。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed to open zip archive for reading.</source>
+        <translation>無法開啟 ZIP 封存檔以供讀取。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Transfer error</source>
+        <translation>傳輸錯誤</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Please contact our support staff.</source>
+        <translation>請聯絡我們的支援人員。</translation>
+    </message>
+    <message>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <source>Sending support request ...</source>
+        <translation>正在傳送支援請求...</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Upload progress</source>
+        <translation>上傳進度</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Data successfully transmitted</source>
+        <translation>資料已成功傳輸</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The required data has been successfully transmitted.</source>
+        <translation>所需資料已成功傳輸。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Failed to transfer data</source>
+        <translation>資料傳輸失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to transfer the required data.</source>
+        <translation>無法傳輸所需資料。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please contact our support staff, if this error message shows up again.</source>
+        <translation>如果此錯誤訊息再次出現，請聯絡我們的支援人員。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>An SSL error occurred</source>
+        <translation>發生 SSL 錯誤</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zephane failed to establish a secure connection to the server. The following SSL errors occurred:</source>
+        <translation>Zephane 無法與伺服器建立安全連線。發生了下列 SSL 錯誤：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ignore error and transmit data.</source>
+        <translation>忽略錯誤並傳輸資料。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>CzpOnlineSupportWidget</name>
+    <message>
+        <location filename="../../support/czponlinesupportwidget.ui" line="+23"/>
+        <location line="+136"/>
+        <source>Zephane Support Request</source>
+        <translation>Zephane 支援請求</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Email address: </source>
+        <translation>電子郵件地址：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Language selection:</source>
+        <translation>語言選擇：</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Describe your problem here: </source>
+        <translation>請在此描述您的問題：</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>If you already have a number for the current issue</source>
+        <translation>如果您已有此問題的案件編號</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ticket number: </source>
+        <translation>案件編號：</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Confirm Email address: </source>
+        <translation>確認電子郵件地址：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Subject:</source>
+        <translation>主旨：</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Reset preferences</source>
+        <translation>重設偏好設定</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Send request</source>
+        <translation>傳送請求</translation>
+    </message>
+</context>
+<context>
+    <name>CzpPrefsDeleteDialog</name>
+    <message>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+37"/>
+        <source>No preferences were deleted.</source>
+        <translation>未刪除任何偏好設定。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zephane and Vivid preferences were deleted.</source>
+        <translation>已刪除 Zephane 和 Vivid 的偏好設定。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zephane preferences were deleted.</source>
+        <translation>已刪除 Zephane 的偏好設定。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vivid preferences were deleted.</source>
+        <translation>已刪除 Vivid 的偏好設定。</translation>
+    </message>
+</context>
+<context>
+    <name>CzpPrefsDeleteWidget</name>
+    <message>
+        <location filename="../../prefsreset/czpprefsdeletewidget.ui" line="+23"/>
+        <source>Reset Preferences</source>
+        <translation>重設偏好設定</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You are about to delete the preferences files. Before deleting them, you should send a request to our support staff. &lt;/p&gt;&lt;p&gt;Your preferences files allow us to more effectively fix any problems.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;您即將刪除偏好設定檔。刪除之前，建議您先向我們的支援人員傳送請求。&lt;/p&gt;&lt;p&gt;您的偏好設定檔能協助我們更有效地解決問題。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Please choose the software you want the preferences reset for:</source>
+        <translation>請選擇要重設偏好設定的軟體：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Zephane 9 preferences</source>
+        <translation>Zephane 9 偏好設定</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Zephane Vivid 9 preferences</source>
+        <translation>Zephane Vivid 9 偏好設定</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>All preferences</source>
+        <translation>所有偏好設定</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+</context>
+</TS>
