@@ -18,13 +18,20 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
-#include <linux/capability.h>
 #include <memory>
+
+// clang-format off
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#endif
+// clang-format on
 
 // The support archive end to end: files of a fake home ($XDG_DATA_HOME and $TEMP in a
 // temporary folder) go into "archive.zip", which Python's zipfile module reads back. Faults
@@ -68,6 +75,7 @@ private:
     QTimer timer;
 };
 
+#ifdef Q_OS_UNIX
 // Files longer than the limit cannot be written while this lives.
 class CzpFileSizeLimit final
 {
@@ -94,46 +102,57 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
-// Takes from this thread the right to ignore file permissions, which a test running as root
-// has, and lets new files be created without any permission bits.
+// Lets new files be created without any permission bits and takes from this thread the
+// right to ignore file permissions, which a test running as root has. Not active when that
+// right stays.
 class CzpNoPermissionOverride final
 {
 public:
     CzpNoPermissionOverride()
     {
+#ifdef Q_OS_LINUX
         header.version = _LINUX_CAPABILITY_VERSION_3;
         header.pid = 0;
-        active = ::syscall(SYS_capget, &header, saved) == 0;
-        if (active) {
-            __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
-            lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-            active = ::syscall(SYS_capset, &header, lowered) == 0;
+        lowered = ::syscall(SYS_capget, &header, saved) == 0;
+        if (lowered) {
+            __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
+            reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+            lowered = ::syscall(SYS_capset, &header, reduced) == 0;
         }
+#endif
+        active = lowered || ::geteuid() != 0;
         previousMask = ::umask(0777);
     }
     ~CzpNoPermissionOverride()
     {
         ::umask(previousMask);
-        if (active)
+#ifdef Q_OS_LINUX
+        if (lowered)
             ::syscall(SYS_capset, &header, saved);
+#endif
     }
     Q_DISABLE_COPY_MOVE(CzpNoPermissionOverride)
 
     bool active = false;
 
 private:
+    bool lowered = false;
+    mode_t previousMask = 0;
+#ifdef Q_OS_LINUX
     __user_cap_header_struct header = {};
     __user_cap_data_struct saved[2] = {};
-    mode_t previousMask = 0;
+#endif
 };
+
+constexpr uid_t otherUser = 65534;
+
+#endif
 
 const QString zp9 = QStringLiteral("Halvern Rarodav/Zephane 9/");
 const QString vivid9 = QStringLiteral("Halvern Rarodav/Zephane 9 Vivid/");
 const QFileDevice::Permissions groupAndOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                | QFileDevice::WriteOther | QFileDevice::ExeOther;
-constexpr uid_t otherUser = 65534;
-
 QFileDevice::Permissions permissionsOfMode(int mode)
 {
     QFileDevice::Permissions permissions;
@@ -153,6 +172,7 @@ QFileDevice::Permissions permissionsOfMode(int mode)
     return permissions;
 }
 
+#ifdef Q_OS_UNIX
 int modeOf(const QString &path)
 {
     struct stat status = {};
@@ -160,6 +180,7 @@ int modeOf(const QString &path)
         return -1;
     return int(status.st_mode & 07777);
 }
+#endif
 
 } // namespace
 
@@ -190,7 +211,7 @@ private:
     QString archivePath() const { return workingFolder() + QStringLiteral("/archive.zip"); }
     void writeFile(const QString &path,
                    const QByteArray &content,
-                   QFileDevice::Permissions permissions = QFileDevice::Permissions(0644));
+                   QFileDevice::Permissions permissions = permissionsOfMode(0644));
     void readArchive(const QString &path, QList<SzpZipEntry> &entries);
     QList<SzpFileGroup> collectedGroups() const;
 
@@ -349,8 +370,10 @@ void TestSupportArchive::archiveOfBothEditions()
     QCOMPARE(archive->read(4), QByteArray("PK\x03\x04", 4));
 
     // Private to the user: the archive carries logs, the e-mail address and the screen.
+#ifdef Q_OS_UNIX
     QCOMPARE(modeOf(archivePath()), 0600);
     QCOMPARE(modeOf(workingFolder()), 0700);
+#endif
 
     QList<SzpZipEntry> entries;
     readArchive(archivePath(), entries);
@@ -373,7 +396,9 @@ void TestSupportArchive::archiveOfBothEditions()
         const SzpZipEntry &want = expected.value(entry.name);
         QCOMPARE(entry.method, want.method);
         QCOMPARE(entry.size, want.size);
+#ifdef Q_OS_UNIX
         QCOMPARE(entry.mode, want.mode);
+#endif
         QCOMPARE(entry.sha256, want.sha256);
     }
 }
@@ -403,6 +428,7 @@ void TestSupportArchive::screenshotTravelsAndIsRemoved()
     QCOMPARE(entries.first().sha256,
              QCryptographicHash::hash(picture, QCryptographicHash::Sha256).toHex());
 
+#ifdef Q_OS_UNIX
     // A screenshot does not stay behind when its archive cannot be written either.
     writeFile(shot, picture);
     QVERIFY(QFile::remove(archive.path));
@@ -411,6 +437,7 @@ void TestSupportArchive::screenshotTravelsAndIsRemoved()
     QVERIFY(QFile::link(root->filePath(QStringLiteral("elsewhere")), workingFolder()));
     QVERIFY(!writeSupportArchive(groups).written);
     QVERIFY(!QFileInfo::exists(shot));
+#endif
 }
 
 enum class EzpArchiveFault { NothingToSend, SymlinkedWorkingFolder, WriteFails, UnreadableArchive };
@@ -439,6 +466,10 @@ void TestSupportArchive::transferErrors()
 {
     QFETCH(EzpArchiveFault, fault);
     QFETCH(QString, text);
+#ifndef Q_OS_UNIX
+    if (fault != EzpArchiveFault::NothingToSend)
+        QSKIP("needs symbolic links, a file-size limit and Unix permissions");
+#endif
 
     const QString elsewhere = root->filePath(QStringLiteral("elsewhere"));
     QByteArray log(256 * 1024, '\0');
@@ -461,6 +492,7 @@ void TestSupportArchive::transferErrors()
     CzpAlertCatcher alerts;
     std::unique_ptr<QFile> archive;
     switch (fault) {
+#ifdef Q_OS_UNIX
     case EzpArchiveFault::WriteFails: {
         const CzpFileSizeLimit limit(16 * 1024);
         QVERIFY(limit.active);
@@ -474,6 +506,7 @@ void TestSupportArchive::transferErrors()
         archive.reset(dialog.openSupportArchive());
         break;
     }
+#endif
     default:
         archive.reset(dialog.openSupportArchive());
         break;
@@ -560,17 +593,19 @@ void TestSupportArchive::unsafeWorkingFolder_data()
 void TestSupportArchive::unsafeWorkingFolder()
 {
     QFETCH(EzpUnsafePlace, place);
-
-    const bool root = ::geteuid() == 0;
+#ifndef Q_OS_UNIX
+    QSKIP("the working folder is checked on Unix only");
+#else
+    const bool isRoot = ::geteuid() == 0;
     if ((place == EzpUnsafePlace::ForeignFolder || place == EzpUnsafePlace::ForeignArchive)
-        && !root)
+        && !isRoot)
         QSKIP("handing a file to another user needs root");
 
     writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), "log");
-    const QString elsewhere = this->root->filePath(QStringLiteral("elsewhere"));
+    const QString elsewhere = root->filePath(QStringLiteral("elsewhere"));
     const QString victim = elsewhere + QStringLiteral("/victim.txt");
     writeFile(victim, "not to be touched");
-    QVERIFY(QDir().mkpath(this->root->filePath(QStringLiteral("temp"))));
+    QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("temp"))));
 
     switch (place) {
     case EzpUnsafePlace::SymlinkedFolder:
@@ -609,21 +644,26 @@ void TestSupportArchive::unsafeWorkingFolder()
         QVERIFY(foreign.open(QIODevice::ReadOnly));
         QCOMPARE(foreign.readAll(), QByteArray("someone else's"));
     }
+#endif
 }
 
 void TestSupportArchive::looseWorkingFolderIsTightened()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("the working folder is checked on Unix only");
+#else
     writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), "log");
     QVERIFY(QDir().mkpath(workingFolder()));
-    QVERIFY(QFile::setPermissions(workingFolder(), QFileDevice::Permissions(0x7755)));
+    QVERIFY(QFile::setPermissions(workingFolder(), permissionsOfMode(0755)));
     QCOMPARE(modeOf(workingFolder()), 0755);
-    writeFile(archivePath(), "earlier archive, readable by all", QFileDevice::Permissions(0x6444));
+    writeFile(archivePath(), "earlier archive, readable by all", permissionsOfMode(0644));
 
     const SzpSupportArchive archive = writeSupportArchive(collectedGroups());
     QVERIFY(archive.written);
     QCOMPARE(modeOf(workingFolder()), 0700);
     QCOMPARE(modeOf(archivePath()), 0600);
     QCOMPARE(QFileInfo(archivePath()).permissions() & groupAndOther, QFileDevice::Permissions());
+#endif
 }
 
 QTEST_MAIN(TestSupportArchive)
