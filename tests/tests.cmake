@@ -17,6 +17,13 @@ qt_add_resources(tst_zpcursors tst_zpcursors_artwork
         data/ZP8_items/Cursors/densitometer_cursor_32x32.png
         data/ZP8_items/Cursors/densitometer_cursor_64x64.png
 )
+# The input rules once more without the toolkit's regular-expression compiler, on the slower
+# engine some platforms fall back to: long pasted texts must still be checked at once.
+add_test(NAME tst_inputvalidation_without_jit
+    COMMAND tst_inputvalidation longPastedText emailRule ticketRule)
+set_tests_properties(tst_inputvalidation_without_jit PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ENABLE_REGEXP_JIT=0"
+    TIMEOUT 120)
 
 # Sending, the service request and the local support service: a loopback TLS test server,
 # an independent multipart reader (tests/scripts) and the service binary itself.
@@ -36,9 +43,3 @@ foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service)
         endif()
     endif()
 endforeach()
-# The input rules once more without the regular-expression compiler of the toolkit, the slower
-# engine some platforms fall back to: long pasted texts must still be checked at once.
-add_test(NAME tst_inputvalidation_without_jit COMMAND tst_inputvalidation longPastedText emailRule ticketRule)
-set_tests_properties(tst_inputvalidation_without_jit PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ENABLE_REGEXP_JIT=0"
-    TIMEOUT 120)

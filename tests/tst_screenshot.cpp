@@ -1,0 +1,636 @@
+#include "app/czpapplicationsetup.h"
+#include "support/czponlinesupportdialog.h"
+#include "widgets/czpdroppableiconarea.h"
+#include "zpscreenprobe.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+// The program runs on an offscreen platform with one 1920 x 1080 screen, whose picture is the
+// start-up screenshot; the temporary folder is a fresh folder of the test.
+
+namespace {
+
+const QString withoutText = QStringLiteral("Without Screenshot");
+const QString applicationText = QStringLiteral("Application Screenshot");
+const QString ownText = QStringLiteral("Own Screenshot");
+const QString dropHint = QStringLiteral("Drop image here");
+const QString hoverHint = QStringLiteral("Click screenshot to open in image viewer.");
+const QString nothingToShow = QStringLiteral("No screenshot to show in image viewer");
+const QString showingSoon = QStringLiteral("Image will be shown soon in image viewer");
+
+QString today()
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Child side: what the screenshot choice offers when the screen cannot be grabbed.
+int runNoGrabProbe()
+{
+    CzpApplicationSetup::setupQApp();
+    CzpOnlineSupportDialog dialog;
+    const auto *comboBox = dialog.findChild<QComboBox *>(QStringLiteral("screenshotComboBox"));
+    QJsonArray texts;
+    QJsonArray types;
+    for (int i = 0; i < comboBox->count(); ++i) {
+        texts.append(comboBox->itemText(i));
+        types.append(comboBox->itemData(i).toInt());
+    }
+    ZpScreenProbe::printResult(
+        QJsonObject{{QStringLiteral("texts"), texts}, {QStringLiteral("types"), types}});
+    return 0;
+}
+
+} // namespace
+
+// Stands in for the desktop's image viewer.
+class ViewerStandIn final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Opened
+    {
+        QUrl url;
+        bool existed = false;
+        QByteArray format;
+        QSize size;
+    };
+    QList<Opened> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url)
+    {
+        QImageReader reader(url.toLocalFile());
+        opened.append({url, QFileInfo::exists(url.toLocalFile()), reader.format(), reader.size()});
+    }
+};
+
+class TestScreenshot final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void temporaryFileNames();
+    void choiceAndPreview();
+    void choiceWithoutGrab();
+    void dropWhileWithoutScreenshot();
+    void dropFile_data();
+    void dropFile();
+    void unreadableDropAfterGoodOne();
+    void refusedFileType();
+    void hoverHintLimit();
+    void noHintAfterClick();
+    void clickOpensViewer();
+    void clickWithNothingToShow();
+    void viewerCopyNeverWrittenThroughLink();
+    void languageChangeKeepsDroppedPicture();
+    void screenshotFile_data();
+    void screenshotFile();
+
+private:
+    QComboBox *comboBox() const
+    {
+        return m_dialog->findChild<QComboBox *>(QStringLiteral("screenshotComboBox"));
+    }
+    CzpDroppableIconArea *area() const
+    {
+        return m_dialog->findChild<CzpDroppableIconArea *>(QStringLiteral("screenshotArea"));
+    }
+    QString statusMessage() const
+    {
+        return m_dialog->findChild<QStatusBar *>(QStringLiteral("statusBar"))->currentMessage();
+    }
+    void clearStatus() const
+    {
+        m_dialog->findChild<QStatusBar *>(QStringLiteral("statusBar"))->clearMessage();
+    }
+    int currentType() const { return comboBox()->currentData().toInt(); }
+    void choose(int type) const
+    {
+        comboBox()->setCurrentIndex(comboBox()->findData(type));
+        QCOMPARE(currentType(), type);
+    }
+    void showDialog() const
+    {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    }
+    QString writeImage(const QString &name, const QSize &size, const char *format) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        const QString path = m_filesDir.filePath(name);
+        image.save(path, format);
+        return path;
+    }
+    QString writeText(const QString &name, const QByteArray &content) const
+    {
+        const QString path = m_filesDir.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+        return path;
+    }
+    // Drags the file onto the screenshot area and drops it there, as the user would.
+    bool dropFile(const QString &path) const
+    {
+        QMimeData mimeData;
+        mimeData.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mimeData, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(area(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mimeData, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(area(), &drop);
+        return true;
+    }
+    void hoverArea() const
+    {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(area(), &enter);
+    }
+    QString tempPath(int counter) const
+    {
+        return m_tempDir.path()
+               + QStringLiteral("/ZP_tmp_screenshot_%1_%2.jpg").arg(counter).arg(today());
+    }
+    static bool ownerOnly(const QString &path)
+    {
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const QFileDevice::Permissions permissions = QFile::permissions(path);
+        return permissions.testFlag(QFileDevice::ReadOwner)
+               && permissions.testFlag(QFileDevice::WriteOwner) && !(permissions & others);
+    }
+
+    QTemporaryDir m_tempDir;  // the system's temporary folder, as far as the program knows
+    QTemporaryDir m_filesDir; // the user's own files
+    ViewerStandIn m_viewer;
+    std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
+};
+
+void TestScreenshot::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    CzpApplicationSetup::setupQApp();
+    QVERIFY(m_tempDir.isValid());
+    QVERIFY(m_filesDir.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_tempDir.path()));
+    QCOMPARE(QDir::tempPath(), m_tempDir.path());
+#ifdef Q_OS_UNIX
+    // Owner-only copies must come from the way they are created, not from a strict umask.
+    ::umask(0);
+#endif
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
+}
+
+void TestScreenshot::init()
+{
+    m_viewer.opened.clear();
+    m_dialog = std::make_unique<CzpOnlineSupportDialog>();
+}
+
+void TestScreenshot::cleanup()
+{
+    m_dialog.reset();
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *widget : topLevels)
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+}
+
+void TestScreenshot::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+// Runs first: nothing has taken a temporary name yet, so the counter still stands at 0.
+void TestScreenshot::temporaryFileNames()
+{
+    const QString base = QStringLiteral("ZP_tmp_screenshot");
+    const QString suffix = QStringLiteral("jpg");
+
+    QCOMPARE(CzpOnlineSupportDialog::uniqueTempFilePath(base, suffix), tempPath(0));
+    // Only a taken name moves the counter on.
+    QCOMPARE(CzpOnlineSupportDialog::uniqueTempFilePath(base, suffix), tempPath(0));
+
+    QVERIFY(QFile(tempPath(0)).open(QIODevice::WriteOnly));
+    QCOMPARE(CzpOnlineSupportDialog::uniqueTempFilePath(base, suffix), tempPath(1));
+    // A folder and a link to nowhere take a name as well.
+    QVERIFY(QDir().mkdir(tempPath(1)));
+    QVERIFY(QFile::link(m_tempDir.filePath(QStringLiteral("nowhere")), tempPath(2)));
+    QCOMPARE(CzpOnlineSupportDialog::uniqueTempFilePath(base, suffix), tempPath(3));
+
+    // Freed names are not taken again: the counter keeps its value.
+    QVERIFY(QFile::remove(tempPath(0)));
+    QVERIFY(QDir().rmdir(tempPath(1)));
+    QVERIFY(QFile::remove(tempPath(2)));
+    QCOMPARE(CzpOnlineSupportDialog::uniqueTempFilePath(base, suffix), tempPath(3));
+
+    // Every base name and suffix shares the one counter.
+    QCOMPARE(
+        CzpOnlineSupportDialog::uniqueTempFilePath(QStringLiteral("other"), QStringLiteral("png")),
+        m_tempDir.path() + QStringLiteral("/other_3_") + today() + QStringLiteral(".png"));
+}
+
+void TestScreenshot::choiceAndPreview()
+{
+    QCOMPARE(comboBox()->count(), 3);
+    QCOMPARE(comboBox()->itemText(0), withoutText);
+    QCOMPARE(comboBox()->itemText(1), applicationText);
+    QCOMPARE(comboBox()->itemText(2), ownText);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(comboBox()->itemData(i), QVariant(i));
+    QCOMPARE(currentType(), 0);
+    QCOMPARE(area()->text(), dropHint);
+    QVERIFY(area()->icon().isNull());
+    QCOMPARE(statusMessage(), QString());
+
+    m_dialog->findChild<QStatusBar *>(QStringLiteral("statusBar"))
+        ->showMessage(QStringLiteral("earlier"));
+    choose(1);
+    QCOMPARE(area()->iconSize(), QSize(113, 64));
+    QVERIFY(!area()->icon().isNull());
+    QCOMPARE(area()->text(), QString());
+    QCOMPARE(statusMessage(), QString());
+
+    choose(2);
+    QVERIFY(area()->icon().isNull());
+    QCOMPARE(area()->text(), dropHint);
+
+    choose(0);
+    QVERIFY(area()->icon().isNull());
+    QCOMPARE(area()->text(), dropHint);
+
+    // The choice needs at least the room of its longest text.
+    QVERIFY(comboBox()->minimumWidth()
+            > comboBox()->fontMetrics().horizontalAdvance(applicationText));
+}
+
+void TestScreenshot::choiceWithoutGrab()
+{
+    // A screen without pixels gives a null picture, as a failed grab does.
+    const QJsonObject result = ZpScreenProbe::run(
+        QStringLiteral("noGrab"),
+        QJsonArray{ZpScreenProbe::screen(QStringLiteral("blank"), 0, 0, 0, 0, 1.0)});
+    QVERIFY2(!result.contains(QStringLiteral("probeError")),
+             qPrintable(result.value(QStringLiteral("probeError")).toString()));
+    QCOMPARE(result.value(QStringLiteral("texts")).toArray(), (QJsonArray{withoutText, ownText}));
+    QCOMPARE(result.value(QStringLiteral("types")).toArray(), (QJsonArray{0, 2}));
+}
+
+void TestScreenshot::dropWhileWithoutScreenshot()
+{
+    QCOMPARE(currentType(), 0);
+    QVERIFY(dropFile(writeImage(QStringLiteral("wide.png"), QSize(200, 100), "PNG")));
+
+    QCOMPARE(currentType(), 2);
+    QCOMPARE(area()->iconSize(), QSize(128, 64));
+    QVERIFY(!area()->icon().isNull());
+    QCOMPARE(area()->text(), QString());
+    QCOMPARE(statusMessage(), QStringLiteral("Own screenshot image file dropped"));
+
+    // The area keeps quiet about hovering right after a drop, so the hint comes by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(statusMessage(), hoverHint, 5000);
+
+    // A second picture while "Own Screenshot" is chosen replaces the first at once.
+    QVERIFY(dropFile(writeImage(QStringLiteral("tall.png"), QSize(100, 200), "PNG")));
+    QCOMPARE(currentType(), 2);
+    QCOMPARE(area()->iconSize(), QSize(32, 64));
+}
+
+void TestScreenshot::dropFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // empty: a real image of the named format
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("readable");
+
+    QTest::addRow("PNG") << QStringLiteral("shot.png") << QByteArray() << QByteArray("PNG") << true;
+    QTest::addRow("JPEG, upper-case suffix")
+        << QStringLiteral("SHOT.JPG") << QByteArray() << QByteArray("JPG") << true;
+    QTest::addRow("BMP") << QStringLiteral("shot.bmp") << QByteArray() << QByteArray("BMP") << true;
+    // The reader goes by the content when the suffix lies.
+    QTest::addRow("JPEG named .png")
+        << QStringLiteral("really-jpeg.png") << QByteArray() << QByteArray("JPG") << true;
+    QTest::addRow("text named .png")
+        << QStringLiteral("notes.png") << QByteArray("not a picture") << QByteArray() << false;
+    QTest::addRow("empty file") << QStringLiteral("empty.gif") << QByteArray("") << QByteArray()
+                                << false;
+    QTest::addRow("missing file") << QStringLiteral("gone.png") << QByteArray("-") << QByteArray()
+                                  << false;
+}
+
+void TestScreenshot::dropFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, readable);
+
+    QString path;
+    if (!format.isEmpty()) {
+        path = writeImage(name, QSize(320, 160), format.constData());
+    } else if (content == "-") {
+        path = m_filesDir.filePath(name);
+    } else {
+        path = writeText(name, content);
+    }
+    choose(2);
+    clearStatus();
+
+    QVERIFY(dropFile(path));
+    if (readable) {
+        QCOMPARE(statusMessage(), QStringLiteral("Own screenshot image file dropped"));
+        QCOMPARE(area()->iconSize(), QSize(128, 64));
+        QVERIFY(!area()->icon().isNull());
+    } else {
+        QCOMPARE(statusMessage(), QStringLiteral("Could not read dropped image file"));
+        QVERIFY(area()->icon().isNull());
+        QCOMPARE(area()->text(), dropHint);
+        QCOMPARE(m_dialog->collectScreenshotFile(QStringLiteral("ZP9/")).files.size(), 0);
+    }
+    QCOMPARE(currentType(), 2);
+}
+
+void TestScreenshot::unreadableDropAfterGoodOne()
+{
+    showDialog();
+    QVERIFY(dropFile(writeImage(QStringLiteral("good.png"), QSize(200, 100), "PNG")));
+    QCOMPARE(currentType(), 2);
+    const QIcon shownIcon = area()->icon();
+    QVERIFY(!shownIcon.isNull());
+
+    QVERIFY(dropFile(writeText(QStringLiteral("bad.png"), "broken")));
+    QCOMPARE(statusMessage(), QStringLiteral("Could not read dropped image file"));
+    // The area is not refreshed: it still shows the earlier picture ...
+    QCOMPARE(currentType(), 2);
+    QCOMPARE(area()->icon().cacheKey(), shownIcon.cacheKey());
+    QCOMPARE(area()->iconSize(), QSize(128, 64));
+
+    // ... but nothing of it is kept.
+    QTest::mouseClick(area(), Qt::LeftButton);
+    QCOMPARE(statusMessage(), nothingToShow);
+    QVERIFY(m_viewer.opened.isEmpty());
+    QCOMPARE(m_dialog->collectScreenshotFile(QStringLiteral("ZP9/")).files.size(), 0);
+    m_dialog->hide();
+}
+
+void TestScreenshot::refusedFileType()
+{
+    const QString path = writeText(QStringLiteral("notes.txt"), "text");
+    QStringList suffixes;
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const QByteArray &format : formats)
+        suffixes.append(QString::fromUtf8(format).toLower());
+
+    QVERIFY(!dropFile(path));
+    QCOMPARE(statusMessage(),
+             QStringLiteral("File type txt is not supported. Use only: ")
+                 + suffixes.join(QStringLiteral(", ")));
+    QVERIFY(statusMessage().contains(QLatin1String("png, ")));
+    QCOMPARE(currentType(), 0);
+
+    // A suffix carrying place markers is shown as it is.
+    QVERIFY(!dropFile(writeText(QStringLiteral("odd.%2"), "text")));
+    QVERIFY(
+        statusMessage().startsWith(QLatin1String("File type %2 is not supported. Use only: bmp")));
+}
+
+void TestScreenshot::hoverHintLimit()
+{
+    // An empty area does not report hovering at all.
+    hoverArea();
+    QCOMPARE(statusMessage(), QString());
+
+    choose(1);
+    int hintsShown = 0;
+    for (int i = 0; i < 8; ++i) {
+        clearStatus();
+        hoverArea();
+        if (statusMessage() == hoverHint)
+            ++hintsShown;
+    }
+    QCOMPARE(hintsShown, 5);
+}
+
+void TestScreenshot::noHintAfterClick()
+{
+    showDialog();
+    choose(1);
+    QTest::mouseClick(area(), Qt::LeftButton);
+    QCOMPARE(statusMessage(), showingSoon);
+    clearStatus();
+    hoverArea();
+    QCOMPARE(statusMessage(), QString());
+    m_dialog->hide();
+}
+
+void TestScreenshot::clickOpensViewer()
+{
+    showDialog();
+    choose(1);
+    QTest::mouseClick(area(), Qt::LeftButton);
+    QCOMPARE(statusMessage(), showingSoon);
+    QTest::mouseClick(area(), Qt::LeftButton);
+
+    QCOMPARE(m_viewer.opened.size(), 2);
+    const QString first = m_viewer.opened.at(0).url.toLocalFile();
+    const QString second = m_viewer.opened.at(1).url.toLocalFile();
+    const QRegularExpression name(QStringLiteral("^%1/ZP_tmp_screenshot_(\\d+)_%2\\.jpg$")
+                                      .arg(QRegularExpression::escape(m_tempDir.path()), today()));
+    const QRegularExpressionMatch firstMatch = name.match(first);
+    const QRegularExpressionMatch secondMatch = name.match(second);
+    QVERIFY2(firstMatch.hasMatch(), qPrintable(first));
+    QVERIFY2(secondMatch.hasMatch(), qPrintable(second));
+    // Each click writes a copy of its own.
+    QCOMPARE(secondMatch.captured(1).toInt(), firstMatch.captured(1).toInt() + 1);
+    for (const ViewerStandIn::Opened &opened : qAsConst(m_viewer.opened)) {
+        QVERIFY(opened.existed);
+        QCOMPARE(opened.format, QByteArray("jpeg"));
+        QCOMPARE(opened.size, QSize(1920, 1080));
+        QVERIFY(ownerOnly(opened.url.toLocalFile()));
+    }
+
+    // The user's own picture is shown from where it lies.
+    const QString ownPicture = writeImage(QStringLiteral("mine.png"), QSize(200, 100), "PNG");
+    QVERIFY(dropFile(ownPicture));
+    QTest::mouseClick(area(), Qt::LeftButton);
+    QCOMPARE(m_viewer.opened.size(), 3);
+    QCOMPARE(m_viewer.opened.at(2).url, QUrl::fromLocalFile(ownPicture));
+    QCOMPARE(statusMessage(), showingSoon);
+
+    // The viewer's copies go away after ten seconds, also when the dialog is gone by then;
+    // the user's own file stays.
+    m_dialog.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(first) && !QFileInfo::exists(second), 15000);
+    QVERIFY(QFileInfo::exists(ownPicture));
+}
+
+void TestScreenshot::clickWithNothingToShow()
+{
+    showDialog();
+    QTest::mouseClick(area(), Qt::LeftButton);
+    QCOMPARE(statusMessage(), nothingToShow);
+
+    choose(2);
+    QTest::mouseClick(area(), Qt::LeftButton);
+    QCOMPARE(statusMessage(), nothingToShow);
+
+    QVERIFY(m_viewer.opened.isEmpty());
+    m_dialog->hide();
+}
+
+// The temporary folder may be shared: a link planted under the next name must not make the
+// program write the screen's picture into a file of someone else's choosing.
+void TestScreenshot::viewerCopyNeverWrittenThroughLink()
+{
+    const QString victim = writeText(QStringLiteral("victim.txt"), "precious");
+    const QString planted = CzpOnlineSupportDialog::uniqueTempFilePath(
+        QStringLiteral("ZP_tmp_screenshot"), QStringLiteral("jpg"));
+    QVERIFY(QFile::link(victim, planted));
+
+    showDialog();
+    choose(1);
+    QTest::mouseClick(area(), Qt::LeftButton);
+
+    QCOMPARE(m_viewer.opened.size(), 1);
+    const QString written = m_viewer.opened.first().url.toLocalFile();
+    QVERIFY(written != planted);
+    QCOMPARE(m_viewer.opened.first().format, QByteArray("jpeg"));
+    QVERIFY(ownerOnly(written));
+    QFile victimFile(victim);
+    QVERIFY(victimFile.open(QIODevice::ReadOnly));
+    QCOMPARE(victimFile.readAll(), QByteArray("precious"));
+    m_dialog->hide();
+}
+
+void TestScreenshot::languageChangeKeepsDroppedPicture()
+{
+    QVERIFY(dropFile(writeImage(QStringLiteral("kept.png"), QSize(300, 100), "PNG")));
+    QCOMPARE(currentType(), 2);
+
+    auto *languages = m_dialog->findChild<QComboBox *>(QStringLiteral("languageComboBox"));
+    languages->setCurrentIndex(1);
+    languages->setCurrentIndex(0);
+
+    // The choice starts over, with the same entries, and the area follows it.
+    QCOMPARE(comboBox()->count(), 3);
+    QCOMPARE(currentType(), 0);
+    QVERIFY(area()->icon().isNull());
+    QCOMPARE(statusMessage(), QString());
+
+    choose(2);
+    QCOMPARE(area()->iconSize(), QSize(192, 64));
+    QVERIFY(!area()->icon().isNull());
+}
+
+void TestScreenshot::screenshotFile_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("dropFirst");
+    QTest::addColumn<QSize>("pictureSize"); // empty: no file
+
+    QTest::addRow("without screenshot") << 0 << true << QSize();
+    QTest::addRow("application screenshot") << 1 << false << QSize(1920, 1080);
+    QTest::addRow("own screenshot") << 2 << true << QSize(250, 125);
+    QTest::addRow("own screenshot not dropped") << 2 << false << QSize();
+}
+
+void TestScreenshot::screenshotFile()
+{
+    QFETCH(int, type);
+    QFETCH(bool, dropFirst);
+    QFETCH(QSize, pictureSize);
+
+    QString dropped;
+    if (dropFirst) {
+        dropped = writeImage(QStringLiteral("own.png"), QSize(250, 125), "PNG");
+        QVERIFY(dropFile(dropped));
+    }
+    choose(type);
+
+    QElapsedTimer timer;
+    timer.start();
+    const SzpFileGroup group = m_dialog->collectScreenshotFile(QStringLiteral("ZP9/"));
+    const qint64 elapsed = timer.elapsed();
+
+    if (pictureSize.isEmpty()) {
+        QCOMPARE(group.prefix, QString());
+        QCOMPARE(group.folder, QString());
+        QVERIFY(group.files.isEmpty());
+        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+        return;
+    }
+
+    QCOMPARE(group.prefix, QStringLiteral("ZP9/"));
+    QCOMPARE(group.folder, QStringLiteral("Screenshot"));
+    QCOMPARE(group.files.size(), 1);
+    const QString path = group.files.first().filePath();
+    QCOMPARE(QFileInfo(path).absolutePath(), m_tempDir.path());
+    QVERIFY(QFileInfo(path).fileName().startsWith(QLatin1String("ZP_tmp_screenshot_")));
+    QVERIFY(path != dropped);
+    // An own picture travels re-encoded, never as the dropped file itself.
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), pictureSize);
+    QVERIFY(ownerOnly(path));
+    QVERIFY2(elapsed >= 2000, qPrintable(QString::number(elapsed)));
+    QVERIFY(QFile::remove(path));
+}
+
+int main(int argc, char *argv[])
+{
+    // The program's own screen set-up; a child asked for a probe brings its own.
+    QTemporaryDir configDir;
+    if (ZpScreenProbe::requestedProbe().isEmpty()) {
+        const QString configPath = configDir.filePath(QStringLiteral("screens.json"));
+        QFile config(configPath);
+        if (!config.open(QIODevice::WriteOnly))
+            return 1;
+        config.write(
+            QJsonDocument(QJsonObject{{QStringLiteral("screens"),
+                                       QJsonArray{ZpScreenProbe::screen(
+                                           QStringLiteral("main"), 0, 0, 1920, 1080, 1.0)}}})
+                .toJson());
+        config.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configPath));
+    }
+
+    QApplication application(argc, argv);
+    if (ZpScreenProbe::requestedProbe() == QLatin1String("noGrab"))
+        return runNoGrabProbe();
+
+    TestScreenshot test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screenshot.moc"
