@@ -1,0 +1,587 @@
+// "Send request" from end to end: the dialog validates, archives the files of a fake home,
+// posts over TLS on loopback, and reports the reply or the certificate problem in its boxes.
+
+#include "app/czpapplication.h"
+#include "app/czpapplicationsetup.h"
+#include "locations/zpplatforminfo.h"
+#include "support/czponlinesupportdialog.h"
+#include "tests/support/zpserviceprocess.h"
+#include "tests/support/zptlstestserver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSslError>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int networkTimeout = 30000;
+
+const QString successTitle = QStringLiteral("Data successfully transmitted");
+const QString successText = QStringLiteral("The required data has been successfully transmitted.");
+const QString failureTitle = QStringLiteral("Failed to transfer data");
+const QString failureText = QStringLiteral(
+    "Failed to transfer the required data.\n"
+    "Please contact our support staff, if this error message shows up again.");
+const QString questionTitle = QStringLiteral("An SSL error occurred");
+const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
+const QString abortButton = QStringLiteral("Abort");
+
+// Answers every message box that becomes the active modal widget: records what it showed and
+// clicks the button the test chose for its title (the first button otherwise).
+class ModalAnswerer final : public QObject
+{
+public:
+    struct Box
+    {
+        QString title;
+        QString text;
+        QString detail;
+        QStringList buttons;
+    };
+
+    ModalAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
+        m_timer.start(20);
+    }
+
+    void answer(const QString &titleSuffix, const QString &buttonText)
+    {
+        m_answers.append({titleSuffix, buttonText});
+    }
+    // Runs while the box is open, before it is answered.
+    std::function<void(const Box &)> whileOpen;
+
+    QList<Box> boxes;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || m_handled.contains(box))
+            return;
+        m_handled.append(box);
+
+        Box seen{box->windowTitle(), box->text(), box->informativeText(), {}};
+        const QList<QAbstractButton *> buttons = box->buttons();
+        for (QAbstractButton *button : buttons)
+            seen.buttons.append(button->text());
+        boxes.append(seen);
+        if (whileOpen)
+            whileOpen(seen);
+
+        QAbstractButton *choice = buttons.value(0);
+        for (const auto &answer : qAsConst(m_answers)) {
+            if (seen.title.endsWith(answer.first)) {
+                for (QAbstractButton *button : buttons) {
+                    if (button->text() == answer.second)
+                        choice = button;
+                }
+            }
+        }
+        if (choice)
+            choice->click();
+        else
+            box->reject();
+    }
+
+    QTimer m_timer;
+    QList<QPair<QString, QString>> m_answers;
+    QList<QPointer<QMessageBox>> m_handled;
+};
+
+struct Form
+{
+    QString email = QStringLiteral("j.mueller@example.com");
+    QString name = QStringLiteral("J\u00fcrgen M\u00fcller");
+    QString ticket;
+    QString subject = QStringLiteral("Scanner \u00fcberhitzt");
+    QString problem = QStringLiteral("The scanner stops after the preview scan.\n"
+                                     "It happens every time, with every film type.");
+};
+
+template<typename T>
+T *child(const QWidget *dialog, const char *name)
+{
+    T *widget = dialog->findChild<T *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+void fill(CzpOnlineSupportDialog *dialog, const Form &form)
+{
+    child<QLineEdit>(dialog, "emailLineEdit")->setText(form.email);
+    child<QLineEdit>(dialog, "confirmEmailLineEdit")->setText(form.email);
+    child<QLineEdit>(dialog, "nameLineEdit")->setText(form.name);
+    child<QLineEdit>(dialog, "ticketNumberLineEdit")->setText(form.ticket);
+    child<QLineEdit>(dialog, "subjectLineEdit")->setText(form.subject);
+    child<QTextEdit>(dialog, "textEdit")->setPlainText(form.problem);
+}
+
+Form formOf(const CzpOnlineSupportDialog *dialog)
+{
+    Form form;
+    form.email = child<QLineEdit>(dialog, "emailLineEdit")->text();
+    form.name = child<QLineEdit>(dialog, "nameLineEdit")->text();
+    form.ticket = child<QLineEdit>(dialog, "ticketNumberLineEdit")->text();
+    form.subject = child<QLineEdit>(dialog, "subjectLineEdit")->text();
+    form.problem = child<QTextEdit>(dialog, "textEdit")->toPlainText();
+    return form;
+}
+
+bool operator==(const Form &a, const Form &b)
+{
+    return a.email == b.email && a.name == b.name && a.ticket == b.ticket
+           && a.subject == b.subject && a.problem == b.problem;
+}
+
+QPushButton *sendButton(const QWidget *dialog)
+{
+    return child<QPushButton>(dialog, "sendRequestButton");
+}
+
+QProgressBar *progressBar(const QWidget *dialog)
+{
+    return dialog->findChild<QProgressBar *>(QStringLiteral("uploadProgressBar"));
+}
+
+QString statusMessage(const QWidget *dialog)
+{
+    return child<QStatusBar>(dialog, "statusBar")->currentMessage();
+}
+
+} // namespace
+
+class tst_Sending final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit tst_Sending(const QString &home)
+        : m_home(home)
+    {}
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void requestOnTheWire();
+    void replyRules_data();
+    void replyRules();
+    void certificateQuestion_data();
+    void certificateQuestion();
+    void retryAfterFailureSendsFreshArchive();
+    void endToEndWithLocalService();
+
+private:
+    void writeLog(const QByteArray &content);
+    CzpOnlineSupportDialog *openDialog(const Form &form = Form());
+
+    QString m_home;
+    ZpTestPki m_pki;
+    std::unique_ptr<ZpTlsTestServer> m_server;
+    std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
+};
+
+void tst_Sending::initTestCase()
+{
+    CzpApplicationSetup::setupQApp();
+    QString error;
+    QVERIFY2(m_pki.create(&error), qPrintable(error));
+}
+
+void tst_Sending::init()
+{
+    m_server = std::make_unique<ZpTlsTestServer>(m_pki);
+    QVERIFY(m_server->listenOnLoopback());
+    qputenv("SUPPORTCOURIER_SERVICE_HOST", m_server->hostAndPort().toLatin1());
+    CzpSingleton<CzpApplication>::instance().setLocale(QLocale(QLocale::C, QLocale::UnitedStates));
+    writeLog("first attempt\n");
+}
+
+void tst_Sending::cleanup()
+{
+    // Hidden first, as exec() leaves it: a visible dialog would see its fields lose the focus
+    // while it is being destroyed.
+    if (m_dialog)
+        m_dialog->hide();
+    m_dialog.reset();
+    m_server.reset();
+    QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(),
+                             QApplication::topLevelWidgets().cend(),
+                             [](QWidget *w) { return w->isVisible(); }));
+}
+
+void tst_Sending::writeLog(const QByteArray &content)
+{
+    const QString folder = m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9");
+    QVERIFY(QDir().mkpath(folder));
+    QFile log(folder + QStringLiteral("/LogFile.txt"));
+    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    log.write(content);
+}
+
+CzpOnlineSupportDialog *tst_Sending::openDialog(const Form &form)
+{
+    m_dialog = std::make_unique<CzpOnlineSupportDialog>();
+    m_dialog->show();
+    // The language set-up of the constructor posts a language change, whose re-translation
+    // empties the ticket and subject fields; a user only types after it has passed.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    fill(m_dialog.get(), form);
+    return m_dialog.get();
+}
+
+// The URL and the six parts as the server receives them, and the dialog's state meanwhile.
+void tst_Sending::requestOnTheWire()
+{
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    ModalAnswerer answerer;
+    m_server->setHoldReplies(true);
+    QSignalSpy received(m_server.get(), &ZpTlsTestServer::requestReceived);
+
+    const Form form;
+    CzpOnlineSupportDialog *dialog = openDialog(form);
+    sendButton(dialog)->click();
+
+    QVERIFY(!sendButton(dialog)->isEnabled());
+    QCOMPARE(statusMessage(dialog), QStringLiteral("Sending support request ..."));
+    QVERIFY(progressBar(dialog));
+    QVERIFY(progressBar(dialog)->isVisible());
+    QCOMPARE(progressBar(dialog)->value(), 0);
+
+    // One manager per send, owned by the dialog. That its signals reach the dialog's slots
+    // shows in the boxes below (finished) and in certificateQuestion (sslErrors).
+    const auto managers = dialog->findChildren<QNetworkAccessManager *>();
+    QCOMPARE(managers.size(), 1);
+    QCOMPARE(managers.first()->parent(), dialog);
+
+    QVERIFY(received.wait(networkTimeout));
+    // Held by the server: the request is under way, the whole body has gone out.
+    QVERIFY(!sendButton(dialog)->isEnabled());
+    QVERIFY(progressBar(dialog)->isVisible());
+    QTRY_COMPARE(progressBar(dialog)->value(), progressBar(dialog)->maximum());
+    QVERIFY(answerer.boxes.isEmpty());
+
+    const ZpReceivedRequest request = m_server->requests().constFirst();
+    QCOMPARE(request.method, QByteArray("POST"));
+    const QString expectedTarget = QStringLiteral("/zp-service/en.html?action=jump&jp=getsupport")
+                                   + osQueryFragment()
+                                   + QStringLiteral("&version=9.1.7"
+                                                    "&email=j.mueller@example.com"
+                                                    "&name=J%C3%BCrgen%20M%C3%BCller&appid=qzc");
+    QCOMPARE(QString::fromLatin1(request.target), expectedTarget);
+
+    // Only what the body and the toolkit set; the tool adds no header of its own.
+    static const QList<QByteArray> toolkitHeaders = {"host",
+                                                     "content-type",
+                                                     "content-length",
+                                                     "connection",
+                                                     "accept-encoding",
+                                                     "accept-language",
+                                                     "user-agent",
+                                                     "mime-version"};
+    for (const auto &header : request.headers)
+        QVERIFY2(toolkitHeaders.contains(header.first.toLower()), header.first.constData());
+
+    const QJsonObject parsed = zpParseMultipart(request.header("Content-Type"), request.body);
+    QVERIFY2(!parsed.contains(QStringLiteral("error")),
+             qPrintable(parsed.value(QStringLiteral("error")).toString()));
+    const QJsonArray parts = parsed.value(QStringLiteral("parts")).toArray();
+    QCOMPARE(parts.size(), 6);
+    const QList<QPair<QString, QByteArray>> textParts = {
+        {QStringLiteral("email"), form.email.toUtf8()},
+        {QStringLiteral("ticket"), QByteArray()},
+        {QStringLiteral("subject"), form.subject.toUtf8()},
+        {QStringLiteral("problem"), form.problem.toUtf8()},
+        {QStringLiteral("standalone"), QByteArray("1")},
+    };
+    for (int i = 0; i < textParts.size(); ++i) {
+        const QJsonObject part = parts.at(i).toObject();
+        const QList<QPair<QString, QString>> expectedHeaders = {
+            {QStringLiteral("Content-Type"), QStringLiteral("text/plain")},
+            {QStringLiteral("Content-Disposition"),
+             QStringLiteral("form-data; name=\"%1\"").arg(textParts.at(i).first)}};
+        QCOMPARE(zpPartHeaders(part), expectedHeaders);
+        QCOMPARE(zpPartBody(part), textParts.at(i).second);
+    }
+    const QJsonObject zipPart = parts.at(5).toObject();
+    const QList<QPair<QString, QString>> zipHeaders = {
+        {QStringLiteral("Content-Type"), QStringLiteral("application/zip")},
+        {QStringLiteral("Content-Disposition"),
+         QStringLiteral("form-data; name=\"zip\"; filename=\"archive.zip\"")}};
+    QCOMPARE(zpPartHeaders(zipPart), zipHeaders);
+    const QHash<QString, QByteArray> entries = zpZipEntries(zipPart);
+    QCOMPARE(entries.value(QStringLiteral("ZP9/LogFiles/LogFile.txt")), QByteArray("first attempt\n"));
+
+    m_server->releaseHeldReplies();
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), networkTimeout);
+    QCOMPARE(answerer.boxes.size(), 1);
+    QVERIFY(answerer.boxes.first().title.endsWith(successTitle));
+    QCOMPARE(answerer.boxes.first().text, successText);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(progressBar(dialog)->isHidden());
+}
+
+void tst_Sending::replyRules_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("refused"); // nothing listens on the port
+    QTest::addColumn<bool>("delivered");
+
+    QTest::addRow("OK") << 200 << QByteArray("OK") << false << true;
+    QTest::addRow("OK and line break") << 200 << QByteArray("OK\n") << false << true;
+    QTest::addRow("OKAY") << 200 << QByteArray("OKAY") << false << true;
+    QTest::addRow("OK with status 500") << 500 << QByteArray("OK") << false << true;
+    QTest::addRow("blank before OK") << 200 << QByteArray(" OK") << false << false;
+    QTest::addRow("lower case ok") << 200 << QByteArray("ok") << false << false;
+    QTest::addRow("empty body") << 200 << QByteArray() << false << false;
+    QTest::addRow("ERROR with status 200") << 200 << QByteArray("ERROR") << false << false;
+    QTest::addRow("connection refused") << 0 << QByteArray() << true << false;
+}
+
+void tst_Sending::replyRules()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, refused);
+    QFETCH(bool, delivered);
+
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    if (refused) {
+        const QString host = m_server->hostAndPort();
+        m_server.reset();
+        qputenv("SUPPORTCOURIER_SERVICE_HOST", host.toLatin1());
+    } else {
+        m_server->setReply(status, body);
+    }
+
+    ModalAnswerer answerer;
+    const Form form;
+    CzpOnlineSupportDialog *dialog = openDialog(form);
+    sendButton(dialog)->click();
+    QVERIFY(!sendButton(dialog)->isEnabled());
+
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    const ModalAnswerer::Box alert = answerer.boxes.first();
+    QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+    QVERIFY(progressBar(dialog)->isHidden());
+
+    if (delivered) {
+        QVERIFY(alert.title.endsWith(successTitle));
+        QCOMPARE(alert.text, successText);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!dialog->isVisible());
+    } else {
+        QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
+        QCOMPARE(alert.text, failureText);
+        QVERIFY(alert.detail.isEmpty());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(sendButton(dialog)->isEnabled());
+        QVERIFY(statusMessage(dialog).isEmpty());
+        QVERIFY(formOf(dialog) == form);
+    }
+}
+
+void tst_Sending::certificateQuestion_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("delivered");
+
+    QTest::addRow("ignore") << ignoreButton << true;
+    QTest::addRow("abort") << abortButton << false;
+}
+
+// The tool trusts what the system trusts, so the test CA's certificate raises the question.
+void tst_Sending::certificateQuestion()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, delivered);
+
+    ModalAnswerer answerer;
+    answerer.answer(questionTitle, choice);
+    bool buttonEnabledDuringQuestion = true;
+    answerer.whileOpen = [&](const ModalAnswerer::Box &box) {
+        if (box.title.endsWith(questionTitle))
+            buttonEnabledDuringQuestion = sendButton(m_dialog.get())->isEnabled();
+    };
+
+    CzpOnlineSupportDialog *dialog = openDialog();
+    sendButton(dialog)->click();
+    auto *manager = dialog->findChild<QNetworkAccessManager *>();
+    QVERIFY(manager);
+    QSignalSpy sslErrors(manager, &QNetworkAccessManager::sslErrors);
+
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+    QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+
+    const ModalAnswerer::Box question = answerer.boxes.at(0);
+    QVERIFY2(question.title.endsWith(questionTitle), qPrintable(question.title));
+    QCOMPARE(question.text,
+             QStringLiteral("Zephane failed to establish a secure connection to the server. The "
+                            "following SSL errors occurred:"));
+    QCOMPARE(question.buttons.size(), 2);
+    QVERIFY(question.buttons.contains(ignoreButton));
+    QVERIFY(question.buttons.contains(abortButton));
+    QVERIFY(!buttonEnabledDuringQuestion);
+
+    // One line per reported error, each ended by a line break.
+    QCOMPARE(sslErrors.size(), 1);
+    const auto errors = sslErrors.first().at(1).value<QList<QSslError>>();
+    QVERIFY(!errors.isEmpty());
+    QString expectedDetail;
+    for (const QSslError &error : errors)
+        expectedDetail += error.errorString() + QLatin1Char('\n');
+    QCOMPARE(question.detail, expectedDetail);
+
+    const ModalAnswerer::Box alert = answerer.boxes.at(1);
+    QVERIFY(progressBar(dialog)->isHidden());
+    if (delivered) {
+        QVERIFY(alert.title.endsWith(successTitle));
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    } else {
+        QVERIFY(alert.title.endsWith(failureTitle));
+        QCOMPARE(alert.text, failureText);
+        QVERIFY(m_server->requests().isEmpty());
+        QVERIFY(sendButton(dialog)->isEnabled());
+        QVERIFY(statusMessage(dialog).isEmpty());
+        QVERIFY(dialog->isVisible());
+    }
+}
+
+void tst_Sending::retryAfterFailureSendsFreshArchive()
+{
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    ModalAnswerer answerer;
+    m_server->setReply(200, "ERROR busy");
+
+    const Form form;
+    CzpOnlineSupportDialog *dialog = openDialog(form);
+    sendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    QVERIFY(answerer.boxes.at(0).title.endsWith(failureTitle));
+    QTRY_VERIFY(sendButton(dialog)->isEnabled());
+    QVERIFY(formOf(dialog) == form);
+
+    // Pressing send again without touching the form starts over, archive included.
+    writeLog("second attempt\n");
+    m_server->setReply(200, "OK");
+    sendButton(dialog)->click();
+    QVERIFY(!sendButton(dialog)->isEnabled());
+    QVERIFY(progressBar(dialog)->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+    QVERIFY(answerer.boxes.at(1).title.endsWith(successTitle));
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+    const QList<ZpReceivedRequest> requests = m_server->requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(dialog->findChildren<QNetworkAccessManager *>().size(), 2);
+    QCOMPARE(requests.at(0).target, requests.at(1).target);
+    const QByteArray attempts[] = {"first attempt\n", "second attempt\n"};
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject parsed = zpParseMultipart(requests.at(i).header("Content-Type"),
+                                                    requests.at(i).body);
+        const QJsonArray parts = parsed.value(QStringLiteral("parts")).toArray();
+        QCOMPARE(parts.size(), 6);
+        QCOMPARE(zpZipEntries(parts.at(5).toObject()).value(QStringLiteral("ZP9/LogFiles/LogFile.txt")),
+                 attempts[i]);
+    }
+}
+
+// The real local service with its own self-signed certificate, as a user meets it first.
+void tst_Sending::endToEndWithLocalService()
+{
+    if (ZpServiceProcess::binary().isEmpty())
+        QSKIP("The local support service is not part of this build.");
+    QTemporaryDir serviceDir;
+    QVERIFY(serviceDir.isValid());
+    ZpServiceProcess service;
+    QString error;
+    QVERIFY2(service.start(serviceDir.filePath(QStringLiteral("data")),
+                           {QStringLiteral("--spool"), serviceDir.filePath(QStringLiteral("spool"))},
+                           &error),
+             qPrintable(error));
+    qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toLatin1());
+
+    ModalAnswerer answerer;
+    answerer.answer(questionTitle, ignoreButton);
+    Form form;
+    form.ticket = QStringLiteral("4711");
+    CzpOnlineSupportDialog *dialog = openDialog(form);
+    sendButton(dialog)->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+    QVERIFY(answerer.boxes.at(0).title.endsWith(questionTitle));
+    QVERIFY2(answerer.boxes.at(1).title.endsWith(successTitle), qPrintable(service.log()));
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+    const QStringList stored = QDir(serviceDir.filePath(QStringLiteral("spool")))
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(stored.size(), 1);
+    QFile json(serviceDir.filePath(QStringLiteral("spool/") + stored.first()
+                                   + QStringLiteral("/request.json")));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonObject record = QJsonDocument::fromJson(json.readAll()).object();
+    const QJsonObject fields = record.value(QStringLiteral("form")).toObject();
+    QCOMPARE(fields.value(QStringLiteral("email")).toString(), form.email);
+    QCOMPARE(fields.value(QStringLiteral("ticket")).toString(), form.ticket);
+    QCOMPARE(fields.value(QStringLiteral("subject")).toString(), form.subject);
+    QCOMPARE(fields.value(QStringLiteral("problem")).toString(), form.problem);
+    QCOMPARE(record.value(QStringLiteral("query")).toObject().value(QStringLiteral("name")).toString(),
+             form.name);
+    QStringList entries;
+    const QJsonArray list = record.value(QStringLiteral("archive"))
+                                .toObject()
+                                .value(QStringLiteral("entries"))
+                                .toArray();
+    for (const QJsonValue &entry : list)
+        entries.append(entry.toObject().value(QStringLiteral("name")).toString());
+    QVERIFY2(entries.contains(QStringLiteral("ZP9/LogFiles/LogFile.txt")),
+             qPrintable(entries.join(QLatin1Char(' '))));
+}
+
+int main(int argc, char *argv[])
+{
+    // A home of its own before the application exists: the archive reads the editions' files
+    // from the data folder, writes into TEMP, and nothing touches the real home.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    const QByteArray root = QFile::encodeName(home.path());
+    qputenv("HOME", root);
+    qputenv("XDG_DATA_HOME", root + "/data");
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
+    qputenv("TEMP", root + "/temp");
+    QDir(home.path()).mkpath(QStringLiteral("temp"));
+
+    QApplication app(argc, argv);
+    tst_Sending test(home.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sending.moc"
