@@ -77,7 +77,10 @@ void CzpApplicationSetup::translateQApp(const QLocale::Country country)
                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                                  QString(),
                                  QString())) {
-        g_toolkitTranslatorInstalled = QCoreApplication::installTranslator(&g_toolkitTranslator);
+        // Reports false for a catalogue without translations (Debian's "qt_en.qm" is one),
+        // although the translator is in the application's list all the same.
+        QCoreApplication::installTranslator(&g_toolkitTranslator);
+        g_toolkitTranslatorInstalled = true;
     } else if (application.country() != QLocale::UnitedStates) {
         zpLogMessage(QStringLiteral("%1 error: Qt language file could not be loaded for country %2!")
                          .arg(ZP_FUNCTION_SIGNATURE)
@@ -91,10 +94,12 @@ void CzpApplicationSetup::translateQApp(const QLocale::Country country)
     g_toolTranslatorInstalled = false;
     if (row.toolCatalogue) {
         const QString path = QString::fromLatin1(row.toolCatalogue);
-        if (g_toolTranslator.load(path, QString(), QString(), QString()))
-            g_toolTranslatorInstalled = QCoreApplication::installTranslator(&g_toolTranslator);
-        else
+        if (g_toolTranslator.load(path, QString(), QString(), QString())) {
+            QCoreApplication::installTranslator(&g_toolTranslator);
+            g_toolTranslatorInstalled = true;
+        } else {
             zpLogMessage(QStringLiteral("%1 Error: ZP language file %2 could not be loaded!")
                              .arg(ZP_FUNCTION_SIGNATURE, path));
+        }
     }
 }

@@ -43,3 +43,11 @@ foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service)
         endif()
     endif()
 endforeach()
+
+# Translations: the catalogue check runs scripts/update-translations with the toolkit's lupdate
+# over the program's sources into a temporary copy of the catalogues.
+if(TARGET tst_translation)
+    target_compile_definitions(tst_translation PRIVATE
+        ZP_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        ZP_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
+endif()

@@ -1,0 +1,428 @@
+// Language switching in the support dialog: the four entries, the start in US English, and
+// what choosing another language does to the texts and the fields of both dialogs.
+
+#include "app/czpapplication.h"
+#include "app/czpapplicationsetup.h"
+#include "app/zptranslation.h"
+#include "prefsreset/czpprefsdeletedialog.h"
+#include "support/czponlinesupportdialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+struct DialogTexts
+{
+    QString windowTitle;
+    QString languageLabel;
+    QString emailLabel;
+    QString sendButton;
+    QString resetButton;
+    QString cancelButton;
+    QString ticketPlaceholder;
+    QString withoutScreenshot;
+    QString applicationScreenshot;
+    QString ownScreenshot;
+    QString introduction;
+    QString placeholderFirstLine;
+    QString languageCode;
+};
+
+struct ResetDialogTexts
+{
+    QString windowTitle;
+    QString introduction;
+    QString decision;
+    QString zephane;
+    QString vivid;
+    QString all;
+    QString cancel;
+    QString continueText;
+};
+
+const DialogTexts english = {
+    QStringLiteral("Zephane Support Request"),
+    QStringLiteral("Language selection:"),
+    QStringLiteral("Email address: "),
+    QStringLiteral("Send request"),
+    QStringLiteral("Reset preferences"),
+    QStringLiteral("Cancel"),
+    QStringLiteral("If you already have a number for the current issue"),
+    QStringLiteral("Without Screenshot"),
+    QStringLiteral("Application Screenshot"),
+    QStringLiteral("Own Screenshot"),
+    QStringLiteral("Please enter a brief description of your issue and click on \"Send request\"."),
+    QStringLiteral("Please deliver a step-by-step description of the situation, in as few words "
+                   "as possible."),
+    QStringLiteral("en"),
+};
+
+const DialogTexts german = {
+    QStringLiteral("Zephane-Supportanfrage"),
+    QStringLiteral("Sprachauswahl:"),
+    QStringLiteral("E-Mail-Adresse: "),
+    QStringLiteral("Anfrage senden"),
+    QStringLiteral("Zurücksetzen …"),
+    QStringLiteral("Abbrechen"),
+    QStringLiteral("Falls Sie bereits eine Nummer haben"),
+    QStringLiteral("Ohne Screenshot"),
+    QStringLiteral("Automatischer Screenshot"),
+    QStringLiteral("Eigener Screenshot"),
+    QStringLiteral("Bitte beschreiben Sie Ihr Anliegen kurz und klicken Sie auf „Anfrage senden“."),
+    QStringLiteral("Bitte beschreiben Sie die Situation Schritt für Schritt und so knapp wie möglich."),
+    QStringLiteral("de"),
+};
+
+const DialogTexts french = {
+    QStringLiteral("Demande d'assistance Zephane"),
+    QStringLiteral("Choix de la langue\u00a0:"),
+    QStringLiteral("Adresse e-mail\u00a0: "),
+    QStringLiteral("Envoyer"),
+    QStringLiteral("Réinitialiser…"),
+    QStringLiteral("Annuler"),
+    QStringLiteral("Si vous avez déjà un numéro pour ce problème"),
+    QStringLiteral("Sans capture d'écran"),
+    QStringLiteral("Capture automatique"),
+    QStringLiteral("Votre capture d'écran"),
+    QStringLiteral("Veuillez décrire brièvement votre problème, puis cliquer sur "
+                   "«\u00a0Envoyer\u00a0»."),
+    QStringLiteral("Veuillez décrire la situation étape par étape, aussi brièvement que possible."),
+    QStringLiteral("fr"),
+};
+
+const DialogTexts spanish = {
+    QStringLiteral("Solicitud de soporte de Zephane"),
+    QStringLiteral("Selección de idioma:"),
+    QStringLiteral("Correo electrónico: "),
+    QStringLiteral("Enviar solicitud"),
+    QStringLiteral("Borrar preferencias"),
+    QStringLiteral("Cancelar"),
+    QStringLiteral("Si ya tiene un número para esta incidencia"),
+    QStringLiteral("Sin captura de pantalla"),
+    QStringLiteral("Captura automática"),
+    QStringLiteral("Captura propia"),
+    QStringLiteral("Describa brevemente su incidencia y haga clic en «Enviar solicitud»."),
+    QStringLiteral("Describa la situación paso a paso, de la forma más concisa posible."),
+    QStringLiteral("es"),
+};
+
+const QStringList entryTexts = {QStringLiteral("US/English"),
+                                QStringLiteral("German"),
+                                QStringLiteral("French"),
+                                QStringLiteral("Spanish")};
+
+template<typename T>
+T *child(const QWidget *parent, const char *name)
+{
+    T *widget = parent->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+// The language change arrives as a posted event, as it does in the running program.
+void deliverLanguageChange()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::sendPostedEvents();
+}
+
+QStringList itemTexts(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+// The texts of the form's own captions and buttons, by object name.
+QMap<QString, QString> formTexts(const QWidget *dialog)
+{
+    QMap<QString, QString> texts;
+    const QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts.insert(label->objectName(), label->text());
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts.insert(button->objectName(), button->text());
+    }
+    texts.remove(QString());
+    return texts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DialogTexts)
+Q_DECLARE_METATYPE(ResetDialogTexts)
+
+class tst_LanguageSwitch final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void startsInEnglish();
+    void switchLanguage_data();
+    void switchLanguage();
+    void sameEntryDoesNothing();
+    void resetDialogTexts_data();
+    void resetDialogTexts();
+};
+
+void tst_LanguageSwitch::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_LanguageSwitch::cleanup()
+{
+    CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
+    deliverLanguageChange();
+    QLocale::setDefault(QLocale::c());
+}
+
+void tst_LanguageSwitch::startsInEnglish()
+{
+    // A German system, and German catalogues still installed from before.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    CzpApplicationSetup::translateQApp(QLocale::Germany);
+    deliverLanguageChange();
+
+    CzpOnlineSupportDialog dialog;
+    deliverLanguageChange();
+
+    const auto *languages = child<QComboBox>(&dialog, "languageComboBox");
+    QCOMPARE(itemTexts(languages), entryTexts);
+    const QList<int> countries = {QLocale::UnitedStates,
+                                  QLocale::Germany,
+                                  QLocale::France,
+                                  QLocale::Spain};
+    const QStringList flags = {QStringLiteral("eng"),
+                               QStringLiteral("de"),
+                               QStringLiteral("fr"),
+                               QStringLiteral("es")};
+    for (int i = 0; i < languages->count(); ++i) {
+        QCOMPARE(languages->itemData(i).toInt(), countries.at(i));
+        QVERIFY(!languages->itemIcon(i).pixmap(languages->iconSize()).isNull());
+        // Each flag is drawn for the combo's icon size, and at twice that for double-density
+        // screens, where the icon picks the "@2x" file by itself.
+        const QString flag = QStringLiteral(":/ZP8_items/Logos/") + flags.at(i);
+        QCOMPARE(QImage(flag + QStringLiteral(".png")).size(), languages->iconSize());
+        QCOMPARE(QImage(flag + QStringLiteral("@2x.png")).size(), languages->iconSize() * 2);
+    }
+    QCOMPARE(languages->maxVisibleItems(), 4);
+    QCOMPARE(languages->currentIndex(), 0);
+
+    const CzpApplication &application = CzpSingleton<CzpApplication>::instance();
+    QCOMPARE(application.language(), QLocale::English);
+    QCOMPARE(application.country(), QLocale::UnitedStates);
+    QCOMPARE(zpInstalledToolCatalogue(), QString());
+    QCOMPARE(dialog.windowTitle(), english.windowTitle);
+    QCOMPARE(child<QAbstractButton>(&dialog, "sendRequestButton")->text(), english.sendButton);
+    QVERIFY(child<QTextBrowser>(&dialog, "textBrowser")->toPlainText().contains(english.introduction));
+}
+
+void tst_LanguageSwitch::switchLanguage_data()
+{
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<DialogTexts>("texts");
+
+    QTest::addRow("German") << QList<int>{1} << german;
+    QTest::addRow("French") << QList<int>{2} << french;
+    QTest::addRow("Spanish") << QList<int>{3} << spanish;
+    QTest::addRow("German, then English") << QList<int>{1, 0} << english;
+    QTest::addRow("French, then Spanish") << QList<int>{2, 3} << spanish;
+}
+
+void tst_LanguageSwitch::switchLanguage()
+{
+    QFETCH(QList<int>, choices);
+    QFETCH(DialogTexts, texts);
+
+    CzpOnlineSupportDialog dialog;
+    deliverLanguageChange();
+    const QMap<QString, QString> englishTexts = formTexts(&dialog);
+
+    auto *email = child<QLineEdit>(&dialog, "emailLineEdit");
+    auto *confirmation = child<QLineEdit>(&dialog, "confirmEmailLineEdit");
+    auto *name = child<QLineEdit>(&dialog, "nameLineEdit");
+    auto *ticket = child<QLineEdit>(&dialog, "ticketNumberLineEdit");
+    auto *subject = child<QLineEdit>(&dialog, "subjectLineEdit");
+    auto *description = child<QTextEdit>(&dialog, "textEdit");
+    auto *screenshots = child<QComboBox>(&dialog, "screenshotComboBox");
+    auto *languages = child<QComboBox>(&dialog, "languageComboBox");
+    email->setText(QStringLiteral("jo.doe@example.org"));
+    confirmation->setText(QStringLiteral("jo.doe@example.org"));
+    name->setText(QStringLiteral("Jo Doe"));
+    ticket->setText(QStringLiteral("4711"));
+    subject->setText(QStringLiteral("Scanner not found"));
+    description->setPlainText(QStringLiteral("After the update the scanner is gone."));
+    screenshots->setCurrentIndex(screenshots->count() - 1);
+
+    // Chosen through the combo box, so the signature-string connection has to carry it.
+    for (int choice : choices) {
+        languages->setCurrentIndex(choice);
+        deliverLanguageChange();
+    }
+
+    const CzpApplication &application = CzpSingleton<CzpApplication>::instance();
+    QCOMPARE(application.languageCode(), texts.languageCode);
+    QCOMPARE(QLocale::Country(languages->currentData().toInt()), application.country());
+
+    QCOMPARE(dialog.windowTitle(), texts.windowTitle);
+    QCOMPARE(child<QLabel>(&dialog, "titleLabel")->text(), texts.windowTitle);
+    QCOMPARE(child<QLabel>(&dialog, "languageLabel")->text(), texts.languageLabel);
+    QCOMPARE(child<QLabel>(&dialog, "emailDescrLabel")->text(), texts.emailLabel);
+    QCOMPARE(child<QAbstractButton>(&dialog, "sendRequestButton")->text(), texts.sendButton);
+    QCOMPARE(child<QAbstractButton>(&dialog, "resetPrefsButton")->text(), texts.resetButton);
+    QCOMPARE(child<QAbstractButton>(&dialog, "cancelButton")->text(), texts.cancelButton);
+    QCOMPARE(ticket->placeholderText(), texts.ticketPlaceholder);
+    // Raw text: the plain-text view would turn the French no-break spaces into blanks.
+    const QString introduction = child<QTextBrowser>(&dialog, "textBrowser")->document()->toRawText();
+    QVERIFY2(introduction.contains(texts.introduction), qPrintable(introduction));
+    QCOMPARE(description->placeholderText().section(u'\n', 0, 0), texts.placeholderFirstLine);
+    QCOMPARE(description->placeholderText().count(u'\n'), 3);
+
+    // The screenshot choice speaks the new language and is back at "without".
+    const QMap<int, QString> screenshotTexts = {{0, texts.withoutScreenshot},
+                                                {1, texts.applicationScreenshot},
+                                                {2, texts.ownScreenshot}};
+    QVERIFY(screenshots->count() >= 2);
+    for (int i = 0; i < screenshots->count(); ++i)
+        QCOMPARE(screenshots->itemText(i), screenshotTexts.value(screenshots->itemData(i).toInt()));
+    QCOMPARE(screenshots->currentData().toInt(), 0);
+
+    // Every caption and button of the form follows, not only the ones named above.
+    const QMap<QString, QString> nowTexts = formTexts(&dialog);
+    for (auto it = englishTexts.cbegin(); it != englishTexts.cend(); ++it) {
+        if (it.value().isEmpty() || it.key() == QLatin1String("screenshotArea"))
+            continue;
+        QCOMPARE(nowTexts.value(it.key()),
+                 QCoreApplication::translate("CzpOnlineSupportWidget",
+                                             it.value().toUtf8().constData()));
+    }
+
+    // The language entries keep their English names.
+    QCOMPARE(itemTexts(languages), entryTexts);
+
+    // Ticket number and subject start again; what else the user typed stays.
+    QCOMPARE(ticket->text(), QString());
+    QCOMPARE(subject->text(), QString());
+    QCOMPARE(email->text(), QStringLiteral("jo.doe@example.org"));
+    QCOMPARE(confirmation->text(), QStringLiteral("jo.doe@example.org"));
+    QCOMPARE(name->text(), QStringLiteral("Jo Doe"));
+    QCOMPARE(description->toPlainText(), QStringLiteral("After the update the scanner is gone."));
+}
+
+void tst_LanguageSwitch::sameEntryDoesNothing()
+{
+    CzpOnlineSupportDialog dialog;
+    auto *languages = child<QComboBox>(&dialog, "languageComboBox");
+    languages->setCurrentIndex(1);
+    deliverLanguageChange();
+    QCOMPARE(dialog.windowTitle(), german.windowTitle);
+
+    auto *ticket = child<QLineEdit>(&dialog, "ticketNumberLineEdit");
+    auto *screenshots = child<QComboBox>(&dialog, "screenshotComboBox");
+    ticket->setText(QStringLiteral("4711"));
+    screenshots->setCurrentIndex(screenshots->count() - 1);
+
+    languages->setCurrentIndex(1);
+    deliverLanguageChange();
+    QCOMPARE(ticket->text(), QStringLiteral("4711"));
+    QCOMPARE(screenshots->currentIndex(), screenshots->count() - 1);
+    QCOMPARE(CzpSingleton<CzpApplication>::instance().country(), QLocale::Germany);
+}
+
+void tst_LanguageSwitch::resetDialogTexts_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<ResetDialogTexts>("texts");
+
+    QTest::addRow("English") << 0
+                             << ResetDialogTexts{
+                                    QStringLiteral("Reset Preferences"),
+                                    QStringLiteral("You are about to delete the preferences files."),
+                                    QStringLiteral("Please choose the software you want the "
+                                                   "preferences reset for:"),
+                                    QStringLiteral("Zephane 9 preferences"),
+                                    QStringLiteral("Zephane Vivid 9 preferences"),
+                                    QStringLiteral("All preferences"),
+                                    QStringLiteral("Cancel"),
+                                    QStringLiteral("Continue")};
+    QTest::addRow("German") << 1
+                            << ResetDialogTexts{
+                                   QStringLiteral("Einstellungen zurücksetzen"),
+                                   QStringLiteral("Sie sind dabei, die Einstellungsdateien zu "
+                                                  "löschen."),
+                                   QStringLiteral("Welche Einstellungen möchten Sie zurücksetzen?"),
+                                   QStringLiteral("Einstellungen von Zephane 9"),
+                                   QStringLiteral("Einstellungen von Zephane Vivid 9"),
+                                   QStringLiteral("Alle Einstellungen"),
+                                   QStringLiteral("Abbrechen"),
+                                   QStringLiteral("Weiter")};
+    QTest::addRow("French") << 2
+                            << ResetDialogTexts{
+                                   QStringLiteral("Réinitialiser les préférences"),
+                                   QStringLiteral("Vous allez supprimer les fichiers de "
+                                                  "préférences."),
+                                   QStringLiteral("Quelles préférences souhaitez-vous "
+                                                  "réinitialiser\u00a0?"),
+                                   QStringLiteral("Préférences de Zephane 9"),
+                                   QStringLiteral("Préférences de Zephane Vivid 9"),
+                                   QStringLiteral("Toutes les préférences"),
+                                   QStringLiteral("Annuler"),
+                                   QStringLiteral("Continuer")};
+    QTest::addRow("Spanish") << 3
+                             << ResetDialogTexts{
+                                    QStringLiteral("Restablecer preferencias"),
+                                    QStringLiteral("Está a punto de eliminar los archivos de "
+                                                   "preferencias."),
+                                    QStringLiteral("¿Qué preferencias desea restablecer?"),
+                                    QStringLiteral("Preferencias de Zephane 9"),
+                                    QStringLiteral("Preferencias de Zephane Vivid 9"),
+                                    QStringLiteral("Todas las preferencias"),
+                                    QStringLiteral("Cancelar"),
+                                    QStringLiteral("Continuar")};
+}
+
+void tst_LanguageSwitch::resetDialogTexts()
+{
+    QFETCH(int, entry);
+    QFETCH(ResetDialogTexts, texts);
+
+    // The language is chosen where the user chooses it, in the support dialog.
+    CzpOnlineSupportDialog supportDialog;
+    child<QComboBox>(&supportDialog, "languageComboBox")->setCurrentIndex(entry);
+    deliverLanguageChange();
+
+    CzpPrefsDeleteDialog dialog;
+    QCOMPARE(dialog.windowTitle(), texts.windowTitle);
+    const QString introduction = child<QLabel>(&dialog, "introductionLabel")->text();
+    QVERIFY2(introduction.contains(texts.introduction), qPrintable(introduction));
+    QVERIFY(introduction.startsWith(QLatin1String("<html><head/><body><p>")));
+    QVERIFY(introduction.endsWith(QLatin1String("</p></body></html>")));
+    QCOMPARE(child<QLabel>(&dialog, "decisionLabel")->text(), texts.decision);
+    QCOMPARE(child<QRadioButton>(&dialog, "deleteZPPrefsRadioButton")->text(), texts.zephane);
+    QCOMPARE(child<QRadioButton>(&dialog, "deleteVividPrefsRadioButton")->text(), texts.vivid);
+    QCOMPARE(child<QRadioButton>(&dialog, "deleteAllPrefsRadioButton")->text(), texts.all);
+    QCOMPARE(child<QAbstractButton>(&dialog, "cancelPushButton")->text(), texts.cancel);
+    QCOMPARE(child<QAbstractButton>(&dialog, "continuePushButton")->text(), texts.continueText);
+}
+
+QTEST_MAIN(tst_LanguageSwitch)
+#include "tst_languageswitch.moc"
