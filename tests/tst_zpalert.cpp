@@ -108,6 +108,7 @@ private Q_SLOTS:
     void alertContents();
     void alertPlacedOnParent();
 
+    void parentGoesAwayWhileAlertOpen();
     void alertParent_data();
     void alertParent();
     void alertWithoutParentUsesDocumentPreview();
@@ -282,6 +283,41 @@ void TestZpAlert::alertPlacedOnParent()
                               false);
     QVERIFY(withoutIcon.iconNull);
     parent.hide();
+}
+
+// A parent closed from elsewhere (a timer, the network) takes its open boxes along.
+void TestZpAlert::parentGoesAwayWhileAlertOpen()
+{
+    auto *parent = new QWidget;
+    parent->resize(400, 300);
+    parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent));
+    QPointer<QWidget> parentGuard(parent);
+
+    bool seen = false;
+    onModalMessageBox([&](QMessageBox *) {
+        seen = true;
+        delete parentGuard.data();
+    });
+    showAlert(parent,
+              QStringLiteral("Transfer error"),
+              QStringLiteral("Something went wrong."),
+              QString(),
+              m_iconPath,
+              false);
+    QVERIFY(seen);
+    QVERIFY(parentGuard.isNull());
+
+    auto *questionParent = new QWidget;
+    QPointer<QWidget> questionGuard(questionParent);
+    onModalMessageBox([&](QMessageBox *) { delete questionGuard.data(); });
+    QVERIFY(!askIgnoreSslErrors(questionParent,
+                                QStringLiteral("Secure connection"),
+                                QStringLiteral("The certificate is not trusted."),
+                                QString(),
+                                QStringLiteral("Ignore"),
+                                QStringLiteral("Abort")));
+    QVERIFY(questionGuard.isNull());
 }
 
 void TestZpAlert::alertParent_data()

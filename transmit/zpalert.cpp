@@ -82,21 +82,25 @@ void showAlert(QWidget *parent,
     if (!parent)
         parent = findAlertParent();
 
-    CzpPlacedMessageBox box(parent);
-    box.setWindowTitle(zpAlertWindowTitle(title));
-    box.setTextFormat(richText ? Qt::RichText : Qt::AutoText);
-    box.setText(text);
+    // On the heap, because the parent may go away while the box runs and take the box along.
+    auto box = std::make_unique<CzpPlacedMessageBox>(parent);
+    const QPointer<QMessageBox> guard(box.get());
+    box->setWindowTitle(zpAlertWindowTitle(title));
+    box->setTextFormat(richText ? Qt::RichText : Qt::AutoText);
+    box->setText(text);
     if (!detail.isEmpty())
-        box.setInformativeText(detail);
-    box.setStyleSheet(styleSheetText());
-    box.setIconPixmap(QIcon(iconPath).pixmap(QSize(80, 80), QIcon::Normal, QIcon::Off));
+        box->setInformativeText(detail);
+    box->setStyleSheet(styleSheetText());
+    box->setIconPixmap(QIcon(iconPath).pixmap(QSize(80, 80), QIcon::Normal, QIcon::Off));
     if (parent) {
         // The modal run below still blocks the other windows of the tool.
-        box.setWindowModality(Qt::NonModal);
+        box->setWindowModality(Qt::NonModal);
     }
-    box.setCursor(zpCursor(1));
-    box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    box.exec();
+    box->setCursor(zpCursor(1));
+    box->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    box->exec();
+    if (!guard)
+        (void)box.release();
 }
 
 bool askIgnoreSslErrors(QWidget *parent,
