@@ -456,15 +456,15 @@ void TestZpAlert::question()
             buttonTexts.append(button->text());
             roles.append(box->buttonRole(button));
             minimumSizes.append(button->minimumSize());
-            // The preferred size the button had before the box's style sheet applied.
-            QPushButton plain(button->text());
-            plain.setFont(button->font());
-            expectedMinimumSizes.append(zpQuestionButtonMinimumSize(plain.sizeHint()));
             if (box->buttonRole(button) == QMessageBox::AcceptRole)
                 accept = button;
             else
                 reject = button;
         }
+        // The preferred sizes the buttons have without the box's style sheet.
+        box->setStyleSheet(QString());
+        for (QAbstractButton *button : buttons)
+            expectedMinimumSizes.append(zpQuestionButtonMinimumSize(button->sizeHint()));
         acceptIsDefault = box->defaultButton() == accept;
         switch (answer) {
         case QuestionAnswer::ClickAccept:
