@@ -119,7 +119,7 @@
         <translation>Der automatische Screenshot konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>Das Bild wird gleich in der Bildanzeige geöffnet</translation>
     </message>
@@ -134,17 +134,17 @@
         <translation>Klicken Sie auf den Screenshot, um ihn in der Bildanzeige zu öffnen.</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Could not read dropped image file</source>
         <translation>Die abgelegte Bilddatei konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Own screenshot image file dropped</source>
         <translation>Eigene Bilddatei übernommen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Der Dateityp %1 wird nicht unterstützt. Zulässig sind nur: %2</translation>
     </message>

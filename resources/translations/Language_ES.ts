@@ -119,7 +119,7 @@
         <translation>No se ha podido realizar la captura automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>La imagen se abrirá en breve en el visor de imágenes</translation>
     </message>
@@ -134,17 +134,17 @@
         <translation>Haga clic en la captura para abrirla en el visor de imágenes.</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Could not read dropped image file</source>
         <translation>No se ha podido leer el archivo de imagen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Own screenshot image file dropped</source>
         <translation>Se ha añadido su archivo de imagen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>El tipo de archivo %1 no es compatible. Use solo: %2</translation>
     </message>

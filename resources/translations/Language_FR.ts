@@ -119,7 +119,7 @@
         <translation>Impossible de réaliser la capture automatique</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>L&apos;image va s&apos;ouvrir dans la visionneuse d&apos;images</translation>
     </message>
@@ -134,17 +134,17 @@
         <translation>Cliquez sur la capture d&apos;écran pour l&apos;ouvrir dans la visionneuse d&apos;images.</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Could not read dropped image file</source>
         <translation>Impossible de lire le fichier image déposé</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Own screenshot image file dropped</source>
         <translation>Votre fichier image a été ajouté</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Le type de fichier %1 n&apos;est pas pris en charge. Utilisez uniquement&#xa0;: %2</translation>
     </message>

@@ -119,7 +119,7 @@
         <translation>Impossibile acquisire lo screenshot automatico</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>L&apos;immagine verrà aperta a breve nel visualizzatore di immagini</translation>
     </message>
@@ -134,17 +134,17 @@
         <translation>Fare clic sullo screenshot per aprirlo nel visualizzatore di immagini.</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Could not read dropped image file</source>
         <translation>Impossibile leggere il file immagine trascinato</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Own screenshot image file dropped</source>
         <translation>File immagine personale aggiunto</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Il tipo di file %1 non è supportato. Usare solo: %2</translation>
     </message>

@@ -119,7 +119,7 @@
         <translation>自動スクリーンショットを撮影できませんでした</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>まもなく画像ビューアーで画像が開きます</translation>
     </message>
@@ -134,17 +134,17 @@
         <translation>スクリーンショットをクリックすると画像ビューアーで開きます。</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Could not read dropped image file</source>
         <translation>ドロップされた画像ファイルを読み込めませんでした</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Own screenshot image file dropped</source>
         <translation>お手持ちの画像ファイルを追加しました</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>ファイルの種類 %1 はサポートされていません。使用できる種類: %2</translation>
     </message>

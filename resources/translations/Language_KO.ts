@@ -119,7 +119,7 @@
         <translation>자동 스크린샷을 찍을 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>잠시 후 이미지 뷰어에서 이미지가 열립니다</translation>
     </message>
@@ -134,17 +134,17 @@
         <translation>스크린샷을 클릭하면 이미지 뷰어에서 열립니다.</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Could not read dropped image file</source>
         <translation>놓은 이미지 파일을 읽을 수 없습니다</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Own screenshot image file dropped</source>
         <translation>이미지 파일을 추가했습니다</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>%1 파일 형식은 지원되지 않습니다. 다음 형식만 사용하십시오: %2</translation>
     </message>

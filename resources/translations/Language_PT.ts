@@ -119,7 +119,7 @@
         <translation>Não foi possível obter a captura de ecrã automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>A imagem será aberta em breve no visualizador de imagens</translation>
     </message>
@@ -134,17 +134,17 @@
         <translation>Clique na captura de ecrã para a abrir no visualizador de imagens.</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Could not read dropped image file</source>
         <translation>Não foi possível ler o ficheiro de imagem</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Own screenshot image file dropped</source>
         <translation>O seu ficheiro de imagem foi adicionado</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>O tipo de ficheiro %1 não é suportado. Utilize apenas: %2</translation>
     </message>

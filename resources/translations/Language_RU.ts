@@ -119,7 +119,7 @@
         <translation>Не удалось сделать автоматический снимок экрана</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>Изображение скоро откроется в программе просмотра</translation>
     </message>
@@ -134,17 +134,17 @@
         <translation>Щёлкните снимок экрана, чтобы открыть его в программе просмотра.</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Could not read dropped image file</source>
         <translation>Не удалось прочитать файл изображения</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Own screenshot image file dropped</source>
         <translation>Ваш файл изображения добавлен</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Тип файла %1 не поддерживается. Допустимые типы: %2</translation>
     </message>

@@ -119,7 +119,7 @@
         <translation>无法获取自动屏幕截图</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>图像即将在图像查看器中打开</translation>
     </message>
@@ -134,17 +134,17 @@
         <translation>单击屏幕截图即可在图像查看器中打开。</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Could not read dropped image file</source>
         <translation>无法读取拖放的图像文件</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Own screenshot image file dropped</source>
         <translation>已添加您的图像文件</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支持文件类型 %1。仅可使用：%2</translation>
     </message>

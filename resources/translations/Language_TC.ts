@@ -119,7 +119,7 @@
         <translation>無法擷取自動螢幕截圖</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+77"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>影像即將在影像檢視器中開啟</translation>
     </message>
@@ -134,17 +134,17 @@
         <translation>按一下螢幕截圖即可在影像檢視器中開啟。</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Could not read dropped image file</source>
         <translation>無法讀取拖放的影像檔</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Own screenshot image file dropped</source>
         <translation>已加入您的影像檔</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支援檔案類型 %1。僅可使用：%2</translation>
     </message>
