@@ -27,14 +27,22 @@ constexpr std::array<const char *, 7> queryNames = {
 // Refuse archives that claim to expand beyond this: checking them would only burn time.
 constexpr std::uint64_t maxExpandedArchiveBytes = std::uint64_t(4) << 30;
 
-// Why storing failed, for the log line of the same request (the logger runs on the handler's
-// thread right after it). Kept out of the answer: clients have no business with local paths.
+// For the log line of the same request: the logger runs on the handler's thread right after
+// it. The answer as written here (the library may compress the body on its way out), and why
+// storing failed, which stays out of the answer: clients have no business with local paths.
+thread_local std::string t_answer;
 thread_local std::string t_internalProblem;
+
+void answer(httplib::Response &response, int status, const std::string &text)
+{
+    response.status = status;
+    response.set_content(text + "\n", "text/plain; charset=utf-8");
+    t_answer = text;
+}
 
 void refuse(httplib::Response &response, int status, const std::string &reason)
 {
-    response.status = status;
-    response.set_content("ERROR " + reason + "\n", "text/plain; charset=utf-8");
+    answer(response, status, "ERROR " + reason);
 }
 
 std::string utcTimestamp()
@@ -206,14 +214,11 @@ void handleSupportRequest(const RequestSpool &spool,
     const std::string id = spool.newRequestId();
     if (!spool.store(id, requestRecord(id, request, archive, entries), archive, problem)) {
         // Not the client's fault: a 5xx, and a body the tool does not take for success.
-        response.status = 500;
-        response.set_content("ERROR the request could not be stored\n",
-                             "text/plain; charset=utf-8");
+        answer(response, 500, "ERROR the request could not be stored");
         t_internalProblem = problem;
         return;
     }
-    response.status = 200;
-    response.set_content("OK " + id + "\n", "text/plain; charset=utf-8");
+    answer(response, 200, "OK " + id);
 }
 
 } // namespace
@@ -293,12 +298,12 @@ void installSupportRoutes(httplib::Server &server, const RequestSpool &spool)
 {
     const char *servicePath = R"(/zp-service/([A-Za-z]{2})\.html)";
     server.Post(servicePath, [&spool](const httplib::Request &request, httplib::Response &response) {
+        t_answer.clear();
         t_internalProblem.clear();
         try {
             handleSupportRequest(spool, request, response);
         } catch (const std::exception &failure) {
-            response.status = 500;
-            response.set_content("ERROR internal failure\n", "text/plain; charset=utf-8");
+            answer(response, 500, "ERROR internal failure");
             t_internalProblem = failure.what();
         }
     });
@@ -331,7 +336,8 @@ void installSupportRoutes(httplib::Server &server, const RequestSpool &spool)
 
 std::string requestLogLine(const httplib::Request &request, const httplib::Response &response)
 {
-    std::string outcome = response.body.substr(0, response.body.find('\n'));
+    std::string outcome = t_answer.empty() ? std::string("-") : t_answer;
+    t_answer.clear();
     if (outcome.size() > 160)
         outcome = outcome.substr(0, 160) + "...";
     if (!t_internalProblem.empty()) {

@@ -310,8 +310,11 @@ void tst_Service::acceptedRequestIsStoredWhole()
                           QStringLiteral("ZP9/Preferences/view.xml")}));
     QCOMPARE(entries.at(0).toObject().value(QStringLiteral("size")).toInteger(), 180);
 
-    QTRY_VERIFY(m_service.log().contains(QStringLiteral("\"POST /zp-service/de.html\" 200")));
-    QVERIFY(m_service.log().contains(id));
+    // One log line for the request, ending in the answer.
+    const QRegularExpression logLine(
+        QStringLiteral("\"POST /zp-service/de\\.html\" 200 \\d+ OK %1\n")
+            .arg(QRegularExpression::escape(id)));
+    QTRY_VERIFY2(m_service.log().contains(logLine), qPrintable(m_service.log()));
 }
 
 void tst_Service::refusedRequests_data()
@@ -392,8 +395,11 @@ void tst_Service::refusedRequests()
     QVERIFY2(QString::fromUtf8(answer.body).contains(reason), answer.body.constData());
     QCOMPARE(storedRequests(), before);
     QVERIFY(incomingLeftovers().isEmpty());
-    QTRY_VERIFY(m_service.log().contains(QStringLiteral("\"POST /zp-service/en.html\" %1 ")
-                                             .arg(status)));
+    const QRegularExpression logLine(QStringLiteral("\"POST /zp-service/en\\.html\" %1 \\d+ %2")
+                                         .arg(status)
+                                         .arg(QRegularExpression::escape(
+                                             QString::fromUtf8(answer.body))));
+    QTRY_VERIFY2(m_service.log().contains(logLine), qPrintable(m_service.log().right(300)));
 }
 
 void tst_Service::unknownPathsAndMethods()
