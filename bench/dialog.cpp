@@ -1,0 +1,339 @@
+// The support dialog as the program runs it.
+//
+//   bench_dialog startup [--no-style-sheet]
+//       main() of the program, step for step, ended as soon as the dialog's window has been
+//       exposed and painted for the first time. Prints the time from main() to the end of each
+//       phase:
+//         app_ms=<application object> setup_ms=<set-up> dialog_ms=<dialog built> exposed_ms=<first exposed>
+//   bench_dialog profile [--no-style-sheet]
+//       Where start-up goes. Runs the costly calls that the dialog's construction makes, each on
+//       its own and in the dialog's order, timing each: the first use of a font (the font
+//       database, which every widget program pays), the screen grab, the list of readable image
+//       formats (it loads every image format plug-in), the logo (the SVG plug-in and its first
+//       rendering) and the translators. Then it builds and shows the real dialog, which finds
+//       all of these warm, so its own time is the form, its style sheet and the first paint:
+//         app_ms=.. setup_ms=.. fonts_ms=.. grab_ms=.. formats_ms=.. logo_ms=.. translators_ms=.. dialog_ms=.. show_ms=..
+//       (each the time of that step alone).
+//   --no-style-sheet drops the application style sheet right after the set-up, to show what the
+//   style sheet costs.
+//   bench_dialog send [--screenshot]
+//       How long the window stays frozen after "Send request": fills the form, optionally
+//       chooses "Application Screenshot", clicks the send button and times the click, which
+//       validates, collects, writes the archive and starts the request before it returns. The
+//       process ends right after, before any connection is made. XDG_DATA_HOME and TEMP choose
+//       the data and working folders. Prints
+//         send_ms=<click> archive_bytes=<archive size>
+//   bench_dialog language [N]
+//       Shows the dialog, then N times (default 9) chooses "German" in the language box as a
+//       user does and waits until the dialog shows German texts and has painted them; between
+//       two of these it goes back to English. Prints the median and each time:
+//         german_ms=<median> english_ms=<median> language_events=<events per switch> runs=<...>
+
+#include "app/czpapplicationsetup.h"
+#include "app/zpscreens.h"
+#include "support/czponlinesupportdialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QImageReader>
+#include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+QElapsedTimer g_sinceMain;
+
+double msSinceMain()
+{
+    return double(g_sinceMain.nsecsElapsed()) / 1e6;
+}
+
+// Notices the first expose of the watched window once it has been handled, that is painted.
+class ExposeWatchingApplication final : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    QWidget *watched = nullptr;
+    bool exitOnExpose = false;
+    bool exposed = false;
+    int languageChanges = 0;
+    QString phases;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange && receiver == watched)
+            ++languageChanges;
+        const bool result = QApplication::notify(receiver, event);
+        if (!exposed && event->type() == QEvent::Expose && watched
+            && receiver == watched->windowHandle() && watched->windowHandle()->isExposed()) {
+            exposed = true;
+            if (exitOnExpose) {
+                std::printf("%s exposed_ms=%.1f\n", qPrintable(phases), msSinceMain());
+                std::fflush(stdout);
+                // Leave at once: the time of tearing down is no part of starting up.
+                ::_exit(0);
+            }
+        }
+        return result;
+    }
+};
+
+void setDeprecatedAttributes(bool beforeApplication)
+{
+    // As main() does; no-ops in Qt 6.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    if (beforeApplication)
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    else
+        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QT_WARNING_POP
+}
+
+int startup(ExposeWatchingApplication &application, bool withStyleSheet)
+{
+    const double appMs = msSinceMain();
+    setDeprecatedAttributes(false);
+    CzpApplicationSetup::setupQApp();
+    if (!withStyleSheet)
+        application.setStyleSheet(QString());
+    const double setupMs = msSinceMain();
+
+    CzpOnlineSupportDialog dialog;
+    const double dialogMs = msSinceMain();
+
+    application.phases = QStringLiteral("app_ms=%1 setup_ms=%2 dialog_ms=%3")
+                             .arg(appMs, 0, 'f', 1)
+                             .arg(setupMs, 0, 'f', 1)
+                             .arg(dialogMs, 0, 'f', 1);
+    application.watched = &dialog;
+    application.exitOnExpose = true;
+    dialog.exec();
+    std::fprintf(stderr, "bench_dialog: the dialog closed without being exposed\n");
+    return 1;
+}
+
+int profile(ExposeWatchingApplication &application, bool withStyleSheet)
+{
+    QString line;
+    double last = 0;
+    const auto step = [&](const char *name) {
+        const double now = msSinceMain();
+        line += QStringLiteral("%1%2_ms=%3").arg(line.isEmpty() ? QString() : QStringLiteral(" "),
+                                                  QLatin1String(name))
+                    .arg(now - last, 0, 'f', 1);
+        last = now;
+    };
+    step("app");
+
+    setDeprecatedAttributes(false);
+    CzpApplicationSetup::setupQApp();
+    if (!withStyleSheet)
+        application.setStyleSheet(QString());
+    step("setup");
+
+    // The calls below are those the dialog's construction makes first, in its order.
+    volatile int width = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Support"));
+    Q_UNUSED(width)
+    step("fonts");
+    const QPixmap screen = zpGrabScreen(nullptr);
+    step("grab");
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    step("formats");
+    const QIcon logo(QStringLiteral(":/ZP8_items/Logos/HVN-Logo-Web.svg"));
+    const QPixmap logoPixmap = logo.pixmap(QSize(120, 90));
+    step("logo");
+    CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
+    step("translators");
+
+    CzpOnlineSupportDialog dialog;
+    step("dialog");
+    application.watched = &dialog;
+    dialog.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!application.exposed && timer.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    step("show");
+    if (!application.exposed) {
+        std::fprintf(stderr, "bench_dialog: the dialog was not exposed\n");
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(line));
+    return 0;
+}
+
+int send(ExposeWatchingApplication &application, bool withScreenshot)
+{
+    setDeprecatedAttributes(false);
+    CzpApplicationSetup::setupQApp();
+    CzpOnlineSupportDialog dialog;
+    application.watched = &dialog;
+    dialog.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!application.exposed && timer.elapsed() < 10000)
+        QCoreApplication::processEvents();
+
+    const auto fill = [&dialog](const char *name, const QString &text) {
+        auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(name));
+        if (edit)
+            edit->setText(text);
+        return edit != nullptr;
+    };
+    const QString email = QStringLiteral("jane.doe@example.com");
+    auto *description = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    auto *screenshots = dialog.findChild<QComboBox *>(QStringLiteral("screenshotComboBox"));
+    auto *sendButton = dialog.findChild<QPushButton *>(QStringLiteral("sendRequestButton"));
+    if (!fill("emailLineEdit", email) || !fill("confirmEmailLineEdit", email)
+        || !fill("nameLineEdit", QStringLiteral("Jane Doe"))
+        || !fill("subjectLineEdit", QStringLiteral("Scanner stops after the preview"))
+        || !fill("ticketNumberLineEdit", QStringLiteral("123456")) || !description || !screenshots
+        || !sendButton) {
+        std::fprintf(stderr, "bench_dialog: the form lacks a field\n");
+        return 1;
+    }
+    description->setPlainText(QStringLiteral("The preview works, the scan itself stops at 40 %."));
+    if (withScreenshot) {
+        const int entry = screenshots->findData(1);
+        if (entry < 0) {
+            std::fprintf(stderr, "bench_dialog: no application screenshot to choose\n");
+            return 1;
+        }
+        screenshots->setCurrentIndex(entry);
+    }
+
+    // Any message box (the input refused, no archive) would wait for a click for ever.
+    QTimer::singleShot(60000, [] {
+        std::fprintf(stderr, "bench_dialog: the send did not finish; a message box is waiting?\n");
+        ::_exit(1);
+    });
+    timer.restart();
+    sendButton->click();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+
+    const QFileInfo archive(qEnvironmentVariable("TEMP") + QStringLiteral("/Halvern Rarodav/archive.zip"));
+    if (sendButton->isEnabled() || !archive.exists()) {
+        std::fprintf(stderr, "bench_dialog: the request was not sent\n");
+        return 1;
+    }
+    std::printf("send_ms=%.1f archive_bytes=%lld\n", ms, static_cast<long long>(archive.size()));
+    std::fflush(stdout);
+    // The request has only been queued; the measurement ends here.
+    ::_exit(0);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Chooses the entry as a click in the list would and waits until the button text has changed
+// and everything that change posted (the language change events, the repaint) is handled.
+bool switchLanguage(ExposeWatchingApplication &application, QComboBox *languages, int index,
+                    QPushButton *probe, double &ms, int &events)
+{
+    const QString before = probe->text();
+    application.languageChanges = 0;
+    QElapsedTimer timer;
+    timer.start();
+    languages->setCurrentIndex(index);
+    while (probe->text() == before) {
+        QCoreApplication::processEvents();
+        if (timer.elapsed() > 10000)
+            return false;
+    }
+    // The repaint of the new texts is posted while the change events are handled.
+    QCoreApplication::processEvents();
+    ms = double(timer.nsecsElapsed()) / 1e6;
+    events = application.languageChanges;
+    return true;
+}
+
+int language(ExposeWatchingApplication &application, int runs)
+{
+    setDeprecatedAttributes(false);
+    CzpApplicationSetup::setupQApp();
+    CzpOnlineSupportDialog dialog;
+    application.watched = &dialog;
+    dialog.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!application.exposed && timer.elapsed() < 10000)
+        QCoreApplication::processEvents();
+
+    auto *languages = dialog.findChild<QComboBox *>(QStringLiteral("languageComboBox"));
+    auto *probe = dialog.findChild<QPushButton *>(QStringLiteral("sendRequestButton"));
+    if (!application.exposed || !languages || !probe) {
+        std::fprintf(stderr, "bench_dialog: the dialog is not shown or lacks its language box\n");
+        return 1;
+    }
+    const int german = languages->findText(QStringLiteral("German"));
+    if (german < 0) {
+        std::fprintf(stderr, "bench_dialog: no \"German\" in the language box\n");
+        return 1;
+    }
+
+    std::vector<double> germanMs;
+    std::vector<double> englishMs;
+    int events = 0;
+    QString list;
+    for (int run = 0; run < runs; ++run) {
+        double ms = 0;
+        int backEvents = 0;
+        if (!switchLanguage(application, languages, german, probe, ms, events)) {
+            std::fprintf(stderr, "bench_dialog: the dialog did not turn German\n");
+            return 1;
+        }
+        germanMs.push_back(ms);
+        list += QStringLiteral("%1%2").arg(run ? QStringLiteral(",") : QString()).arg(ms, 0, 'f', 1);
+        if (!switchLanguage(application, languages, 0, probe, ms, backEvents)) {
+            std::fprintf(stderr, "bench_dialog: the dialog did not turn English again\n");
+            return 1;
+        }
+        englishMs.push_back(ms);
+    }
+    std::printf("german_ms=%.1f english_ms=%.1f language_events=%d runs=%s\n", median(germanMs),
+                median(englishMs), events, qPrintable(list));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    g_sinceMain.start();
+    setDeprecatedAttributes(true);
+    ExposeWatchingApplication application(argc, argv);
+
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString mode = arguments.value(1, QStringLiteral("startup"));
+    if (mode == QLatin1String("startup"))
+        return startup(application, !arguments.contains(QStringLiteral("--no-style-sheet")));
+    if (mode == QLatin1String("profile"))
+        return profile(application, !arguments.contains(QStringLiteral("--no-style-sheet")));
+    if (mode == QLatin1String("send"))
+        return send(application, arguments.contains(QStringLiteral("--screenshot")));
+    if (mode == QLatin1String("language"))
+        return language(application, std::max(1, arguments.value(2, QStringLiteral("9")).toInt()));
+    std::fprintf(stderr, "usage: bench_dialog startup [--no-style-sheet] | profile [--no-style-sheet] | send [--screenshot] | language [N]\n");
+    return 2;
+}
