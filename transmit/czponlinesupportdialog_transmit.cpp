@@ -71,8 +71,13 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
         uploadProgressBar->setObjectName(QStringLiteral("uploadProgressBar"));
         uploadProgressBar->setTextVisible(false);
         uploadProgressBar->setMaximumWidth(160);
-        uploadProgressBar->setMaximumHeight(statusBar->sizeHint().height());
         uploadProgressBar->setAccessibleName(tr("Upload progress"));
+        // The status line spans the whole dialog; the bar ends where the form above it ends.
+        const int formRight = ui->textEdit->mapTo(this, QPoint(ui->textEdit->width(), 0)).x();
+        const int lineRight = statusBar->mapTo(this, QPoint(statusBar->width(), 0)).x();
+        if (lineRight > formRight)
+            uploadProgressBar->setStyleSheet(
+                QStringLiteral("QProgressBar { margin-right: %1px; }").arg(lineRight - formRight));
         statusBar->addPermanentWidget(uploadProgressBar);
     }
     uploadProgressBar->setRange(0, progressSteps);
