@@ -16,6 +16,11 @@
 #include <string>
 #include <vector>
 
+// Without the rename, the runtime would call this main() itself and WinMain would go untested.
+#ifndef main
+#error "main() must be compiled as zpApplicationMain here, as the program's main.cpp is"
+#endif
+
 namespace {
 
 void checkArguments(int argc, char *argv[])
