@@ -71,8 +71,8 @@ case "$1" in
     ensure_prefix
     # A persistent server started here, detached from every pipe, serves all the tests; one
     # that Wine starts by itself would inherit the test's output and keep CTest waiting.
+    # Starting it fails when a server for this prefix runs already, which serves as well.
     "$wineserver" -p </dev/null >/dev/null 2>&1 || true
-    # (It fails when a server for this prefix runs already, which serves as well.)
     # The first program also starts Wine's own services, which then live as long as the
     # server: they must not inherit a test's output either.
     if ! "$wine" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1; then
