@@ -7,18 +7,16 @@
 #include "serviceoptions.h"
 #include "supportrequest.h"
 
-#include <httplib.h>
-
 #include <csignal>
 #include <cstdio>
+#include <httplib.h>
 #include <iostream>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
-
 #include <pthread.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -141,9 +139,10 @@ int main(int argc, char **argv)
                                  : options.listenAddress;
     logLine("supportcourier-service: listening on https://" + host + ":" + std::to_string(port)
             + "/zp-service/<language>.html");
-    logLine("supportcourier-service: certificate " + certificate.certificate.string()
-            + " (SHA-256 " + certificateFingerprint(certificate.certificate) + ")");
-    logLine("supportcourier-service: requests are stored in " + fs::absolute(spool.root()).string());
+    logLine("supportcourier-service: certificate " + certificate.certificate.string() + " (SHA-256 "
+            + certificateFingerprint(certificate.certificate) + ")");
+    logLine("supportcourier-service: requests are stored in "
+            + fs::absolute(spool.root()).string());
 
     httplib::SSLServer &running = *server;
     std::thread signalWatcher([&running, stopSignals] {

@@ -1,14 +1,12 @@
 #include "requestspool.h"
 
-#include <openssl/rand.h>
-
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <system_error>
-
 #include <fcntl.h>
+#include <openssl/rand.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;

@@ -1,18 +1,16 @@
 #include "selfsignedcertificate.h"
 
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
 #include <openssl/bn.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-
-#include <cstdio>
-#include <memory>
-#include <system_error>
-
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -117,11 +115,10 @@ bool generateSelfSignedCertificate(const CertificateFiles &files, std::string &e
     }
 
     X509_NAME *name = X509_get_subject_name(cert.get());
-    const auto text = [](const char *value) {
-        return reinterpret_cast<const unsigned char *>(value);
-    };
-    if (X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, text("SupportCourier local service"),
-                                   -1, -1, 0)
+    const auto text
+        = [](const char *value) { return reinterpret_cast<const unsigned char *>(value); };
+    if (X509_NAME_add_entry_by_txt(
+            name, "O", MBSTRING_ASC, text("SupportCourier local service"), -1, -1, 0)
             != 1
         || X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, text("localhost"), -1, -1, 0) != 1
         || X509_set_issuer_name(cert.get(), name) != 1) {

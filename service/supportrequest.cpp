@@ -3,26 +3,25 @@
 #include "jsonwriter.h"
 #include "requestspool.h"
 
-#include <httplib.h>
-#include <zip.h>
-
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <httplib.h>
 #include <memory>
 #include <regex>
+#include <zip.h>
 
 namespace {
 
 // The six parts of a request, in the order the tool sends them.
-constexpr std::array<const char *, 6> partNames = {
-    "email", "ticket", "subject", "problem", "standalone", "zip"};
-constexpr std::array<const char *, 5> textPartNames = {
-    "email", "ticket", "subject", "problem", "standalone"};
+constexpr std::array<const char *, 6> partNames
+    = {"email", "ticket", "subject", "problem", "standalone", "zip"};
+constexpr std::array<const char *, 5> textPartNames
+    = {"email", "ticket", "subject", "problem", "standalone"};
 
 // Query fields the tool always sends; the first three have fixed values.
-constexpr std::array<const char *, 7> queryNames = {
-    "action", "jp", "os", "version", "email", "name", "appid"};
+constexpr std::array<const char *, 7> queryNames
+    = {"action", "jp", "os", "version", "email", "name", "appid"};
 
 // Refuse archives that claim to expand beyond this: checking them would only burn time.
 constexpr std::uint64_t maxExpandedArchiveBytes = std::uint64_t(4) << 30;
@@ -75,7 +74,8 @@ bool checkRequest(const httplib::Request &request, httplib::Response &response)
     for (const char *name : queryNames) {
         const std::size_t count = request.get_param_value_count(name);
         if (count != 1) {
-            refuse(response, 400,
+            refuse(response,
+                   400,
                    std::string(count == 0 ? "missing" : "repeated") + " query field \"" + name
                        + "\"");
             return false;
@@ -94,16 +94,18 @@ bool checkRequest(const httplib::Request &request, httplib::Response &response)
     for (const char *name : partNames) {
         const std::size_t count = request.files.count(name);
         if (count != 1) {
-            refuse(response, 400,
+            refuse(response,
+                   400,
                    std::string(count == 0 ? "missing" : "repeated") + " part \"" + name + "\"");
             return false;
         }
     }
     if (request.files.size() != partNames.size()) {
         for (const auto &part : request.files) {
-            if (std::find_if(partNames.begin(), partNames.end(), [&](const char *name) {
-                    return part.first == name;
-                }) == partNames.end()) {
+            if (std::find_if(partNames.begin(),
+                             partNames.end(),
+                             [&](const char *name) { return part.first == name; })
+                == partNames.end()) {
                 refuse(response, 400, "unexpected part \"" + part.first + "\"");
                 return false;
             }
@@ -223,8 +225,7 @@ void handleSupportRequest(const RequestSpool &spool,
 
 } // namespace
 
-bool readZipArchive(const std::string &data, std::vector<ArchiveEntry> &entries,
-                    std::string &error)
+bool readZipArchive(const std::string &data, std::vector<ArchiveEntry> &entries, std::string &error)
 {
     entries.clear();
     zip_error_t zipError;
@@ -297,16 +298,17 @@ bool isValidEmailAddress(const std::string &address)
 void installSupportRoutes(httplib::Server &server, const RequestSpool &spool)
 {
     const char *servicePath = R"(/zp-service/([A-Za-z]{2})\.html)";
-    server.Post(servicePath, [&spool](const httplib::Request &request, httplib::Response &response) {
-        t_answer.clear();
-        t_internalProblem.clear();
-        try {
-            handleSupportRequest(spool, request, response);
-        } catch (const std::exception &failure) {
-            answer(response, 500, "ERROR internal failure");
-            t_internalProblem = failure.what();
-        }
-    });
+    server.Post(servicePath,
+                [&spool](const httplib::Request &request, httplib::Response &response) {
+                    t_answer.clear();
+                    t_internalProblem.clear();
+                    try {
+                        handleSupportRequest(spool, request, response);
+                    } catch (const std::exception &failure) {
+                        answer(response, 500, "ERROR internal failure");
+                        t_internalProblem = failure.what();
+                    }
+                });
     server.Get(servicePath, [](const httplib::Request &, httplib::Response &response) {
         refuse(response, 405, "send the request with POST");
         response.set_header("Allow", "POST");
@@ -314,23 +316,23 @@ void installSupportRoutes(httplib::Server &server, const RequestSpool &spool)
 
     // Every other refusal (unknown path, body too large, malformed request) still gets a
     // body that begins "ERROR"; the answers made above keep theirs.
-    const httplib::Server::HandlerWithResponse errorPage = [](const httplib::Request &,
-                                                              httplib::Response &response) {
-        if (!response.body.empty())
-            return httplib::Server::HandlerResponse::Unhandled;
-        switch (response.status) {
-        case 404:
-            refuse(response, 404, "no such page");
-            break;
-        case 413:
-            refuse(response, 413, "the request is larger than this service accepts");
-            break;
-        default:
-            refuse(response, response.status, "the request was refused");
-            break;
-        }
-        return httplib::Server::HandlerResponse::Handled;
-    };
+    const httplib::Server::HandlerWithResponse errorPage
+        = [](const httplib::Request &, httplib::Response &response) {
+              if (!response.body.empty())
+                  return httplib::Server::HandlerResponse::Unhandled;
+              switch (response.status) {
+              case 404:
+                  refuse(response, 404, "no such page");
+                  break;
+              case 413:
+                  refuse(response, 413, "the request is larger than this service accepts");
+                  break;
+              default:
+                  refuse(response, response.status, "the request was refused");
+                  break;
+              }
+              return httplib::Server::HandlerResponse::Handled;
+          };
     server.set_error_handler(errorPage);
 }
 

@@ -23,7 +23,8 @@ struct ArchiveEntry
 
 // Opens the archive from memory with libzip, checks its directory for consistency and reads
 // every entry to its end, so CRC errors surface too. Fills entries, or error on failure.
-bool readZipArchive(const std::string &data, std::vector<ArchiveEntry> &entries,
+bool readZipArchive(const std::string &data,
+                    std::vector<ArchiveEntry> &entries,
                     std::string &error);
 
 // The tool's own e-mail rule, so the service refuses exactly what the tool would not send.

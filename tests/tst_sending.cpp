@@ -37,9 +37,9 @@ constexpr int networkTimeout = 30000;
 const QString successTitle = QStringLiteral("Data successfully transmitted");
 const QString successText = QStringLiteral("The required data has been successfully transmitted.");
 const QString failureTitle = QStringLiteral("Failed to transfer data");
-const QString failureText = QStringLiteral(
-    "Failed to transfer the required data.\n"
-    "Please contact our support staff, if this error message shows up again.");
+const QString failureText
+    = QStringLiteral("Failed to transfer the required data.\n"
+                     "Please contact our support staff, if this error message shows up again.");
 const QString questionTitle = QStringLiteral("An SSL error occurred");
 const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
 const QString abortButton = QStringLiteral("Abort");
@@ -150,8 +150,8 @@ Form formOf(const CzpOnlineSupportDialog *dialog)
 
 bool operator==(const Form &a, const Form &b)
 {
-    return a.email == b.email && a.name == b.name && a.ticket == b.ticket
-           && a.subject == b.subject && a.problem == b.problem;
+    return a.email == b.email && a.name == b.name && a.ticket == b.ticket && a.subject == b.subject
+           && a.problem == b.problem;
 }
 
 QPushButton *sendButton(const QWidget *dialog)
@@ -319,21 +319,22 @@ void tst_Sending::requestOnTheWire()
     };
     for (int i = 0; i < textParts.size(); ++i) {
         const QJsonObject part = parts.at(i).toObject();
-        const QList<QPair<QString, QString>> expectedHeaders = {
-            {QStringLiteral("Content-Type"), QStringLiteral("text/plain")},
-            {QStringLiteral("Content-Disposition"),
-             QStringLiteral("form-data; name=\"%1\"").arg(textParts.at(i).first)}};
+        const QList<QPair<QString, QString>> expectedHeaders
+            = {{QStringLiteral("Content-Type"), QStringLiteral("text/plain")},
+               {QStringLiteral("Content-Disposition"),
+                QStringLiteral("form-data; name=\"%1\"").arg(textParts.at(i).first)}};
         QCOMPARE(zpPartHeaders(part), expectedHeaders);
         QCOMPARE(zpPartBody(part), textParts.at(i).second);
     }
     const QJsonObject zipPart = parts.at(5).toObject();
-    const QList<QPair<QString, QString>> zipHeaders = {
-        {QStringLiteral("Content-Type"), QStringLiteral("application/zip")},
-        {QStringLiteral("Content-Disposition"),
-         QStringLiteral("form-data; name=\"zip\"; filename=\"archive.zip\"")}};
+    const QList<QPair<QString, QString>> zipHeaders
+        = {{QStringLiteral("Content-Type"), QStringLiteral("application/zip")},
+           {QStringLiteral("Content-Disposition"),
+            QStringLiteral("form-data; name=\"zip\"; filename=\"archive.zip\"")}};
     QCOMPARE(zpPartHeaders(zipPart), zipHeaders);
     const QHash<QString, QByteArray> entries = zpZipEntries(zipPart);
-    QCOMPARE(entries.value(QStringLiteral("ZP9/LogFiles/LogFile.txt")), QByteArray("first attempt\n"));
+    QCOMPARE(entries.value(QStringLiteral("ZP9/LogFiles/LogFile.txt")),
+             QByteArray("first attempt\n"));
 
     m_server->releaseHeldReplies();
     QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), networkTimeout);
@@ -503,12 +504,13 @@ void tst_Sending::retryAfterFailureSendsFreshArchive()
     QCOMPARE(requests.at(0).target, requests.at(1).target);
     const QByteArray attempts[] = {"first attempt\n", "second attempt\n"};
     for (int i = 0; i < 2; ++i) {
-        const QJsonObject parsed = zpParseMultipart(requests.at(i).header("Content-Type"),
-                                                    requests.at(i).body);
+        const QJsonObject parsed
+            = zpParseMultipart(requests.at(i).header("Content-Type"), requests.at(i).body);
         const QJsonArray parts = parsed.value(QStringLiteral("parts")).toArray();
         QCOMPARE(parts.size(), 6);
-        QCOMPARE(zpZipEntries(parts.at(5).toObject()).value(QStringLiteral("ZP9/LogFiles/LogFile.txt")),
-                 attempts[i]);
+        QCOMPARE(
+            zpZipEntries(parts.at(5).toObject()).value(QStringLiteral("ZP9/LogFiles/LogFile.txt")),
+            attempts[i]);
     }
 }
 
@@ -521,10 +523,11 @@ void tst_Sending::endToEndWithLocalService()
     QVERIFY(serviceDir.isValid());
     ZpServiceProcess service;
     QString error;
-    QVERIFY2(service.start(serviceDir.filePath(QStringLiteral("data")),
-                           {QStringLiteral("--spool"), serviceDir.filePath(QStringLiteral("spool"))},
-                           &error),
-             qPrintable(error));
+    QVERIFY2(
+        service.start(serviceDir.filePath(QStringLiteral("data")),
+                      {QStringLiteral("--spool"), serviceDir.filePath(QStringLiteral("spool"))},
+                      &error),
+        qPrintable(error));
     qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toLatin1());
 
     ModalAnswerer answerer;
@@ -551,8 +554,9 @@ void tst_Sending::endToEndWithLocalService()
     QCOMPARE(fields.value(QStringLiteral("ticket")).toString(), form.ticket);
     QCOMPARE(fields.value(QStringLiteral("subject")).toString(), form.subject);
     QCOMPARE(fields.value(QStringLiteral("problem")).toString(), form.problem);
-    QCOMPARE(record.value(QStringLiteral("query")).toObject().value(QStringLiteral("name")).toString(),
-             form.name);
+    QCOMPARE(
+        record.value(QStringLiteral("query")).toObject().value(QStringLiteral("name")).toString(),
+        form.name);
     QStringList entries;
     const QJsonArray list = record.value(QStringLiteral("archive"))
                                 .toObject()

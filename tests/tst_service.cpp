@@ -45,13 +45,12 @@ QByteArray makeZip(const QList<QPair<QString, QByteArray>> &entries)
     QProcess python;
     python.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
                  {QStringLiteral("-c"),
-                  QStringLiteral(
-                      "import base64, io, json, sys, zipfile\n"
-                      "buffer = io.BytesIO()\n"
-                      "with zipfile.ZipFile(buffer, 'w', zipfile.ZIP_STORED) as z:\n"
-                      "    for name, data in json.load(sys.stdin):\n"
-                      "        z.writestr(name, base64.b64decode(data))\n"
-                      "sys.stdout.buffer.write(buffer.getvalue())\n")});
+                  QStringLiteral("import base64, io, json, sys, zipfile\n"
+                                 "buffer = io.BytesIO()\n"
+                                 "with zipfile.ZipFile(buffer, 'w', zipfile.ZIP_STORED) as z:\n"
+                                 "    for name, data in json.load(sys.stdin):\n"
+                                 "        z.writestr(name, base64.b64decode(data))\n"
+                                 "sys.stdout.buffer.write(buffer.getvalue())\n")});
     python.write(QJsonDocument(list).toJson());
     python.closeWriteChannel();
     python.waitForFinished(30000);
@@ -279,14 +278,14 @@ void tst_Service::acceptedRequestIsStoredWhole()
 
     QCOMPARE(record.value(QStringLiteral("id")).toString(), id);
     QCOMPARE(record.value(QStringLiteral("language")).toString(), QStringLiteral("de"));
-    QVERIFY(QDateTime::fromString(record.value(QStringLiteral("received")).toString(),
-                                  Qt::ISODate)
+    QVERIFY(QDateTime::fromString(record.value(QStringLiteral("received")).toString(), Qt::ISODate)
                 .isValid());
     QCOMPARE(record.value(QStringLiteral("client")).toObject().value(QStringLiteral("address")),
              QJsonValue(QStringLiteral("127.0.0.1")));
 
     const QJsonObject query = record.value(QStringLiteral("query")).toObject();
-    QCOMPARE(query.value(QStringLiteral("name")).toString(), QStringLiteral("J\u00fcrgen M\u00fcller"));
+    QCOMPARE(query.value(QStringLiteral("name")).toString(),
+             QStringLiteral("J\u00fcrgen M\u00fcller"));
     QCOMPARE(query.value(QStringLiteral("email")).toString(), fields.email);
     QCOMPARE(query.value(QStringLiteral("os")).toString(), QStringLiteral("Linux12.0__64"));
     QCOMPARE(query.value(QStringLiteral("version")).toString(), QStringLiteral("9.1.7"));
@@ -326,57 +325,55 @@ void tst_Service::refusedRequests_data()
 
     for (const char *name : {"email", "ticket", "subject", "problem", "standalone", "zip"}) {
         QTest::addRow("missing %s", name)
-            << without(name) << standardQuery << 400 << QStringLiteral("missing part \"%1\"")
-                                                            .arg(QLatin1String(name));
+            << without(name) << standardQuery << 400
+            << QStringLiteral("missing part \"%1\"").arg(QLatin1String(name));
     }
     FormParts twice = standardParts();
     twice.append({"subject", "again", {}});
-    QTest::addRow("repeated part") << twice << standardQuery << 400
-                                   << QStringLiteral("repeated part \"subject\"");
+    QTest::addRow("repeated part")
+        << twice << standardQuery << 400 << QStringLiteral("repeated part \"subject\"");
     FormParts extra = standardParts();
     extra.append({"comment", "hello", {}});
-    QTest::addRow("unexpected part") << extra << standardQuery << 400
-                                     << QStringLiteral("unexpected part \"comment\"");
+    QTest::addRow("unexpected part")
+        << extra << standardQuery << 400 << QStringLiteral("unexpected part \"comment\"");
     FormParts zipAsText = standardParts();
     zipAsText.last().filename.clear();
-    QTest::addRow("archive not a file") << zipAsText << standardQuery << 400
-                                        << QStringLiteral("\"zip\" must be a file");
+    QTest::addRow("archive not a file")
+        << zipAsText << standardQuery << 400 << QStringLiteral("\"zip\" must be a file");
 
     QTest::addRow("empty e-mail") << replaced("email", "") << standardQuery << 422
                                   << QStringLiteral("e-mail address is not valid");
     QTest::addRow("e-mail without domain dot")
         << replaced("email", "someone@example") << standardQuery << 422
         << QStringLiteral("e-mail address is not valid");
-    QTest::addRow("e-mail with blank") << replaced("email", " someone@example.com")
-                                       << standardQuery << 422
-                                       << QStringLiteral("e-mail address is not valid");
-    QTest::addRow("e-mail not ascii") << replaced("email", "j\xc3\xbcrgen@example.com")
-                                      << standardQuery << 422
-                                      << QStringLiteral("e-mail address is not valid");
+    QTest::addRow("e-mail with blank") << replaced("email", " someone@example.com") << standardQuery
+                                       << 422 << QStringLiteral("e-mail address is not valid");
+    QTest::addRow("e-mail not ascii")
+        << replaced("email", "j\xc3\xbcrgen@example.com") << standardQuery << 422
+        << QStringLiteral("e-mail address is not valid");
 
     QTest::addRow("archive not a zip") << replaced("zip", QByteArray(2000, 'x')) << standardQuery
                                        << 422 << QStringLiteral("not a readable zip file");
-    QTest::addRow("archive truncated") << replaced("zip", validZip().left(validZip().size() - 30))
-                                       << standardQuery << 422
-                                       << QStringLiteral("not a readable zip file");
+    QTest::addRow("archive truncated")
+        << replaced("zip", validZip().left(validZip().size() - 30)) << standardQuery << 422
+        << QStringLiteral("not a readable zip file");
     QByteArray damaged = validZip();
     // Inside the first entry's data (30-byte local header plus the 24-byte name): the
     // directory stays intact, only the CRC check can notice.
     damaged[30 + 24 + 5] = char(damaged.at(30 + 24 + 5) ^ 0x55);
-    QTest::addRow("archive with wrong checksum") << replaced("zip", damaged) << standardQuery
-                                                 << 422 << QStringLiteral("not a readable zip file");
-    QTest::addRow("archive without entries") << replaced("zip", makeZip({})) << standardQuery
-                                             << 422 << QStringLiteral("holds no files");
+    QTest::addRow("archive with wrong checksum") << replaced("zip", damaged) << standardQuery << 422
+                                                 << QStringLiteral("not a readable zip file");
+    QTest::addRow("archive without entries")
+        << replaced("zip", makeZip({})) << standardQuery << 422 << QStringLiteral("holds no files");
 
     QTest::addRow("oversize body") << replaced("zip", QByteArray(maxBytes + 1, 'z'))
                                    << standardQuery << 413 << QStringLiteral("larger than");
-    QTest::addRow("wrong page") << standardParts()
-                                << QString(standardQuery).replace(QStringLiteral("appid=qzc"),
-                                                                  QStringLiteral("appid=web"))
-                                << 400 << QStringLiteral("unknown page");
-    QTest::addRow("query field missing")
+    QTest::addRow("wrong page")
         << standardParts()
-        << QString(standardQuery).remove(QStringLiteral("&version=9.1.7")) << 400
+        << QString(standardQuery).replace(QStringLiteral("appid=qzc"), QStringLiteral("appid=web"))
+        << 400 << QStringLiteral("unknown page");
+    QTest::addRow("query field missing")
+        << standardParts() << QString(standardQuery).remove(QStringLiteral("&version=9.1.7")) << 400
         << QStringLiteral("missing query field \"version\"");
 }
 
@@ -395,10 +392,10 @@ void tst_Service::refusedRequests()
     QVERIFY2(QString::fromUtf8(answer.body).contains(reason), answer.body.constData());
     QCOMPARE(storedRequests(), before);
     QVERIFY(incomingLeftovers().isEmpty());
-    const QRegularExpression logLine(QStringLiteral("\"POST /zp-service/en\\.html\" %1 \\d+ %2")
-                                         .arg(status)
-                                         .arg(QRegularExpression::escape(
-                                             QString::fromUtf8(answer.body))));
+    const QRegularExpression logLine(
+        QStringLiteral("\"POST /zp-service/en\\.html\" %1 \\d+ %2")
+            .arg(status)
+            .arg(QRegularExpression::escape(QString::fromUtf8(answer.body))));
     QTRY_VERIFY2(m_service.log().contains(logLine), qPrintable(m_service.log().right(300)));
 }
 
@@ -414,8 +411,8 @@ void tst_Service::unknownPathsAndMethods()
     QCOMPARE(answer.status, 404);
     QVERIFY2(answer.body.startsWith("ERROR"), answer.body.constData());
 
-    QNetworkReply *reply = m_manager->get(
-        QNetworkRequest(serviceUrl(QStringLiteral("/zp-service/en.html"))));
+    QNetworkReply *reply
+        = m_manager->get(QNetworkRequest(serviceUrl(QStringLiteral("/zp-service/en.html"))));
     answer = waitForAnswer(reply);
     reply->deleteLater();
     QCOMPARE(answer.status, 405);
@@ -484,8 +481,8 @@ void tst_Service::generatesAndKeepsSelfSignedCertificate()
         QVERIFY(pem.open(QIODevice::ReadOnly));
         const QSslCertificate certificate(pem.readAll(), QSsl::Pem);
         QVERIFY(!certificate.isNull());
-        QCOMPARE(QFile::permissions(keyFile) & ~(QFile::ReadOwner | QFile::WriteOwner
-                                                 | QFile::ReadUser | QFile::WriteUser),
+        QCOMPARE(QFile::permissions(keyFile)
+                     & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
                  QFileDevice::Permissions());
         if (run == 0) {
             first = certificate;

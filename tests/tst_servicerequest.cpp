@@ -139,9 +139,10 @@ void tst_ServiceRequest::hostFromEnvironment_data()
 
     QTest::addRow("unset") << false << QByteArray() << QString();
     QTest::addRow("empty") << true << QByteArray() << QString();
-    QTest::addRow("host and port") << true << QByteArray("127.0.0.1:9443")
-                                   << QStringLiteral("127.0.0.1:9443");
-    QTest::addRow("name") << true << QByteArray("support.example") << QStringLiteral("support.example");
+    QTest::addRow("host and port")
+        << true << QByteArray("127.0.0.1:9443") << QStringLiteral("127.0.0.1:9443");
+    QTest::addRow("name") << true << QByteArray("support.example")
+                          << QStringLiteral("support.example");
     QTest::addRow("url is ignored") << true << QByteArray("https://evil.example/") << QString();
     QTest::addRow("blank is ignored") << true << QByteArray("local host") << QString();
 }
@@ -201,7 +202,7 @@ void tst_ServiceRequest::serviceUrl_data()
         << QStringList{QStringLiteral("a@b.de"), QString()} << "cn"
         << "&email=a@b.de&name=";
     QTest::addRow("address only") << c << QStringList{QStringLiteral("a@b.de")} << "en"
-                                   << "&email=a@b.de";
+                                  << "&email=a@b.de";
     QTest::addRow("no values") << c << QStringList() << "en"
                                << "";
 }

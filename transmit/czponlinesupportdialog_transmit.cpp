@@ -1,5 +1,4 @@
 #include "support/czponlinesupportdialog.h"
-
 #include "transmit/zpalert.h"
 #include "transmit/zpservicerequest.h"
 #include "ui_czponlinesupportwidget.h"
@@ -86,8 +85,8 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
 
     connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
         if (total > 0) {
-            const qint64 steps = qBound(qint64(0), sent * progressSteps / total,
-                                        qint64(progressSteps));
+            const qint64 steps
+                = qBound(qint64(0), sent * progressSteps / total, qint64(progressSteps));
             uploadProgressBar->setValue(int(steps));
         }
     });

@@ -81,8 +81,7 @@ bool isValidServiceHost(const QString &host)
         if (address.contains(QLatin1Char('%')))
             return false;
         QHostAddress parsed;
-        return parsed.setAddress(address)
-               && parsed.protocol() == QAbstractSocket::IPv6Protocol;
+        return parsed.setAddress(address) && parsed.protocol() == QAbstractSocket::IPv6Protocol;
     }
 
     const int colon = host.indexOf(QLatin1Char(':'));

@@ -19,7 +19,8 @@ QString ZpServiceProcess::binary()
 #endif
 }
 
-bool ZpServiceProcess::start(const QString &dataDir, const QStringList &extraArguments,
+bool ZpServiceProcess::start(const QString &dataDir,
+                             const QStringList &extraArguments,
                              QString *error)
 {
     const QString program = binary();
@@ -30,11 +31,10 @@ bool ZpServiceProcess::start(const QString &dataDir, const QStringList &extraArg
     m_log.clear();
     m_port = 0;
     m_process.setProgram(program);
-    m_process.setArguments(QStringList{QStringLiteral("--port"),
-                                       QStringLiteral("0"),
-                                       QStringLiteral("--data"),
-                                       dataDir}
-                           + extraArguments);
+    m_process.setArguments(
+        QStringList{
+            QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), dataDir}
+        + extraArguments);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start();
     if (!m_process.waitForStarted(10000)) {

@@ -267,8 +267,8 @@ void ZpTlsTestServer::readFrom(QSslSocket *socket)
 
 void ZpTlsTestServer::answer(QSslSocket *socket)
 {
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(m_status) + ' '
-                          + reasonPhrase(m_status) + "\r\n";
+    QByteArray response
+        = "HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reasonPhrase(m_status) + "\r\n";
     response += "Content-Type: text/plain; charset=utf-8\r\n";
     response += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
     response += "Connection: close\r\n\r\n";
@@ -296,8 +296,8 @@ QJsonObject zpParseMultipart(const QByteArray &contentType, const QByteArray &bo
         return QJsonObject{{QStringLiteral("error"), QStringLiteral("the parser did not finish")}};
     const QJsonDocument document = QJsonDocument::fromJson(process.readAllStandardOutput());
     if (!document.isObject()) {
-        return QJsonObject{{QStringLiteral("error"),
-                            QString::fromLocal8Bit(process.readAllStandardError())}};
+        return QJsonObject{
+            {QStringLiteral("error"), QString::fromLocal8Bit(process.readAllStandardError())}};
     }
     return document.object();
 }
@@ -324,9 +324,9 @@ QHash<QString, QByteArray> zpZipEntries(const QJsonObject &part)
     const QJsonArray list = part.value(QStringLiteral("zip")).toArray();
     for (const QJsonValue &value : list) {
         const QJsonObject entry = value.toObject();
-        entries.insert(entry.value(QStringLiteral("name")).toString(),
-                       QByteArray::fromBase64(
-                           entry.value(QStringLiteral("data")).toString().toLatin1()));
+        entries.insert(
+            entry.value(QStringLiteral("name")).toString(),
+            QByteArray::fromBase64(entry.value(QStringLiteral("data")).toString().toLatin1()));
     }
     return entries;
 }
