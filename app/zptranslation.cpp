@@ -1,7 +1,8 @@
+#include "app/zptranslation.h"
+
 #include "app/czpapplication.h"
 #include "app/czpapplicationsetup.h"
 #include "app/zplog.h"
-#include "app/zptranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -82,9 +83,10 @@ void CzpApplicationSetup::translateQApp(const QLocale::Country country)
         QCoreApplication::installTranslator(&g_toolkitTranslator);
         g_toolkitTranslatorInstalled = true;
     } else if (application.country() != QLocale::UnitedStates) {
-        zpLogMessage(QStringLiteral("%1 error: Qt language file could not be loaded for country %2!")
-                         .arg(ZP_FUNCTION_SIGNATURE)
-                         .arg(int(application.country())));
+        zpLogMessage(
+            QStringLiteral("%1 error: Qt language file could not be loaded for country %2!")
+                .arg(ZP_FUNCTION_SIGNATURE)
+                .arg(int(application.country())));
     }
 
     // Removed first in every case, so that English (no tool catalogue) or a failed load never

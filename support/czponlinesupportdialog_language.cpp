@@ -1,6 +1,5 @@
-#include "support/czponlinesupportdialog.h"
-
 #include "app/czpapplicationsetup.h"
+#include "support/czponlinesupportdialog.h"
 #include "ui_czponlinesupportwidget.h"
 
 #include <QComboBox>

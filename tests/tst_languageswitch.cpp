@@ -81,7 +81,8 @@ const DialogTexts german = {
     QStringLiteral("Automatischer Screenshot"),
     QStringLiteral("Eigener Screenshot"),
     QStringLiteral("Bitte beschreiben Sie Ihr Anliegen kurz und klicken Sie auf „Anfrage senden“."),
-    QStringLiteral("Bitte beschreiben Sie die Situation Schritt für Schritt und so knapp wie möglich."),
+    QStringLiteral(
+        "Bitte beschreiben Sie die Situation Schritt für Schritt und so knapp wie möglich."),
     QStringLiteral("de"),
 };
 
@@ -207,14 +208,10 @@ void tst_LanguageSwitch::startsInEnglish()
 
     const auto *languages = child<QComboBox>(&dialog, "languageComboBox");
     QCOMPARE(itemTexts(languages), entryTexts);
-    const QList<int> countries = {QLocale::UnitedStates,
-                                  QLocale::Germany,
-                                  QLocale::France,
-                                  QLocale::Spain};
-    const QStringList flags = {QStringLiteral("eng"),
-                               QStringLiteral("de"),
-                               QStringLiteral("fr"),
-                               QStringLiteral("es")};
+    const QList<int> countries
+        = {QLocale::UnitedStates, QLocale::Germany, QLocale::France, QLocale::Spain};
+    const QStringList flags
+        = {QStringLiteral("eng"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
     for (int i = 0; i < languages->count(); ++i) {
         QCOMPARE(languages->itemData(i).toInt(), countries.at(i));
         QVERIFY(!languages->itemIcon(i).pixmap(languages->iconSize()).isNull());
@@ -233,7 +230,8 @@ void tst_LanguageSwitch::startsInEnglish()
     QCOMPARE(zpInstalledToolCatalogue(), QString());
     QCOMPARE(dialog.windowTitle(), english.windowTitle);
     QCOMPARE(child<QAbstractButton>(&dialog, "sendRequestButton")->text(), english.sendButton);
-    QVERIFY(child<QTextBrowser>(&dialog, "textBrowser")->toPlainText().contains(english.introduction));
+    QVERIFY(
+        child<QTextBrowser>(&dialog, "textBrowser")->toPlainText().contains(english.introduction));
 }
 
 void tst_LanguageSwitch::switchLanguage_data()
@@ -292,15 +290,15 @@ void tst_LanguageSwitch::switchLanguage()
     QCOMPARE(child<QAbstractButton>(&dialog, "cancelButton")->text(), texts.cancelButton);
     QCOMPARE(ticket->placeholderText(), texts.ticketPlaceholder);
     // Raw text: the plain-text view would turn the French no-break spaces into blanks.
-    const QString introduction = child<QTextBrowser>(&dialog, "textBrowser")->document()->toRawText();
+    const QString introduction
+        = child<QTextBrowser>(&dialog, "textBrowser")->document()->toRawText();
     QVERIFY2(introduction.contains(texts.introduction), qPrintable(introduction));
     QCOMPARE(description->placeholderText().section(u'\n', 0, 0), texts.placeholderFirstLine);
     QCOMPARE(description->placeholderText().count(u'\n'), 3);
 
     // The screenshot choice speaks the new language and is back at "without".
-    const QMap<int, QString> screenshotTexts = {{0, texts.withoutScreenshot},
-                                                {1, texts.applicationScreenshot},
-                                                {2, texts.ownScreenshot}};
+    const QMap<int, QString> screenshotTexts = {
+        {0, texts.withoutScreenshot}, {1, texts.applicationScreenshot}, {2, texts.ownScreenshot}};
     QVERIFY(screenshots->count() >= 2);
     for (int i = 0; i < screenshots->count(); ++i)
         QCOMPARE(screenshots->itemText(i), screenshotTexts.value(screenshots->itemData(i).toInt()));
@@ -311,9 +309,9 @@ void tst_LanguageSwitch::switchLanguage()
     for (auto it = englishTexts.cbegin(); it != englishTexts.cend(); ++it) {
         if (it.value().isEmpty() || it.key() == QLatin1String("screenshotArea"))
             continue;
-        QCOMPARE(nowTexts.value(it.key()),
-                 QCoreApplication::translate("CzpOnlineSupportWidget",
-                                             it.value().toUtf8().constData()));
+        QCOMPARE(
+            nowTexts.value(it.key()),
+            QCoreApplication::translate("CzpOnlineSupportWidget", it.value().toUtf8().constData()));
     }
 
     // The language entries keep their English names.
@@ -353,17 +351,17 @@ void tst_LanguageSwitch::resetDialogTexts_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<ResetDialogTexts>("texts");
 
-    QTest::addRow("English") << 0
-                             << ResetDialogTexts{
-                                    QStringLiteral("Reset Preferences"),
-                                    QStringLiteral("You are about to delete the preferences files."),
-                                    QStringLiteral("Please choose the software you want the "
-                                                   "preferences reset for:"),
-                                    QStringLiteral("Zephane 9 preferences"),
-                                    QStringLiteral("Zephane Vivid 9 preferences"),
-                                    QStringLiteral("All preferences"),
-                                    QStringLiteral("Cancel"),
-                                    QStringLiteral("Continue")};
+    QTest::addRow("English")
+        << 0
+        << ResetDialogTexts{QStringLiteral("Reset Preferences"),
+                            QStringLiteral("You are about to delete the preferences files."),
+                            QStringLiteral("Please choose the software you want the "
+                                           "preferences reset for:"),
+                            QStringLiteral("Zephane 9 preferences"),
+                            QStringLiteral("Zephane Vivid 9 preferences"),
+                            QStringLiteral("All preferences"),
+                            QStringLiteral("Cancel"),
+                            QStringLiteral("Continue")};
     QTest::addRow("German") << 1
                             << ResetDialogTexts{
                                    QStringLiteral("Einstellungen zurücksetzen"),

@@ -58,19 +58,15 @@ QStringList cutOffTexts(const QWidget *root)
             option.editable = combo->isEditable();
             option.frame = combo->hasFrame();
             option.iconSize = combo->iconSize();
-            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox,
-                                                               &option,
-                                                               QStyle::SC_ComboBoxEditField,
-                                                               combo);
+            const QRect field = combo->style()->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
             for (int i = 0; i < combo->count(); ++i) {
                 int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
                 if (!combo->itemIcon(i).isNull())
                     needed += combo->iconSize().width() + 4;
                 if (field.width() < needed)
-                    problems << describe(combo,
-                                         combo->itemText(i),
-                                         field.size(),
-                                         QSize(needed, field.height()));
+                    problems << describe(
+                        combo, combo->itemText(i), field.size(), QSize(needed, field.height()));
             }
         }
     }
@@ -145,7 +141,8 @@ void tst_TextFit::supportDialog()
     QCOMPARE(dialog.size(), openingSize);
 
     // The language must really be in force, or the check below proves nothing.
-    const auto *sendButton = dialog.findChild<QAbstractButton *>(QStringLiteral("sendRequestButton"));
+    const auto *sendButton
+        = dialog.findChild<QAbstractButton *>(QStringLiteral("sendRequestButton"));
     QVERIFY(sendButton);
     QCOMPARE(sendButton->text() == QLatin1String("Send request"), entry == 0);
 
@@ -173,10 +170,8 @@ void tst_TextFit::resetDialog_data()
 void tst_TextFit::resetDialog()
 {
     QFETCH(int, entry);
-    static const QLocale::Country countries[] = {QLocale::UnitedStates,
-                                                 QLocale::Germany,
-                                                 QLocale::France,
-                                                 QLocale::Spain};
+    static const QLocale::Country countries[]
+        = {QLocale::UnitedStates, QLocale::Germany, QLocale::France, QLocale::Spain};
     CzpApplicationSetup::translateQApp(countries[entry]);
 
     CzpPrefsDeleteDialog dialog;
@@ -185,8 +180,8 @@ void tst_TextFit::resetDialog()
     settle(&dialog);
     QCOMPARE(dialog.size(), QSize(406, 249));
 
-    const auto *continueButton = dialog.findChild<QAbstractButton *>(
-        QStringLiteral("continuePushButton"));
+    const auto *continueButton
+        = dialog.findChild<QAbstractButton *>(QStringLiteral("continuePushButton"));
     QVERIFY(continueButton);
     QCOMPARE(continueButton->text() == QLatin1String("Continue"), entry == 0);
 

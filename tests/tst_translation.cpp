@@ -25,8 +25,8 @@
 
 namespace {
 
-const QString loaderSignature = QStringLiteral(
-    "CzpApplicationSetup::translateQApp(QLocale::Country)");
+const QString loaderSignature
+    = QStringLiteral("CzpApplicationSetup::translateQApp(QLocale::Country)");
 
 const char *const toolContexts[] = {"CzpOnlineSupportDialog",
                                     "CzpOnlineSupportWidget",
@@ -285,28 +285,28 @@ void tst_Translation::translateQApp_data()
     const auto tool = [](const char *name) {
         return QStringLiteral(":/translations/%1.qm").arg(QLatin1String(name));
     };
-    QTest::addRow("China") << QLocale::China << QLocale::Chinese << QLocale::China
-                           << "qt_zh_CN.qm" << tool("Language_SC") << true << "cn";
+    QTest::addRow("China") << QLocale::China << QLocale::Chinese << QLocale::China << "qt_zh_CN.qm"
+                           << tool("Language_SC") << true << "cn";
     QTest::addRow("Czechia") << QLocale::CzechRepublic << QLocale::Czech << QLocale::CzechRepublic
                              << "qt_en.qm" << tool("Language_CZ") << false << "cs";
-    QTest::addRow("France") << QLocale::France << QLocale::French << QLocale::France
-                            << "qt_fr.qm" << tool("Language_FR") << true << "fr";
+    QTest::addRow("France") << QLocale::France << QLocale::French << QLocale::France << "qt_fr.qm"
+                            << tool("Language_FR") << true << "fr";
     QTest::addRow("Germany") << QLocale::Germany << QLocale::German << QLocale::Germany
                              << "qt_de.qm" << tool("Language_DE") << true << "de";
-    QTest::addRow("Italy") << QLocale::Italy << QLocale::Italian << QLocale::Italy
-                           << "qt_it.qm" << tool("Language_IT") << true << "it";
-    QTest::addRow("Japan") << QLocale::Japan << QLocale::Japanese << QLocale::Japan
-                           << "qt_ja.qm" << tool("Language_JP") << true << "jp";
-    QTest::addRow("Poland") << QLocale::Poland << QLocale::Polish << QLocale::Poland
-                            << "qt_en.qm" << tool("Language_PL") << false << "pl";
+    QTest::addRow("Italy") << QLocale::Italy << QLocale::Italian << QLocale::Italy << "qt_it.qm"
+                           << tool("Language_IT") << true << "it";
+    QTest::addRow("Japan") << QLocale::Japan << QLocale::Japanese << QLocale::Japan << "qt_ja.qm"
+                           << tool("Language_JP") << true << "jp";
+    QTest::addRow("Poland") << QLocale::Poland << QLocale::Polish << QLocale::Poland << "qt_en.qm"
+                            << tool("Language_PL") << false << "pl";
     QTest::addRow("Portugal") << QLocale::Portugal << QLocale::Portuguese << QLocale::Portugal
                               << "qt_pt_BR.qm" << tool("Language_PT") << true << "pt";
-    QTest::addRow("Russia") << QLocale::Russia << QLocale::Russian << QLocale::Russia
-                            << "qt_ru.qm" << tool("Language_RU") << true << "ru";
+    QTest::addRow("Russia") << QLocale::Russia << QLocale::Russian << QLocale::Russia << "qt_ru.qm"
+                            << tool("Language_RU") << true << "ru";
     QTest::addRow("South Korea") << QLocale::SouthKorea << QLocale::Korean << QLocale::SouthKorea
                                  << "qt_ko.qm" << tool("Language_KO") << true << "ko";
-    QTest::addRow("Spain") << QLocale::Spain << QLocale::Spanish << QLocale::Spain
-                           << "qt_es.qm" << tool("Language_ES") << true << "es";
+    QTest::addRow("Spain") << QLocale::Spain << QLocale::Spanish << QLocale::Spain << "qt_es.qm"
+                           << tool("Language_ES") << true << "es";
     QTest::addRow("Taiwan") << QLocale::Taiwan << QLocale::Chinese << QLocale::Taiwan
                             << "qt_zh_TW.qm" << tool("Language_TC") << true << "cn";
     QTest::addRow("United States")
@@ -329,7 +329,8 @@ void tst_Translation::translateQApp()
 
     // Start from another language with both catalogues in place, so that each row also shows
     // that nothing of the previous language survives.
-    CzpApplicationSetup::translateQApp(country == QLocale::Italy ? QLocale::Russia : QLocale::Italy);
+    CzpApplicationSetup::translateQApp(country == QLocale::Italy ? QLocale::Russia
+                                                                 : QLocale::Italy);
     QVERIFY(!zpInstalledToolCatalogue().isEmpty());
 
     zpSetLogObserver(collectReport);
@@ -423,10 +424,8 @@ void tst_Translation::missingToolkitCatalogues()
     configuration.write("\n");
     configuration.close();
 
-    const QList<QLocale::Country> countries = {QLocale::Germany,
-                                               QLocale::UnitedStates,
-                                               QLocale::Austria,
-                                               QLocale::Poland};
+    const QList<QLocale::Country> countries
+        = {QLocale::Germany, QLocale::UnitedStates, QLocale::Austria, QLocale::Poland};
     QStringList arguments = {QStringLiteral("--probe-translation-loader")};
     for (QLocale::Country country : countries)
         arguments << QString::number(int(country));
@@ -436,8 +435,8 @@ void tst_Translation::missingToolkitCatalogues()
     QVERIFY(probe.waitForFinished(60000));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QCOMPARE(probe.exitCode(), 0);
-    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput())
-                                  .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines
+        = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 
     const auto countryLine = [](QLocale::Country country, const QString &tool) {
         return QStringLiteral("country %1: toolkit= tool=%2").arg(int(country)).arg(tool);
@@ -505,11 +504,13 @@ void tst_Translation::cataloguesMatchCode()
                 continue;
             contexts.insert(message.context);
             if (message.type == QLatin1String("unfinished") || message.translation.isEmpty())
-                problems << QStringLiteral("%1: %2: \"%3\"").arg(name, message.context, message.source);
+                problems
+                    << QStringLiteral("%1: %2: \"%3\"").arg(name, message.context, message.source);
         }
         // Guards against a run that found no code at all.
         for (const char *context : toolContexts)
-            QVERIFY2(contexts.contains(QLatin1String(context)), qPrintable(name + u' ' + QLatin1String(context)));
+            QVERIFY2(contexts.contains(QLatin1String(context)),
+                     qPrintable(name + u' ' + QLatin1String(context)));
     }
     QVERIFY2(problems.isEmpty(),
              qPrintable(QStringLiteral("untranslated (run scripts/update-translations):\n")
@@ -521,8 +522,8 @@ void tst_Translation::catalogueContents_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("language");
     for (const Catalogue &catalogue : catalogues)
-        QTest::addRow("%s", catalogue.name) << QString::fromLatin1(catalogue.name)
-                                            << QString::fromLatin1(catalogue.language);
+        QTest::addRow("%s", catalogue.name)
+            << QString::fromLatin1(catalogue.name) << QString::fromLatin1(catalogue.language);
 }
 
 void tst_Translation::catalogueContents()
@@ -545,8 +546,8 @@ void tst_Translation::catalogueContents()
         if (!isActive(message))
             continue;
         ++active;
-        const QString where = message.context + QStringLiteral(": \"") + message.source
-                              + QStringLiteral("\": ");
+        const QString where
+            = message.context + QStringLiteral(": \"") + message.source + QStringLiteral("\": ");
         if (sortedMatches(placeholder, message.translation)
             != sortedMatches(placeholder, message.source))
             problems << where + QStringLiteral("placeholders differ");

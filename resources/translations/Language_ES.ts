@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+96"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+103"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Describa brevemente su incidencia y haga clic en «Enviar solicitud».</translation>
     </message>
@@ -114,7 +114,7 @@
         <translation>No hay ninguna imagen disponible</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-76"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-83"/>
         <source>Could not take application screenshot</source>
         <translation>No se ha podido realizar la captura automática</translation>
     </message>
@@ -229,17 +229,17 @@
         <translation> Póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+38"/>
         <source>Sending support request ...</source>
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Upload progress</source>
         <translation>Progreso del envío</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Data successfully transmitted</source>
         <translation>Datos enviados correctamente</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+96"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+103"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Veuillez décrire brièvement votre problème, puis cliquer sur «&#xa0;Envoyer&#xa0;».</translation>
     </message>
@@ -114,7 +114,7 @@
         <translation>Aucune image disponible</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-76"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-83"/>
         <source>Could not take application screenshot</source>
         <translation>Impossible de réaliser la capture automatique</translation>
     </message>
@@ -229,17 +229,17 @@
         <translation> Veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+38"/>
         <source>Sending support request ...</source>
         <translation>Envoi de la demande d&apos;assistance...</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Upload progress</source>
         <translation>Progression de l&apos;envoi</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Data successfully transmitted</source>
         <translation>Données transmises avec succès</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+96"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+103"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descrivere brevemente il problema e fare clic su «Invia richiesta».</translation>
     </message>
@@ -114,7 +114,7 @@
         <translation>Nessuna immagine disponibile</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-76"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-83"/>
         <source>Could not take application screenshot</source>
         <translation>Impossibile acquisire lo screenshot automatico</translation>
     </message>
@@ -229,17 +229,17 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+38"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Upload progress</source>
         <translation>Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Data successfully transmitted</source>
         <translation>Dati trasmessi correttamente</translation>
     </message>

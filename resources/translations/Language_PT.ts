@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+96"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+103"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descreva brevemente o seu problema e clique em «Enviar pedido».</translation>
     </message>
@@ -114,7 +114,7 @@
         <translation>Nenhuma imagem disponível</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-76"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-83"/>
         <source>Could not take application screenshot</source>
         <translation>Não foi possível obter a captura de ecrã automática</translation>
     </message>
@@ -229,17 +229,17 @@
         <translation> Contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+38"/>
         <source>Sending support request ...</source>
         <translation>A enviar o pedido de suporte...</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Upload progress</source>
         <translation>Progresso do envio</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Data successfully transmitted</source>
         <translation>Dados transmitidos com êxito</translation>
     </message>

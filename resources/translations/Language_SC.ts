@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+96"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+103"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>请简要描述您的问题，然后单击“发送请求”。</translation>
     </message>
@@ -114,7 +114,7 @@
         <translation>没有可用的图像</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-76"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-83"/>
         <source>Could not take application screenshot</source>
         <translation>无法获取自动屏幕截图</translation>
     </message>
@@ -229,17 +229,17 @@
         <translation>请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+38"/>
         <source>Sending support request ...</source>
         <translation>正在发送支持请求...</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>Upload progress</source>
         <translation>上传进度</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+30"/>
         <source>Data successfully transmitted</source>
         <translation>数据已成功传输</translation>
     </message>
