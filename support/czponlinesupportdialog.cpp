@@ -52,7 +52,14 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
     updateScreenshotArea();
 }
 
-CzpOnlineSupportDialog::~CzpOnlineSupportDialog() = default;
+CzpOnlineSupportDialog::~CzpOnlineSupportDialog()
+{
+    // Destroying a visible dialog moves the focus out of the edit fields while the base class
+    // is tearing down, and their editingFinished would reach a half-destroyed dialog.
+    const QList<QLineEdit *> edits = findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits)
+        disconnect(edit, nullptr, this, nullptr);
+}
 
 void CzpOnlineSupportDialog::initEditFields()
 {

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void secondShowClearsDescription();
     void languageChangeEmptiesTicketAndSubject();
     void captionsNameTheirFields();
+    void destroyedWhileVisible();
     void statusLine();
     void rejectedWays_data();
     void rejectedWays();
@@ -331,6 +332,19 @@ void tst_OnlineSupportDialog::captionsNameTheirFields()
     for (const char *name : {"logoArea", "screenshotArea", "emailLineEdit", "confirmEmailLineEdit",
                              "nameLineEdit", "ticketNumberLineEdit", "subjectLineEdit", "textEdit"})
         QVERIFY2(!child(dialog, name)->accessibleName().isEmpty(), name);
+}
+
+void tst_OnlineSupportDialog::destroyedWhileVisible()
+{
+    auto *dialog = new CzpOnlineSupportDialog;
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *email = child<QLineEdit>(*dialog, "emailLineEdit");
+    QCOMPARE(QApplication::focusWidget(), email);
+    QTest::keyClicks(email, QStringLiteral("not an address"));
+    delete dialog; // must not run a field check on the dying dialog
+    QVERIFY(QApplication::topLevelWidgets().isEmpty()
+            || !QApplication::activeWindow());
 }
 
 void tst_OnlineSupportDialog::statusLine()
