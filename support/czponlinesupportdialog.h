@@ -49,6 +49,12 @@ public:
     static void fitComboBoxWidth(QComboBox *comboBox, int extra);
     static void fillLanguageComboBox(QComboBox *comboBox);
 
+    // A request that moves no data for this long is given up and ends like a lost
+    // connection, so that a server that never answers cannot keep the typed report hostage.
+    static constexpr int transferStallLimitMs = 60000;
+    // Tests wait less; a value of 0 or below brings back transferStallLimitMs.
+    static void setTransferStallLimitForTesting(int milliseconds);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -8,9 +8,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -23,7 +25,33 @@ const QString &alertIconPath()
 // Progress is shown in thousandths so that archives beyond the int range still fit.
 constexpr int progressSteps = 1000;
 
+int stallLimitForTesting = 0;
+
+int transferStallLimit()
+{
+    return stallLimitForTesting > 0 ? stallLimitForTesting
+                                    : CzpOnlineSupportDialog::transferStallLimitMs;
+}
+
+// The watch of a request travels with its reply, so each slot finds the one of the reply it
+// is given, whichever send it belongs to.
+const QString &stallTimerName()
+{
+    static const QString name = QStringLiteral("transferStallTimer");
+    return name;
+}
+
+QTimer *stallTimerOf(QNetworkReply *reply)
+{
+    return reply->findChild<QTimer *>(stallTimerName(), Qt::FindDirectChildrenOnly);
+}
+
 } // namespace
+
+void CzpOnlineSupportDialog::setTransferStallLimitForTesting(int milliseconds)
+{
+    stallLimitForTesting = milliseconds;
+}
 
 void CzpOnlineSupportDialog::slotPostSupportRequest()
 {
@@ -65,6 +93,25 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
     QNetworkReply *reply = manager->post(request, body);
     body->setParent(reply);
 
+    // The toolkit waits for ever on a server that accepts the connection and then keeps
+    // silent, and the disabled send button would leave the user only Cancel, which ends the
+    // program with the typed report. Any byte moving either way starts the watch again; when
+    // it runs out, the aborted reply ends in the finished slot like a lost connection.
+    auto *stallTimer = new QTimer(reply);
+    stallTimer->setObjectName(stallTimerName());
+    stallTimer->setSingleShot(true);
+    // A coarse timer may run out a little early, before the full limit has passed.
+    stallTimer->setTimerType(Qt::PreciseTimer);
+    stallTimer->setInterval(transferStallLimit());
+    const auto progressMade = [stallTimer] { stallTimer->start(); };
+    connect(reply, &QNetworkReply::uploadProgress, stallTimer, progressMade);
+    connect(reply, &QNetworkReply::downloadProgress, stallTimer, progressMade);
+    connect(stallTimer, &QTimer::timeout, reply, [reply] {
+        if (!reply->isFinished())
+            reply->abort();
+    });
+    stallTimer->start();
+
     if (!uploadProgressBar) {
         uploadProgressBar = new QProgressBar(statusBar);
         uploadProgressBar->setObjectName(QStringLiteral("uploadProgressBar"));
@@ -94,11 +141,18 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
 
 void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
 {
+    // The alerts below wait for the user; an expiring watch must not abort a finished reply.
+    if (QTimer *stallTimer = stallTimerOf(reply))
+        stallTimer->stop();
     if (uploadProgressBar)
         uploadProgressBar->hide();
 
+    // The toolkit follows a redirect of the kinds 301, 302 and 303 with a GET that leaves the
+    // upload behind: an "OK" of that page says nothing about the request, which the service
+    // never received there. Only an answer to the POST itself counts.
+    const bool answersUpload = reply->operation() == QNetworkAccessManager::PostOperation;
     const QString answer = QString::fromUtf8(reply->readAll());
-    if (answer.startsWith(QLatin1String("OK"))) {
+    if (answersUpload && answer.startsWith(QLatin1String("OK"))) {
         showAlert(nullptr,
                   tr("Data successfully transmitted"),
                   tr("The required data has been successfully transmitted."),
@@ -126,6 +180,12 @@ void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSs
     for (const QSslError &error : errors)
         detail += QStringLiteral("%1\n").arg(error.errorString());
 
+    // The handshake waits for the answer, and the user may read the question for longer than
+    // the stall limit: the watch waits as well.
+    const QPointer<QTimer> stallTimer = stallTimerOf(reply);
+    if (stallTimer)
+        stallTimer->stop();
+
     const bool ignore = askIgnoreSslErrors(
         this,
         tr("An SSL error occurred"),
@@ -134,6 +194,10 @@ void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSs
         detail,
         tr("Ignore error and transmit data."),
         tr("Abort"));
+    // After "Abort" too: the handshake is expected to fail now, and the watch makes sure it
+    // ends.
+    if (stallTimer && !reply->isFinished())
+        stallTimer->start();
     if (ignore) {
         reply->ignoreSslErrors();
         return;
