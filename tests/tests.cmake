@@ -51,3 +51,19 @@ if(TARGET tst_translation)
         ZP_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZP_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
 endif()
+
+# Faults on the wire and in the files: the loopback TLS test server with its fault modes, and
+# a driver that types into the dialog and answers its boxes.
+foreach(zp_test IN ITEMS tst_transferfaults tst_hostilefiles)
+    if(TARGET ${zp_test})
+        target_sources(${zp_test} PRIVATE
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.h
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpdialogdriver.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpdialogdriver.h
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpfilefaults.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpfilefaults.h)
+        target_compile_definitions(${zp_test} PRIVATE
+            ZP_TEST_SCRIPTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scripts")
+    endif()
+endforeach()

@@ -8,6 +8,13 @@
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTimer>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
 
 namespace {
 
@@ -44,8 +51,20 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
     case 404:
         return "Not Found";
+    case 413:
+        return "Payload Too Large";
     case 500:
         return "Internal Server Error";
     default:
@@ -200,6 +219,12 @@ void ZpTlsTestServer::setHoldReplies(bool hold)
     m_hold = hold;
 }
 
+void ZpTlsTestServer::setRedirect(int status, const QByteArray &location)
+{
+    m_redirectStatus = status;
+    m_redirectLocation = location;
+}
+
 void ZpTlsTestServer::releaseHeldReplies()
 {
     m_hold = false;
@@ -218,10 +243,44 @@ void ZpTlsTestServer::incomingConnection(qintptr socketDescriptor)
         delete socket;
         return;
     }
+    ++m_connections;
+
+    switch (m_fault) {
+    case EzpServerFault::SilentAfterAccept:
+        // Swallows whatever arrives; the socket stays open as long as the server lives.
+        connect(socket, &QSslSocket::readyRead, socket, [socket] { socket->readAll(); });
+        return;
+    case EzpServerFault::PlainTextAnswer:
+        connect(socket, &QSslSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n"
+                          "Connection: close\r\n\r\nOK");
+            socket->disconnectFromHost();
+        });
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+        return;
+    default:
+        break;
+    }
+
     socket->setLocalCertificate(m_certificate);
     socket->setPrivateKey(m_key);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
-    connect(socket, &QSslSocket::readyRead, this, [this, socket] { readFrom(socket); });
+    if (m_fault == EzpServerFault::SlowUpload || m_fault == EzpServerFault::ResetDuringUpload) {
+        // A small receive window and a bounded read buffer: the client can send no faster
+        // than the timer below reads.
+        const qint64 chunk = m_slowReadChunk;
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, int(chunk));
+        socket->setReadBufferSize(chunk);
+        auto *reader = new QTimer(socket);
+        connect(reader, &QTimer::timeout, this, [this, socket, chunk] {
+            if (socket->isEncrypted() && socket->state() == QAbstractSocket::ConnectedState)
+                readFrom(socket, chunk);
+        });
+        reader->start(slowReadInterval);
+    } else {
+        connect(socket, &QSslSocket::readyRead, this, [this, socket] { readFrom(socket); });
+    }
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QSslSocket::errorOccurred, this, [this, socket] {
         if (!socket->isEncrypted())
@@ -232,10 +291,10 @@ void ZpTlsTestServer::incomingConnection(qintptr socketDescriptor)
     socket->startServerEncryption();
 }
 
-void ZpTlsTestServer::readFrom(QSslSocket *socket)
+void ZpTlsTestServer::readFrom(QSslSocket *socket, qint64 maxBytes)
 {
     QByteArray &buffer = m_buffers[socket];
-    buffer += socket->readAll();
+    buffer += maxBytes > 0 ? socket->read(maxBytes) : socket->readAll();
 
     const int headerEnd = buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0)
@@ -252,7 +311,26 @@ void ZpTlsTestServer::readFrom(QSslSocket *socket)
             request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     }
     const qsizetype length = request.header("Content-Length").toLongLong();
-    if (buffer.size() < headerEnd + 4 + length)
+    const qsizetype bodyBytes = buffer.size() - headerEnd - 4;
+
+    if (m_fault == EzpServerFault::ResetDuringUpload && bodyBytes >= resetAfterBodyBytes
+        && bodyBytes < length) {
+        ++m_resets;
+        m_bodyBytesAtReset = bodyBytes;
+        m_contentLengthAtReset = length;
+        resetConnection(socket);
+        return;
+    }
+    if (m_fault == EzpServerFault::EarlyReply && bodyBytes < length) {
+        request.body = buffer.mid(headerEnd + 4);
+        buffer.clear();
+        m_requests.append(request);
+        answer(socket);
+        emit requestReceived();
+        return;
+    }
+
+    if (bodyBytes < length)
         return;
     request.body = buffer.mid(headerEnd + 4, length);
     buffer.clear();
@@ -267,14 +345,50 @@ void ZpTlsTestServer::readFrom(QSslSocket *socket)
 
 void ZpTlsTestServer::answer(QSslSocket *socket)
 {
-    QByteArray response
-        = "HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reasonPhrase(m_status) + "\r\n";
-    response += "Content-Type: text/plain; charset=utf-8\r\n";
-    response += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
-    response += "Connection: close\r\n\r\n";
-    response += m_body;
-    socket->write(response);
-    socket->disconnectFromHost();
+    int status = m_status;
+    QByteArray body = m_body;
+    QByteArray extraHeaders;
+    if (m_fault == EzpServerFault::Redirect && m_requests.size() == 1) {
+        status = m_redirectStatus;
+        body.clear();
+        extraHeaders = "Location: " + m_redirectLocation + "\r\n";
+    }
+    QByteArray head
+        = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    head += "Content-Type: text/plain; charset=utf-8\r\n";
+    head += extraHeaders;
+    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+
+    if (m_fault != EzpServerFault::TrickleReply || body.isEmpty()) {
+        socket->write(head + body);
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(head);
+    auto remaining = std::make_shared<QByteArray>(body);
+    auto *trickle = new QTimer(socket);
+    connect(trickle, &QTimer::timeout, socket, [socket, trickle, remaining] {
+        socket->write(remaining->left(trickleChunk));
+        remaining->remove(0, trickleChunk);
+        if (remaining->isEmpty()) {
+            trickle->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    trickle->start(trickleInterval);
+}
+
+void ZpTlsTestServer::resetConnection(QSslSocket *socket)
+{
+#ifdef Q_OS_UNIX
+    // Without lingering, closing the socket sends a reset instead of an orderly end.
+    const linger noLinger = {1, 0};
+    ::setsockopt(
+        int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger, sizeof noLinger);
+#endif
+    socket->abort();
+    socket->deleteLater();
 }
 
 QJsonObject zpParseMultipart(const QByteArray &contentType, const QByteArray &body)

@@ -60,9 +60,22 @@ struct ZpReceivedRequest
     QByteArray header(const QByteArray &name) const;
 };
 
+// Ways in which the test server misbehaves, each a fault a real server or network shows.
+enum class EzpServerFault {
+    None,
+    SilentAfterAccept, // takes the connection and never says a word, not even the TLS greeting
+    PlainTextAnswer,   // answers the TLS greeting with plain HTTP "200 OK": no handshake
+    ResetDuringUpload, // reads the body slowly and resets the connection part-way through
+    SlowUpload,        // reads the body slowly, then answers
+    TrickleReply,      // sends the reply body a few bytes at a time, with pauses
+    EarlyReply,        // answers and closes as soon as the headers are in, before the body
+    Redirect,          // answers the first request with a redirect, later ones as configured
+};
+
 // A loopback HTTPS server for the tests: TLS with the test PKI's server certificate, one
 // request per connection, answered with a configurable status and body. Can hold its answers
-// back until the test releases them, to look at the client while a request is under way.
+// back until the test releases them, to look at the client while a request is under way, and
+// can misbehave in the ways of EzpServerFault.
 class ZpTlsTestServer final : public QTcpServer
 {
     Q_OBJECT
@@ -77,8 +90,26 @@ public:
     void setHoldReplies(bool hold);
     void releaseHeldReplies();
 
+    void setFault(EzpServerFault fault) { m_fault = fault; }
+    // Where the Redirect fault sends the client, and with which status.
+    void setRedirect(int status, const QByteArray &location);
+    // Slow reading: at most this many bytes every slowReadInterval.
+    void setSlowReadChunk(qint64 bytes) { m_slowReadChunk = bytes; }
+    static constexpr int slowReadInterval = 50;
+    // ResetDuringUpload resets after this many body bytes.
+    static constexpr qint64 resetAfterBodyBytes = 256 * 1024;
+    // Trickling: this many reply body bytes every interval.
+    static constexpr int trickleChunk = 4;
+    static constexpr int trickleInterval = 250;
+
     QList<ZpReceivedRequest> requests() const { return m_requests; }
     int handshakeFailures() const { return m_handshakeFailures; }
+    int connections() const { return m_connections; }
+    // Connections reset by ResetDuringUpload, and the body bytes and declared length of the
+    // last one when it was reset.
+    int resets() const { return m_resets; }
+    qint64 bodyBytesAtReset() const { return m_bodyBytesAtReset; }
+    qint64 contentLengthAtReset() const { return m_contentLengthAtReset; }
 
 Q_SIGNALS:
     void requestReceived();
@@ -87,8 +118,9 @@ protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
 private:
-    void readFrom(QSslSocket *socket);
+    void readFrom(QSslSocket *socket, qint64 maxBytes = 0);
     void answer(QSslSocket *socket);
+    void resetConnection(QSslSocket *socket);
 
     QSslCertificate m_certificate;
     QSslKey m_key;
@@ -99,6 +131,14 @@ private:
     QHash<QSslSocket *, QByteArray> m_buffers;
     QList<ZpReceivedRequest> m_requests;
     int m_handshakeFailures = 0;
+    EzpServerFault m_fault = EzpServerFault::None;
+    int m_redirectStatus = 307;
+    QByteArray m_redirectLocation;
+    qint64 m_slowReadChunk = 64 * 1024;
+    int m_connections = 0;
+    int m_resets = 0;
+    qint64 m_bodyBytesAtReset = -1;
+    qint64 m_contentLengthAtReset = -1;
 };
 
 // Parses a multipart body with Python's email package (an independent reader) and the zip

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+// Real file-system faults for the tests, which run as root on the build machines: a small
+// or read-only file system of its own, the loss of root's right to ignore file permissions,
+// and process limits. POSIX (and for mounts and capabilities, Linux) only.
+
+// A tmpfs mounted over a folder for as long as the object lives. Needs the right to mount.
+class ZpTmpfsMount final
+{
+public:
+    ZpTmpfsMount() = default;
+    ~ZpTmpfsMount();
+
+    // options as for mount(8), for example "size=1m,mode=0700".
+    bool mount(const QString &folder, const QByteArray &options, QString *error);
+    bool remountReadOnly(QString *error);
+    bool isMounted() const { return !m_folder.isEmpty(); }
+
+private:
+    Q_DISABLE_COPY_MOVE(ZpTmpfsMount)
+    QByteArray m_folder;
+};
+
+// Takes from the calling thread the right to ignore read, write and search permissions
+// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH) while the object lives. active is false when the
+// thread keeps such a right; a thread that never had it (not root) counts as active.
+class ZpNoPermissionOverride final
+{
+public:
+    ZpNoPermissionOverride();
+    ~ZpNoPermissionOverride();
+
+    bool active = false;
+
+private:
+    Q_DISABLE_COPY_MOVE(ZpNoPermissionOverride)
+    bool m_lowered = false;
+    quint32 m_saved[6] = {}; // the kernel's two capability data records
+};
+
+// Lowers a resource limit of the process while the object lives. For RLIMIT_FSIZE a write
+// beyond the limit fails instead of killing the process.
+class ZpResourceLimit final
+{
+public:
+    ZpResourceLimit(int resource, rlim_t value);
+    ~ZpResourceLimit();
+
+    bool active = false;
+
+private:
+    Q_DISABLE_COPY_MOVE(ZpResourceLimit)
+    int m_resource;
+    rlimit m_saved = {};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+// Everything below a folder as the file system reports it, symbolic links not followed:
+// kind and permission bits, size, modification and change times, owner, content hash of
+// files and target of links. Two snapshots compare equal when nothing was touched.
+struct SzpTreeEntry
+{
+    QByteArray description;
+    bool operator==(const SzpTreeEntry &other) const { return description == other.description; }
+    bool operator!=(const SzpTreeEntry &other) const { return !(*this == other); }
+};
+using SzpTreeSnapshot = QMap<QString, SzpTreeEntry>;
+SzpTreeSnapshot zpSnapshotTree(const QString &folder);
+// The first difference, or an empty text.
+QString zpTreeDifference(const SzpTreeSnapshot &before, const SzpTreeSnapshot &after);
+
+// Number of open file descriptors of this process.
+int zpOpenFileDescriptors();

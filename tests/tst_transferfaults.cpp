@@ -1,0 +1,404 @@
+// Sending over a network that fails: real sockets on loopback, a TLS test server that
+// refuses, resets, keeps silent, trickles, redirects or answers with errors. Whatever happens,
+// the dialog survives, ends in the alert the reply rules give, and after a failure keeps the
+// typed form and offers "Send request" again.
+
+#include "app/czpapplication.h"
+#include "app/czpapplicationsetup.h"
+#include "support/czponlinesupportdialog.h"
+#include "tests/support/zpdialogdriver.h"
+#include "tests/support/zptlstestserver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int networkTimeout = 60000;
+// Short enough to keep the suite quick, long enough for a TLS handshake on a busy machine.
+constexpr int shortStallLimit = 1500;
+
+const QString successTitle = QStringLiteral("Data successfully transmitted");
+const QString failureTitle = QStringLiteral("Failed to transfer data");
+const QString failureText
+    = QStringLiteral("Failed to transfer the required data.\n"
+                     "Please contact our support staff, if this error message shows up again.");
+const QString questionTitle = QStringLiteral("An SSL error occurred");
+const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
+const QString abortButton = QStringLiteral("Abort");
+
+// Random logs, so that the archive cannot shrink them. 8 MiB is more than the loopback socket
+// buffers of both ends take in at once: the upload has to wait for a slow reader.
+constexpr int mebibyte = 1024 * 1024;
+constexpr int bigUpload = 8;
+// The slow upload: the client hands its last bytes to its socket buffer (up to 4 MiB here)
+// long before they reach the reader. The reader is fast enough to drain that buffer well
+// within the stall limit, and the whole upload still takes longer than the limit.
+constexpr int slowUpload = 24;
+constexpr qint64 slowReadChunk = 320 * 1024; // every 50 ms: 6.25 MiB/s
+constexpr int slowUploadStallLimit = 2000;
+
+enum class EzpWire {
+    Refused,    // nothing listens on the port
+    TestServer, // the test server with its fault
+};
+
+} // namespace
+
+class tst_TransferFaults final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit tst_TransferFaults(const QString &home)
+        : m_home(home)
+    {}
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void faultEndsAsTheReplyRulesSay_data();
+    void faultEndsAsTheReplyRulesSay();
+    void stallWatchWaitsForTheCertificateQuestion_data();
+    void stallWatchWaitsForTheCertificateQuestion();
+    void stallWatchAllowsAnotherAttempt();
+
+private:
+    void writeLog(const QByteArray &content);
+    QString archivePath() const
+    {
+        return m_home + QStringLiteral("/temp/Halvern Rarodav/archive.zip");
+    }
+
+    QString m_home;
+    ZpTestPki m_pki;
+    std::unique_ptr<ZpTlsTestServer> m_server;
+    std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
+};
+
+void tst_TransferFaults::initTestCase()
+{
+    CzpApplicationSetup::setupQApp();
+    QString error;
+    QVERIFY2(m_pki.create(&error), qPrintable(error));
+}
+
+void tst_TransferFaults::init()
+{
+    m_server = std::make_unique<ZpTlsTestServer>(m_pki);
+    QVERIFY(m_server->listenOnLoopback());
+    qputenv("SUPPORTCOURIER_SERVICE_HOST", m_server->hostAndPort().toLatin1());
+    CzpSingleton<CzpApplication>::instance().setLocale(QLocale(QLocale::C, QLocale::UnitedStates));
+    QFile::remove(archivePath());
+    writeLog("the scanner stopped\n");
+}
+
+void tst_TransferFaults::cleanup()
+{
+    CzpOnlineSupportDialog::setTransferStallLimitForTesting(0);
+    if (m_dialog)
+        m_dialog->hide();
+    m_dialog.reset();
+    m_server.reset();
+    QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(),
+                             QApplication::topLevelWidgets().cend(),
+                             [](QWidget *w) { return w->isVisible(); }));
+}
+
+void tst_TransferFaults::writeLog(const QByteArray &content)
+{
+    const QString folder = m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9");
+    QVERIFY(QDir().mkpath(folder));
+    QFile log(folder + QStringLiteral("/LogFile.txt"));
+    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(log.write(content), qint64(content.size()));
+}
+
+void tst_TransferFaults::faultEndsAsTheReplyRulesSay_data()
+{
+    QTest::addColumn<EzpWire>("wire");
+    QTest::addColumn<EzpServerFault>("fault");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("stallLimit"); // 0: the program's own
+    QTest::addColumn<int>("uploadMiB");  // 0: a small log
+    QTest::addColumn<bool>("delivered");
+
+    using F = EzpServerFault;
+    const EzpWire server = EzpWire::TestServer;
+    const QByteArray ok = "OK";
+    const QByteArray tooLarge = "Payload Too Large";
+    const QByteArray broken = "Internal Server Error";
+
+    QTest::addRow("connection refused")
+        << EzpWire::Refused << F::None << 200 << ok << 0 << 0 << false;
+    QTest::addRow("connection reset during the upload")
+        << server << F::ResetDuringUpload << 200 << ok << 0 << bigUpload << false;
+    QTest::addRow("TLS handshake fails on a plain-text OK")
+        << server << F::PlainTextAnswer << 200 << ok << 0 << 0 << false;
+    QTest::addRow("accepted, never answered, not even TLS")
+        << server << F::SilentAfterAccept << 200 << ok << shortStallLimit << 0 << false;
+    QTest::addRow("request read, never answered")
+        << server << F::None << -1 << ok << shortStallLimit << 0 << false;
+    QTest::addRow("reply trickles for longer than the stall limit")
+        << server << F::TrickleReply << 200 << QByteArray("OK, stored as request 4711.")
+        << shortStallLimit << 0 << true;
+    QTest::addRow("upload read slowly for longer than the stall limit")
+        << server << F::SlowUpload << 200 << ok << slowUploadStallLimit << slowUpload << true;
+    QTest::addRow("413 without OK") << server << F::None << 413 << tooLarge << 0 << 0 << false;
+    QTest::addRow("413 with OK") << server << F::None << 413 << ok << 0 << 0 << true;
+    QTest::addRow("413 before the upload ends")
+        << server << F::EarlyReply << 413 << tooLarge << 0 << bigUpload << false;
+    QTest::addRow("500 without OK") << server << F::None << 500 << broken << 0 << 0 << false;
+    QTest::addRow("500 with OK") << server << F::None << 500 << ok << 0 << 0 << true;
+    // 307 and 308 repeat the POST with its body at the new place; 302 and 303 make the
+    // toolkit fetch the new place with a GET, and the request never gets there.
+    for (const int redirect : {307, 308})
+        QTest::addRow("redirect %d to a target answering OK", redirect)
+            << server << F::Redirect << redirect << ok << 0 << 0 << true;
+    for (const int redirect : {302, 303})
+        QTest::addRow("redirect %d to a target answering OK", redirect)
+            << server << F::Redirect << redirect << ok << 0 << 0 << false;
+}
+
+void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
+{
+    QFETCH(EzpWire, wire);
+    QFETCH(EzpServerFault, fault);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(int, stallLimit);
+    QFETCH(int, uploadMiB);
+    QFETCH(bool, delivered);
+
+    if (uploadMiB > 0) {
+        QByteArray log(uploadMiB * mebibyte, '\0');
+        QRandomGenerator(23).fillRange(reinterpret_cast<quint32 *>(log.data()), log.size() / 4);
+        writeLog(log);
+    }
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    if (wire == EzpWire::Refused) {
+        m_server.reset();
+    } else {
+        m_server->setFault(fault);
+        m_server->setSlowReadChunk(slowReadChunk);
+        if (status < 0) {
+            m_server->setHoldReplies(true);
+        } else if (fault == EzpServerFault::Redirect) {
+            m_server->setRedirect(status, "/zp-service/moved");
+            m_server->setReply(200, body);
+        } else {
+            m_server->setReply(status, body);
+        }
+    }
+    CzpOnlineSupportDialog::setTransferStallLimitForTesting(stallLimit);
+
+    ZpModalAnswerer answerer;
+    const SzpTypedForm form;
+    m_dialog = zpOpenTypedDialog(form);
+    CzpOnlineSupportDialog *dialog = m_dialog.get();
+    const SzpTypedForm typed = zpFormOf(dialog);
+    QVERIFY2(typed.email == form.email && typed.problem == form.problem,
+             qPrintable(typed.describe()));
+
+    QElapsedTimer clock;
+    clock.start();
+    zpSendButton(dialog)->click();
+    QVERIFY(!zpSendButton(dialog)->isEnabled());
+    if (stallLimit > 0) {
+        // Still waiting for the server half-way to the limit.
+        QTest::qWait(stallLimit / 2);
+        QVERIFY(answerer.boxes.isEmpty());
+        QVERIFY(!zpSendButton(dialog)->isEnabled());
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    const qint64 elapsed = clock.elapsed();
+    const ZpModalAnswerer::Box alert = answerer.boxes.first();
+    QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+    QTest::qWait(50);
+    QCOMPARE(answerer.boxes.size(), 1);
+    QVERIFY(!dialog->findChild<QProgressBar *>(QStringLiteral("uploadProgressBar"))->isVisible());
+    QVERIFY2(QFileInfo::exists(archivePath()), qPrintable(archivePath()));
+
+    if (delivered) {
+        QVERIFY2(alert.title.endsWith(successTitle), qPrintable(alert.title));
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!dialog->isVisible());
+        const ZpReceivedRequest request = m_server->requests().constLast();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.body.size(), request.header("Content-Length").toLongLong());
+        // The whole archive arrived where the reply came from.
+        QFile archive(archivePath());
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QVERIFY(request.body.contains(archive.readAll()));
+    } else {
+        QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
+        QCOMPARE(alert.text, failureText);
+        QVERIFY(alert.detail.isEmpty());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(zpSendButton(dialog)->isEnabled());
+        QVERIFY(zpStatusMessage(dialog).isEmpty());
+        QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
+    }
+
+    // What the server saw tells that the fault really happened where the row says.
+    if (stallLimit > 0 && !delivered)
+        QVERIFY2(elapsed >= stallLimit, qPrintable(QString::number(elapsed)));
+    switch (fault) {
+    case EzpServerFault::ResetDuringUpload:
+        // The toolkit tries again on a new connection a few times; each is cut off.
+        QVERIFY(m_server->resets() >= 1);
+        QVERIFY(m_server->requests().isEmpty());
+        QVERIFY(m_server->bodyBytesAtReset() > 0);
+        QVERIFY(m_server->bodyBytesAtReset() < m_server->contentLengthAtReset());
+        break;
+    case EzpServerFault::PlainTextAnswer:
+    case EzpServerFault::SilentAfterAccept:
+        if (wire == EzpWire::TestServer) {
+            QCOMPARE(m_server->connections(), 1);
+            QVERIFY(m_server->requests().isEmpty());
+        }
+        break;
+    case EzpServerFault::TrickleReply:
+    case EzpServerFault::SlowUpload:
+        // Longer in all than the stall limit, and still not given up.
+        QVERIFY2(elapsed > stallLimit, qPrintable(QString::number(elapsed)));
+        break;
+    case EzpServerFault::EarlyReply: {
+        const QList<ZpReceivedRequest> requests = m_server->requests();
+        QVERIFY(!requests.isEmpty());
+        for (const ZpReceivedRequest &request : requests)
+            QVERIFY(request.body.size() < request.header("Content-Length").toLongLong());
+        break;
+    }
+    case EzpServerFault::Redirect: {
+        const QList<ZpReceivedRequest> requests = m_server->requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).target, QByteArray("/zp-service/moved"));
+        QCOMPARE(requests.at(1).method, delivered ? QByteArray("POST") : QByteArray("GET"));
+        break;
+    }
+    case EzpServerFault::None:
+        if (wire == EzpWire::TestServer)
+            QCOMPARE(m_server->requests().size(), 1);
+        break;
+    }
+}
+
+void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("delivered");
+
+    QTest::addRow("ignore") << ignoreButton << true;
+    QTest::addRow("abort") << abortButton << false;
+}
+
+// The question stays open three times as long as the stall limit, as a user reading it might;
+// the request is given up only if the user says so, and then reported once.
+void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, delivered);
+
+    // No trust in the test authority: its certificate raises the question.
+    CzpOnlineSupportDialog::setTransferStallLimitForTesting(shortStallLimit);
+    ZpModalAnswerer answerer;
+    answerer.keepOpen(questionTitle, 3 * shortStallLimit);
+    answerer.answer(questionTitle, choice);
+
+    const SzpTypedForm form;
+    m_dialog = zpOpenTypedDialog(form);
+    CzpOnlineSupportDialog *dialog = m_dialog.get();
+    const SzpTypedForm typed = zpFormOf(dialog);
+    zpSendButton(dialog)->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+    QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+    QTest::qWait(2 * shortStallLimit);
+
+    QCOMPARE(answerer.boxes.size(), 2);
+    const ZpModalAnswerer::Box question = answerer.boxes.at(0);
+    QVERIFY2(question.title.endsWith(questionTitle), qPrintable(question.title));
+    QVERIFY(question.answeredAt - question.openedAt >= 3 * shortStallLimit);
+    const ZpModalAnswerer::Box alert = answerer.boxes.at(1);
+    QVERIFY(alert.openedAt >= question.answeredAt);
+    if (delivered) {
+        QVERIFY2(alert.title.endsWith(successTitle), qPrintable(alert.title));
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    } else {
+        QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
+        QVERIFY(m_server->requests().isEmpty());
+        QVERIFY(zpSendButton(dialog)->isEnabled());
+        QVERIFY(dialog->isVisible());
+        QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
+    }
+}
+
+// A request given up by the watch leaves nothing that disturbs the next one: the second
+// attempt, to a server that now answers, is delivered and reported once.
+void tst_TransferFaults::stallWatchAllowsAnotherAttempt()
+{
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    CzpOnlineSupportDialog::setTransferStallLimitForTesting(shortStallLimit);
+    m_server->setHoldReplies(true);
+
+    ZpModalAnswerer answerer;
+    m_dialog = zpOpenTypedDialog(SzpTypedForm());
+    CzpOnlineSupportDialog *dialog = m_dialog.get();
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    QVERIFY(answerer.boxes.at(0).title.endsWith(failureTitle));
+    QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
+
+    m_server->setHoldReplies(false);
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+    QVERIFY(answerer.boxes.at(1).title.endsWith(successTitle));
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    // The first reply's watch has run out long ago and must not report anything now.
+    QTest::qWait(2 * shortStallLimit);
+    QCOMPARE(answerer.boxes.size(), 2);
+    QCOMPARE(m_server->requests().size(), 2);
+    QCOMPARE(dialog->findChildren<QNetworkAccessManager *>().size(), 2);
+}
+
+int main(int argc, char *argv[])
+{
+    // A home of its own before the application exists: the archive reads the editions' files
+    // from the data folder, writes into TEMP, and nothing touches the real home.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    const QByteArray root = QFile::encodeName(home.path());
+    qputenv("HOME", root);
+    qputenv("XDG_DATA_HOME", root + "/data");
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
+    qputenv("TEMP", root + "/temp");
+    qputenv("TMPDIR", root + "/tmp");
+    QDir(home.path()).mkpath(QStringLiteral("temp"));
+    QDir(home.path()).mkpath(QStringLiteral("tmp"));
+
+    QApplication app(argc, argv);
+    tst_TransferFaults test(home.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_transferfaults.moc"
