@@ -116,6 +116,10 @@ int main(int argc, char **argv)
     }
 
     server->set_payload_max_length(options.maxBytes);
+    // The tool sends one request per connection. A connection kept open after its answer
+    // would hold one of the few worker threads idle for the keep-alive time while other
+    // clients wait in the queue, so every answer closes its connection.
+    server->set_keep_alive_max_count(1);
     server->set_logger([](const httplib::Request &request, const httplib::Response &response) {
         logLine(requestLogLine(request, response));
     });

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <httplib.h>
 #include <memory>
-#include <regex>
+#include <string_view>
 #include <zip.h>
 
 namespace {
@@ -63,6 +63,13 @@ struct ZipFileClose
     void operator()(zip_file_t *file) const { zip_fclose(file); }
 };
 
+// A part the request is known to hold once. The library's own getter returns a copy, which
+// for the archive means megabytes per call.
+const httplib::MultipartFormData &formPart(const httplib::Request &request, const char *name)
+{
+    return request.files.find(name)->second;
+}
+
 // Checks the request; on a refusal fills the response and returns false.
 bool checkRequest(const httplib::Request &request, httplib::Response &response)
 {
@@ -112,7 +119,7 @@ bool checkRequest(const httplib::Request &request, httplib::Response &response)
         }
     }
     for (const char *name : textPartNames) {
-        const httplib::MultipartFormData part = request.get_file_value(name);
+        const httplib::MultipartFormData &part = formPart(request, name);
         if (!part.filename.empty()) {
             refuse(response, 400, std::string("part \"") + name + "\" must be text, not a file");
             return false;
@@ -122,12 +129,12 @@ bool checkRequest(const httplib::Request &request, httplib::Response &response)
             return false;
         }
     }
-    if (request.get_file_value("zip").filename.empty()) {
+    if (formPart(request, "zip").filename.empty()) {
         refuse(response, 400, "part \"zip\" must be a file");
         return false;
     }
 
-    if (!isValidEmailAddress(request.get_file_value("email").content)) {
+    if (!isValidEmailAddress(formPart(request, "email").content)) {
         refuse(response, 422, "the e-mail address is not valid");
         return false;
     }
@@ -165,7 +172,7 @@ std::string requestRecord(const std::string &id,
     json.beginObject();
     for (const char *name : textPartNames) {
         json.key(name);
-        json.value(request.get_file_value(name).content);
+        json.value(formPart(request, name).content);
     }
     json.endObject();
     json.key("archive");
@@ -173,7 +180,7 @@ std::string requestRecord(const std::string &id,
     json.key("file");
     json.value("archive.zip");
     json.key("uploadedName");
-    json.value(request.get_file_value("zip").filename);
+    json.value(formPart(request, "zip").filename);
     json.key("bytes");
     json.value(static_cast<std::uint64_t>(archive.size()));
     json.key("entries");
@@ -201,7 +208,7 @@ void handleSupportRequest(const RequestSpool &spool,
     if (!checkRequest(request, response))
         return;
 
-    const std::string &archive = request.get_file_value("zip").content;
+    const std::string &archive = formPart(request, "zip").content;
     std::vector<ArchiveEntry> entries;
     std::string problem;
     if (!readZipArchive(archive, entries, problem)) {
@@ -289,11 +296,64 @@ bool readZipArchive(const std::string &data, std::vector<ArchiveEntry> &entries,
     return true;
 }
 
+namespace {
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The characters of both sides of the address: [a-zA-Z0-9_\-\.]
+bool isAddressCharacter(char c)
+{
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+}
+
+} // namespace
+
+// The tool's pattern ^([a-zA-Z0-9_\-\.]+)@([a-zA-Z0-9_\-\.]+)\.[a-zA-Z]{2,63}$ checked in one
+// pass: a recursive regular-expression engine overflows its stack on a long pasted text and
+// would take the whole service down with it. As in the tool's engine, "$" also matches
+// before a line feed that ends the text.
 bool isValidEmailAddress(const std::string &address)
 {
-    static const std::regex pattern(R"(^([a-zA-Z0-9_\-\.]+)@([a-zA-Z0-9_\-\.]+)\.[a-zA-Z]{2,63}$)");
-    return !address.empty() && std::regex_search(address, pattern);
+    std::string_view text(address);
+    if (!text.empty() && text.back() == '\n')
+        text.remove_suffix(1);
+
+    // Exactly one '@', since neither side may hold one.
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos || at == 0)
+        return false;
+    const std::string_view local = text.substr(0, at);
+    const std::string_view domain = text.substr(at + 1);
+    if (!std::all_of(local.begin(), local.end(), isAddressCharacter)
+        || !std::all_of(domain.begin(), domain.end(), isAddressCharacter)) {
+        return false;
+    }
+
+    // The ending holds letters only, so it begins after the last dot, and something of the
+    // domain has to stand before that dot.
+    const std::size_t dot = domain.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return false;
+    const std::string_view ending = domain.substr(dot + 1);
+    return ending.size() >= 2 && ending.size() <= 63
+           && std::all_of(ending.begin(), ending.end(), isAsciiLetter);
 }
+
+namespace {
+
+// The service serves no documents, so a Range header has nothing to select and has to be
+// ignored (RFC 9110, 14.2). Left in place, the library would cut every answer down to the
+// requested bytes: "OK <id>" to a 206 with part of it, a refusal to a few letters of
+// "ERROR". The library hands the request over as const; the object itself is not.
+void ignoreRanges(const httplib::Request &request)
+{
+    const_cast<httplib::Request &>(request).ranges.clear();
+}
+
+} // namespace
 
 void installSupportRoutes(httplib::Server &server, const RequestSpool &spool)
 {
@@ -302,6 +362,7 @@ void installSupportRoutes(httplib::Server &server, const RequestSpool &spool)
                 [&spool](const httplib::Request &request, httplib::Response &response) {
                     t_answer.clear();
                     t_internalProblem.clear();
+                    ignoreRanges(request);
                     try {
                         handleSupportRequest(spool, request, response);
                     } catch (const std::exception &failure) {
@@ -309,15 +370,31 @@ void installSupportRoutes(httplib::Server &server, const RequestSpool &spool)
                         t_internalProblem = failure.what();
                     }
                 });
-    server.Get(servicePath, [](const httplib::Request &, httplib::Response &response) {
+    server.Get(servicePath, [](const httplib::Request &request, httplib::Response &response) {
+        ignoreRanges(request);
         refuse(response, 405, "send the request with POST");
         response.set_header("Allow", "POST");
     });
 
+    // The library checks the body limit against Content-Length only: a chunked body is read
+    // to its end however large it grows. The tool always sends the length up front, so a
+    // body without one is refused before anything of it is read (411 Length Required), and
+    // the connection is closed rather than reading on into the unread body.
+    server.set_pre_routing_handler(
+        [](const httplib::Request &request, httplib::Response &response) {
+            if (!request.has_header("Transfer-Encoding"))
+                return httplib::Server::HandlerResponse::Unhandled;
+            ignoreRanges(request);
+            refuse(response, 411, "send the request with a Content-Length, not in chunks");
+            response.set_header("Connection", "close");
+            return httplib::Server::HandlerResponse::Handled;
+        });
+
     // Every other refusal (unknown path, body too large, malformed request) still gets a
     // body that begins "ERROR"; the answers made above keep theirs.
     const httplib::Server::HandlerWithResponse errorPage
-        = [](const httplib::Request &, httplib::Response &response) {
+        = [](const httplib::Request &request, httplib::Response &response) {
+              ignoreRanges(request);
               if (!response.body.empty())
                   return httplib::Server::HandlerResponse::Unhandled;
               switch (response.status) {

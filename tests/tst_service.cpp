@@ -148,6 +148,11 @@ private Q_SLOTS:
     void acceptedRequestIsStoredWhole();
     void refusedRequests_data();
     void refusedRequests();
+    void acceptedAddresses_data();
+    void acceptedAddresses();
+    void malformedRequests_data();
+    void malformedRequests();
+    void rangeHeaderIsIgnored();
     void unknownPathsAndMethods();
     void servesClientsAtOnce();
     void generatesAndKeepsSelfSignedCertificate();
@@ -156,7 +161,10 @@ private:
     QUrl serviceUrl(const QString &path, const QString &query = standardQuery) const;
     QStringList storedRequests() const;
     QStringList incomingLeftovers() const;
-    Answer post(const QUrl &url, const FormParts &parts);
+    Answer post(const QUrl &url,
+                const FormParts &parts,
+                const QList<QPair<QByteArray, QByteArray>> &headers = {});
+    Answer rawExchange(const QByteArray &request);
 
     ZpTestPki m_pki;
     std::unique_ptr<ZpTrustTestCa> m_trust;
@@ -212,10 +220,15 @@ QStringList tst_Service::incomingLeftovers() const
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-Answer tst_Service::post(const QUrl &url, const FormParts &parts)
+Answer tst_Service::post(const QUrl &url,
+                         const FormParts &parts,
+                         const QList<QPair<QByteArray, QByteArray>> &headers)
 {
     QHttpMultiPart *body = multipart(parts);
-    QNetworkReply *reply = m_manager->post(QNetworkRequest(url), body);
+    QNetworkRequest request(url);
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    QNetworkReply *reply = m_manager->post(request, body);
     body->setParent(reply);
     const Answer answer = waitForAnswer(reply);
     reply->deleteLater();
@@ -352,6 +365,36 @@ void tst_Service::refusedRequests_data()
         << replaced("email", "j\xc3\xbcrgen@example.com") << standardQuery << 422
         << QStringLiteral("e-mail address is not valid");
 
+    // A recursive pattern engine overflows its stack on a text like this and takes the
+    // whole service down with it.
+    QTest::addRow("e-mail of 100 000 characters")
+        << replaced("email", QByteArray(100000, 'a') + "@example") << standardQuery << 422
+        << QStringLiteral("e-mail address is not valid");
+    QTest::addRow("e-mail with a line break inside")
+        << replaced("email", "someone\n@example.com") << standardQuery << 422
+        << QStringLiteral("e-mail address is not valid");
+    QTest::addRow("e-mail with two line breaks at the end")
+        << replaced("email", "someone@example.com\n\n") << standardQuery << 422
+        << QStringLiteral("e-mail address is not valid");
+
+    // Part names are compared exactly.
+    const auto renamed = [](const char *from, const QByteArray &to) {
+        FormParts parts = standardParts();
+        for (FormPart &part : parts) {
+            if (part.name == from)
+                part.name = to;
+        }
+        return parts;
+    };
+    QTest::addRow("part name in capitals") << renamed("email", "Email") << standardQuery << 400
+                                           << QStringLiteral("missing part \"email\"");
+    QTest::addRow("part name with a blank")
+        << renamed("zip", "zip ") << standardQuery << 400 << QStringLiteral("missing part \"zip\"");
+    QTest::addRow("archive under another name")
+        << renamed("zip", "file") << standardQuery << 400 << QStringLiteral("missing part \"zip\"");
+    QTest::addRow("empty part name") << renamed("ticket", "") << standardQuery << 400
+                                     << QStringLiteral("missing part \"ticket\"");
+
     QTest::addRow("archive not a zip") << replaced("zip", QByteArray(2000, 'x')) << standardQuery
                                        << 422 << QStringLiteral("not a readable zip file");
     QTest::addRow("archive truncated")
@@ -397,6 +440,187 @@ void tst_Service::refusedRequests()
             .arg(status)
             .arg(QRegularExpression::escape(QString::fromUtf8(answer.body))));
     QTRY_VERIFY2(m_service.log().contains(logLine), qPrintable(m_service.log().right(300)));
+}
+
+void tst_Service::acceptedAddresses_data()
+{
+    QTest::addColumn<QByteArray>("address");
+
+    QTest::addRow("plain") << QByteArray("someone@example.com");
+    // The tool's pattern ends in "$", which also matches before a final line feed; the
+    // service takes what the tool sends.
+    QTest::addRow("line feed at the end") << QByteArray("someone@example.com\n");
+    QTest::addRow("100 000 characters")
+        << QByteArray(50000, 'a') + '@' + QByteArray(49996, 'b') + ".com";
+    QTest::addRow("longest ending") << "a@b." + QByteArray(63, 'c');
+}
+
+void tst_Service::acceptedAddresses()
+{
+    QFETCH(QByteArray, address);
+
+    const QStringList before = storedRequests();
+    const Answer answer
+        = post(serviceUrl(QStringLiteral("/zp-service/en.html")), replaced("email", address));
+    QCOMPARE(answer.status, 200);
+    QVERIFY2(answer.body.startsWith("OK "), answer.body.left(200).constData());
+    const QString id = QString::fromUtf8(answer.body.mid(3).trimmed());
+    QCOMPARE(storedRequests().size(), before.size() + 1);
+
+    QFile json(m_dir.filePath(QStringLiteral("spool/%1/request.json").arg(id)));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonObject form
+        = QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("form")).toObject();
+    QCOMPARE(form.value(QStringLiteral("email")).toString().toUtf8(), address);
+}
+
+void tst_Service::malformedRequests_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+
+    const QByteArray head = "POST /zp-service/en.html?" + standardQuery.toLatin1()
+                            + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n";
+    const auto withBody = [&head](const QByteArray &contentType, const QByteArray &body) {
+        return head + "Content-Type: " + contentType
+               + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    };
+    const QByteArray multipartType = "multipart/form-data; boundary=b0undary";
+    QByteArray parts;
+    for (const FormPart &part : standardParts()) {
+        parts += "--b0undary\r\nContent-Disposition: form-data; name=\"" + part.name + '"'
+                 + (part.filename.isEmpty() ? QByteArray() : "; filename=\"" + part.filename + '"')
+                 + "\r\nContent-Type: " + part.contentType + "\r\n\r\n" + part.content + "\r\n";
+    }
+    const QByteArray complete = parts + "--b0undary--\r\n";
+
+    // The well-formed body, so that the rows below differ from an accepted request only in
+    // their one fault.
+    QTest::addRow("well-formed") << withBody(multipartType, complete) << 200;
+    QTest::addRow("no closing boundary") << withBody(multipartType, parts) << 400;
+    QTest::addRow("boundary other than declared")
+        << withBody("multipart/form-data; boundary=other", complete) << 400;
+    QTest::addRow("no boundary declared") << withBody("multipart/form-data", complete) << 400;
+    QTest::addRow("part without disposition") << withBody(
+        multipartType,
+        "--b0undary\r\nContent-Type: text/plain\r\n\r\nsomeone@example.com\r\n" + complete)
+                                              << 400;
+    QTest::addRow("part header without end") << withBody(
+        multipartType, parts + "--b0undary\r\nContent-Disposition: form-data; name=\"extra\"")
+                                             << 400;
+    QTest::addRow("garbage body") << withBody(multipartType, QByteArray(4000, '\x01')) << 400;
+    QTest::addRow("form as url-encoded text")
+        << withBody("application/x-www-form-urlencoded", "email=someone%40example.com") << 400;
+
+    // Chunks: the body's length is not known in advance, so the limit could only be found
+    // out by reading on; the service wants the length first, whatever the size. The first
+    // would otherwise be a request the service takes, over the limit.
+    FormParts large = standardParts();
+    large.last().content = makeZip({{QStringLiteral("ZP9/LogFiles/LogFile.txt"),
+                                     QByteArray("a long log line\n").repeated(maxBytes / 16 + 1)}});
+    QByteArray largeBody;
+    for (const FormPart &part : large) {
+        largeBody
+            += "--b0undary\r\nContent-Disposition: form-data; name=\"" + part.name + '"'
+               + (part.filename.isEmpty() ? QByteArray() : "; filename=\"" + part.filename + '"')
+               + "\r\nContent-Type: " + part.contentType + "\r\n\r\n" + part.content + "\r\n";
+    }
+    largeBody += "--b0undary--\r\n";
+    QByteArray chunked
+        = head + "Content-Type: " + multipartType + "\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (qsizetype at = 0; at < largeBody.size(); at += 32 * 1024) {
+        const QByteArray chunk = largeBody.mid(at, 32 * 1024);
+        chunked += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    chunked += "0\r\n\r\n";
+    QTest::addRow("chunked body over the limit") << chunked << 411;
+    QTest::addRow("chunked body within the limit")
+        << head + "Content-Type: " + multipartType + "\r\nTransfer-Encoding: chunked\r\n\r\n"
+               + QByteArray::number(complete.size(), 16) + "\r\n" + complete + "\r\n0\r\n\r\n"
+        << 411;
+    QTest::addRow("declared length over the limit")
+        << head + "Content-Type: " + multipartType
+               + "\r\nContent-Length: " + QByteArray::number(maxBytes + 1) + "\r\n\r\n"
+        << 413;
+}
+
+// Requests that no HTTP client library would send: refused without anything stored.
+void tst_Service::malformedRequests()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+
+    const QStringList before = storedRequests();
+    const Answer answer = rawExchange(request);
+    QCOMPARE(answer.status, status);
+    if (status == 200) {
+        QVERIFY2(answer.body.startsWith("OK "), answer.body.constData());
+        QCOMPARE(storedRequests().size(), before.size() + 1);
+    } else {
+        QVERIFY2(answer.body.startsWith("ERROR "), answer.body.constData());
+        QCOMPARE(storedRequests(), before);
+    }
+    QVERIFY(incomingLeftovers().isEmpty());
+}
+
+// The service serves no documents: a Range header selects nothing and every answer stays
+// whole, an "OK <id>" as much as a refusal.
+void tst_Service::rangeHeaderIsIgnored()
+{
+    const QList<QPair<QByteArray, QByteArray>> range{{"Range", "bytes=0-1"}};
+    const QStringList before = storedRequests();
+
+    Answer answer = post(serviceUrl(QStringLiteral("/zp-service/en.html")), standardParts(), range);
+    QCOMPARE(answer.status, 200);
+    static const QRegularExpression okPattern(QStringLiteral("^OK \\S+\n$"));
+    QVERIFY2(okPattern.match(QString::fromUtf8(answer.body)).hasMatch(), answer.body.constData());
+    QCOMPARE(storedRequests().size(), before.size() + 1);
+
+    answer = post(serviceUrl(QStringLiteral("/zp-service/en.html")), without("zip"), range);
+    QCOMPARE(answer.status, 400);
+    QCOMPARE(answer.body, QByteArray("ERROR missing part \"zip\"\n"));
+
+    answer = post(serviceUrl(QStringLiteral("/upload")), standardParts(), range);
+    QCOMPARE(answer.status, 404);
+    QCOMPARE(answer.body, QByteArray("ERROR no such page\n"));
+    QCOMPARE(storedRequests().size(), before.size() + 1);
+}
+
+Answer tst_Service::rawExchange(const QByteArray &request)
+{
+    Answer answer;
+    QSslSocket socket;
+    socket.connectToHostEncrypted(QStringLiteral("localhost"), quint16(m_service.port()));
+    if (!socket.waitForEncrypted(10000))
+        return answer;
+    socket.write(request);
+
+    // Read until the whole answer is in: the service may answer (and close) before it has
+    // read everything it was sent.
+    QByteArray received;
+    QElapsedTimer clock;
+    clock.start();
+    static const QRegularExpression statusLine(QStringLiteral("^HTTP/1\\.1 (\\d{3}) "));
+    static const QRegularExpression lengthHeader(QStringLiteral("\r\nContent-Length: (\\d+)\r\n"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    while (clock.elapsed() < 20000) {
+        socket.waitForReadyRead(200);
+        received += socket.readAll();
+        const qsizetype headerEnd = received.indexOf("\r\n\r\n");
+        if (headerEnd >= 0) {
+            const QString header = QString::fromLatin1(received.left(headerEnd + 2));
+            const QRegularExpressionMatch length = lengthHeader.match(header);
+            if (length.hasMatch()
+                && received.size() >= headerEnd + 4 + length.captured(1).toLongLong()) {
+                answer.status = statusLine.match(header).captured(1).toInt();
+                answer.body = received.mid(headerEnd + 4, length.captured(1).toLongLong());
+                break;
+            }
+        }
+        if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0)
+            break;
+    }
+    return answer;
 }
 
 void tst_Service::unknownPathsAndMethods()
