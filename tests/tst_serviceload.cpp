@@ -1,0 +1,646 @@
+// The local support service under load and faults, run as its own process on loopback:
+// many large requests at once, clients that go away in the middle of an upload, and the
+// service killed while it writes a request.
+
+#include "tests/support/zpserviceprocess.h"
+#include "tests/support/zptlstestserver.h"
+#include "transmit/zpservicerequest.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHash>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr int loadClients = 32;
+constexpr qint64 loadArchiveBytes = 5 * 1024 * 1024;
+
+// ---- a zip archive of stored entries, written here so that its bytes are known exactly ----
+
+quint32 crc32(const QByteArray &data)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : data)
+        crc = table[(crc ^ static_cast<quint8>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void put16(QByteArray &out, quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
+void put32(QByteArray &out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>> &entries)
+{
+    QByteArray zip;
+    QByteArray directory;
+    for (const auto &[name, data] : entries) {
+        const quint32 offset = quint32(zip.size());
+        const quint32 crc = crc32(data);
+        const auto header = [&](QByteArray &out, bool central) {
+            put32(out, central ? 0x02014b50 : 0x04034b50);
+            if (central)
+                put16(out, 20); // made by
+            put16(out, 20);     // needed to extract
+            put16(out, 0);      // flags
+            put16(out, 0);      // stored
+            put16(out, 0);      // time
+            put16(out, 0x21);   // date: 1 January 1980
+            put32(out, crc);
+            put32(out, quint32(data.size()));
+            put32(out, quint32(data.size()));
+            put16(out, quint16(name.size()));
+            put16(out, 0); // extra field
+            if (central) {
+                put16(out, 0); // comment
+                put16(out, 0); // disk
+                put16(out, 0); // internal attributes
+                put32(out, 0); // external attributes
+                put32(out, offset);
+            }
+            out += name;
+        };
+        header(zip, false);
+        zip += data;
+        header(directory, true);
+    }
+    const quint32 directoryOffset = quint32(zip.size());
+    zip += directory;
+    put32(zip, 0x06054b50);
+    put16(zip, 0);
+    put16(zip, 0);
+    put16(zip, quint16(entries.size()));
+    put16(zip, quint16(entries.size()));
+    put32(zip, quint32(directory.size()));
+    put32(zip, directoryOffset);
+    put16(zip, 0);
+    return zip;
+}
+
+// Bytes that differ from client to client and do not compress.
+QByteArray noise(quint64 seed, qint64 size)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    quint64 state = seed * 0x9E3779B97F4A7C15ull + 1;
+    for (qint64 i = 0; i < size; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        out[i] = char(state >> 24);
+    }
+    return out;
+}
+
+// ---- what one client sends ------------------------------------------------------------------
+
+struct ClientRequest
+{
+    SzpSupportRequestFields fields;
+    QString name;
+    QByteArray archive;
+    QString archivePath;
+};
+
+ClientRequest makeClientRequest(const QDir &folder, int index, qint64 archiveBytes)
+{
+    ClientRequest client;
+    client.fields.email = QStringLiteral("client%1@example.com").arg(index);
+    client.fields.ticket = index % 2 ? QString::number(4700 + index) : QString();
+    client.fields.subject = QStringLiteral("Load %1 \u00fcberall").arg(index);
+    client.fields.problem
+        = QStringLiteral("Client %1 of many.\nIt stops after the preview \u20ac.\n").arg(index);
+    client.name = QStringLiteral("J\u00fcrgen %1").arg(index);
+    const QByteArray log
+        = QByteArrayLiteral("log line of client ") + QByteArray::number(index) + '\n';
+    client.archive = storedZip({{"ZP9/LogFiles/LogFile.txt", log.repeated(20)},
+                                {"ZP9/Screenshot/client-" + QByteArray::number(index) + ".bin",
+                                 noise(quint64(index) + 1, archiveBytes - 1024)}});
+    client.archivePath = folder.filePath(QStringLiteral("archive-%1.zip").arg(index));
+    QFile file(client.archivePath);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(client.archive);
+    return client;
+}
+
+// The tool's own way: the body from its builder with the archive file, the URL from its builder
+// for a service host taken from the environment, one network manager per request.
+QNetworkReply *postAsTheTool(QObject *parent, const ClientRequest &client)
+{
+    auto archive = std::make_unique<QFile>(client.archivePath);
+    if (!archive->open(QIODevice::ReadOnly))
+        return nullptr;
+    QHttpMultiPart *body = buildMultipartBody(client.fields, archive.release());
+    auto *manager = new QNetworkAccessManager(parent);
+    QNetworkReply *reply
+        = manager->post(QNetworkRequest(buildServiceUrl({client.fields.email, client.name})), body);
+    body->setParent(reply);
+    return reply;
+}
+
+struct StoredRequest
+{
+    QString id;
+    QJsonObject record;
+    QByteArray archive;
+    QStringList files;
+};
+
+StoredRequest readStored(const QDir &folder)
+{
+    StoredRequest stored;
+    stored.id = folder.dirName();
+    stored.files = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QFile json(folder.filePath(QStringLiteral("request.json")));
+    if (json.open(QIODevice::ReadOnly))
+        stored.record = QJsonDocument::fromJson(json.readAll()).object();
+    QFile archive(folder.filePath(QStringLiteral("archive.zip")));
+    if (archive.open(QIODevice::ReadOnly))
+        stored.archive = archive.readAll();
+    return stored;
+}
+
+// Compares a stored request with what its client sent; empty when they agree.
+QString differences(const StoredRequest &stored, const ClientRequest &client)
+{
+    QStringList problems;
+    if (stored.files != QStringList{QStringLiteral("archive.zip"), QStringLiteral("request.json")})
+        problems << QStringLiteral("files %1").arg(stored.files.join(QLatin1Char(',')));
+    if (stored.record.value(QStringLiteral("id")).toString() != stored.id)
+        problems << QStringLiteral("id in the record");
+    const QJsonObject form = stored.record.value(QStringLiteral("form")).toObject();
+    const QList<QPair<const char *, QString>> expectedForm{{"email", client.fields.email},
+                                                           {"ticket", client.fields.ticket},
+                                                           {"subject", client.fields.subject},
+                                                           {"problem", client.fields.problem},
+                                                           {"standalone", QStringLiteral("1")}};
+    for (const auto &[key, value] : expectedForm) {
+        if (form.value(QLatin1String(key)).toString() != value)
+            problems << QStringLiteral("form field %1").arg(QLatin1String(key));
+    }
+    const QJsonObject query = stored.record.value(QStringLiteral("query")).toObject();
+    if (query.value(QStringLiteral("email")).toString() != client.fields.email
+        || query.value(QStringLiteral("name")).toString() != client.name) {
+        problems << QStringLiteral("query");
+    }
+    const QJsonObject archive = stored.record.value(QStringLiteral("archive")).toObject();
+    if (archive.value(QStringLiteral("bytes")).toInteger() != client.archive.size())
+        problems << QStringLiteral("archive size in the record");
+    if (archive.value(QStringLiteral("entries")).toArray().size() != 2)
+        problems << QStringLiteral("archive entries in the record");
+    if (stored.archive != client.archive)
+        problems << QStringLiteral("archive bytes (%1 stored, %2 sent)")
+                        .arg(stored.archive.size())
+                        .arg(client.archive.size());
+    return problems.join(QStringLiteral("; "));
+}
+
+QStringList requestFolders(const QString &spool)
+{
+    return QDir(spool).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList incoming(const QString &spool)
+{
+    return QDir(spool + QStringLiteral("/.incoming"))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Waits until every reply has finished, or the deadline has passed.
+bool waitForAll(const QList<QNetworkReply *> &replies, int deadlineMs)
+{
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto allDone = [&replies] {
+        return std::all_of(replies.cbegin(), replies.cend(), [](QNetworkReply *reply) {
+            return reply->isFinished();
+        });
+    };
+    for (QNetworkReply *reply : replies) {
+        QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
+            if (allDone())
+                loop.quit();
+        });
+    }
+    if (allDone())
+        return true;
+    deadline.start(deadlineMs);
+    loop.exec();
+    return allDone();
+}
+
+// A raw multipart body of the six parts, the archive last.
+QByteArray rawBody(const QByteArray &boundary, const QByteArray &archive)
+{
+    QByteArray body;
+    const QList<QPair<QByteArray, QByteArray>> texts{{"email", "raw@example.com"},
+                                                     {"ticket", ""},
+                                                     {"subject", "Raw"},
+                                                     {"problem", "Sent by hand."},
+                                                     {"standalone", "1"}};
+    for (const auto &[name, content] : texts) {
+        body += "--" + boundary
+                + "\r\nContent-Type: text/plain\r\n"
+                  "Content-Disposition: form-data; name=\""
+                + name + "\"\r\n\r\n" + content + "\r\n";
+    }
+    body += "--" + boundary
+            + "\r\nContent-Type: application/zip\r\n"
+              "Content-Disposition: form-data; name=\"zip\"; filename=\"archive.zip\"\r\n\r\n"
+            + archive + "\r\n--" + boundary + "--\r\n";
+    return body;
+}
+
+const QByteArray rawQuery = "action=jump&jp=getsupport&os=Linux12.0__64&version=9.1.7"
+                            "&email=raw@example.com&name=Raw&appid=qzc";
+
+// The service as a process of its own that the test can kill outright.
+class KillableService final
+{
+public:
+    ~KillableService()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    bool start(const QStringList &arguments, QString *error)
+    {
+        m_log.clear();
+        m_process.setProgram(ZpServiceProcess::binary());
+        m_process.setArguments(arguments);
+        m_process.start();
+        if (!m_process.waitForStarted(10000)) {
+            *error = m_process.errorString();
+            return false;
+        }
+        static const QRegularExpression listening(
+            QStringLiteral("listening on https://\\S+:(\\d+)/zp-service/"));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000 && m_process.state() == QProcess::Running) {
+            m_process.waitForReadyRead(100);
+            m_log += m_process.readAllStandardError();
+            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(m_log));
+            if (match.hasMatch()) {
+                m_port = match.captured(1).toInt();
+                return true;
+            }
+        }
+        *error = QStringLiteral("the service did not start: ") + QString::fromUtf8(m_log);
+        return false;
+    }
+
+    void killNow() { m_process.kill(); }
+    bool waitForEnd() { return m_process.waitForFinished(10000); }
+    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
+    int port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    QByteArray m_log;
+    int m_port = 0;
+};
+
+} // namespace
+
+class tst_ServiceLoad final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void manyLargeRequestsAtOnce();
+    void clientGoesAwayMidUpload_data();
+    void clientGoesAwayMidUpload();
+    void killedWhileWritingLeavesNoHalfRequest();
+
+private:
+    QStringList serviceArguments(const QString &data, const QString &spool) const;
+
+    ZpTestPki m_pki;
+    std::unique_ptr<ZpTrustTestCa> m_trust;
+    QTemporaryDir m_dir;
+    QString m_spool;
+    ZpServiceProcess m_service;
+};
+
+QStringList tst_ServiceLoad::serviceArguments(const QString &data, const QString &spool) const
+{
+    return {QStringLiteral("--port"),
+            QStringLiteral("0"),
+            QStringLiteral("--data"),
+            data,
+            QStringLiteral("--cert"),
+            m_pki.serverCertificateFile(),
+            QStringLiteral("--key"),
+            m_pki.serverKeyFile(),
+            QStringLiteral("--spool"),
+            spool};
+}
+
+void tst_ServiceLoad::initTestCase()
+{
+    if (ZpServiceProcess::binary().isEmpty())
+        QSKIP("The local support service is not part of this build.");
+    QVERIFY(m_dir.isValid());
+    QString error;
+    QVERIFY2(m_pki.create(&error), qPrintable(error));
+    m_trust = std::make_unique<ZpTrustTestCa>(m_pki.caCertificate());
+    m_spool = m_dir.filePath(QStringLiteral("spool"));
+    // ZpServiceProcess adds "--port 0 --data <folder>" itself.
+    QVERIFY2(m_service.start(m_dir.filePath(QStringLiteral("data")),
+                             serviceArguments(QString(), m_spool).mid(4),
+                             &error),
+             qPrintable(error));
+}
+
+void tst_ServiceLoad::cleanupTestCase()
+{
+    m_service.stop();
+    m_trust.reset();
+    qunsetenv("SUPPORTCOURIER_SERVICE_HOST");
+}
+
+// Every client posts at the same moment, as the tool does; each request must be stored
+// whole, in a folder of its own, with exactly what its client sent.
+void tst_ServiceLoad::manyLargeRequestsAtOnce()
+{
+    QTemporaryDir archives;
+    QVERIFY(archives.isValid());
+    QList<ClientRequest> clients;
+    for (int i = 0; i < loadClients; ++i)
+        clients.append(makeClientRequest(QDir(archives.path()), i, loadArchiveBytes));
+
+    qputenv("SUPPORTCOURIER_SERVICE_HOST", m_service.hostAndPort().toUtf8());
+    const QStringList before = requestFolders(m_spool);
+    QObject owner;
+    QList<QNetworkReply *> replies;
+    QElapsedTimer clock;
+    clock.start();
+    for (const ClientRequest &client : clients) {
+        QNetworkReply *reply = postAsTheTool(&owner, client);
+        QVERIFY(reply);
+        replies.append(reply);
+    }
+    QVERIFY2(waitForAll(replies, 50000), "not every request was answered in time");
+    const qint64 elapsed = clock.elapsed();
+    // About a second here. Connections kept open after their answer would each hold a worker
+    // for the keep-alive time (5 s) while the others queue: a quarter of the clients at a
+    // time, so 15 s and more.
+    QVERIFY2(elapsed < 12000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+
+    QHash<QString, int> clientOfId;
+    for (int i = 0; i < loadClients; ++i) {
+        QNetworkReply *reply = replies.at(i);
+        const QByteArray body = reply->readAll();
+        QVERIFY2(reply->error() == QNetworkReply::NoError,
+                 qPrintable(QStringLiteral("client %1: %2").arg(i).arg(reply->errorString())));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QVERIFY2(body.startsWith("OK ") && body.endsWith('\n'), body.constData());
+        const QString id = QString::fromUtf8(body.mid(3).trimmed());
+        QVERIFY2(!clientOfId.contains(id), qPrintable(QStringLiteral("id %1 given twice").arg(id)));
+        clientOfId.insert(id, i);
+    }
+
+    QStringList added = requestFolders(m_spool);
+    for (const QString &old : before)
+        added.removeOne(old);
+    QCOMPARE(added.size(), loadClients);
+    QCOMPARE(QSet<QString>(added.cbegin(), added.cend()),
+             QSet<QString>(clientOfId.keyBegin(), clientOfId.keyEnd()));
+    QVERIFY(incoming(m_spool).isEmpty());
+    for (const QString &id : std::as_const(added)) {
+        const StoredRequest stored = readStored(QDir(m_spool + QLatin1Char('/') + id));
+        const QString problems = differences(stored, clients.at(clientOfId.value(id)));
+        QVERIFY2(problems.isEmpty(), qPrintable(id + QStringLiteral(": ") + problems));
+    }
+    qInfo("%d requests of %lld bytes at once: all stored whole in %lld ms",
+          loadClients,
+          static_cast<long long>(clients.constFirst().archive.size()),
+          static_cast<long long>(elapsed));
+}
+
+void tst_ServiceLoad::clientGoesAwayMidUpload_data()
+{
+    QTest::addColumn<qint64>("sentBytes");
+    QTest::addColumn<bool>("reset");
+
+    // Positions in a body of some 2 MB: within the text parts, within the archive, and just
+    // before the final boundary, each ended by an orderly close or by a reset.
+    for (const bool reset : {false, true}) {
+        const char *how = reset ? "reset" : "closed";
+        QTest::addRow("%s in the text parts", how) << qint64(200) << reset;
+        QTest::addRow("%s in the archive", how) << qint64(1024 * 1024) << reset;
+        QTest::addRow("%s before the final boundary", how) << qint64(-20) << reset;
+    }
+}
+
+// The service stores a request only once it has all of it; whatever arrived of an upload
+// whose client went away leaves no trace in the spool, and the service goes on serving.
+void tst_ServiceLoad::clientGoesAwayMidUpload()
+{
+    QFETCH(qint64, sentBytes);
+    QFETCH(bool, reset);
+
+    const QByteArray boundary = "loadtestboundary";
+    const QByteArray body
+        = rawBody(boundary, storedZip({{"ZP9/LogFiles/LogFile.txt", noise(99, 2 * 1024 * 1024)}}));
+    const qint64 sent = sentBytes >= 0 ? sentBytes : body.size() + sentBytes;
+    const QStringList before = requestFolders(m_spool);
+    const int logLines = m_service.log().count(QLatin1Char('\n'));
+
+    QSslSocket socket;
+    socket.connectToHostEncrypted(QStringLiteral("localhost"), quint16(m_service.port()));
+    QVERIFY2(socket.waitForEncrypted(10000), qPrintable(socket.errorString()));
+    socket.write("POST /zp-service/en.html?" + rawQuery
+                 + " HTTP/1.1\r\nHost: localhost\r\n"
+                   "Content-Type: multipart/form-data; boundary="
+                 + boundary + "\r\nContent-Length: " + QByteArray::number(body.size())
+                 + "\r\n\r\n");
+    socket.write(body.left(sent));
+    while (socket.bytesToWrite() > 0)
+        QVERIFY(socket.waitForBytesWritten(10000));
+    if (reset)
+        socket.abort();
+    else
+        socket.disconnectFromHost();
+
+    // After an orderly close the service reads to the end, gives up and logs the request;
+    // after a reset it cannot even answer, and says nothing. Either way nothing of the
+    // upload may be left, also once the next client has been served.
+    if (!reset) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_service.log().count(QLatin1Char('\n')) > logLines, 15000);
+        QCOMPARE(requestFolders(m_spool), before);
+        QVERIFY(incoming(m_spool).isEmpty());
+    }
+
+    // The service is still there for the next client.
+    qputenv("SUPPORTCOURIER_SERVICE_HOST", m_service.hostAndPort().toUtf8());
+    QTemporaryDir archives;
+    QVERIFY(archives.isValid());
+    const ClientRequest next = makeClientRequest(QDir(archives.path()), 1000, 64 * 1024);
+    QObject owner;
+    QNetworkReply *reply = postAsTheTool(&owner, next);
+    QVERIFY(reply);
+    QVERIFY(waitForAll({reply}, 20000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    const QByteArray answer = reply->readAll();
+    QVERIFY2(answer.startsWith("OK "), answer.constData());
+    const QString id = QString::fromUtf8(answer.mid(3).trimmed());
+    QCOMPARE(differences(readStored(QDir(m_spool + QLatin1Char('/') + id)), next), QString());
+    QTest::qWait(200);
+    QCOMPARE(requestFolders(m_spool).size(), before.size() + 1);
+    QVERIFY(incoming(m_spool).isEmpty());
+}
+
+// Killed outright while requests are being written: every request folder in sight is
+// complete, before and after a restart, and the restart clears what was being assembled.
+void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
+{
+    QTemporaryDir archives;
+    QVERIFY(archives.isValid());
+    constexpr int clientCount = 16;
+    QList<ClientRequest> clients;
+    QHash<QString, int> clientOfEmail;
+    for (int i = 0; i < clientCount; ++i) {
+        clients.append(makeClientRequest(QDir(archives.path()), 2000 + i, loadArchiveBytes));
+        clientOfEmail.insert(clients.constLast().fields.email, i);
+    }
+
+    // The kill lands the moment the first request becomes visible, with the others still
+    // arriving or being written: a service that assembled requests in place would be caught
+    // with that first one half written. Whether others were caught in the middle of being
+    // written shows in what is left in assembly; a round that caught none (possible on a
+    // busy machine) is run again, a few times at most.
+    bool landedMidWrite = false;
+    for (int round = 0; round < 5 && !landedMidWrite; ++round) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString spool = dir.filePath(QStringLiteral("spool"));
+        const QString data = dir.filePath(QStringLiteral("data"));
+        auto service = std::make_unique<KillableService>();
+        QString error;
+        QVERIFY2(service->start(serviceArguments(data, spool), &error), qPrintable(error));
+        qputenv("SUPPORTCOURIER_SERVICE_HOST",
+                QByteArrayLiteral("localhost:") + QByteArray::number(service->port()));
+
+        QObject owner;
+        QList<QNetworkReply *> replies;
+        for (const ClientRequest &client : clients)
+            replies.append(postAsTheTool(&owner, client));
+
+        bool killed = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer watch;
+        watch.setInterval(1);
+        QEventLoop loop;
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+            if (clock.elapsed() > 40000) {
+                loop.quit();
+                return;
+            }
+            if (requestFolders(spool).isEmpty())
+                return;
+            service->killNow();
+            killed = true;
+            loop.quit();
+        });
+        watch.start();
+        loop.exec();
+        watch.stop();
+        QVERIFY2(killed, "no request became visible in time");
+        QVERIFY(service->waitForEnd());
+        QCOMPARE(service->exitStatus(), QProcess::CrashExit);
+
+        const auto checkVisible = [&](const QStringList &folders) {
+            for (const QString &id : folders) {
+                const StoredRequest stored = readStored(QDir(spool + QLatin1Char('/') + id));
+                const QString email = stored.record.value(QStringLiteral("form"))
+                                          .toObject()
+                                          .value(QStringLiteral("email"))
+                                          .toString();
+                QVERIFY2(clientOfEmail.contains(email),
+                         qPrintable(id + QStringLiteral(": no complete record")));
+                const QString problems
+                    = differences(stored, clients.at(clientOfEmail.value(email)));
+                QVERIFY2(problems.isEmpty(), qPrintable(id + QStringLiteral(": ") + problems));
+            }
+        };
+        const QStringList visible = requestFolders(spool);
+        QVERIFY(!visible.isEmpty());
+        checkVisible(visible);
+        if (QTest::currentTestFailed())
+            return;
+        // Was it really caught mid-write? Something of a request still in assembly, and
+        // not among the published ones.
+        const QStringList leftOver = incoming(spool);
+        landedMidWrite = !leftOver.isEmpty();
+        for (const QString &id : leftOver)
+            QVERIFY2(!visible.contains(id), qPrintable(id));
+
+        // Let the clients find out; the service is gone.
+        waitForAll(replies, 10000);
+
+        // A restart clears the assembly folder and keeps every published request as it was.
+        KillableService restarted;
+        QVERIFY2(restarted.start(serviceArguments(data, spool), &error), qPrintable(error));
+        QVERIFY(incoming(spool).isEmpty());
+        QCOMPARE(requestFolders(spool), visible);
+        checkVisible(visible);
+        if (landedMidWrite) {
+            qInfo("killed with %lld of %d requests published and %lld being written",
+                  static_cast<long long>(visible.size()),
+                  clientCount,
+                  static_cast<long long>(leftOver.size()));
+        }
+    }
+    QVERIFY2(landedMidWrite, "the kill never landed while a request was being written");
+}
+
+QTEST_GUILESS_MAIN(tst_ServiceLoad)
+#include "tst_serviceload.moc"
