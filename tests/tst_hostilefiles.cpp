@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,6 +39,9 @@ const QString zipFailureText
 
 enum class EzpHostileFile {
     UnreadableLog,
+    NamedPipeLog,
+    DeviceLog,
+    PipeLinkLog,
     LogWrittenMeanwhile,
     SymlinkedPrefsFolder,
     DanglingPrefsLink,
@@ -155,6 +159,9 @@ void tst_HostileFiles::sendOverHostileFiles_data()
     QTest::addColumn<bool>("delivered");
 
     QTest::addRow("unreadable log file") << EzpHostileFile::UnreadableLog << true;
+    QTest::addRow("named pipe among the logs") << EzpHostileFile::NamedPipeLog << true;
+    QTest::addRow("log file is a link to an endless device") << EzpHostileFile::DeviceLog << true;
+    QTest::addRow("log file is a link to a named pipe") << EzpHostileFile::PipeLinkLog << true;
     QTest::addRow("log file written by another process meanwhile")
         << EzpHostileFile::LogWrittenMeanwhile << true;
     QTest::addRow("preference folder is a symbolic link")
@@ -190,6 +197,7 @@ void tst_HostileFiles::sendOverHostileFiles()
     };
     QStringList absent;
     QString excludedFromSnapshot;
+    const QByteArray earlierArchive = "PK earlier archive";
     QString mountError;
     bool mounted = false;
 
@@ -199,6 +207,26 @@ void tst_HostileFiles::sendOverHostileFiles()
         QVERIFY(QFile::setPermissions(prevLogs + QStringLiteral("locked.txt"),
                                       QFileDevice::Permissions()));
         absent.append(QStringLiteral("ZP9/LogFiles/locked.txt"));
+        break;
+    case EzpHostileFile::NamedPipeLog:
+        // Opening a pipe for reading waits for a writer that never comes.
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(prevLogs + QStringLiteral("pipe.txt")).constData(), 0644),
+            0);
+        absent.append(QStringLiteral("ZP9/LogFiles/pipe.txt"));
+        break;
+    case EzpHostileFile::DeviceLog:
+        // Reading it whole never ends.
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), prevLogs + QStringLiteral("zero.txt")));
+        absent.append(QStringLiteral("ZP9/LogFiles/zero.txt"));
+        break;
+    case EzpHostileFile::PipeLinkLog:
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(path(QStringLiteral("elsewhere/pipe"))).constData(), 0644),
+            0);
+        QVERIFY(QFile::link(path(QStringLiteral("elsewhere/pipe")),
+                            prevLogs + QStringLiteral("pipe.txt")));
+        absent.append(QStringLiteral("ZP9/LogFiles/pipe.txt"));
         break;
     case EzpHostileFile::LogWrittenMeanwhile: {
         // A logger that appends a numbered line at a time, as an application's log does.
@@ -241,11 +269,18 @@ void tst_HostileFiles::sendOverHostileFiles()
     case EzpHostileFile::WorkingFolderCannotBeMade:
         m_mount = std::make_unique<ZpTmpfsMount>();
         mounted = m_mount->mount(path(QStringLiteral("temp")), "size=1m,mode=0700", &mountError);
-        if (mounted) {
-            if (fault == EzpHostileFile::ReadOnlyWorkingFolder)
+        // The archive of an earlier send stays in a working folder that became read-only;
+        // it must not go out as if it were the new one.
+        if (fault == EzpHostileFile::ReadOnlyWorkingFolder) {
+            if (mounted) {
                 QVERIFY(QDir().mkdir(workingFolder(),
                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                          | QFileDevice::ExeOwner));
+            }
+            QVERIFY(QDir().mkpath(workingFolder()));
+            writeFile(workingFolder() + QStringLiteral("/archive.zip"), earlierArchive);
+        }
+        if (mounted) {
             QVERIFY2(m_mount->remountReadOnly(&mountError), qPrintable(mountError));
         } else {
             // Without the right to mount: the folder's own permissions, which hold for root
@@ -356,8 +391,15 @@ void tst_HostileFiles::sendOverHostileFiles()
         QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
         QTest::qWait(200);
         QCOMPARE(m_server->connections(), 0);
-        // Nothing half-written stays behind to be sent by mistake.
-        QVERIFY(!QFileInfo::exists(workingFolder() + QStringLiteral("/archive.zip")));
+        // Nothing half-written stays behind to be sent by mistake, and an earlier archive that
+        // could not be replaced is left as it was.
+        QFile archive(workingFolder() + QStringLiteral("/archive.zip"));
+        if (fault == EzpHostileFile::ReadOnlyWorkingFolder) {
+            QVERIFY(archive.open(QIODevice::ReadOnly));
+            QCOMPARE(archive.readAll(), earlierArchive);
+        } else {
+            QVERIFY(!archive.exists());
+        }
         return;
     }
 

@@ -40,8 +40,12 @@ private:
 void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group)
 {
     for (const QFileInfo &info : group.files) {
+        // Only regular files, looked at afresh: a log name that leads to a device or a pipe
+        // would be read for ever, or its opening would wait for a writer that never comes.
+        if (!QFileInfo(info.absoluteFilePath()).isFile())
+            continue;
         QFile file(info.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly) || file.isSequential())
             continue;
         writer.setCreationPermissions(file.permissions());
         writer.addFile(group.prefix + group.folder + QLatin1Char('/') + info.fileName(),
