@@ -27,7 +27,10 @@ def write(target, name, data):
 def tiny_zip(compression=zipfile.ZIP_STORED):
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", compression) as archive:
-        archive.writestr("ZP9/LogFiles/LogFile.txt", b"log line\n" * 3)
+        # A fixed date, so that the seeds come out the same on every run.
+        entry = zipfile.ZipInfo("ZP9/LogFiles/LogFile.txt", date_time=(2024, 1, 1, 0, 0, 0))
+        entry.compress_type = compression
+        archive.writestr(entry, b"log line\n" * 3)
     return buffer.getvalue()
 
 
@@ -115,6 +118,9 @@ def main():
     ranged = request(multipart(standard_parts(archive)))
     write("servicerequest", "accepted-with-range",
           ranged.replace(b"Host: localhost\r\n", b"Host: localhost\r\nRange: bytes=0-1\r\n", 1))
+    write("servicerequest", "expect-continue",
+          ranged.replace(b"Host: localhost\r\n",
+                         b"Host: localhost\r\nExpect: 100-continue\r\n", 1))
     write("servicerequest", "refused-with-range",
           request(b"", path=b"/upload").replace(b"Host: localhost\r\n",
                                                 b"Host: localhost\r\nRange: bytes=0-1\r\n", 1))

@@ -108,7 +108,11 @@ Service *g_service = nullptr;
 
 fs::path scratchFolder()
 {
-    // A memory file system where there is one: accepted requests are flushed to disk.
+    // scripts/fuzz hands over a folder it removes afterwards (the fuzzer ends a run on a
+    // finding without running exit handlers). Otherwise a memory file system where there is
+    // one: accepted requests are flushed to disk.
+    if (const char *given = std::getenv("ZP_FUZZ_SCRATCH"); given && *given)
+        return given;
     for (const char *candidate : {"/dev/shm", "/tmp"}) {
         if (::access(candidate, W_OK) == 0)
             return candidate;
@@ -235,7 +239,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    const std::string &written = stream.written();
+    // An interim "100 Continue" (the request asked for it) may come before the answer.
+    std::string written = stream.written();
+    while (written.rfind("HTTP/1.1 1", 0) == 0 && written.find("\r\n\r\n") != std::string::npos)
+        written.erase(0, written.find("\r\n\r\n") + 4);
     ZP_FUZZ_CHECK(written.rfind("HTTP/1.1 " + std::to_string(logged.status) + " ", 0) == 0,
                   "the status line differs from the logged status");
 
