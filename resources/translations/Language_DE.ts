@@ -229,17 +229,17 @@
         <translation> Bitte wenden Sie sich an unser Support-Team.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+38"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+66"/>
         <source>Sending support request ...</source>
         <translation>Supportanfrage wird gesendet ...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+54"/>
         <source>Upload progress</source>
         <translation>Fortschritt der Übertragung</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <source>Data successfully transmitted</source>
         <translation>Daten erfolgreich übertragen</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>Bitte wenden Sie sich an unser Support-Team, falls diese Fehlermeldung erneut erscheint.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>An SSL error occurred</source>
         <translation>Ein SSL-Fehler ist aufgetreten</translation>
     </message>

@@ -229,17 +229,17 @@
         <translation> Póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+38"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+66"/>
         <source>Sending support request ...</source>
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+54"/>
         <source>Upload progress</source>
         <translation>Progreso del envío</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <source>Data successfully transmitted</source>
         <translation>Datos enviados correctamente</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>Si este mensaje de error vuelve a aparecer, póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>An SSL error occurred</source>
         <translation>Se ha producido un error de SSL</translation>
     </message>

@@ -229,17 +229,17 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+38"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+66"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+54"/>
         <source>Upload progress</source>
         <translation>Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <source>Data successfully transmitted</source>
         <translation>Dati trasmessi correttamente</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>Se il messaggio di errore si ripresenta, contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>An SSL error occurred</source>
         <translation>Si è verificato un errore SSL</translation>
     </message>

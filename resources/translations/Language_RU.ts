@@ -229,17 +229,17 @@
         <translation> Обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+38"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+66"/>
         <source>Sending support request ...</source>
         <translation>Отправка запроса в службу поддержки...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+54"/>
         <source>Upload progress</source>
         <translation>Ход отправки</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <source>Data successfully transmitted</source>
         <translation>Данные успешно переданы</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>Если это сообщение об ошибке появится снова, обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>An SSL error occurred</source>
         <translation>Произошла ошибка SSL</translation>
     </message>

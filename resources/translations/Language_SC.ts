@@ -229,17 +229,17 @@
         <translation>请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+38"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+66"/>
         <source>Sending support request ...</source>
         <translation>正在发送支持请求...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+54"/>
         <source>Upload progress</source>
         <translation>上传进度</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <source>Data successfully transmitted</source>
         <translation>数据已成功传输</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>如果此错误消息再次出现，请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>An SSL error occurred</source>
         <translation>发生 SSL 错误</translation>
     </message>

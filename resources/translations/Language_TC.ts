@@ -229,17 +229,17 @@
         <translation>請聯絡我們的支援人員。</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+38"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+66"/>
         <source>Sending support request ...</source>
         <translation>正在傳送支援請求...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+54"/>
         <source>Upload progress</source>
         <translation>上傳進度</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <source>Data successfully transmitted</source>
         <translation>資料已成功傳輸</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>如果此錯誤訊息再次出現，請聯絡我們的支援人員。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>An SSL error occurred</source>
         <translation>發生 SSL 錯誤</translation>
     </message>
