@@ -46,7 +46,7 @@ bool CzpOnlineSupportDialog::validateAllInput()
               tr("Transfer data not valid"),
               messages.join(QLatin1Char('\n')),
               QString(),
-              QStringLiteral(":/ZP8_items/Logos/warning.png"),
+              zpAlertIconPath(),
               false);
     return false;
 }

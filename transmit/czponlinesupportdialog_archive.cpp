@@ -52,7 +52,7 @@ QFile *CzpOnlineSupportDialog::openSupportArchive()
               tr("Transfer error"),
               problem + QLatin1Char(' ') + tr(" Please contact our support staff."),
               QString(),
-              QStringLiteral(":/ZP8_items/Logos/warning.png"),
+              zpAlertIconPath(),
               false);
     return nullptr;
 }

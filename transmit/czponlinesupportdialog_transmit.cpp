@@ -16,12 +16,6 @@
 
 namespace {
 
-const QString &alertIconPath()
-{
-    static const QString path = QStringLiteral(":/ZP8_items/Logos/warning.png");
-    return path;
-}
-
 // Progress is shown in thousandths so that archives beyond the int range still fit.
 constexpr int progressSteps = 1000;
 
@@ -157,7 +151,7 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
                   tr("Data successfully transmitted"),
                   tr("The required data has been successfully transmitted."),
                   QString(),
-                  alertIconPath(),
+                  zpAlertIconPath(),
                   false);
         accept();
         return;
@@ -170,7 +164,7 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
               tr("Failed to transfer the required data.") + QLatin1Char('\n')
                   + tr("Please contact our support staff, if this error message shows up again."),
               QString(),
-              alertIconPath(),
+              zpAlertIconPath(),
               false);
 }
 

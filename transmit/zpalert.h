@@ -10,6 +10,12 @@ class QWidget;
 // secure-connection problems, with one title format, button style and cursor. The texts
 // arrive already translated.
 
+// The picture every alert of the tool shows.
+inline QString zpAlertIconPath()
+{
+    return QStringLiteral(":/ZP8_items/Logos/warning.png");
+}
+
 // A modal information box with the single default confirming button. Without a parent the
 // box is attached to findAlertParent() (none in the stand-alone tool). The picture at iconPath
 // is shown at 80 x 80; detail, when not empty, appears as the informative text.
