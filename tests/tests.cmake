@@ -53,17 +53,27 @@ if(TARGET tst_translation)
 endif()
 
 # Faults on the wire and in the files: the loopback TLS test server with its fault modes, and
-# a driver that types into the dialog and answers its boxes.
+# real faulty files.
 foreach(zp_test IN ITEMS tst_transferfaults tst_hostilefiles)
     if(TARGET ${zp_test})
         target_sources(${zp_test} PRIVATE
             ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.h
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpdialogdriver.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpdialogdriver.h
             ${CMAKE_CURRENT_SOURCE_DIR}/support/zpfilefaults.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/support/zpfilefaults.h)
         target_compile_definitions(${zp_test} PRIVATE
             ZP_TEST_SCRIPTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scripts")
+    endif()
+endforeach()
+
+# Everything that sends through the dialog: the fixture with its fake home and test server, and
+# a driver that types into the dialog and answers its boxes.
+foreach(zp_test IN ITEMS tst_sending tst_transferfaults tst_hostilefiles)
+    if(TARGET ${zp_test})
+        target_sources(${zp_test} PRIVATE
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpdialogdriver.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpdialogdriver.h
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpsendfixture.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpsendfixture.h)
     endif()
 endforeach()

@@ -4,11 +4,10 @@
 // root's override, tmpfs mounts, a live writer process); every case ends as the archive rules
 // say and no source file is touched.
 
-#include "app/czpapplication.h"
-#include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpdialogdriver.h"
 #include "tests/support/zpfilefaults.h"
+#include "tests/support/zpsendfixture.h"
 #include "tests/support/zptlstestserver.h"
 
 #include <QApplication>
@@ -22,7 +21,6 @@
 #include <QStorageInfo>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 
@@ -63,7 +61,7 @@ QByteArray randomBytes(int size, quint32 seed)
 
 } // namespace
 
-class tst_HostileFiles final : public QObject
+class tst_HostileFiles final : public QObject, private ZpSendFixture
 {
     Q_OBJECT
 
@@ -85,19 +83,14 @@ private:
     void writeFile(const QString &file, const QByteArray &content);
     SzpTreeSnapshot sources() const;
 
-    ZpTestPki m_pki;
     std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<ZpTlsTestServer> m_server;
-    std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
     std::unique_ptr<ZpTmpfsMount> m_mount;
     std::unique_ptr<QProcess> m_writer;
 };
 
 void tst_HostileFiles::initTestCase()
 {
-    CzpApplicationSetup::setupQApp();
-    QString error;
-    QVERIFY2(m_pki.create(&error), qPrintable(error));
+    createPki();
 }
 
 void tst_HostileFiles::init()
@@ -112,10 +105,7 @@ void tst_HostileFiles::init()
     qputenv("TEMP", QFile::encodeName(path(QStringLiteral("temp"))));
     qputenv("TMPDIR", QFile::encodeName(path(QStringLiteral("tmp"))));
 
-    m_server = std::make_unique<ZpTlsTestServer>(m_pki);
-    QVERIFY(m_server->listenOnLoopback());
-    qputenv("SUPPORTCOURIER_SERVICE_HOST", m_server->hostAndPort().toLatin1());
-    CzpSingleton<CzpApplication>::instance().setLocale(QLocale(QLocale::C, QLocale::UnitedStates));
+    startServer();
 }
 
 void tst_HostileFiles::cleanup()
@@ -125,14 +115,8 @@ void tst_HostileFiles::cleanup()
         m_writer->waitForFinished();
         m_writer.reset();
     }
-    if (m_dialog)
-        m_dialog->hide();
-    m_dialog.reset();
-    m_server.reset();
+    closeDialogAndServer();
     m_mount.reset();
-    QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(),
-                             QApplication::topLevelWidgets().cend(),
-                             [](QWidget *w) { return w->isVisible(); }));
     m_root.reset();
 }
 
@@ -303,8 +287,7 @@ void tst_HostileFiles::sendOverHostileFiles()
     const ZpTrustTestCa trust(m_pki.caCertificate());
     ZpModalAnswerer answerer;
     const SzpTypedForm form;
-    m_dialog = zpOpenTypedDialog(form);
-    CzpOnlineSupportDialog *dialog = m_dialog.get();
+    CzpOnlineSupportDialog *dialog = openDialog(form);
     const SzpTypedForm typed = zpFormOf(dialog);
     const qint64 logSizeBeforeSend = QFileInfo(logFile).size();
 

@@ -1,11 +1,10 @@
 // "Send request" from end to end: the dialog validates, archives the files of a fake home,
 // posts over TLS on loopback, and reports the reply or the certificate problem in its boxes.
 
-#include "app/czpapplication.h"
-#include "app/czpapplicationsetup.h"
 #include "locations/zpplatforminfo.h"
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpserviceprocess.h"
+#include "tests/support/zpsendfixture.h"
 #include "tests/support/zptlstestserver.h"
 
 #include <QApplication>
@@ -13,22 +12,13 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSslError>
-#include <QStatusBar>
-#include <QTcpServer>
 #include <QTemporaryDir>
-#include <QTextEdit>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -44,119 +34,12 @@ const QString questionTitle = QStringLiteral("An SSL error occurred");
 const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
 const QString abortButton = QStringLiteral("Abort");
 
-// Answers every message box that becomes the active modal widget: records what it showed and
-// clicks the button the test chose for its title (the first button otherwise).
-class ModalAnswerer final : public QObject
+// The form as a user without a ticket number types it.
+SzpTypedForm formWithoutTicket()
 {
-public:
-    struct Box
-    {
-        QString title;
-        QString text;
-        QString detail;
-        QStringList buttons;
-    };
-
-    ModalAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
-        m_timer.start(20);
-    }
-
-    void answer(const QString &titleSuffix, const QString &buttonText)
-    {
-        m_answers.append({titleSuffix, buttonText});
-    }
-    // Runs while the box is open, before it is answered.
-    std::function<void(const Box &)> whileOpen;
-
-    QList<Box> boxes;
-
-private:
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || m_handled.contains(box))
-            return;
-        m_handled.append(box);
-
-        Box seen{box->windowTitle(), box->text(), box->informativeText(), {}};
-        const QList<QAbstractButton *> buttons = box->buttons();
-        for (QAbstractButton *button : buttons)
-            seen.buttons.append(button->text());
-        boxes.append(seen);
-        if (whileOpen)
-            whileOpen(seen);
-
-        QAbstractButton *choice = buttons.value(0);
-        for (const auto &answer : qAsConst(m_answers)) {
-            if (seen.title.endsWith(answer.first)) {
-                for (QAbstractButton *button : buttons) {
-                    if (button->text() == answer.second)
-                        choice = button;
-                }
-            }
-        }
-        if (choice)
-            choice->click();
-        else
-            box->reject();
-    }
-
-    QTimer m_timer;
-    QList<QPair<QString, QString>> m_answers;
-    QList<QPointer<QMessageBox>> m_handled;
-};
-
-struct Form
-{
-    QString email = QStringLiteral("j.mueller@example.com");
-    QString name = QStringLiteral("J\u00fcrgen M\u00fcller");
-    QString ticket;
-    QString subject = QStringLiteral("Scanner \u00fcberhitzt");
-    QString problem = QStringLiteral("The scanner stops after the preview scan.\n"
-                                     "It happens every time, with every film type.");
-};
-
-template<typename T>
-T *child(const QWidget *dialog, const char *name)
-{
-    T *widget = dialog->findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
-
-void fill(CzpOnlineSupportDialog *dialog, const Form &form)
-{
-    child<QLineEdit>(dialog, "emailLineEdit")->setText(form.email);
-    child<QLineEdit>(dialog, "confirmEmailLineEdit")->setText(form.email);
-    child<QLineEdit>(dialog, "nameLineEdit")->setText(form.name);
-    child<QLineEdit>(dialog, "ticketNumberLineEdit")->setText(form.ticket);
-    child<QLineEdit>(dialog, "subjectLineEdit")->setText(form.subject);
-    child<QTextEdit>(dialog, "textEdit")->setPlainText(form.problem);
-}
-
-Form formOf(const CzpOnlineSupportDialog *dialog)
-{
-    Form form;
-    form.email = child<QLineEdit>(dialog, "emailLineEdit")->text();
-    form.name = child<QLineEdit>(dialog, "nameLineEdit")->text();
-    form.ticket = child<QLineEdit>(dialog, "ticketNumberLineEdit")->text();
-    form.subject = child<QLineEdit>(dialog, "subjectLineEdit")->text();
-    form.problem = child<QTextEdit>(dialog, "textEdit")->toPlainText();
+    SzpTypedForm form;
+    form.ticket.clear();
     return form;
-}
-
-bool operator==(const Form &a, const Form &b)
-{
-    return a.email == b.email && a.name == b.name && a.ticket == b.ticket && a.subject == b.subject
-           && a.problem == b.problem;
-}
-
-QPushButton *sendButton(const QWidget *dialog)
-{
-    return child<QPushButton>(dialog, "sendRequestButton");
 }
 
 QProgressBar *progressBar(const QWidget *dialog)
@@ -164,20 +47,15 @@ QProgressBar *progressBar(const QWidget *dialog)
     return dialog->findChild<QProgressBar *>(QStringLiteral("uploadProgressBar"));
 }
 
-QString statusMessage(const QWidget *dialog)
-{
-    return child<QStatusBar>(dialog, "statusBar")->currentMessage();
-}
-
 } // namespace
 
-class tst_Sending final : public QObject
+class tst_Sending final : public QObject, private ZpSendFixture
 {
     Q_OBJECT
 
 public:
     explicit tst_Sending(const QString &home)
-        : m_home(home)
+        : ZpSendFixture(home)
     {}
 
 private Q_SLOTS:
@@ -192,81 +70,38 @@ private Q_SLOTS:
     void certificateQuestion();
     void retryAfterFailureSendsFreshArchive();
     void endToEndWithLocalService();
-
-private:
-    void writeLog(const QByteArray &content);
-    CzpOnlineSupportDialog *openDialog(const Form &form = Form());
-
-    QString m_home;
-    ZpTestPki m_pki;
-    std::unique_ptr<ZpTlsTestServer> m_server;
-    std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
 };
 
 void tst_Sending::initTestCase()
 {
-    CzpApplicationSetup::setupQApp();
-    QString error;
-    QVERIFY2(m_pki.create(&error), qPrintable(error));
+    createPki();
 }
 
 void tst_Sending::init()
 {
-    m_server = std::make_unique<ZpTlsTestServer>(m_pki);
-    QVERIFY(m_server->listenOnLoopback());
-    qputenv("SUPPORTCOURIER_SERVICE_HOST", m_server->hostAndPort().toLatin1());
-    CzpSingleton<CzpApplication>::instance().setLocale(QLocale(QLocale::C, QLocale::UnitedStates));
+    startServer();
     writeLog("first attempt\n");
 }
 
 void tst_Sending::cleanup()
 {
-    // Hidden first, as exec() leaves it: a visible dialog would see its fields lose the focus
-    // while it is being destroyed.
-    if (m_dialog)
-        m_dialog->hide();
-    m_dialog.reset();
-    m_server.reset();
-    QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(),
-                             QApplication::topLevelWidgets().cend(),
-                             [](QWidget *w) { return w->isVisible(); }));
-}
-
-void tst_Sending::writeLog(const QByteArray &content)
-{
-    const QString folder = m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9");
-    QVERIFY(QDir().mkpath(folder));
-    QFile log(folder + QStringLiteral("/LogFile.txt"));
-    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    log.write(content);
-}
-
-CzpOnlineSupportDialog *tst_Sending::openDialog(const Form &form)
-{
-    m_dialog = std::make_unique<CzpOnlineSupportDialog>();
-    m_dialog->show();
-    // The language set-up of the constructor posts a language change, whose re-translation
-    // empties the ticket and subject fields; a user only types after it has passed.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    fill(m_dialog.get(), form);
-    return m_dialog.get();
+    closeDialogAndServer();
 }
 
 // The URL and the six parts as the server receives them, and the dialog's state meanwhile.
 void tst_Sending::requestOnTheWire()
 {
     const ZpTrustTestCa trust(m_pki.caCertificate());
-    ModalAnswerer answerer;
+    ZpModalAnswerer answerer;
     m_server->setHoldReplies(true);
     QSignalSpy received(m_server.get(), &ZpTlsTestServer::requestReceived);
 
-    const Form form;
+    const SzpTypedForm form = formWithoutTicket();
     CzpOnlineSupportDialog *dialog = openDialog(form);
-    sendButton(dialog)->click();
+    zpSendButton(dialog)->click();
 
-    QVERIFY(!sendButton(dialog)->isEnabled());
-    QCOMPARE(statusMessage(dialog), QStringLiteral("Sending support request ..."));
+    QVERIFY(!zpSendButton(dialog)->isEnabled());
+    QCOMPARE(zpStatusMessage(dialog), QStringLiteral("Sending support request ..."));
     QVERIFY(progressBar(dialog));
     QVERIFY(progressBar(dialog)->isVisible());
     QCOMPARE(progressBar(dialog)->value(), 0);
@@ -279,7 +114,7 @@ void tst_Sending::requestOnTheWire()
 
     QVERIFY(received.wait(networkTimeout));
     // Held by the server: the request is under way, the whole body has gone out.
-    QVERIFY(!sendButton(dialog)->isEnabled());
+    QVERIFY(!zpSendButton(dialog)->isEnabled());
     QVERIFY(progressBar(dialog)->isVisible());
     QTRY_COMPARE(progressBar(dialog)->value(), progressBar(dialog)->maximum());
     QVERIFY(answerer.boxes.isEmpty());
@@ -379,14 +214,14 @@ void tst_Sending::replyRules()
         m_server->setReply(status, body);
     }
 
-    ModalAnswerer answerer;
-    const Form form;
+    ZpModalAnswerer answerer;
+    const SzpTypedForm form = formWithoutTicket();
     CzpOnlineSupportDialog *dialog = openDialog(form);
-    sendButton(dialog)->click();
-    QVERIFY(!sendButton(dialog)->isEnabled());
+    zpSendButton(dialog)->click();
+    QVERIFY(!zpSendButton(dialog)->isEnabled());
 
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
-    const ModalAnswerer::Box alert = answerer.boxes.first();
+    const ZpModalAnswerer::Box alert = answerer.boxes.first();
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     QVERIFY(progressBar(dialog)->isHidden());
 
@@ -401,9 +236,9 @@ void tst_Sending::replyRules()
         QVERIFY(alert.detail.isEmpty());
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QVERIFY(sendButton(dialog)->isEnabled());
-        QVERIFY(statusMessage(dialog).isEmpty());
-        QVERIFY(formOf(dialog) == form);
+        QVERIFY(zpSendButton(dialog)->isEnabled());
+        QVERIFY(zpStatusMessage(dialog).isEmpty());
+        QVERIFY2(zpFormOf(dialog).sameTextsAs(form), qPrintable(zpFormOf(dialog).describe()));
     }
 }
 
@@ -422,16 +257,16 @@ void tst_Sending::certificateQuestion()
     QFETCH(QString, choice);
     QFETCH(bool, delivered);
 
-    ModalAnswerer answerer;
+    ZpModalAnswerer answerer;
     answerer.answer(questionTitle, choice);
     bool buttonEnabledDuringQuestion = true;
-    answerer.whileOpen = [&](const ModalAnswerer::Box &box) {
+    answerer.whileOpen = [&](const ZpModalAnswerer::Box &box) {
         if (box.title.endsWith(questionTitle))
-            buttonEnabledDuringQuestion = sendButton(m_dialog.get())->isEnabled();
+            buttonEnabledDuringQuestion = zpSendButton(m_dialog.get())->isEnabled();
     };
 
-    CzpOnlineSupportDialog *dialog = openDialog();
-    sendButton(dialog)->click();
+    CzpOnlineSupportDialog *dialog = openDialog(formWithoutTicket());
+    zpSendButton(dialog)->click();
     auto *manager = dialog->findChild<QNetworkAccessManager *>();
     QVERIFY(manager);
     QSignalSpy sslErrors(manager, &QNetworkAccessManager::sslErrors);
@@ -439,7 +274,7 @@ void tst_Sending::certificateQuestion()
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
 
-    const ModalAnswerer::Box question = answerer.boxes.at(0);
+    const ZpModalAnswerer::Box question = answerer.boxes.at(0);
     QVERIFY2(question.title.endsWith(questionTitle), qPrintable(question.title));
     QCOMPARE(question.text,
              QStringLiteral("Zephane failed to establish a secure connection to the server. The "
@@ -458,7 +293,7 @@ void tst_Sending::certificateQuestion()
         expectedDetail += error.errorString() + QLatin1Char('\n');
     QCOMPARE(question.detail, expectedDetail);
 
-    const ModalAnswerer::Box alert = answerer.boxes.at(1);
+    const ZpModalAnswerer::Box alert = answerer.boxes.at(1);
     QVERIFY(progressBar(dialog)->isHidden());
     if (delivered) {
         QVERIFY(alert.title.endsWith(successTitle));
@@ -468,8 +303,8 @@ void tst_Sending::certificateQuestion()
         QVERIFY(alert.title.endsWith(failureTitle));
         QCOMPARE(alert.text, failureText);
         QVERIFY(m_server->requests().isEmpty());
-        QVERIFY(sendButton(dialog)->isEnabled());
-        QVERIFY(statusMessage(dialog).isEmpty());
+        QVERIFY(zpSendButton(dialog)->isEnabled());
+        QVERIFY(zpStatusMessage(dialog).isEmpty());
         QVERIFY(dialog->isVisible());
     }
 }
@@ -477,22 +312,22 @@ void tst_Sending::certificateQuestion()
 void tst_Sending::retryAfterFailureSendsFreshArchive()
 {
     const ZpTrustTestCa trust(m_pki.caCertificate());
-    ModalAnswerer answerer;
+    ZpModalAnswerer answerer;
     m_server->setReply(200, "ERROR busy");
 
-    const Form form;
+    const SzpTypedForm form = formWithoutTicket();
     CzpOnlineSupportDialog *dialog = openDialog(form);
-    sendButton(dialog)->click();
+    zpSendButton(dialog)->click();
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
     QVERIFY(answerer.boxes.at(0).title.endsWith(failureTitle));
-    QTRY_VERIFY(sendButton(dialog)->isEnabled());
-    QVERIFY(formOf(dialog) == form);
+    QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
+    QVERIFY2(zpFormOf(dialog).sameTextsAs(form), qPrintable(zpFormOf(dialog).describe()));
 
     // Pressing send again without touching the form starts over, archive included.
     writeLog("second attempt\n");
     m_server->setReply(200, "OK");
-    sendButton(dialog)->click();
-    QVERIFY(!sendButton(dialog)->isEnabled());
+    zpSendButton(dialog)->click();
+    QVERIFY(!zpSendButton(dialog)->isEnabled());
     QVERIFY(progressBar(dialog)->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
     QVERIFY(answerer.boxes.at(1).title.endsWith(successTitle));
@@ -530,12 +365,11 @@ void tst_Sending::endToEndWithLocalService()
         qPrintable(error));
     qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toLatin1());
 
-    ModalAnswerer answerer;
+    ZpModalAnswerer answerer;
     answerer.answer(questionTitle, ignoreButton);
-    Form form;
-    form.ticket = QStringLiteral("4711");
+    const SzpTypedForm form;
     CzpOnlineSupportDialog *dialog = openDialog(form);
-    sendButton(dialog)->click();
+    zpSendButton(dialog)->click();
 
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
     QVERIFY(answerer.boxes.at(0).title.endsWith(questionTitle));
@@ -575,13 +409,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_DATA_HOME", root + "/data");
-    qputenv("XDG_CONFIG_HOME", root + "/config");
-    qputenv("XDG_CACHE_HOME", root + "/cache");
-    qputenv("TEMP", root + "/temp");
-    QDir(home.path()).mkpath(QStringLiteral("temp"));
+    ZpSendFixture::makeFakeHome(home);
 
     QApplication app(argc, argv);
     tst_Sending test(home.path());

@@ -3,14 +3,12 @@
 // the dialog survives, ends in the alert the reply rules give, and after a failure keeps the
 // typed form and offers "Send request" again.
 
-#include "app/czpapplication.h"
-#include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpdialogdriver.h"
+#include "tests/support/zpsendfixture.h"
 #include "tests/support/zptlstestserver.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -20,8 +18,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -56,13 +52,13 @@ enum class EzpWire {
 
 } // namespace
 
-class tst_TransferFaults final : public QObject
+class tst_TransferFaults final : public QObject, private ZpSendFixture
 {
     Q_OBJECT
 
 public:
     explicit tst_TransferFaults(const QString &home)
-        : m_home(home)
+        : ZpSendFixture(home)
     {}
 
 private Q_SLOTS:
@@ -75,33 +71,16 @@ private Q_SLOTS:
     void stallWatchWaitsForTheCertificateQuestion_data();
     void stallWatchWaitsForTheCertificateQuestion();
     void stallWatchAllowsAnotherAttempt();
-
-private:
-    void writeLog(const QByteArray &content);
-    QString archivePath() const
-    {
-        return m_home + QStringLiteral("/temp/Halvern Rarodav/archive.zip");
-    }
-
-    QString m_home;
-    ZpTestPki m_pki;
-    std::unique_ptr<ZpTlsTestServer> m_server;
-    std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
 };
 
 void tst_TransferFaults::initTestCase()
 {
-    CzpApplicationSetup::setupQApp();
-    QString error;
-    QVERIFY2(m_pki.create(&error), qPrintable(error));
+    createPki();
 }
 
 void tst_TransferFaults::init()
 {
-    m_server = std::make_unique<ZpTlsTestServer>(m_pki);
-    QVERIFY(m_server->listenOnLoopback());
-    qputenv("SUPPORTCOURIER_SERVICE_HOST", m_server->hostAndPort().toLatin1());
-    CzpSingleton<CzpApplication>::instance().setLocale(QLocale(QLocale::C, QLocale::UnitedStates));
+    startServer();
     QFile::remove(archivePath());
     writeLog("the scanner stopped\n");
 }
@@ -109,22 +88,7 @@ void tst_TransferFaults::init()
 void tst_TransferFaults::cleanup()
 {
     CzpOnlineSupportDialog::setTransferStallLimitForTesting(0);
-    if (m_dialog)
-        m_dialog->hide();
-    m_dialog.reset();
-    m_server.reset();
-    QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(),
-                             QApplication::topLevelWidgets().cend(),
-                             [](QWidget *w) { return w->isVisible(); }));
-}
-
-void tst_TransferFaults::writeLog(const QByteArray &content)
-{
-    const QString folder = m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9");
-    QVERIFY(QDir().mkpath(folder));
-    QFile log(folder + QStringLiteral("/LogFile.txt"));
-    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(log.write(content), qint64(content.size()));
+    closeDialogAndServer();
 }
 
 void tst_TransferFaults::faultEndsAsTheReplyRulesSay_data()
@@ -208,8 +172,7 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
 
     ZpModalAnswerer answerer;
     const SzpTypedForm form;
-    m_dialog = zpOpenTypedDialog(form);
-    CzpOnlineSupportDialog *dialog = m_dialog.get();
+    CzpOnlineSupportDialog *dialog = openDialog(form);
     const SzpTypedForm typed = zpFormOf(dialog);
     QVERIFY2(typed.email == form.email && typed.problem == form.problem,
              qPrintable(typed.describe()));
@@ -323,8 +286,7 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
     answerer.answer(questionTitle, choice);
 
     const SzpTypedForm form;
-    m_dialog = zpOpenTypedDialog(form);
-    CzpOnlineSupportDialog *dialog = m_dialog.get();
+    CzpOnlineSupportDialog *dialog = openDialog(form);
     const SzpTypedForm typed = zpFormOf(dialog);
     zpSendButton(dialog)->click();
 
@@ -360,8 +322,7 @@ void tst_TransferFaults::stallWatchAllowsAnotherAttempt()
     m_server->setHoldReplies(true);
 
     ZpModalAnswerer answerer;
-    m_dialog = zpOpenTypedDialog(SzpTypedForm());
-    CzpOnlineSupportDialog *dialog = m_dialog.get();
+    CzpOnlineSupportDialog *dialog = openDialog();
     zpSendButton(dialog)->click();
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
     QVERIFY(answerer.boxes.at(0).title.endsWith(failureTitle));
@@ -386,15 +347,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_DATA_HOME", root + "/data");
-    qputenv("XDG_CONFIG_HOME", root + "/config");
-    qputenv("XDG_CACHE_HOME", root + "/cache");
-    qputenv("TEMP", root + "/temp");
-    qputenv("TMPDIR", root + "/tmp");
-    QDir(home.path()).mkpath(QStringLiteral("temp"));
-    QDir(home.path()).mkpath(QStringLiteral("tmp"));
+    ZpSendFixture::makeFakeHome(home);
 
     QApplication app(argc, argv);
     tst_TransferFaults test(home.path());

@@ -27,11 +27,16 @@ T *child(const QWidget *dialog, const char *name)
 
 } // namespace
 
-bool SzpTypedForm::operator==(const SzpTypedForm &other) const
+bool SzpTypedForm::sameTextsAs(const SzpTypedForm &other) const
 {
     return email == other.email && confirmEmail == other.confirmEmail && name == other.name
-           && ticket == other.ticket && subject == other.subject && problem == other.problem
-           && language == other.language && screenshotType == other.screenshotType;
+           && ticket == other.ticket && subject == other.subject && problem == other.problem;
+}
+
+bool SzpTypedForm::operator==(const SzpTypedForm &other) const
+{
+    return sameTextsAs(other) && language == other.language
+           && screenshotType == other.screenshotType;
 }
 
 QString SzpTypedForm::describe() const

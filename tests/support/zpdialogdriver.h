@@ -31,6 +31,8 @@ struct SzpTypedForm
     int language = -1;       // index of the language choice
     int screenshotType = -1; // index of the screenshot choice
 
+    // The texts alone, whatever the choices.
+    bool sameTextsAs(const SzpTypedForm &other) const;
     bool operator==(const SzpTypedForm &other) const;
     bool operator!=(const SzpTypedForm &other) const { return !(*this == other); }
     QString describe() const;
