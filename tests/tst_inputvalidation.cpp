@@ -1,6 +1,7 @@
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/zpinputvalidation.h"
+#include "tests/support/zpmodalbox.h"
 #include "widgets/czpplaceholderlineedit.h"
 
 #include <QAbstractButton>
@@ -15,30 +16,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
-
-// Runs action on the first message box that becomes the active modal widget; the action is
-// expected to close it. Gives up after five seconds; deleting the returned timer gives up at
-// once.
-QPointer<QTimer> onModalMessageBox(std::function<void(QMessageBox *)> action)
-{
-    auto *timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, attempts = 0]() mutable {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box && ++attempts < 500)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (box)
-            action(box);
-    });
-    timer->start();
-    return timer;
-}
 
 const QString lengthMessage = QStringLiteral(
     "Please enter a valid ticket number or describe your problem in the corresponding text "
@@ -419,7 +399,7 @@ void TestInputValidation::allInput()
     QString text;
     QString informativeText;
     bool iconShown = false;
-    QPointer<QTimer> waiting = onModalMessageBox([&](QMessageBox *box) {
+    QPointer<QTimer> waiting = zpOnModalMessageBox([&](QMessageBox *box) {
         alertShown = true;
         title = box->windowTitle();
         text = box->text();

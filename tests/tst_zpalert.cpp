@@ -1,3 +1,4 @@
+#include "tests/support/zpmodalbox.h"
 #include "transmit/zpalert.h"
 
 #include <QAbstractButton>
@@ -9,29 +10,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-// Runs action on the first message box that becomes the active modal widget; the action is
-// expected to close it. Gives up after five seconds.
-void onModalMessageBox(std::function<void(QMessageBox *)> action)
-{
-    auto *timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, attempts = 0]() mutable {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box && ++attempts < 500)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (box)
-            action(box);
-    });
-    timer->start();
-}
 
 struct AlertSeen
 {
@@ -81,7 +61,7 @@ AlertSeen showAndObserveAlert(QWidget *parent,
                               bool richText)
 {
     AlertSeen seen;
-    onModalMessageBox([&seen](QMessageBox *box) {
+    zpOnModalMessageBox([&seen](QMessageBox *box) {
         seen = observeAlert(box);
         box->button(QMessageBox::Ok)->click();
     });
@@ -295,7 +275,7 @@ void TestZpAlert::parentGoesAwayWhileAlertOpen()
     QPointer<QWidget> parentGuard(parent);
 
     bool seen = false;
-    onModalMessageBox([&](QMessageBox *) {
+    zpOnModalMessageBox([&](QMessageBox *) {
         seen = true;
         delete parentGuard.data();
     });
@@ -310,7 +290,7 @@ void TestZpAlert::parentGoesAwayWhileAlertOpen()
 
     auto *questionParent = new QWidget;
     QPointer<QWidget> questionGuard(questionParent);
-    onModalMessageBox([&](QMessageBox *) { delete questionGuard.data(); });
+    zpOnModalMessageBox([&](QMessageBox *) { delete questionGuard.data(); });
     QVERIFY(!askIgnoreSslErrors(questionParent,
                                 QStringLiteral("Secure connection"),
                                 QStringLiteral("The certificate is not trusted."),
@@ -438,7 +418,7 @@ void TestZpAlert::question()
     QWidget *boxParent = nullptr;
     QPointer<QMessageBox> openedBox;
 
-    onModalMessageBox([&](QMessageBox *box) {
+    zpOnModalMessageBox([&](QMessageBox *box) {
         seen = true;
         openedBox = box;
         title = box->windowTitle();
