@@ -77,3 +77,11 @@ foreach(zp_test IN ITEMS tst_sending tst_transferfaults tst_hostilefiles)
             ${CMAKE_CURRENT_SOURCE_DIR}/support/zpsendfixture.h)
     endif()
 endforeach()
+
+# The archive's write faults on Unix: a file-size limit and the loss of root's right to ignore
+# file permissions.
+if(TARGET tst_supportarchive AND UNIX)
+    target_sources(tst_supportarchive PRIVATE
+        ${CMAKE_CURRENT_SOURCE_DIR}/support/zpfilefaults.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/support/zpfilefaults.h)
+endif()

@@ -22,14 +22,10 @@
 
 // clang-format off
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
+#include "tests/support/zpfilefaults.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #endif
 // clang-format on
 
@@ -76,76 +72,7 @@ private:
 };
 
 #ifdef Q_OS_UNIX
-// Files longer than the limit cannot be written while this lives.
-class CzpFileSizeLimit final
-{
-public:
-    explicit CzpFileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN); // a failed write instead of a kill
-        rlimit lowered = saved;
-        lowered.rlim_cur = bytes;
-        active = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~CzpFileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    Q_DISABLE_COPY_MOVE(CzpFileSizeLimit)
-
-    bool active = false;
-
-private:
-    rlimit saved = {};
-    void (*previousHandler)(int) = nullptr;
-};
-
-// Lets new files be created without any permission bits and takes from this thread the
-// right to ignore file permissions, which a test running as root has. Not active when that
-// right stays.
-class CzpNoPermissionOverride final
-{
-public:
-    CzpNoPermissionOverride()
-    {
-#ifdef Q_OS_LINUX
-        header.version = _LINUX_CAPABILITY_VERSION_3;
-        header.pid = 0;
-        lowered = ::syscall(SYS_capget, &header, saved) == 0;
-        if (lowered) {
-            __user_cap_data_struct reduced[2] = {saved[0], saved[1]};
-            reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-            lowered = ::syscall(SYS_capset, &header, reduced) == 0;
-        }
-#endif
-        active = lowered || ::geteuid() != 0;
-        previousMask = ::umask(0777);
-    }
-    ~CzpNoPermissionOverride()
-    {
-        ::umask(previousMask);
-#ifdef Q_OS_LINUX
-        if (lowered)
-            ::syscall(SYS_capset, &header, saved);
-#endif
-    }
-    Q_DISABLE_COPY_MOVE(CzpNoPermissionOverride)
-
-    bool active = false;
-
-private:
-    bool lowered = false;
-    mode_t previousMask = 0;
-#ifdef Q_OS_LINUX
-    __user_cap_header_struct header = {};
-    __user_cap_data_struct saved[2] = {};
-#endif
-};
-
 constexpr uid_t otherUser = 65534;
-
 #endif
 
 const QString zp9 = QStringLiteral("Halvern Rarodav/Zephane 9/");
@@ -494,13 +421,15 @@ void TestSupportArchive::transferErrors()
     switch (fault) {
 #ifdef Q_OS_UNIX
     case EzpArchiveFault::WriteFails: {
-        const CzpFileSizeLimit limit(16 * 1024);
+        const ZpResourceLimit limit(RLIMIT_FSIZE, 16 * 1024);
         QVERIFY(limit.active);
         archive.reset(dialog.openSupportArchive());
         break;
     }
     case EzpArchiveFault::UnreadableArchive: {
-        const CzpNoPermissionOverride noOverride;
+        // New files come without any permission bits, and this thread cannot ignore them.
+        const ZpNoPermissionOverride noOverride;
+        const ZpCreationMask noPermissionBits(0777);
         if (!noOverride.active)
             QSKIP("cannot give up the right to ignore file permissions");
         archive.reset(dialog.openSupportArchive());

@@ -99,6 +99,15 @@ ZpNoPermissionOverride::~ZpNoPermissionOverride()
 #endif
 }
 
+ZpCreationMask::ZpCreationMask(mode_t mask)
+    : m_previous(::umask(mask))
+{}
+
+ZpCreationMask::~ZpCreationMask()
+{
+    ::umask(m_previous);
+}
+
 ZpResourceLimit::ZpResourceLimit(int resource, rlim_t value)
     : m_resource(resource)
 {

@@ -45,6 +45,19 @@ private:
     quint32 m_saved[6] = {}; // the kernel's two capability data records
 };
 
+// Sets the process's file-creation mask while the object lives; 0777 makes new files and
+// folders come without any permission bits.
+class ZpCreationMask final
+{
+public:
+    explicit ZpCreationMask(mode_t mask);
+    ~ZpCreationMask();
+
+private:
+    Q_DISABLE_COPY_MOVE(ZpCreationMask)
+    mode_t m_previous;
+};
+
 // Lowers a resource limit of the process while the object lives. For RLIMIT_FSIZE a write
 // beyond the limit fails instead of killing the process.
 class ZpResourceLimit final
