@@ -229,7 +229,7 @@
         <translation>请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+66"/>
+        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+60"/>
         <source>Sending support request ...</source>
         <translation>正在发送支持请求...</translation>
     </message>
