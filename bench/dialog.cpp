@@ -90,6 +90,17 @@ public:
         }
         return result;
     }
+
+    // Shows the window and runs the event loop until it has been painted, for at most 10 s.
+    void showUntilExposed(QWidget *window)
+    {
+        watched = window;
+        window->show();
+        QElapsedTimer timer;
+        timer.start();
+        while (!exposed && timer.elapsed() < 10000)
+            QCoreApplication::processEvents();
+    }
 };
 
 void setDeprecatedAttributes(bool beforeApplication)
@@ -162,12 +173,7 @@ int profile(ExposeWatchingApplication &application, bool withStyleSheet)
 
     CzpOnlineSupportDialog dialog;
     step("dialog");
-    application.watched = &dialog;
-    dialog.show();
-    QElapsedTimer timer;
-    timer.start();
-    while (!application.exposed && timer.elapsed() < 10000)
-        QCoreApplication::processEvents();
+    application.showUntilExposed(&dialog);
     step("show");
     if (!application.exposed) {
         std::fprintf(stderr, "bench_dialog: the dialog was not exposed\n");
@@ -182,12 +188,7 @@ int send(ExposeWatchingApplication &application, bool withScreenshot)
     setDeprecatedAttributes(false);
     CzpApplicationSetup::setupQApp();
     CzpOnlineSupportDialog dialog;
-    application.watched = &dialog;
-    dialog.show();
-    QElapsedTimer timer;
-    timer.start();
-    while (!application.exposed && timer.elapsed() < 10000)
-        QCoreApplication::processEvents();
+    application.showUntilExposed(&dialog);
 
     const auto fill = [&dialog](const char *name, const QString &text) {
         auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(name));
@@ -222,7 +223,8 @@ int send(ExposeWatchingApplication &application, bool withScreenshot)
         std::fprintf(stderr, "bench_dialog: the send did not finish; a message box is waiting?\n");
         ::_exit(1);
     });
-    timer.restart();
+    QElapsedTimer timer;
+    timer.start();
     sendButton->click();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
 
@@ -273,12 +275,7 @@ int language(ExposeWatchingApplication &application, int runs)
     setDeprecatedAttributes(false);
     CzpApplicationSetup::setupQApp();
     CzpOnlineSupportDialog dialog;
-    application.watched = &dialog;
-    dialog.show();
-    QElapsedTimer timer;
-    timer.start();
-    while (!application.exposed && timer.elapsed() < 10000)
-        QCoreApplication::processEvents();
+    application.showUntilExposed(&dialog);
 
     auto *languages = dialog.findChild<QComboBox *>(QStringLiteral("languageComboBox"));
     auto *probe = dialog.findChild<QPushButton *>(QStringLiteral("sendRequestButton"));
