@@ -23,12 +23,16 @@ class CzpOnlineSupportWidget;
 
 // The program's main window. The constructor runs the set-up steps of every feature in a
 // fixed order (screenshot, form, look of the header, screenshot choice, texts, buttons, edit
-// fields, status line, language); the features live in separate files:
-//   support/czponlinesupportdialog.cpp             construction, show and language events
-//   support/czponlinesupportdialog_screenshot.cpp  screenshot choice, preview, viewer, file
-//   support/czponlinesupportdialog_language.cpp    language choice
-//   support/czponlinesupportdialog_validation.cpp  field checks
-//   transmit/czponlinesupportdialog_transmit.cpp   collection, archive, request, reply
+// fields, status line, language); the features live in separate files beside this one:
+//   czponlinesupportdialog.cpp             construction, show and language events, reset
+//   czponlinesupportdialog_screenshot.cpp  screenshot choice, preview, viewer, file
+//   czponlinesupportdialog_language.cpp    language choice
+//   czponlinesupportdialog_validation.cpp  field checks
+//   czponlinesupportdialog_archive.cpp     the files of one request and their archive
+//   czponlinesupportdialog_transmit.cpp    send button, request, certificate question, reply
+// What the dialog reads from the form goes to transmit/, which knows no widgets: the file
+// collection, the archive writer, the request's URL and body, the per-request guard and the
+// alerts.
 class CzpOnlineSupportDialog final : public QDialog
 {
     Q_OBJECT
@@ -48,12 +52,6 @@ public:
     static void openInImageViewer(const QString &path);
     static void fitComboBoxWidth(QComboBox *comboBox, int extra);
     static void fillLanguageComboBox(QComboBox *comboBox);
-
-    // A request that moves no data for this long is given up and ends like a lost
-    // connection, so that a server that never answers cannot keep the typed report hostage.
-    static constexpr int transferStallLimitMs = 60000;
-    // Tests wait less; a value of 0 or below brings back transferStallLimitMs.
-    static void setTransferStallLimitForTesting(int milliseconds);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -25,24 +25,14 @@ set_tests_properties(tst_inputvalidation_without_jit PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ENABLE_REGEXP_JIT=0"
     TIMEOUT 120)
 
-# Sending, the service request and the local support service: a loopback TLS test server,
-# an independent multipart reader (tests/scripts) and the service binary itself.
-foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_serviceload)
-    if(TARGET ${zp_test})
-        target_sources(${zp_test} PRIVATE
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.h
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpserviceprocess.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpserviceprocess.h)
-        target_compile_definitions(${zp_test} PRIVATE
-            ZP_TEST_SCRIPTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scripts")
-        if(TARGET supportcourier-service)
+# The tests that start the local support service need it built first.
+if(TARGET supportcourier-service)
+    foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_serviceload)
+        if(TARGET ${zp_test})
             add_dependencies(${zp_test} supportcourier-service)
-            target_compile_definitions(${zp_test} PRIVATE
-                SUPPORTCOURIER_SERVICE_BINARY="$<TARGET_FILE:supportcourier-service>")
         endif()
-    endif()
-endforeach()
+    endforeach()
+endif()
 
 # Translations: the catalogue check runs scripts/update-translations with the toolkit's lupdate
 # over the program's sources into a temporary copy of the catalogues.
@@ -50,38 +40,4 @@ if(TARGET tst_translation)
     target_compile_definitions(tst_translation PRIVATE
         ZP_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZP_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
-endif()
-
-# Faults on the wire and in the files: the loopback TLS test server with its fault modes, and
-# real faulty files.
-foreach(zp_test IN ITEMS tst_transferfaults tst_hostilefiles)
-    if(TARGET ${zp_test})
-        target_sources(${zp_test} PRIVATE
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.h
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpfilefaults.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpfilefaults.h)
-        target_compile_definitions(${zp_test} PRIVATE
-            ZP_TEST_SCRIPTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scripts")
-    endif()
-endforeach()
-
-# Everything that sends through the dialog: the fixture with its fake home and test server, and
-# a driver that types into the dialog and answers its boxes.
-foreach(zp_test IN ITEMS tst_sending tst_transferfaults tst_hostilefiles)
-    if(TARGET ${zp_test})
-        target_sources(${zp_test} PRIVATE
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpdialogdriver.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpdialogdriver.h
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpsendfixture.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/support/zpsendfixture.h)
-    endif()
-endforeach()
-
-# The archive's write faults on Unix: a file-size limit and the loss of root's right to ignore
-# file permissions.
-if(TARGET tst_supportarchive AND UNIX)
-    target_sources(tst_supportarchive PRIVATE
-        ${CMAKE_CURRENT_SOURCE_DIR}/support/zpfilefaults.cpp
-        ${CMAKE_CURRENT_SOURCE_DIR}/support/zpfilefaults.h)
 endif()

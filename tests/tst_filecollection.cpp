@@ -11,7 +11,7 @@
 
 // Which log and preference files a request gathers, in which order and under which archive
 // folder. Each test fills a fresh fake application-data folder ($XDG_DATA_HOME).
-class TestFileCollection final : public QObject
+class tst_FileCollection final : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ const QString zp9 = QStringLiteral("Halvern Rarodav/Zephane 9/");
 const QString vivid9 = QStringLiteral("Halvern Rarodav/Zephane 9 Vivid/");
 } // namespace
 
-void TestFileCollection::initTestCase()
+void tst_FileCollection::initTestCase()
 {
     QVERIFY(home.isValid());
     qputenv("HOME", QFile::encodeName(home.path()));
@@ -49,7 +49,7 @@ void TestFileCollection::initTestCase()
     qputenv("TEMP", QFile::encodeName(home.filePath(QStringLiteral("temp"))));
 }
 
-void TestFileCollection::init()
+void tst_FileCollection::init()
 {
     data = std::make_unique<QTemporaryDir>();
     QVERIFY(data->isValid());
@@ -57,7 +57,7 @@ void TestFileCollection::init()
     QCOMPARE(stripLocationPrefix(dataLocation(UserAppData, true)), data->path());
 }
 
-void TestFileCollection::createEntries(const QStringList &paths)
+void tst_FileCollection::createEntries(const QStringList &paths)
 {
     for (const QString &path : paths) {
         const QString full = data->filePath(path);
@@ -72,7 +72,7 @@ void TestFileCollection::createEntries(const QStringList &paths)
     }
 }
 
-QStringList TestFileCollection::names(const SzpFileGroup &group)
+QStringList tst_FileCollection::names(const SzpFileGroup &group)
 {
     QStringList result;
     for (const QFileInfo &info : group.files)
@@ -80,7 +80,7 @@ QStringList TestFileCollection::names(const SzpFileGroup &group)
     return result;
 }
 
-void TestFileCollection::logGroup_data()
+void tst_FileCollection::logGroup_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("expected");
@@ -115,7 +115,7 @@ void TestFileCollection::logGroup_data()
     QTest::newRow("nothing installed") << QStringList{} << QStringList{};
 }
 
-void TestFileCollection::logGroup()
+void tst_FileCollection::logGroup()
 {
     QFETCH(QStringList, entries);
     QFETCH(QStringList, expected);
@@ -131,7 +131,7 @@ void TestFileCollection::logGroup()
         QVERIFY2(info.absoluteFilePath().startsWith(data->path()), qPrintable(info.filePath()));
 }
 
-void TestFileCollection::preferenceGroup_data()
+void tst_FileCollection::preferenceGroup_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("expected");
@@ -162,7 +162,7 @@ void TestFileCollection::preferenceGroup_data()
         << QStringList{vivid9 + QStringLiteral("LogFile.txt")} << QStringList{};
 }
 
-void TestFileCollection::preferenceGroup()
+void tst_FileCollection::preferenceGroup()
 {
     QFETCH(QStringList, entries);
     QFETCH(QStringList, expected);
@@ -176,7 +176,7 @@ void TestFileCollection::preferenceGroup()
     QCOMPARE(group.folder, QStringLiteral("Preferences"));
 }
 
-void TestFileCollection::supportFilesOfBothEditions()
+void tst_FileCollection::supportFilesOfBothEditions()
 {
     createEntries({zp9 + QStringLiteral("LogFile.txt"),
                    zp9 + QStringLiteral("PrevLogFiles/old.txt"),
@@ -216,7 +216,7 @@ void TestFileCollection::supportFilesOfBothEditions()
              data->filePath(vivid9 + QStringLiteral("LogFile.txt")));
 }
 
-void TestFileCollection::supportFilesOfOneEdition()
+void tst_FileCollection::supportFilesOfOneEdition()
 {
     createEntries({zp9 + QStringLiteral("PrevLogFiles/b.txt"),
                    zp9 + QStringLiteral("PrevLogFiles/A.txt"),
@@ -238,5 +238,5 @@ void TestFileCollection::supportFilesOfOneEdition()
     QCOMPARE(groups.at(3).folder, QStringLiteral("Preferences"));
 }
 
-QTEST_MAIN(TestFileCollection)
+QTEST_MAIN(tst_FileCollection)
 #include "tst_filecollection.moc"

@@ -27,6 +27,9 @@
 namespace {
 
 constexpr int networkTimeout = 60000;
+// A refused send must open no connection; one that was wrongly started would reach the
+// loopback server well within this time.
+constexpr int strayConnectionGrace = 200;
 
 const QString zp9 = QStringLiteral("Halvern Rarodav/Zephane 9/");
 const QString successTitle = QStringLiteral("Data successfully transmitted");
@@ -372,7 +375,7 @@ void tst_HostileFiles::sendOverHostileFiles()
         QVERIFY(dialog->isVisible());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
-        QTest::qWait(200);
+        QTest::qWait(strayConnectionGrace);
         QCOMPARE(m_server->connections(), 0);
         // Nothing half-written stays behind to be sent by mistake, and an earlier archive that
         // could not be replaced is left as it was.

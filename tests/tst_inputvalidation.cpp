@@ -31,7 +31,7 @@ const QString confirmMessage = QStringLiteral("Please confirm your email address
 
 } // namespace
 
-class TestInputValidation final : public QObject
+class tst_InputValidation final : public QObject
 {
     Q_OBJECT
 
@@ -66,19 +66,19 @@ private:
     std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
 };
 
-void TestInputValidation::initTestCase()
+void tst_InputValidation::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     CzpApplicationSetup::setupQApp();
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("SupportCourier"));
 }
 
-void TestInputValidation::init()
+void tst_InputValidation::init()
 {
     m_dialog = std::make_unique<CzpOnlineSupportDialog>();
 }
 
-void TestInputValidation::cleanup()
+void tst_InputValidation::cleanup()
 {
     m_dialog.reset();
     const QWidgetList topLevels = QApplication::topLevelWidgets();
@@ -86,7 +86,7 @@ void TestInputValidation::cleanup()
         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
 }
 
-void TestInputValidation::emailRule_data()
+void tst_InputValidation::emailRule_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
@@ -133,14 +133,14 @@ void TestInputValidation::emailRule_data()
     QTest::addRow("two final line feeds") << QStringLiteral("user@example.com\n\n") << false;
 }
 
-void TestInputValidation::emailRule()
+void tst_InputValidation::emailRule()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(isValidEmailAddress(text), valid);
 }
 
-void TestInputValidation::ticketRule_data()
+void tst_InputValidation::ticketRule_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
@@ -159,14 +159,14 @@ void TestInputValidation::ticketRule_data()
     QTest::addRow("superscript two") << QStringLiteral("\u00b2") << false;
 }
 
-void TestInputValidation::ticketRule()
+void tst_InputValidation::ticketRule()
 {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(isValidTicketNumber(text), valid);
 }
 
-void TestInputValidation::longPastedText_data()
+void tst_InputValidation::longPastedText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("validEmail");
@@ -199,7 +199,7 @@ void TestInputValidation::longPastedText_data()
 
 // A text pasted into a field is checked when the field is left: it must not freeze the dialog
 // however long it is.
-void TestInputValidation::longPastedText()
+void tst_InputValidation::longPastedText()
 {
     QFETCH(QString, text);
     QFETCH(bool, validEmail);
@@ -221,7 +221,7 @@ void TestInputValidation::longPastedText()
         qPrintable(QStringLiteral("%1 ms and %2 ms").arg(emailTime / 1e6).arg(ticketTime / 1e6)));
 }
 
-void TestInputValidation::fieldCheck_data()
+void tst_InputValidation::fieldCheck_data()
 {
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("emailAddress");
@@ -266,7 +266,7 @@ void TestInputValidation::fieldCheck_data()
 }
 
 // Return in a field finishes its editing, as leaving it does.
-void TestInputValidation::fieldCheck()
+void tst_InputValidation::fieldCheck()
 {
     QFETCH(QByteArray, field);
     QFETCH(QString, emailAddress);
@@ -301,7 +301,7 @@ void TestInputValidation::fieldCheck()
     }
 }
 
-void TestInputValidation::leavingEmailField()
+void tst_InputValidation::leavingEmailField()
 {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
@@ -320,7 +320,7 @@ void TestInputValidation::leavingEmailField()
     m_dialog->hide();
 }
 
-void TestInputValidation::allInput_data()
+void tst_InputValidation::allInput_data()
 {
     QTest::addColumn<QString>("ticket");
     QTest::addColumn<QString>("subject");
@@ -375,7 +375,7 @@ void TestInputValidation::allInput_data()
         << QStringLiteral("emailLineEdit");
 }
 
-void TestInputValidation::allInput()
+void tst_InputValidation::allInput()
 {
     QFETCH(QString, ticket);
     QFETCH(QString, subject);
@@ -427,5 +427,5 @@ void TestInputValidation::allInput()
     m_dialog->hide();
 }
 
-QTEST_MAIN(TestInputValidation)
+QTEST_MAIN(tst_InputValidation)
 #include "tst_inputvalidation.moc"

@@ -87,7 +87,7 @@ public Q_SLOTS:
     }
 };
 
-class TestScreenshot final : public QObject
+class tst_Screenshot final : public QObject
 {
     Q_OBJECT
 
@@ -197,7 +197,7 @@ private:
     std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
 };
 
-void TestScreenshot::initTestCase()
+void tst_Screenshot::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     CzpApplicationSetup::setupQApp();
@@ -213,13 +213,13 @@ void TestScreenshot::initTestCase()
     QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1920, 1080));
 }
 
-void TestScreenshot::init()
+void tst_Screenshot::init()
 {
     m_viewer.opened.clear();
     m_dialog = std::make_unique<CzpOnlineSupportDialog>();
 }
 
-void TestScreenshot::cleanup()
+void tst_Screenshot::cleanup()
 {
     m_dialog.reset();
     const QWidgetList topLevels = QApplication::topLevelWidgets();
@@ -227,13 +227,13 @@ void TestScreenshot::cleanup()
         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
 }
 
-void TestScreenshot::cleanupTestCase()
+void tst_Screenshot::cleanupTestCase()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 // Runs first: nothing has taken a temporary name yet, so the counter still stands at 0.
-void TestScreenshot::temporaryFileNames()
+void tst_Screenshot::temporaryFileNames()
 {
     const QString base = QStringLiteral("ZP_tmp_screenshot");
     const QString suffix = QStringLiteral("jpg");
@@ -261,7 +261,7 @@ void TestScreenshot::temporaryFileNames()
         m_tempDir.path() + QStringLiteral("/other_3_") + today() + QStringLiteral(".png"));
 }
 
-void TestScreenshot::choiceAndPreview()
+void tst_Screenshot::choiceAndPreview()
 {
     QCOMPARE(comboBox()->count(), 3);
     QCOMPARE(comboBox()->itemText(0), withoutText);
@@ -295,7 +295,7 @@ void TestScreenshot::choiceAndPreview()
             > comboBox()->fontMetrics().horizontalAdvance(applicationText));
 }
 
-void TestScreenshot::choiceWithoutGrab()
+void tst_Screenshot::choiceWithoutGrab()
 {
     // A screen without pixels gives a null picture, as a failed grab does.
     const QJsonObject result = ZpScreenProbe::run(
@@ -307,7 +307,7 @@ void TestScreenshot::choiceWithoutGrab()
     QCOMPARE(result.value(QStringLiteral("types")).toArray(), (QJsonArray{0, 2}));
 }
 
-void TestScreenshot::dropWhileWithoutScreenshot()
+void tst_Screenshot::dropWhileWithoutScreenshot()
 {
     QCOMPARE(currentType(), 0);
     QVERIFY(dropFile(writeImage(QStringLiteral("wide.png"), QSize(200, 100), "PNG")));
@@ -327,7 +327,7 @@ void TestScreenshot::dropWhileWithoutScreenshot()
     QCOMPARE(area()->iconSize(), QSize(32, 64));
 }
 
-void TestScreenshot::dropFile_data()
+void tst_Screenshot::dropFile_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content"); // empty: a real image of the named format
@@ -349,7 +349,7 @@ void TestScreenshot::dropFile_data()
                                   << false;
 }
 
-void TestScreenshot::dropFile()
+void tst_Screenshot::dropFile()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
@@ -381,7 +381,7 @@ void TestScreenshot::dropFile()
     QCOMPARE(currentType(), 2);
 }
 
-void TestScreenshot::unreadableDropAfterGoodOne()
+void tst_Screenshot::unreadableDropAfterGoodOne()
 {
     showDialog();
     QVERIFY(dropFile(writeImage(QStringLiteral("good.png"), QSize(200, 100), "PNG")));
@@ -404,7 +404,7 @@ void TestScreenshot::unreadableDropAfterGoodOne()
     m_dialog->hide();
 }
 
-void TestScreenshot::refusedFileType()
+void tst_Screenshot::refusedFileType()
 {
     const QString path = writeText(QStringLiteral("notes.txt"), "text");
     QStringList suffixes;
@@ -425,7 +425,7 @@ void TestScreenshot::refusedFileType()
         statusMessage().startsWith(QLatin1String("File type %2 is not supported. Use only: bmp")));
 }
 
-void TestScreenshot::hoverHintLimit()
+void tst_Screenshot::hoverHintLimit()
 {
     // An empty area does not report hovering at all.
     hoverArea();
@@ -442,7 +442,7 @@ void TestScreenshot::hoverHintLimit()
     QCOMPARE(hintsShown, 5);
 }
 
-void TestScreenshot::noHintAfterClick()
+void tst_Screenshot::noHintAfterClick()
 {
     showDialog();
     choose(1);
@@ -454,7 +454,7 @@ void TestScreenshot::noHintAfterClick()
     m_dialog->hide();
 }
 
-void TestScreenshot::clickOpensViewer()
+void tst_Screenshot::clickOpensViewer()
 {
     showDialog();
     choose(1);
@@ -495,7 +495,7 @@ void TestScreenshot::clickOpensViewer()
     QVERIFY(QFileInfo::exists(ownPicture));
 }
 
-void TestScreenshot::clickWithNothingToShow()
+void tst_Screenshot::clickWithNothingToShow()
 {
     showDialog();
     QTest::mouseClick(area(), Qt::LeftButton);
@@ -511,7 +511,7 @@ void TestScreenshot::clickWithNothingToShow()
 
 // The temporary folder may be shared: a link planted under the next name must not make the
 // program write the screen's picture into a file of someone else's choosing.
-void TestScreenshot::viewerCopyNeverWrittenThroughLink()
+void tst_Screenshot::viewerCopyNeverWrittenThroughLink()
 {
     const QString victim = writeText(QStringLiteral("victim.txt"), "precious");
     const QString planted = CzpOnlineSupportDialog::uniqueTempFilePath(
@@ -533,7 +533,7 @@ void TestScreenshot::viewerCopyNeverWrittenThroughLink()
     m_dialog->hide();
 }
 
-void TestScreenshot::languageChangeKeepsDroppedPicture()
+void tst_Screenshot::languageChangeKeepsDroppedPicture()
 {
     QVERIFY(dropFile(writeImage(QStringLiteral("kept.png"), QSize(300, 100), "PNG")));
     QCOMPARE(currentType(), 2);
@@ -553,7 +553,7 @@ void TestScreenshot::languageChangeKeepsDroppedPicture()
     QVERIFY(!area()->icon().isNull());
 }
 
-void TestScreenshot::screenshotFile_data()
+void tst_Screenshot::screenshotFile_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("dropFirst");
@@ -565,7 +565,7 @@ void TestScreenshot::screenshotFile_data()
     QTest::addRow("own screenshot not dropped") << 2 << false << QSize();
 }
 
-void TestScreenshot::screenshotFile()
+void tst_Screenshot::screenshotFile()
 {
     QFETCH(int, type);
     QFETCH(bool, dropFirst);
@@ -629,7 +629,7 @@ int main(int argc, char *argv[])
     if (ZpScreenProbe::requestedProbe() == QLatin1String("noGrab"))
         return runNoGrabProbe();
 
-    TestScreenshot test;
+    tst_Screenshot test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -32,6 +32,9 @@
 namespace {
 
 constexpr int loadClients = 32;
+// The service answers before it logs and tidies up; a stray second folder or a leftover in
+// .incoming would show up within this time.
+constexpr int afterAnswerGrace = 200;
 constexpr qint64 loadArchiveBytes = 5 * 1024 * 1024;
 
 // ---- a zip archive of stored entries, written here so that its bytes are known exactly ----
@@ -532,7 +535,7 @@ void tst_ServiceLoad::clientGoesAwayMidUpload()
     QVERIFY2(answer.startsWith("OK "), answer.constData());
     const QString id = QString::fromUtf8(answer.mid(3).trimmed());
     QCOMPARE(differences(readStored(QDir(m_spool + QLatin1Char('/') + id)), next), QString());
-    QTest::qWait(200);
+    QTest::qWait(afterAnswerGrace);
     QCOMPARE(requestFolders(m_spool).size(), before.size() + 1);
     QVERIFY(incoming(m_spool).isEmpty());
 }

@@ -111,7 +111,7 @@ int modeOf(const QString &path)
 
 } // namespace
 
-class TestSupportArchive final : public QObject
+class tst_SupportArchive final : public QObject
 {
     Q_OBJECT
 
@@ -146,13 +146,13 @@ private:
     std::unique_ptr<QTemporaryDir> root;
 };
 
-void TestSupportArchive::initTestCase()
+void tst_SupportArchive::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("SupportCourier"));
     python = QStandardPaths::findExecutable(QStringLiteral("python3"));
 }
 
-void TestSupportArchive::init()
+void tst_SupportArchive::init()
 {
     root = std::make_unique<QTemporaryDir>();
     QVERIFY(root->isValid());
@@ -163,14 +163,14 @@ void TestSupportArchive::init()
     QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("data"))));
 }
 
-void TestSupportArchive::cleanup()
+void tst_SupportArchive::cleanup()
 {
     // The alert and the dialog live on the stack; nothing may outlive a test.
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     root.reset();
 }
 
-void TestSupportArchive::writeFile(const QString &path,
+void tst_SupportArchive::writeFile(const QString &path,
                                    const QByteArray &content,
                                    QFileDevice::Permissions permissions)
 {
@@ -182,7 +182,7 @@ void TestSupportArchive::writeFile(const QString &path,
     QVERIFY(file.setPermissions(permissions));
 }
 
-void TestSupportArchive::readArchive(const QString &path, QList<SzpZipEntry> &entries)
+void tst_SupportArchive::readArchive(const QString &path, QList<SzpZipEntry> &entries)
 {
     if (python.isEmpty())
         QSKIP("python3 is needed to read the archive independently");
@@ -216,7 +216,7 @@ print(json.dumps({"damaged": damaged, "entries": entries}))
     }
 }
 
-QList<SzpFileGroup> TestSupportArchive::collectedGroups() const
+QList<SzpFileGroup> tst_SupportArchive::collectedGroups() const
 {
     const QString standard = editionDirectory(Standard, true);
     const QString vivid = editionDirectory(Vivid, true);
@@ -227,7 +227,7 @@ QList<SzpFileGroup> TestSupportArchive::collectedGroups() const
             SzpFileGroup()};
 }
 
-void TestSupportArchive::archiveOfBothEditions()
+void tst_SupportArchive::archiveOfBothEditions()
 {
     const struct
     {
@@ -330,7 +330,7 @@ void TestSupportArchive::archiveOfBothEditions()
     }
 }
 
-void TestSupportArchive::screenshotTravelsAndIsRemoved()
+void tst_SupportArchive::screenshotTravelsAndIsRemoved()
 {
     const QString shot = root->filePath(QStringLiteral("shots/ZP_tmp_screenshot_0_2023-04-25.jpg"));
     QByteArray picture(20000, '\0');
@@ -369,7 +369,7 @@ void TestSupportArchive::screenshotTravelsAndIsRemoved()
 
 enum class EzpArchiveFault { NothingToSend, SymlinkedWorkingFolder, WriteFails, UnreadableArchive };
 
-void TestSupportArchive::transferErrors_data()
+void tst_SupportArchive::transferErrors_data()
 {
     QTest::addColumn<EzpArchiveFault>("fault");
     QTest::addColumn<QString>("text");
@@ -389,7 +389,7 @@ void TestSupportArchive::transferErrors_data()
         << QStringLiteral("Failed to open zip archive for reading.") + contact;
 }
 
-void TestSupportArchive::transferErrors()
+void tst_SupportArchive::transferErrors()
 {
     QFETCH(EzpArchiveFault, fault);
     QFETCH(QString, text);
@@ -465,7 +465,7 @@ void TestSupportArchive::transferErrors()
     }
 }
 
-void TestSupportArchive::twoSendsReplaceTheArchive()
+void tst_SupportArchive::twoSendsReplaceTheArchive()
 {
     writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), "first log of the first send");
     writeFile(dataPath(zp9 + QStringLiteral("Prefs/gone.xml")), "<prefs/>");
@@ -507,7 +507,7 @@ enum class EzpUnsafePlace {
     ForeignArchive,
 };
 
-void TestSupportArchive::unsafeWorkingFolder_data()
+void tst_SupportArchive::unsafeWorkingFolder_data()
 {
     QTest::addColumn<EzpUnsafePlace>("place");
 
@@ -519,7 +519,7 @@ void TestSupportArchive::unsafeWorkingFolder_data()
     QTest::newRow("archive of another user") << EzpUnsafePlace::ForeignArchive;
 }
 
-void TestSupportArchive::unsafeWorkingFolder()
+void tst_SupportArchive::unsafeWorkingFolder()
 {
     QFETCH(EzpUnsafePlace, place);
 #ifndef Q_OS_UNIX
@@ -576,7 +576,7 @@ void TestSupportArchive::unsafeWorkingFolder()
 #endif
 }
 
-void TestSupportArchive::looseWorkingFolderIsTightened()
+void tst_SupportArchive::looseWorkingFolderIsTightened()
 {
 #ifndef Q_OS_UNIX
     QSKIP("the working folder is checked on Unix only");
@@ -595,5 +595,5 @@ void TestSupportArchive::looseWorkingFolderIsTightened()
 #endif
 }
 
-QTEST_MAIN(TestSupportArchive)
+QTEST_MAIN(tst_SupportArchive)
 #include "tst_supportarchive.moc"

@@ -7,6 +7,7 @@
 #include "tests/support/zpdialogdriver.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zptlstestserver.h"
+#include "transmit/czptransferguard.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +25,10 @@ namespace {
 constexpr int networkTimeout = 60000;
 // Short enough to keep the suite quick, long enough for a TLS handshake on a busy machine.
 constexpr int shortStallLimit = 1500;
+// After the one alert has closed, long enough for a second, wrongly queued alert to open.
+constexpr int secondAlertGrace = 50;
+// An expired watch of an earlier reply would report within one stall limit; two leave room.
+constexpr int expiredWatchGrace = 2 * shortStallLimit;
 
 const QString successTitle = QStringLiteral("Data successfully transmitted");
 const QString failureTitle = QStringLiteral("Failed to transfer data");
@@ -87,7 +92,7 @@ void tst_TransferFaults::init()
 
 void tst_TransferFaults::cleanup()
 {
-    CzpOnlineSupportDialog::setTransferStallLimitForTesting(0);
+    CzpTransferGuard::setStallLimitForTesting(0);
     closeDialogAndServer();
 }
 
@@ -168,7 +173,7 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
             m_server->setReply(status, body);
         }
     }
-    CzpOnlineSupportDialog::setTransferStallLimitForTesting(stallLimit);
+    CzpTransferGuard::setStallLimitForTesting(stallLimit);
 
     ZpModalAnswerer answerer;
     const SzpTypedForm form;
@@ -192,7 +197,7 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
     const qint64 elapsed = clock.elapsed();
     const ZpModalAnswerer::Box alert = answerer.boxes.first();
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-    QTest::qWait(50);
+    QTest::qWait(secondAlertGrace);
     QCOMPARE(answerer.boxes.size(), 1);
     QVERIFY(!dialog->findChild<QProgressBar *>(QStringLiteral("uploadProgressBar"))->isVisible());
     QVERIFY2(QFileInfo::exists(archivePath()), qPrintable(archivePath()));
@@ -280,7 +285,7 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
     QFETCH(bool, delivered);
 
     // No trust in the test authority: its certificate raises the question.
-    CzpOnlineSupportDialog::setTransferStallLimitForTesting(shortStallLimit);
+    CzpTransferGuard::setStallLimitForTesting(shortStallLimit);
     ZpModalAnswerer answerer;
     answerer.keepOpen(questionTitle, 3 * shortStallLimit);
     answerer.answer(questionTitle, choice);
@@ -292,7 +297,7 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
 
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-    QTest::qWait(2 * shortStallLimit);
+    QTest::qWait(expiredWatchGrace);
 
     QCOMPARE(answerer.boxes.size(), 2);
     const ZpModalAnswerer::Box question = answerer.boxes.at(0);
@@ -318,7 +323,7 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
 void tst_TransferFaults::stallWatchAllowsAnotherAttempt()
 {
     const ZpTrustTestCa trust(m_pki.caCertificate());
-    CzpOnlineSupportDialog::setTransferStallLimitForTesting(shortStallLimit);
+    CzpTransferGuard::setStallLimitForTesting(shortStallLimit);
     m_server->setHoldReplies(true);
 
     ZpModalAnswerer answerer;
@@ -334,7 +339,7 @@ void tst_TransferFaults::stallWatchAllowsAnotherAttempt()
     QVERIFY(answerer.boxes.at(1).title.endsWith(successTitle));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     // The first reply's watch has run out long ago and must not report anything now.
-    QTest::qWait(2 * shortStallLimit);
+    QTest::qWait(expiredWatchGrace);
     QCOMPARE(answerer.boxes.size(), 2);
     QCOMPARE(m_server->requests().size(), 2);
     QCOMPARE(dialog->findChildren<QNetworkAccessManager *>().size(), 2);

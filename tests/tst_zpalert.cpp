@@ -71,7 +71,7 @@ AlertSeen showAndObserveAlert(QWidget *parent,
 
 } // namespace
 
-class TestZpAlert final : public QObject
+class tst_ZpAlert final : public QObject
 {
     Q_OBJECT
 
@@ -101,7 +101,7 @@ private:
     QString m_iconPath;
 };
 
-void TestZpAlert::initTestCase()
+void tst_ZpAlert::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("SupportCourier"));
     QVERIFY(m_tempDir.isValid());
@@ -112,14 +112,14 @@ void TestZpAlert::initTestCase()
     QVERIFY(icon.save(m_iconPath));
 }
 
-void TestZpAlert::cleanup()
+void tst_ZpAlert::cleanup()
 {
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     for (QWidget *widget : topLevels)
         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
 }
 
-void TestZpAlert::alertPosition_data()
+void tst_ZpAlert::alertPosition_data()
 {
     QTest::addColumn<QSize>("parentSize");
     QTest::addColumn<QSize>("boxSize");
@@ -137,7 +137,7 @@ void TestZpAlert::alertPosition_data()
     QTest::addRow("empty parent") << QSize(0, 0) << QSize(3, 3) << QPoint(-1, -2);
 }
 
-void TestZpAlert::alertPosition()
+void tst_ZpAlert::alertPosition()
 {
     QFETCH(QSize, parentSize);
     QFETCH(QSize, boxSize);
@@ -145,7 +145,7 @@ void TestZpAlert::alertPosition()
     QCOMPARE(zpAlertPosition(parentSize, boxSize), position);
 }
 
-void TestZpAlert::questionButtonMinimumSize_data()
+void tst_ZpAlert::questionButtonMinimumSize_data()
 {
     QTest::addColumn<QSize>("preferred");
     QTest::addColumn<QSize>("minimum");
@@ -157,14 +157,14 @@ void TestZpAlert::questionButtonMinimumSize_data()
     QTest::addRow("no preferred size") << QSize(0, 0) << QSize(70, 2);
 }
 
-void TestZpAlert::questionButtonMinimumSize()
+void tst_ZpAlert::questionButtonMinimumSize()
 {
     QFETCH(QSize, preferred);
     QFETCH(QSize, minimum);
     QCOMPARE(zpQuestionButtonMinimumSize(preferred), minimum);
 }
 
-void TestZpAlert::alertContents_data()
+void tst_ZpAlert::alertContents_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
@@ -197,7 +197,7 @@ void TestZpAlert::alertContents_data()
         << QStringLiteral("SupportCourier - 100%1 done") << Qt::AutoText;
 }
 
-void TestZpAlert::alertContents()
+void tst_ZpAlert::alertContents()
 {
     QFETCH(QString, title);
     QFETCH(QString, text);
@@ -223,7 +223,7 @@ void TestZpAlert::alertContents()
     QCOMPARE(seen.parent, nullptr);
 }
 
-void TestZpAlert::alertPlacedOnParent()
+void tst_ZpAlert::alertPlacedOnParent()
 {
     QWidget parent;
     parent.setObjectName(QStringLiteral("alertParent"));
@@ -266,7 +266,7 @@ void TestZpAlert::alertPlacedOnParent()
 }
 
 // A parent closed from elsewhere (a timer, the network) takes its open boxes along.
-void TestZpAlert::parentGoesAwayWhileAlertOpen()
+void tst_ZpAlert::parentGoesAwayWhileAlertOpen()
 {
     auto *parent = new QWidget;
     parent->resize(400, 300);
@@ -300,7 +300,7 @@ void TestZpAlert::parentGoesAwayWhileAlertOpen()
     QVERIFY(questionGuard.isNull());
 }
 
-void TestZpAlert::alertParent_data()
+void tst_ZpAlert::alertParent_data()
 {
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<bool>("withDocumentWindow");
@@ -319,7 +319,7 @@ void TestZpAlert::alertParent_data()
         << QStringLiteral("Zephane8_mainWindow") << true << false << false;
 }
 
-void TestZpAlert::alertParent()
+void tst_ZpAlert::alertParent()
 {
     QFETCH(QString, windowName);
     QFETCH(bool, withDocumentWindow);
@@ -345,7 +345,7 @@ void TestZpAlert::alertParent()
     QCOMPARE(findAlertParent(), found ? static_cast<QWidget *>(preview) : nullptr);
 }
 
-void TestZpAlert::alertWithoutParentUsesDocumentPreview()
+void tst_ZpAlert::alertWithoutParentUsesDocumentPreview()
 {
     QWidget mainWindow;
     mainWindow.setObjectName(QStringLiteral("Zephane8_mainWindow"));
@@ -373,7 +373,7 @@ void TestZpAlert::alertWithoutParentUsesDocumentPreview()
 
 enum class QuestionAnswer { ClickAccept, ClickReject, Escape, Return, CloseWindow };
 
-void TestZpAlert::question_data()
+void tst_ZpAlert::question_data()
 {
     QTest::addColumn<QuestionAnswer>("answer");
     QTest::addColumn<bool>("withParent");
@@ -386,7 +386,7 @@ void TestZpAlert::question_data()
     QTest::addRow("window closed") << QuestionAnswer::CloseWindow << true << false;
 }
 
-void TestZpAlert::question()
+void tst_ZpAlert::question()
 {
     QFETCH(QuestionAnswer, answer);
     QFETCH(bool, withParent);
@@ -493,5 +493,5 @@ void TestZpAlert::question()
     parent.hide();
 }
 
-QTEST_MAIN(TestZpAlert)
+QTEST_MAIN(tst_ZpAlert)
 #include "tst_zpalert.moc"

@@ -50,7 +50,7 @@ struct CursorExpectation
 
 Q_DECLARE_METATYPE(QList<CursorExpectation>)
 
-class TestZpCursors final : public QObject
+class tst_ZpCursors final : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private Q_SLOTS:
     void missingArtworkGivesArrow();
 };
 
-void TestZpCursors::scaledHotSpot_data()
+void tst_ZpCursors::scaledHotSpot_data()
 {
     QTest::addColumn<QPoint>("hotSpot");
     QTest::addColumn<double>("ratio");
@@ -85,7 +85,7 @@ void TestZpCursors::scaledHotSpot_data()
     QTest::addRow("offset right at 0.9") << QPoint(16, 6) << 0.9 << QPoint(14, 5);
 }
 
-void TestZpCursors::scaledHotSpot()
+void tst_ZpCursors::scaledHotSpot()
 {
     QFETCH(QPoint, hotSpot);
     QFETCH(double, ratio);
@@ -93,7 +93,7 @@ void TestZpCursors::scaledHotSpot()
     QCOMPARE(zpScaledHotSpot(hotSpot.x(), hotSpot.y(), ratio), scaled);
 }
 
-void TestZpCursors::artworkSize_data()
+void tst_ZpCursors::artworkSize_data()
 {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<bool>("large");
@@ -107,14 +107,14 @@ void TestZpCursors::artworkSize_data()
     QTest::addRow("2") << 2.0 << true;
 }
 
-void TestZpCursors::artworkSize()
+void tst_ZpCursors::artworkSize()
 {
     QFETCH(double, ratio);
     QFETCH(bool, large);
     QCOMPARE(zpUseLargeCursors(ratio), large);
 }
 
-void TestZpCursors::catalogueOnFirstScreen_data()
+void tst_ZpCursors::catalogueOnFirstScreen_data()
 {
     QTest::addColumn<QJsonArray>("screens");
     QTest::addColumn<int>("pixelWidth");
@@ -151,7 +151,7 @@ void TestZpCursors::catalogueOnFirstScreen_data()
         << 32 << red << QList<CursorExpectation>{{1, 1, 1}, {2, 9, 10}, {17, 1, 18}};
 }
 
-void TestZpCursors::catalogueOnFirstScreen()
+void tst_ZpCursors::catalogueOnFirstScreen()
 {
     QFETCH(QJsonArray, screens);
     QFETCH(int, pixelWidth);
@@ -183,7 +183,7 @@ void TestZpCursors::catalogueOnFirstScreen()
 // Without any screen the catalogue cannot be tried: the offscreen platform cannot run widgets
 // without one. The hot spots for no screen are covered by scaledHotSpot.
 
-void TestZpCursors::idWithoutEntry()
+void tst_ZpCursors::idWithoutEntry()
 {
     for (int id : {0, 7, 8, 9, 15, 16, 20, 38, 42, 45, -1}) {
         const QCursor cursor = zpCursor(id);
@@ -194,7 +194,7 @@ void TestZpCursors::idWithoutEntry()
     QCOMPARE(zpCursor(1).shape(), Qt::BitmapCursor);
 }
 
-void TestZpCursors::missingArtworkGivesArrow()
+void tst_ZpCursors::missingArtworkGivesArrow()
 {
     // Ids whose artwork this program lacks come out as the standard arrow, as in the tool.
     for (int id : {4,  5,  6,  10, 11, 12, 13, 14, 18, 19, 21, 22, 24,
@@ -214,7 +214,7 @@ int main(int argc, char *argv[])
     if (ZpScreenProbe::requestedProbe() == QLatin1String("cursors"))
         return runCursorProbe();
 
-    TestZpCursors test;
+    tst_ZpCursors test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -9,7 +9,7 @@
 // The folders of the editions on Linux, where the user's XDG folders stand in for the Windows
 // known folders. Every XDG variable points into a temporary folder, so the expectations are
 // fixed paths and nothing of the real home is touched.
-class TestZpLocations final : public QObject
+class tst_ZpLocations final : public QObject
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ private:
     QTemporaryDir root;
 };
 
-void TestZpLocations::initTestCase()
+void tst_ZpLocations::initTestCase()
 {
     QVERIFY(root.isValid());
     for (const char *folder : {"home", "config", "data", "system one", "system2", "temp", "tmpdir"})
@@ -52,12 +52,12 @@ void TestZpLocations::initTestCase()
     userDirs.close();
 }
 
-void TestZpLocations::init()
+void tst_ZpLocations::init()
 {
     setFixtureEnvironment();
 }
 
-void TestZpLocations::setFixtureEnvironment()
+void tst_ZpLocations::setFixtureEnvironment()
 {
     const QString base = root.path();
     qputenv("HOME", QFile::encodeName(base + QStringLiteral("/home")));
@@ -70,7 +70,7 @@ void TestZpLocations::setFixtureEnvironment()
     qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmpdir")));
 }
 
-QString TestZpLocations::expand(QString pattern) const
+QString tst_ZpLocations::expand(QString pattern) const
 {
     const QString base = root.path();
     pattern.replace(QStringLiteral("{HOME}"), base + QStringLiteral("/home"));
@@ -82,7 +82,7 @@ QString TestZpLocations::expand(QString pattern) const
     return pattern;
 }
 
-void TestZpLocations::locationOfEveryKind_data()
+void tst_ZpLocations::locationOfEveryKind_data()
 {
     QTest::addColumn<uint>("kind");
     QTest::addColumn<bool>("version9");
@@ -211,7 +211,7 @@ void TestZpLocations::locationOfEveryKind_data()
         QTest::newRow(row.tag) << row.kind << row.version9 << row.expected;
 }
 
-void TestZpLocations::locationOfEveryKind()
+void tst_ZpLocations::locationOfEveryKind()
 {
     QFETCH(uint, kind);
     QFETCH(bool, version9);
@@ -220,7 +220,7 @@ void TestZpLocations::locationOfEveryKind()
     QCOMPARE(dataLocation(EzpLocationKind(kind), version9), expand(expected));
 }
 
-void TestZpLocations::baseFolderFallbacks_data()
+void tst_ZpLocations::baseFolderFallbacks_data()
 {
     QTest::addColumn<QByteArray>("variable");
     QTest::addColumn<QByteArray>("value"); // "{UNSET}" removes the variable
@@ -244,7 +244,7 @@ void TestZpLocations::baseFolderFallbacks_data()
         << QStringLiteral("file:{HOME}/Pictures");
 }
 
-void TestZpLocations::baseFolderFallbacks()
+void tst_ZpLocations::baseFolderFallbacks()
 {
     QFETCH(QByteArray, variable);
     QFETCH(QByteArray, value);
@@ -259,7 +259,7 @@ void TestZpLocations::baseFolderFallbacks()
     QCOMPARE(dataLocation(EzpLocationKind(kind), true), expand(expected));
 }
 
-void TestZpLocations::workingFolderIsCreatedPrivate()
+void tst_ZpLocations::workingFolderIsCreatedPrivate()
 {
     const QString folder = root.filePath(QStringLiteral("temp/Halvern Rarodav"));
     QDir(folder).removeRecursively();
@@ -281,7 +281,7 @@ void TestZpLocations::workingFolderIsCreatedPrivate()
     QVERIFY(marker.exists());
 }
 
-void TestZpLocations::workingFolderFollowsTheTemporaryFolder_data()
+void tst_ZpLocations::workingFolderFollowsTheTemporaryFolder_data()
 {
     QTest::addColumn<QByteArray>("temp"); // "{UNSET}" removes the variable
     QTest::addColumn<QString>("expected");
@@ -295,7 +295,7 @@ void TestZpLocations::workingFolderFollowsTheTemporaryFolder_data()
                                 << QStringLiteral("{TMPDIR}/Halvern Rarodav");
 }
 
-void TestZpLocations::workingFolderFollowsTheTemporaryFolder()
+void tst_ZpLocations::workingFolderFollowsTheTemporaryFolder()
 {
     QFETCH(QByteArray, temp);
     QFETCH(QString, expected);
@@ -310,7 +310,7 @@ void TestZpLocations::workingFolderFollowsTheTemporaryFolder()
     QVERIFY(QFileInfo(folder).isDir());
 }
 
-void TestZpLocations::stripLocationPrefix_data()
+void tst_ZpLocations::stripLocationPrefix_data()
 {
     QTest::addColumn<QString>("location");
     QTest::addColumn<QString>("expected");
@@ -327,7 +327,7 @@ void TestZpLocations::stripLocationPrefix_data()
         << QStringLiteral("file:file:/x") << QStringLiteral("file:/x");
 }
 
-void TestZpLocations::stripLocationPrefix()
+void tst_ZpLocations::stripLocationPrefix()
 {
     QFETCH(QString, location);
     QFETCH(QString, expected);
@@ -335,7 +335,7 @@ void TestZpLocations::stripLocationPrefix()
     QCOMPARE(::stripLocationPrefix(location), expected);
 }
 
-void TestZpLocations::editionDirectory_data()
+void tst_ZpLocations::editionDirectory_data()
 {
     QTest::addColumn<int>("edition");
     QTest::addColumn<bool>("version9");
@@ -358,7 +358,7 @@ void TestZpLocations::editionDirectory_data()
     QTest::newRow("unknown negative") << -48 << true << QString();
 }
 
-void TestZpLocations::editionDirectory()
+void tst_ZpLocations::editionDirectory()
 {
     QFETCH(int, edition);
     QFETCH(bool, version9);
@@ -367,5 +367,5 @@ void TestZpLocations::editionDirectory()
     QCOMPARE(::editionDirectory(edition, version9), expected);
 }
 
-QTEST_GUILESS_MAIN(TestZpLocations)
+QTEST_GUILESS_MAIN(tst_ZpLocations)
 #include "tst_zplocations.moc"

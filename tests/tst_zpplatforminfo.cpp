@@ -7,7 +7,7 @@
 
 // The operating-system and release fragments of the service URL. Records of Windows and
 // macOS are built by hand, since the toolkit only reports the system the test runs on.
-class TestZpPlatformInfo final : public QObject
+class tst_ZpPlatformInfo final : public QObject
 {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ private Q_SLOTS:
     void versionFragment();
 };
 
-void TestZpPlatformInfo::osFragmentOfRecord_data()
+void tst_ZpPlatformInfo::osFragmentOfRecord_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QOperatingSystemVersion>("version");
@@ -76,7 +76,7 @@ void TestZpPlatformInfo::osFragmentOfRecord_data()
         << QStringLiteral("&os=Linux5.0__64");
 }
 
-void TestZpPlatformInfo::osFragmentOfRecord()
+void tst_ZpPlatformInfo::osFragmentOfRecord()
 {
     QFETCH(QString, platform);
     QFETCH(QOperatingSystemVersion, version);
@@ -89,7 +89,7 @@ void TestZpPlatformInfo::osFragmentOfRecord()
     QCOMPARE(osQueryFragment(platform, version, productVersion, architecture), expected);
 }
 
-void TestZpPlatformInfo::architectureSuffix_data()
+void tst_ZpPlatformInfo::architectureSuffix_data()
 {
     QTest::addColumn<QString>("cpu");
     QTest::addColumn<QString>("expected");
@@ -110,7 +110,7 @@ void TestZpPlatformInfo::architectureSuffix_data()
         QTest::newRow(cpu) << QString::fromLatin1(cpu) << bits32;
 }
 
-void TestZpPlatformInfo::architectureSuffix()
+void tst_ZpPlatformInfo::architectureSuffix()
 {
     QFETCH(QString, cpu);
     QFETCH(QString, expected);
@@ -118,7 +118,7 @@ void TestZpPlatformInfo::architectureSuffix()
     QCOMPARE(::architectureSuffix(cpu), expected);
 }
 
-void TestZpPlatformInfo::osFragmentOfThisSystem()
+void tst_ZpPlatformInfo::osFragmentOfThisSystem()
 {
     const QOperatingSystemVersion current = QOperatingSystemVersion::current();
     const QByteArray log = QStringLiteral("OSInfos: major=%1 minor=%2 micro=%3")
@@ -149,10 +149,10 @@ void TestZpPlatformInfo::osFragmentOfThisSystem()
 #endif
 }
 
-void TestZpPlatformInfo::versionFragment()
+void tst_ZpPlatformInfo::versionFragment()
 {
     QCOMPARE(versionQueryFragment(), QStringLiteral("&version=9.1.7"));
 }
 
-QTEST_GUILESS_MAIN(TestZpPlatformInfo)
+QTEST_GUILESS_MAIN(tst_ZpPlatformInfo)
 #include "tst_zpplatforminfo.moc"

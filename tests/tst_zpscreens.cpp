@@ -64,7 +64,7 @@ QString ratioMessage(const QString &ratio, int index)
 
 } // namespace
 
-class TestZpScreens final : public QObject
+class tst_ZpScreens final : public QObject
 {
     Q_OBJECT
 
@@ -73,7 +73,7 @@ private Q_SLOTS:
     void screenSetUps();
 };
 
-void TestZpScreens::screenSetUps_data()
+void tst_ZpScreens::screenSetUps_data()
 {
     QTest::addColumn<QJsonArray>("screens");
     QTest::addColumn<QString>("listing");
@@ -154,7 +154,7 @@ void TestZpScreens::screenSetUps_data()
 
 // The listing and the ratio reports come once per process whatever is asked how often; each
 // screen set-up therefore runs in a child process of its own.
-void TestZpScreens::screenSetUps()
+void tst_ZpScreens::screenSetUps()
 {
     QFETCH(QJsonArray, screens);
     QFETCH(QString, listing);
@@ -200,7 +200,7 @@ int main(int argc, char *argv[])
     if (ZpScreenProbe::requestedProbe() == QLatin1String("screens"))
         return runScreensProbe();
 
-    TestZpScreens test;
+    tst_ZpScreens test;
     return QTest::qExec(&test, argc, argv);
 }
 

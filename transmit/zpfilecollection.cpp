@@ -48,3 +48,29 @@ SzpFileGroup collectPreferenceFiles(const QString &editionFragment, const QStrin
                              {QStringLiteral("*.xml"), QStringLiteral("*.xml.bak")});
     return group;
 }
+
+namespace {
+
+QString standardPrefix()
+{
+    return QStringLiteral("ZP9/");
+}
+
+} // namespace
+
+QList<SzpFileGroup> collectEditionFiles()
+{
+    const QString standard = editionDirectory(Standard, true);
+    const QString vivid = editionDirectory(Vivid, true);
+    const QString vividPrefix = QStringLiteral("Vivid9/");
+
+    return {collectLogFiles(standard, standardPrefix()),
+            collectLogFiles(vivid, vividPrefix),
+            collectPreferenceFiles(standard, standardPrefix()),
+            collectPreferenceFiles(vivid, vividPrefix)};
+}
+
+QString screenshotGroupPrefix()
+{
+    return standardPrefix();
+}

@@ -204,7 +204,7 @@
         <translation>Ungültige Angaben</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_archive.cpp" line="+40"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Es wurden keine Protokoll- oder Einstellungsdateien gefunden!</translation>
     </message>
@@ -229,12 +229,12 @@
         <translation> Bitte wenden Sie sich an unser Support-Team.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+34"/>
         <source>Sending support request ...</source>
         <translation>Supportanfrage wird gesendet ...</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+37"/>
         <source>Upload progress</source>
         <translation>Fortschritt der Übertragung</translation>
     </message>

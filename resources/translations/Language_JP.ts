@@ -204,7 +204,7 @@
         <translation>入力内容が正しくありません</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_archive.cpp" line="+40"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>ログファイルも環境設定ファイルも見つかりませんでした。</translation>
     </message>
@@ -229,12 +229,12 @@
         <translation>サポート担当者にお問い合わせください。</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+34"/>
         <source>Sending support request ...</source>
         <translation>サポートリクエストを送信しています...</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+37"/>
         <source>Upload progress</source>
         <translation>送信の進行状況</translation>
     </message>

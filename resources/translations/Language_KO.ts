@@ -204,7 +204,7 @@
         <translation>입력한 데이터가 올바르지 않음</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_archive.cpp" line="+40"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>로그 파일이나 환경 설정 파일을 찾을 수 없습니다!</translation>
     </message>
@@ -229,12 +229,12 @@
         <translation> 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+34"/>
         <source>Sending support request ...</source>
         <translation>지원 요청을 보내는 중...</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+37"/>
         <source>Upload progress</source>
         <translation>전송 진행률</translation>
     </message>

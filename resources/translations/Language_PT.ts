@@ -204,7 +204,7 @@
         <translation>Dados inválidos</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_archive.cpp" line="+40"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Não foi encontrado nenhum ficheiro de registo nem de preferências!</translation>
     </message>
@@ -229,12 +229,12 @@
         <translation> Contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+34"/>
         <source>Sending support request ...</source>
         <translation>A enviar o pedido de suporte...</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+37"/>
         <source>Upload progress</source>
         <translation>Progresso do envio</translation>
     </message>

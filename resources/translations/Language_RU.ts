@@ -204,7 +204,7 @@
         <translation>Недопустимые данные</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_archive.cpp" line="+40"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Не найдено ни одного файла журнала или настроек!</translation>
     </message>
@@ -229,12 +229,12 @@
         <translation> Обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location filename="../../transmit/czponlinesupportdialog_transmit.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+34"/>
         <source>Sending support request ...</source>
         <translation>Отправка запроса в службу поддержки...</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+37"/>
         <source>Upload progress</source>
         <translation>Ход отправки</translation>
     </message>

@@ -1,4 +1,5 @@
 #include "support/czponlinesupportdialog.h"
+#include "transmit/czptransferguard.h"
 #include "transmit/zpalert.h"
 #include "transmit/zpservicerequest.h"
 #include "ui_czponlinesupportwidget.h"
@@ -12,40 +13,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 
 namespace {
 
 // Progress is shown in thousandths so that archives beyond the int range still fit.
 constexpr int progressSteps = 1000;
 
-int stallLimitForTesting = 0;
-
-int transferStallLimit()
-{
-    return stallLimitForTesting > 0 ? stallLimitForTesting
-                                    : CzpOnlineSupportDialog::transferStallLimitMs;
-}
-
-// The watch of a request travels with its reply, so each slot finds the one of the reply it
-// is given, whichever send it belongs to.
-const QString &stallTimerName()
-{
-    static const QString name = QStringLiteral("transferStallTimer");
-    return name;
-}
-
-QTimer *stallTimerOf(QNetworkReply *reply)
-{
-    return reply->findChild<QTimer *>(stallTimerName(), Qt::FindDirectChildrenOnly);
-}
-
 } // namespace
-
-void CzpOnlineSupportDialog::setTransferStallLimitForTesting(int milliseconds)
-{
-    stallLimitForTesting = milliseconds;
-}
 
 void CzpOnlineSupportDialog::slotPostSupportRequest()
 {
@@ -87,24 +61,7 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
     QNetworkReply *reply = manager->post(request, body);
     body->setParent(reply);
 
-    // The toolkit waits for ever on a server that accepts the connection and then keeps
-    // silent, and the disabled send button would leave the user only Cancel, which ends the
-    // program with the typed report. Any byte moving either way starts the watch again; when
-    // it runs out, the aborted reply ends in the finished slot like a lost connection.
-    auto *stallTimer = new QTimer(reply);
-    stallTimer->setObjectName(stallTimerName());
-    stallTimer->setSingleShot(true);
-    // A coarse timer may run out a little early, before the full limit has passed.
-    stallTimer->setTimerType(Qt::PreciseTimer);
-    stallTimer->setInterval(transferStallLimit());
-    const auto progressMade = [stallTimer] { stallTimer->start(); };
-    connect(reply, &QNetworkReply::uploadProgress, stallTimer, progressMade);
-    connect(reply, &QNetworkReply::downloadProgress, stallTimer, progressMade);
-    connect(stallTimer, &QTimer::timeout, reply, [reply] {
-        if (!reply->isFinished())
-            reply->abort();
-    });
-    stallTimer->start();
+    CzpTransferGuard::attach(reply);
 
     if (!uploadProgressBar) {
         uploadProgressBar = new QProgressBar(statusBar);
@@ -136,8 +93,8 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
 void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
 {
     // The alerts below wait for the user; an expiring watch must not abort a finished reply.
-    if (QTimer *stallTimer = stallTimerOf(reply))
-        stallTimer->stop();
+    if (CzpTransferGuard *guard = CzpTransferGuard::of(reply))
+        guard->finish();
     if (uploadProgressBar)
         uploadProgressBar->hide();
 
@@ -176,9 +133,9 @@ void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSs
 
     // The handshake waits for the answer, and the user may read the question for longer than
     // the stall limit: the watch waits as well.
-    const QPointer<QTimer> stallTimer = stallTimerOf(reply);
-    if (stallTimer)
-        stallTimer->stop();
+    const QPointer<CzpTransferGuard> guard = CzpTransferGuard::of(reply);
+    if (guard)
+        guard->pauseWatch();
 
     const bool ignore = askIgnoreSslErrors(
         this,
@@ -190,8 +147,8 @@ void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSs
         tr("Abort"));
     // After "Abort" too: the handshake is expected to fail now, and the watch makes sure it
     // ends.
-    if (stallTimer && !reply->isFinished())
-        stallTimer->start();
+    if (guard)
+        guard->resumeWatch();
     if (ignore) {
         reply->ignoreSslErrors();
         return;

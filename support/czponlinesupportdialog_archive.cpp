@@ -1,4 +1,3 @@
-#include "locations/zplocations.h"
 #include "support/czponlinesupportdialog.h"
 #include "transmit/zpalert.h"
 #include "transmit/zpfilecollection.h"
@@ -10,17 +9,8 @@
 
 QList<SzpFileGroup> CzpOnlineSupportDialog::collectSupportFiles()
 {
-    const QString standard = editionDirectory(Standard, true);
-    const QString vivid = editionDirectory(Vivid, true);
-    const QString standardPrefix = QStringLiteral("ZP9/");
-    const QString vividPrefix = QStringLiteral("Vivid9/");
-
-    QList<SzpFileGroup> groups;
-    groups.append(collectLogFiles(standard, standardPrefix));
-    groups.append(collectLogFiles(vivid, vividPrefix));
-    groups.append(collectPreferenceFiles(standard, standardPrefix));
-    groups.append(collectPreferenceFiles(vivid, vividPrefix));
-    groups.append(collectScreenshotFile(standardPrefix));
+    QList<SzpFileGroup> groups = collectEditionFiles();
+    groups.append(collectScreenshotFile(screenshotGroupPrefix()));
     return groups;
 }
 
