@@ -1,9 +1,8 @@
 #pragma once
 
-// The e-mail rule ^([a-zA-Z0-9_\-\.]+)@([a-zA-Z0-9_\-\.]+)\.[a-zA-Z]{2,63}$ written out the
-// long way, as a reference for both the tool's check and the service's: try every place
-// where the match may end ("$" also matches before a line feed that ends the text), every
-// length of the letter ending and every '@' before it.
+// The e-mail rule ^([a-zA-Z0-9_\-\.]+)@([a-zA-Z0-9_\-\.]+)\.[a-zA-Z]{2,63}\z written out the
+// long way, as a reference for both the tool's check and the service's: the match ends at the
+// true end of the text; try every length of the letter ending and every '@' before it.
 
 #include <QString>
 
@@ -32,24 +31,20 @@ inline bool referenceEmailUnits(const std::vector<std::uint32_t> &s)
     const auto allInClass
         = [&](std::size_t from, std::size_t to) { return outside[to] - outside[from] == 0; };
 
-    std::vector<std::size_t> ends{n};
-    if (s[n - 1] == '\n')
-        ends.push_back(n - 1);
-    for (const std::size_t end : ends) {
-        for (std::size_t letters = 2; letters <= 63 && letters + 1 <= end; ++letters) {
-            const std::size_t dot = end - letters - 1;
-            if (s[dot] != '.')
-                continue;
-            bool ending = true;
-            for (std::size_t i = dot + 1; i < end; ++i)
-                ending = ending && isLetter(s[i]);
-            if (!ending)
-                continue;
-            // at least one character on either side of the '@'
-            for (std::size_t at = 1; at + 1 < dot; ++at) {
-                if (s[at] == '@' && allInClass(0, at) && allInClass(at + 1, dot))
-                    return true;
-            }
+    const std::size_t end = n;
+    for (std::size_t letters = 2; letters <= 63 && letters + 1 <= end; ++letters) {
+        const std::size_t dot = end - letters - 1;
+        if (s[dot] != '.')
+            continue;
+        bool ending = true;
+        for (std::size_t i = dot + 1; i < end; ++i)
+            ending = ending && isLetter(s[i]);
+        if (!ending)
+            continue;
+        // at least one character on either side of the '@'
+        for (std::size_t at = 1; at + 1 < dot; ++at) {
+            if (s[at] == '@' && allInClass(0, at) && allInClass(at + 1, dot))
+                return true;
         }
     }
     return false;

@@ -2,8 +2,6 @@
 
 #include "locations/zplocations_platform.h"
 
-#include <QStandardPaths>
-
 namespace {
 
 const QString &familyRoot(bool version9)
@@ -47,14 +45,6 @@ const SzpEditionFragments *editionFragments(int edition)
     default:
         return nullptr;
     }
-}
-
-QString temporaryFolder()
-{
-    const QString temp = qEnvironmentVariable("TEMP");
-    if (!temp.isEmpty())
-        return temp;
-    return QStandardPaths::standardLocations(QStandardPaths::TempLocation).value(0);
 }
 
 } // namespace
@@ -102,7 +92,7 @@ QString dataLocation(EzpLocationKind kind, bool version9)
         path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + QStringLiteral("/Database");
         break;
     case TempWork:
-        path = temporaryFolder() + QStringLiteral("/Halvern Rarodav");
+        path = zpWorkingFolder();
         break;
     case Images:
         path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + QStringLiteral("/Images");

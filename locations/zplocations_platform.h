@@ -19,6 +19,13 @@ enum class EzpBaseFolder {
 // Empty when the platform cannot tell.
 QString zpBaseFolder(EzpBaseFolder folder);
 
+// The tool's working folder, where the support archive is written. Windows: "%TEMP%", else
+// the system's temporary folder, with "/Halvern Rarodav". Unix: "$TEMP", "$TMPDIR" or
+// "$XDG_RUNTIME_DIR" (the first that is set) with "/Halvern Rarodav"; with none of them,
+// "/tmp/Halvern Rarodav-<user id>", so that users sharing /tmp do not lock each other out of
+// a folder that only its first creator may use.
+QString zpWorkingFolder();
+
 // Creates the working folder with any missing parents. On Unix the folder itself is created
 // for its owner only, because it usually lands in a temporary folder every user can write.
 bool zpMakeWorkingFolder(const QString &path);

@@ -43,6 +43,17 @@ QString zpBaseFolder(EzpBaseFolder folder)
     return QString();
 }
 
+QString zpWorkingFolder()
+{
+    const QString family = QStringLiteral("/Halvern Rarodav");
+    for (const char *variable : {"TEMP", "TMPDIR", "XDG_RUNTIME_DIR"}) {
+        const QString folder = qEnvironmentVariable(variable);
+        if (!folder.isEmpty())
+            return folder + family;
+    }
+    return QStringLiteral("/tmp") + family + QStringLiteral("-%1").arg(::getuid());
+}
+
 bool zpMakeWorkingFolder(const QString &path)
 {
     if (QFileInfo::exists(path))

@@ -2,6 +2,7 @@
 #include "locations/zpwinfolders_win.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 // windows.h must come before the other Win32 headers.
 // clang-format off
@@ -33,6 +34,14 @@ QString zpBaseFolder(EzpBaseFolder folder)
         break;
     }
     return QString::fromStdWString(path);
+}
+
+QString zpWorkingFolder()
+{
+    QString temp = qEnvironmentVariable("TEMP");
+    if (temp.isEmpty())
+        temp = QStandardPaths::standardLocations(QStandardPaths::TempLocation).value(0);
+    return temp + QStringLiteral("/Halvern Rarodav");
 }
 
 bool zpMakeWorkingFolder(const QString &path)

@@ -311,15 +311,13 @@ bool isAddressCharacter(char c)
 
 } // namespace
 
-// The tool's pattern ^([a-zA-Z0-9_\-\.]+)@([a-zA-Z0-9_\-\.]+)\.[a-zA-Z]{2,63}$ checked in one
+// The tool's pattern ^([a-zA-Z0-9_\-\.]+)@([a-zA-Z0-9_\-\.]+)\.[a-zA-Z]{2,63}\z checked in one
 // pass: a recursive regular-expression engine overflows its stack on a long pasted text and
-// would take the whole service down with it. As in the tool's engine, "$" also matches
-// before a line feed that ends the text.
+// would take the whole service down with it. Like the tool's pattern, the rule holds to the
+// true end of the text: a line feed at the end makes the address invalid.
 bool isValidEmailAddress(const std::string &address)
 {
-    std::string_view text(address);
-    if (!text.empty() && text.back() == '\n')
-        text.remove_suffix(1);
+    const std::string_view text(address);
 
     // Exactly one '@', since neither side may hold one.
     const std::size_t at = text.find('@');

@@ -8,8 +8,18 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QWindow>
+#include <QtMath>
+
+#include <functional>
+#include <memory>
 
 CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
     : QDialog(parent)
@@ -17,8 +27,12 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
 {
     // Taken before the dialog is shown, so it pictures the screen as the user left it.
     applicationScreenshot = zpGrabScreen(nullptr);
+    // Copies of the screen that a killed run left behind.
+    removeLeftScreenCopies();
 
     ui->setupUi(this);
+    formMinimumSize = minimumSize();
+    initContentScrolling();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint
                    & ~Qt::WindowMinimizeButtonHint);
     ui->logoArea->setIcon(QIcon(QStringLiteral(":/ZP8_items/Logos/HVN-Logo-Web.svg")));
@@ -32,13 +46,12 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
             &QPushButton::clicked,
             this,
             &CzpOnlineSupportDialog::slotPostSupportRequest);
-    connect(ui->resetPrefsButton,
-            &QPushButton::clicked,
-            this,
-            &CzpOnlineSupportDialog::slotResetPrefs);
+    connect(
+        ui->resetPrefsButton, &QPushButton::clicked, this, &CzpOnlineSupportDialog::slotResetPrefs);
     connect(ui->cancelButton, &QPushButton::clicked, this, &QWidget::close);
 
     initEditFields();
+    initKeyboardNavigation();
 
     statusBar = new QStatusBar(this);
     statusBar->setObjectName(QStringLiteral("statusBar"));
@@ -96,11 +109,148 @@ void CzpOnlineSupportDialog::initEditFields()
             &CzpOnlineSupportDialog::slotConfirmEMailAddressChanged);
 }
 
+void CzpOnlineSupportDialog::initKeyboardNavigation()
+{
+    // Return finishes the field it is pressed in, and nothing else: a dialog makes its first
+    // push button the default, and Return in the e-mail field would open the reset dialog.
+    for (QPushButton *button : {ui->resetPrefsButton, ui->cancelButton, ui->sendRequestButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    // Tab leaves the description instead of typing a tab into it, and goes on to the buttons,
+    // the one to send first; from the last button it comes round to the language and the
+    // e-mail address. The logo does nothing and the introduction is read, not edited: Tab
+    // passes them by.
+    ui->textEdit->setTabChangesFocus(true);
+    ui->logoArea->setFocusPolicy(Qt::NoFocus);
+    ui->textBrowser->setFocusPolicy(Qt::ClickFocus);
+    setTabOrder(ui->textEdit, ui->sendRequestButton);
+    setTabOrder(ui->sendRequestButton, ui->cancelButton);
+    setTabOrder(ui->cancelButton, ui->resetPrefsButton);
+}
+
+namespace {
+
+// Keeps the form as tall as the scroll area shows it, and no shorter than its layouts allow:
+// between the two the description gives up height, below that the form scrolls. (A resizable
+// scroll area would keep the form at its preferred height instead, because the wrapped title
+// gives it a height for every width.)
+class ContentFitter final : public QObject
+{
+public:
+    ContentFitter(QScrollArea *area, std::function<int(int)> minimumHeightForWidth)
+        : QObject(area)
+        , m_area(area)
+        , m_minimumHeightForWidth(std::move(minimumHeightForWidth))
+    {
+        area->viewport()->installEventFilter(this);
+        area->widget()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((watched == m_area->viewport() && type == QEvent::Resize)
+            || (watched == m_area->widget() && type == QEvent::LayoutRequest)) {
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        QWidget *content = m_area->widget();
+        const QSize room = m_area->viewport()->size();
+        const int height = qMax(room.height(), m_minimumHeightForWidth(room.width()));
+        if (content->size() != QSize(room.width(), height))
+            content->resize(room.width(), height);
+    }
+
+    QScrollArea *m_area;
+    std::function<int(int)> m_minimumHeightForWidth;
+};
+
+} // namespace
+
+void CzpOnlineSupportDialog::initContentScrolling()
+{
+    // On a small screen (a laptop at 150 % or 200 %) the form may not fit: then the form
+    // scrolls between the header and the status line, while the footer with its buttons stays
+    // in sight. Where the screen is large enough, nothing scrolls and nothing looks different.
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("contentScrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    delete ui->verticalLayout->replaceWidget(ui->contentWidget, scrollArea);
+    scrollArea->setWidget(ui->contentWidget);
+    // The dialog's own background shows through, as it did without the scroll area.
+    scrollArea->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scrollArea->viewport()->setAutoFillBackground(false);
+    ui->contentWidget->setAutoFillBackground(false);
+
+    // The description's own minimum height would let its rows overlap: the rows count.
+    new ContentFitter(scrollArea, [this](int width) {
+        const QLayout *content = ui->verticalLayout_2;
+        const QLayout *rows = ui->gridLayout;
+        const auto minimumFor = [width](const QLayout *layout) {
+            return layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(width)
+                                               : layout->totalMinimumSize().height();
+        };
+        const int ownMinimum = ui->descriptionWidget->minimumHeight();
+        return minimumFor(content) - ownMinimum + qMax(ownMinimum, minimumFor(rows));
+    });
+}
+
+QSize CzpOnlineSupportDialog::roomOnScreen(QRect *available) const
+{
+    const QScreen *screen = this->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (available)
+        *available = area;
+    if (area.isEmpty())
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return area.size().shrunkBy(windowFrame());
+}
+
+QMargins CzpOnlineSupportDialog::windowFrame() const
+{
+    // The window manager reports the frame only once the window is on the screen; until then
+    // the title bar is reckoned at the style's height for it.
+    const QWindow *window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    if (!frame.isNull() || (windowFlags() & Qt::FramelessWindowHint))
+        return frame;
+    return QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), 0, 0);
+}
+
+void CzpOnlineSupportDialog::fitIntoScreen()
+{
+    QRect available;
+    const QSize room = roomOnScreen(&available);
+    setMinimumSize(formMinimumSize.boundedTo(room));
+    QRect geometry = this->geometry();
+    geometry.setSize(geometry.size().boundedTo(room));
+    if (!available.isEmpty()) {
+        // Title bar to footer inside the available area, the top first.
+        const QMargins frame = windowFrame();
+        const int right = available.right() - frame.right() - geometry.width() + 1;
+        const int bottom = available.bottom() - frame.bottom() - geometry.height() + 1;
+        geometry.moveTo(qMax(available.left() + frame.left(), qMin(geometry.x(), right)),
+                        qMax(available.top() + frame.top(), qMin(geometry.y(), bottom)));
+    }
+    if (geometry != this->geometry())
+        setGeometry(geometry);
+}
+
 void CzpOnlineSupportDialog::updateIntroductionText()
 {
     ui->textBrowser->setHtml(
         QStringLiteral("<p>%1</p>")
-            .arg(tr("Please enter a brief description of your issue and click on \"Send request\"."))
+            .arg(
+                tr("Please enter a brief description of your issue and click on \"Send request\"."))
         + QStringLiteral("<p>%1</p>")
               .arg(tr("The support tool will attach your preferences and log data for support "
                       "analysis and -- if you want to -- a screenshot. SSL encryption is used to "
@@ -150,21 +300,52 @@ void CzpOnlineSupportDialog::showEvent(QShowEvent *event)
     fitComboBoxWidth(ui->screenshotComboBox, 40);
     QDialog::showEvent(event);
 
-    // Grow the dialog until the whole multi-line placeholder fits: fill the edit with the
-    // placeholder, measure, then empty it again.
+    // Grow the dialog until the whole multi-line placeholder fits. The placeholder is laid out
+    // on a document of its own, never in the edit: a show after hiding or restoring the window
+    // must not touch what the user has typed there.
+    // The dialog never grows beyond the screen, and on a screen smaller than the form it
+    // opens smaller than the form's own sizes; the form then scrolls.
+    fitIntoScreen();
     const int viewportHeight = ui->textEdit->viewport()->height();
-    QRect geometry = this->geometry();
-    ui->textEdit->setText(ui->textEdit->placeholderText());
-    const QScrollBar *scrollBar = ui->textEdit->verticalScrollBar();
-    if (scrollBar->isVisible()) {
-        const int contentHeight = scrollBar->maximum() - scrollBar->minimum()
-                                  + scrollBar->pageStep();
-        if (contentHeight > viewportHeight) {
-            geometry.setBottom(geometry.bottom() + contentHeight - viewportHeight);
-            setGeometry(geometry);
-        }
+    const int contentHeight = placeholderHeight();
+    if (contentHeight > viewportHeight) {
+        QRect geometry = this->geometry();
+        geometry.setBottom(geometry.bottom() + contentHeight - viewportHeight);
+        geometry.setHeight(qMin(geometry.height(), roomOnScreen().height()));
+        setGeometry(geometry);
+        fitIntoScreen();
     }
-    ui->textEdit->clear();
+}
+
+int CzpOnlineSupportDialog::placeholderHeight() const
+{
+    // The height the edit's scroll range would have with the placeholder as its text: laid
+    // out like the edit's own document, and once more at the narrower width that the
+    // scroll bar then leaves, as the edit itself would do.
+    const QTextEdit *edit = ui->textEdit;
+    const QTextDocument *own = edit->document();
+    const auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(own->defaultFont());
+    document->setDefaultTextOption(own->defaultTextOption());
+    document->setDocumentMargin(own->documentMargin());
+    const QString text = edit->placeholderText();
+    if (Qt::mightBeRichText(text))
+        document->setHtml(text);
+    else
+        document->setPlainText(text);
+
+    const auto heightAt = [&document](int width) {
+        document->setTextWidth(width);
+        return qCeil(document->size().height());
+    };
+    const int width = edit->viewport()->width();
+    const int height = heightAt(width);
+    if (height <= edit->viewport()->height()
+        || edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        return height;
+    const QScrollBar *scrollBar = edit->verticalScrollBar();
+    const int barWidth = scrollBar->isVisible() ? 0 : scrollBar->sizeHint().width();
+    return heightAt(width - barWidth);
 }
 
 void CzpOnlineSupportDialog::changeEvent(QEvent *event)

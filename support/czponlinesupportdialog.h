@@ -75,10 +75,19 @@ private Q_SLOTS:
 
 private:
     void initEditFields();
+    void initKeyboardNavigation();
+    void initContentScrolling();
+    int placeholderHeight() const;
+    QMargins windowFrame() const;
+    QSize roomOnScreen(QRect *available = nullptr) const;
+    void fitIntoScreen();
     void updateIntroductionText();
     void updateProblemPlaceholder();
     void fillScreenshotComboBox();
     void initScreenshotArea();
+    void chooseScreenshotFile();
+    void pasteScreenshot();
+    static void removeLeftScreenCopies();
     void updateScreenshotArea();
     void initLanguageComboBox();
     void sendSupportRequest(QFile *archiveFile);
@@ -90,6 +99,9 @@ private:
     QPixmap droppedImage;
     int screenshotType = 0;
     int hoverHintCount = 0;
+
+    // The form's minimum size; a smaller screen may lower the dialog's.
+    QSize formMinimumSize;
 
     // Upload progress at the right of the status line while a request is under way.
     QProgressBar *uploadProgressBar = nullptr;

@@ -1,17 +1,31 @@
+#include "locations/zplocations.h"
+#include "locations/zplocations_platform.h"
 #include "support/czponlinesupportdialog.h"
 #include "ui_czponlinesupportwidget.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
+#include <QMimeData>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,6 +37,37 @@ constexpr int jpegQuality = 30;
 
 // Shared by every temporary picture of the process; it only ever moves on.
 int g_tempFileCounter = 0;
+
+// Copies that show the user's screen: the viewer's and the archive's JPEG files in the
+// temporary folder, and pasted pictures in the working folder. Those still there when the
+// program ends are removed then; those a killed run left behind, at the next start.
+QStringList &pendingCopies()
+{
+    static QStringList copies;
+    return copies;
+}
+
+void removePendingCopies()
+{
+    for (const QString &path : std::as_const(pendingCopies()))
+        QFile::remove(path);
+    pendingCopies().clear();
+}
+
+void keepTrackOf(const QString &path)
+{
+    static const bool registered = [] {
+        qAddPostRoutine(removePendingCopies);
+        return true;
+    }();
+    Q_UNUSED(registered)
+    pendingCopies().append(path);
+}
+
+void forget(const QString &path)
+{
+    pendingCopies().removeAll(path);
+}
 
 // A screenshot shows whatever was on the user's screen, and the temporary folder may be shared
 // with other users: the copy is created exclusively (an existing name or a planted link is
@@ -45,8 +90,93 @@ QString writeTemporaryJpeg(const QPixmap &picture)
         }
         const bool saved = picture.save(&file, "JPG", jpegQuality);
         file.close();
-        if (saved && file.error() == QFileDevice::NoError)
+        if (saved && file.error() == QFileDevice::NoError) {
+            keepTrackOf(path);
             return path;
+        }
+        file.remove();
+        return QString();
+    }
+    return QString();
+}
+
+// Pictures up to this many bytes of pixels are taken (an 8K screenshot needs about 127 MiB, a
+// 60-megapixel photo about 229 MiB); the toolkit's own default of 128 MiB would refuse them.
+// Beyond it a picture is refused before it is decoded: a small file that claims a huge size is
+// a decompression bomb, not a screenshot.
+constexpr int pictureLimitMiB = 512;
+
+enum class EzpPictureRead { Read, Unreadable, TooLarge };
+
+EzpPictureRead readPicture(const QString &path, QPixmap *picture)
+{
+    // Only a regular file (or a link to one) is opened: reading a named pipe, a device or a
+    // socket would wait for ever and freeze the dialog with the typed report in it.
+    if (!QFileInfo(path).isFile())
+        return EzpPictureRead::Unreadable;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(pictureLimitMiB) << 20)
+        return EzpPictureRead::TooLarge;
+    if (!picture->load(path))
+        return EzpPictureRead::Unreadable;
+    return EzpPictureRead::Read;
+}
+
+const char pastedBaseName[] = "ZP_pasted_screenshot";
+
+QString workingFolder()
+{
+    return stripLocationPrefix(dataLocation(TempWork, true));
+}
+
+// A copy older than this belongs to no running send or viewer: a viewer copy lives ten
+// seconds and an archive copy a few, so another instance's copies in use are left alone.
+constexpr qint64 staleCopySeconds = 60;
+
+void removeStaleCopies(const QString &folder, const QString &pattern)
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-staleCopySeconds);
+    const QFileInfoList entries
+        = QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || !entry.isFile() || entry.lastModified() > before)
+            continue;
+#ifdef Q_OS_UNIX
+        // The temporary folder may be shared: only the user's own copies are theirs to remove.
+        if (entry.ownerId() != ::geteuid())
+            continue;
+#endif
+        QFile::remove(entry.filePath());
+    }
+}
+
+// A pasted picture becomes a file like a dropped one, private to the user: an exclusive new
+// name in the working folder, readable by its owner only. Empty when it cannot be written.
+QString writePastedPicture(const QImage &image)
+{
+    const QString folder = workingFolder();
+    if (!zpIsPrivateFolder(folder))
+        return QString();
+    const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    constexpr int attempts = 100;
+    for (int counter = 0; counter < attempts; ++counter) {
+        const QString path = QStringLiteral("%1/%2_%3_%4.png")
+                                 .arg(folder, QLatin1String(pastedBaseName))
+                                 .arg(counter)
+                                 .arg(date);
+        QFile file(path);
+        if (!zpOpenNewPrivateFile(file, QIODevice::NotOpen)) {
+            if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+                continue;
+            return QString();
+        }
+        const bool saved = image.save(&file, "PNG");
+        file.close();
+        if (saved && file.error() == QFileDevice::NoError) {
+            keepTrackOf(path);
+            return path;
+        }
         file.remove();
         return QString();
     }
@@ -54,6 +184,15 @@ QString writeTemporaryJpeg(const QPixmap &picture)
 }
 
 } // namespace
+
+void CzpOnlineSupportDialog::removeLeftScreenCopies()
+{
+    removeStaleCopies(QDir::tempPath(),
+                      QStringLiteral("%1_*_*.%2")
+                          .arg(QLatin1String(temporaryBaseName), QLatin1String(temporarySuffix)));
+    removeStaleCopies(workingFolder(),
+                      QStringLiteral("%1_*.png").arg(QLatin1String(pastedBaseName)));
+}
 
 void CzpOnlineSupportDialog::fillScreenshotComboBox()
 {
@@ -91,6 +230,8 @@ void CzpOnlineSupportDialog::initScreenshotArea()
 
     CzpDroppableIconArea *area = ui->screenshotArea;
     area->setSupportedImageFormats(QImageReader::supportedImageFormats());
+    // Process-wide; the dialog is the only reader of pictures the user brings.
+    QImageReader::setAllocationLimit(pictureLimitMiB);
 
     connect(area,
             &CzpDroppableIconArea::signalImageFileDropped,
@@ -105,6 +246,64 @@ void CzpOnlineSupportDialog::initScreenshotArea()
             &CzpDroppableIconArea::signalFilledAreaHovered,
             this,
             &CzpOnlineSupportDialog::slotIconAreaHovered);
+
+    // The ways in for keyboard users: a file chooser from the area, and a pasted picture.
+    connect(area,
+            &CzpDroppableIconArea::signalChooseFileRequested,
+            this,
+            &CzpOnlineSupportDialog::chooseScreenshotFile);
+    // Line edits and the description take Ctrl+V themselves, so this paste is the one of the
+    // rest of the dialog: the screenshot area and its combo box, the other combo box and the
+    // buttons.
+    auto *paste = new QShortcut(QKeySequence::Paste, this);
+    paste->setContext(Qt::WindowShortcut);
+    connect(paste, &QShortcut::activated, this, &CzpOnlineSupportDialog::pasteScreenshot);
+}
+
+void CzpOnlineSupportDialog::chooseScreenshotFile()
+{
+    QStringList patterns;
+    const QStringList suffixes = ui->screenshotArea->supportedSuffixes();
+    for (const QString &suffix : suffixes)
+        patterns.append(QStringLiteral("*.") + suffix);
+
+    QFileDialog chooser(this,
+                        tr("Choose a screenshot"),
+                        stripLocationPrefix(dataLocation(Pictures, true)),
+                        tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
+    chooser.setObjectName(QStringLiteral("screenshotFileChooser"));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return;
+    ui->screenshotArea->offerFile(chooser.selectedFiles().constFirst());
+}
+
+void CzpOnlineSupportDialog::pasteScreenshot()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        if (!image.isNull()) {
+            const QString path = writePastedPicture(image);
+            if (path.isEmpty())
+                statusBar->showMessage(tr("Could not read dropped image file"), 5000);
+            else
+                slotImageFileDropped(QFileInfo(path));
+            return;
+        }
+    }
+
+    // Elsewhere in the dialog a paste without a picture is none of the screenshot's business.
+    const QWidget *focus = focusWidget();
+    if (focus != ui->screenshotArea && focus != ui->screenshotComboBox)
+        return;
+    // A file copied in a file manager arrives as its address.
+    if (data && data->hasUrls() && data->urls().constFirst().isLocalFile()) {
+        ui->screenshotArea->offerFile(data->urls().constFirst().toLocalFile());
+        return;
+    }
+    statusBar->showMessage(tr("The clipboard holds no image."), 5000);
 }
 
 void CzpOnlineSupportDialog::updateScreenshotArea()
@@ -146,11 +345,16 @@ void CzpOnlineSupportDialog::slotImageFileDropped(QFileInfo fileInfo)
 {
     droppedImage = QPixmap();
     droppedImageFile = fileInfo;
-    droppedImage.load(fileInfo.filePath());
-    if (droppedImage.isNull()) {
+    const EzpPictureRead read = readPicture(fileInfo.filePath(), &droppedImage);
+    if (read != EzpPictureRead::Read) {
         // The area keeps its picture until the next update, but nothing of it is kept.
+        droppedImage = QPixmap();
         droppedImageFile = QFileInfo();
-        statusBar->showMessage(tr("Could not read dropped image file"), 5000);
+        statusBar->showMessage(read == EzpPictureRead::TooLarge
+                                   ? tr("The image is too large to attach. Please use a "
+                                        "smaller image.")
+                                   : tr("Could not read dropped image file"),
+                               5000);
         return;
     }
 
@@ -197,7 +401,10 @@ void CzpOnlineSupportDialog::slotIconAreaClicked()
     // The viewer gets time to read its copy; without a context object the removal also runs
     // after the dialog is gone, as long as the event loop runs.
     if (temporary)
-        QTimer::singleShot(10000, [path] { QFile::remove(path); });
+        QTimer::singleShot(10000, [path] {
+            QFile::remove(path);
+            forget(path);
+        });
 }
 
 void CzpOnlineSupportDialog::slotIconAreaHovered()

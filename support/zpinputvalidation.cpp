@@ -4,14 +4,16 @@
 
 // Neither pattern can backtrack catastrophically: the e-mail pattern is anchored at the start,
 // its two repeated classes exclude the '@' that separates them, and only the bounded letter
-// ending is retried, so a pasted text of any length costs linear time.
+// ending is retried, so a pasted text of any length costs linear time. The e-mail pattern
+// ends at "\z", the true end of the text: "$" would also match before a final line feed, and
+// a pasted "name@example.com<line feed>" would travel with the line feed in it.
 
 bool isValidEmailAddress(const QString &text)
 {
     if (text.isEmpty())
         return false;
     static const QRegularExpression pattern(
-        QStringLiteral("^([a-zA-Z0-9_\\-\\.]+)@([a-zA-Z0-9_\\-\\.]+)\\.[a-zA-Z]{2,63}$"));
+        QStringLiteral("^([a-zA-Z0-9_\\-\\.]+)@([a-zA-Z0-9_\\-\\.]+)\\.[a-zA-Z]{2,63}\\z"));
     return pattern.match(text).hasMatch();
 }
 

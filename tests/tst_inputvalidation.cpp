@@ -128,8 +128,10 @@ void tst_InputValidation::emailRule_data()
     QTest::addRow("Kelvin sign for k") << QStringLiteral("user@example.\u212a\u212a") << false;
     QTest::addRow("line feed in front") << QStringLiteral("\nuser@example.com") << false;
     QTest::addRow("line feed inside") << QStringLiteral("user@exam\nple.com") << false;
-    // The pattern's end also matches before one final line feed.
-    QTest::addRow("one final line feed") << QStringLiteral("user@example.com\n") << true;
+    // The rule holds to the true end: a pasted address with its line feed is refused.
+    QTest::addRow("one final line feed") << QStringLiteral("user@example.com\n") << false;
+    QTest::addRow("final carriage return and line feed")
+        << QStringLiteral("user@example.com\r\n") << false;
     QTest::addRow("two final line feeds") << QStringLiteral("user@example.com\n\n") << false;
 }
 

@@ -1,11 +1,14 @@
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
+#include "zpscreenprobe.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -15,7 +18,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
+
+// Return is handled at once; a window it opened by mistake would be modal within this time.
+constexpr int returnGrace = 100;
+
 template<typename T = QWidget>
 T *child(const QWidget &dialog, const char *name)
 {
@@ -31,6 +40,50 @@ void whenModal(Action action)
             action(dialog);
     });
 }
+QJsonArray rectJson(const QRect &rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+QRect rectFrom(const QJsonValue &value)
+{
+    const QJsonArray a = value.toArray();
+    return QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt());
+}
+
+// Child side: where the dialog opens on the child's screen, and whether its footer buttons
+// are there to be clicked.
+int runFitProbe()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    CzpApplicationSetup::setupQApp();
+    CzpOnlineSupportDialog dialog;
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return 2;
+    QCoreApplication::processEvents();
+
+    QJsonObject buttons;
+    for (const char *name : {"resetPrefsButton", "cancelButton", "sendRequestButton"}) {
+        const auto *button = child<QPushButton>(dialog, name);
+        const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
+        buttons.insert(QLatin1String(name),
+                       QJsonObject{{QStringLiteral("rect"), rectJson(global)},
+                                   {QStringLiteral("hit"),
+                                    QApplication::widgetAt(global.center()) == button}});
+    }
+    const auto *scroll = child<QScrollArea>(dialog, "contentScrollArea");
+    ZpScreenProbe::printResult(QJsonObject{
+        {QStringLiteral("available"), rectJson(dialog.screen()->availableGeometry())},
+        {QStringLiteral("frame"), rectJson(dialog.frameGeometry())},
+        {QStringLiteral("size"), QJsonArray{dialog.width(), dialog.height()}},
+        {QStringLiteral("minimum"), QJsonArray{dialog.minimumWidth(), dialog.minimumHeight()}},
+        {QStringLiteral("scrolls"), scroll->verticalScrollBar()->maximum() > 0},
+        {QStringLiteral("buttons"), buttons},
+    });
+    return 0;
+}
+
 } // namespace
 
 class tst_OnlineSupportDialog final : public QObject
@@ -52,8 +105,14 @@ private Q_SLOTS:
     void windowFlagsAndSizes();
     void introductionAndPlaceholder();
     void growsToFitPlaceholder();
+    void growthStopsAtTheScreen();
     void keepsGeometryWhenPlaceholderFits();
-    void secondShowClearsDescription();
+    void secondShowKeepsDescription();
+    void tabWalk();
+    void returnInLineEdits_data();
+    void returnInLineEdits();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void languageChangeEmptiesTicketAndSubject();
     void captionsNameTheirFields();
     void destroyedWhileVisible();
@@ -138,16 +197,16 @@ void tst_OnlineSupportDialog::formTexts_data()
 
     QTest::addRow("title") << "titleLabel" << QByteArray("text") << "Zephane Support Request";
     QTest::addRow("email caption") << "emailDescrLabel" << QByteArray("text") << "Email address: ";
-    QTest::addRow("language caption") << "languageLabel" << QByteArray("text")
-                                      << "Language selection:";
-    QTest::addRow("description caption") << "descriptionLabel" << QByteArray("text")
-                                         << "Describe your problem here: ";
-    QTest::addRow("ticket placeholder")
-        << "ticketNumberLineEdit" << QByteArray("placeholderText")
-        << "If you already have a number for the current issue";
-    QTest::addRow("ticket caption") << "ticketNumberLabel" << QByteArray("text") << "Ticket number: ";
-    QTest::addRow("confirmation caption") << "confirmEmailDescrLabel" << QByteArray("text")
-                                          << "Confirm Email address: ";
+    QTest::addRow("language caption")
+        << "languageLabel" << QByteArray("text") << "Language selection:";
+    QTest::addRow("description caption")
+        << "descriptionLabel" << QByteArray("text") << "Describe your problem here: ";
+    QTest::addRow("ticket placeholder") << "ticketNumberLineEdit" << QByteArray("placeholderText")
+                                        << "If you already have a number for the current issue";
+    QTest::addRow("ticket caption")
+        << "ticketNumberLabel" << QByteArray("text") << "Ticket number: ";
+    QTest::addRow("confirmation caption")
+        << "confirmEmailDescrLabel" << QByteArray("text") << "Confirm Email address: ";
     QTest::addRow("name caption") << "nameDescrLabel" << QByteArray("text") << "Name:";
     QTest::addRow("subject caption") << "subjectLabel" << QByteArray("text") << "Subject:";
     QTest::addRow("email label") << "emailLabel" << QByteArray("text") << "";
@@ -174,10 +233,20 @@ void tst_OnlineSupportDialog::formTexts()
 void tst_OnlineSupportDialog::tabOrder()
 {
     const QStringList expected = {
-        "logoArea",           "textBrowser",          "languageComboBox",   "emailLineEdit",
-        "confirmEmailLineEdit", "nameLineEdit",       "screenshotArea",     "screenshotComboBox",
-        "ticketNumberLineEdit", "subjectLineEdit",    "textEdit",           "resetPrefsButton",
-        "cancelButton",       "sendRequestButton",
+        "logoArea",
+        "textBrowser",
+        "languageComboBox",
+        "emailLineEdit",
+        "confirmEmailLineEdit",
+        "nameLineEdit",
+        "screenshotArea",
+        "screenshotComboBox",
+        "ticketNumberLineEdit",
+        "subjectLineEdit",
+        "textEdit",
+        "sendRequestButton",
+        "cancelButton",
+        "resetPrefsButton",
     };
     CzpOnlineSupportDialog dialog;
     QStringList chain;
@@ -189,6 +258,122 @@ void tst_OnlineSupportDialog::tabOrder()
         widget = widget->nextInFocusChain();
     } while (widget != start);
     QCOMPARE(chain, expected);
+    // The logo does nothing and the introduction is only read: Tab passes them by.
+    QCOMPARE(child(dialog, "logoArea")->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!(child(dialog, "textBrowser")->focusPolicy() & Qt::TabFocus));
+}
+
+// With the keyboard alone: Tab from the e-mail address goes through every field, leaves the
+// description without typing into it, reaches "Send request" and comes round to the e-mail
+// address again; Shift+Tab goes the same way back. Space on "Send request" sends.
+void tst_OnlineSupportDialog::tabWalk()
+{
+    const QStringList forward = {
+        "emailLineEdit",
+        "confirmEmailLineEdit",
+        "nameLineEdit",
+        "screenshotArea",
+        "screenshotComboBox",
+        "ticketNumberLineEdit",
+        "subjectLineEdit",
+        "textEdit",
+        "sendRequestButton",
+        "cancelButton",
+        "resetPrefsButton",
+        "languageComboBox",
+        "emailLineEdit",
+    };
+    CzpOnlineSupportDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *description = child<QTextEdit>(dialog, "textEdit");
+    description->setPlainText(QStringLiteral("typed"));
+
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walked, forward);
+    QCOMPARE(description->toPlainText(), QStringLiteral("typed"));
+
+    QStringList back{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back.append(QApplication::focusWidget()->objectName());
+    }
+    std::reverse(back.begin(), back.end());
+    QCOMPARE(back, forward);
+    QCOMPARE(description->toPlainText(), QStringLiteral("typed"));
+
+    auto *send = child<QPushButton>(dialog, "sendRequestButton");
+    send->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicked(send, &QPushButton::clicked);
+    // The form is not valid, so sending ends in the field check's alert.
+    whenModal([](QDialog *modal) { modal->reject(); });
+    QTest::keyClick(send, Qt::Key_Space);
+    QCOMPARE(clicked.size(), 1);
+    dialog.close();
+}
+
+// Return in a line edit finishes that field, and nothing else: no footer button is a default
+// button that Return would press (the first one opens the reset dialog).
+void tst_OnlineSupportDialog::returnInLineEdits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // of the field's check
+
+    QTest::addRow("e-mail") << "emailLineEdit"
+                            << "not an address"
+                            << "The email address is not valid!";
+    QTest::addRow("confirmation") << "confirmEmailLineEdit"
+                                  << "not an address"
+                                  << "The confirmed email address is not valid!";
+    QTest::addRow("name") << "nameLineEdit"
+                          << "Jo Doe" << QString();
+    QTest::addRow("ticket") << "ticketNumberLineEdit"
+                            << "no digits"
+                            << "The ticket number is not valid!";
+    QTest::addRow("subject") << "subjectLineEdit" << QString() << "The subject is empty!";
+}
+
+void tst_OnlineSupportDialog::returnInLineEdits()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    CzpOnlineSupportDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+        QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
+    }
+
+    // Any window that Return opened is noted and closed again.
+    QStringList opened;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &dialog, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != &dialog) {
+            opened.append(QString::fromLatin1(modal->metaObject()->className()));
+            modal->close();
+        }
+    });
+    watch.start(10);
+
+    auto *edit = child<QLineEdit>(dialog, field.toLatin1().constData());
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::qWait(returnGrace);
+
+    QCOMPARE(opened, QStringList());
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(child<QStatusBar>(dialog, "statusBar")->currentMessage(), message);
+    dialog.close();
 }
 
 void tst_OnlineSupportDialog::fixedSizes()
@@ -231,8 +416,8 @@ void tst_OnlineSupportDialog::introductionAndPlaceholder()
 {
     CzpOnlineSupportDialog dialog;
     const QString intro = child<QTextBrowser>(dialog, "textBrowser")->toPlainText();
-    QVERIFY2(intro.contains(
-                 QStringLiteral("Please enter a brief description of your issue and click on \"Send request\".")),
+    QVERIFY2(intro.contains(QStringLiteral(
+                 "Please enter a brief description of your issue and click on \"Send request\".")),
              qPrintable(intro));
     QVERIFY(intro.contains(QStringLiteral("SSL encryption is used to transmit all data.")));
 
@@ -250,8 +435,9 @@ void tst_OnlineSupportDialog::growsToFitPlaceholder()
 {
     CzpOnlineSupportDialog dialog;
     // A font large enough that the placeholder cannot fit the opening size (the application
-    // style sheet decides fonts, so the size has to come from a sheet too).
-    dialog.setStyleSheet(QStringLiteral("CzpPlaceholderTextEdit { font-size: 40px; }"));
+    // style sheet decides fonts, so the size has to come from a sheet too), small enough that
+    // the grown dialog still fits the screen.
+    dialog.setStyleSheet(QStringLiteral("CzpPlaceholderTextEdit { font-size: 24px; }"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -261,6 +447,18 @@ void tst_OnlineSupportDialog::growsToFitPlaceholder()
     edit->setPlainText(edit->placeholderText());
     QTRY_COMPARE(edit->verticalScrollBar()->maximum(), 0);
     edit->clear();
+    dialog.close();
+}
+
+// However large the placeholder, the dialog grows no further than the screen has room.
+void tst_OnlineSupportDialog::growthStopsAtTheScreen()
+{
+    CzpOnlineSupportDialog dialog;
+    dialog.setStyleSheet(QStringLiteral("CzpPlaceholderTextEdit { font-size: 60px; }"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.height() > 728);
+    QVERIFY(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
     dialog.close();
 }
 
@@ -274,18 +472,87 @@ void tst_OnlineSupportDialog::keepsGeometryWhenPlaceholderFits()
     dialog.close();
 }
 
-void tst_OnlineSupportDialog::secondShowClearsDescription()
+// Hiding and showing the window again, or minimising and restoring it, never touches what the
+// user typed; the height fit measures the placeholder elsewhere.
+void tst_OnlineSupportDialog::secondShowKeepsDescription()
 {
     CzpOnlineSupportDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *edit = child<QTextEdit>(dialog, "textEdit");
-    edit->setPlainText(QStringLiteral("typed before hiding"));
+    const QString typed = QStringLiteral("typed before hiding\nsecond line");
+    edit->setPlainText(typed);
+    const QSize size = dialog.size();
+
     dialog.hide();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY(edit->toPlainText().isEmpty());
+    QCOMPARE(edit->toPlainText(), typed);
+
+    dialog.showMinimized();
+    dialog.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(edit->toPlainText(), typed);
+    // The placeholder fitted at the first show; later shows leave the size alone.
+    QCOMPARE(dialog.size(), size);
     dialog.close();
+}
+
+// A laptop at 150 % or 200 % has less room than the dialog asks for: it then opens inside the
+// screen's available area with the footer in sight and the form scrolling. On a large screen
+// nothing changes.
+void tst_OnlineSupportDialog::fitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QByteArray>("scale"); // QT_SCALE_FACTOR, empty for none
+    QTest::addColumn<bool>("large");
+
+    QTest::addRow("1920x1080") << QSize(1920, 1080) << QByteArray() << true;
+    QTest::addRow("1280x720") << QSize(1280, 720) << QByteArray() << false;
+    QTest::addRow("960x540") << QSize(960, 540) << QByteArray() << false;
+    QTest::addRow("1920x1080 at scale 1.5") << QSize(1920, 1080) << QByteArray("1.5") << false;
+    QTest::addRow("1920x1080 at scale 2") << QSize(1920, 1080) << QByteArray("2") << false;
+}
+
+void tst_OnlineSupportDialog::fitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QByteArray, scale);
+    QFETCH(bool, large);
+
+    QProcessEnvironment environment;
+    if (!scale.isEmpty())
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    const QJsonObject result = ZpScreenProbe::run(
+        QStringLiteral("fit"),
+        {ZpScreenProbe::screen(QStringLiteral("main"), 0, 0, screen.width(), screen.height(), 1.0)},
+        environment);
+    QVERIFY2(!result.contains(QStringLiteral("probeError")),
+             qPrintable(result.value(QStringLiteral("probeError")).toString()));
+
+    const QRect available = rectFrom(result.value(QStringLiteral("available")));
+    const QRect frame = rectFrom(result.value(QStringLiteral("frame")));
+    const QJsonArray size = result.value(QStringLiteral("size")).toArray();
+    const QJsonArray minimum = result.value(QStringLiteral("minimum")).toArray();
+    QVERIFY2(available.contains(frame),
+             qPrintable(QStringLiteral("%1 outside %2")
+                            .arg(QString::fromUtf8(QJsonDocument(rectJson(frame)).toJson()),
+                                 QString::fromUtf8(QJsonDocument(rectJson(available)).toJson()))));
+    const QJsonObject buttons = result.value(QStringLiteral("buttons")).toObject();
+    for (const QString &name : buttons.keys()) {
+        const QJsonObject button = buttons.value(name).toObject();
+        QVERIFY2(available.contains(rectFrom(button.value(QStringLiteral("rect")))),
+                 qPrintable(name));
+        QVERIFY2(button.value(QStringLiteral("hit")).toBool(), qPrintable(name));
+    }
+    if (large) {
+        QCOMPARE(size.at(0).toInt(), 550);
+        QCOMPARE(size.at(1).toInt(), 728);
+        QCOMPARE(minimum, (QJsonArray{500, 600}));
+        QVERIFY(!result.value(QStringLiteral("scrolls")).toBool());
+    } else {
+        QVERIFY(minimum.at(1).toInt() <= available.height());
+    }
 }
 
 void tst_OnlineSupportDialog::languageChangeEmptiesTicketAndSubject()
@@ -329,8 +596,14 @@ void tst_OnlineSupportDialog::captionsNameTheirFields()
     };
     for (const auto &[label, field] : buddies)
         QCOMPARE(child<QLabel>(dialog, label)->buddy(), child(dialog, field));
-    for (const char *name : {"logoArea", "screenshotArea", "emailLineEdit", "confirmEmailLineEdit",
-                             "nameLineEdit", "ticketNumberLineEdit", "subjectLineEdit", "textEdit"})
+    for (const char *name : {"logoArea",
+                             "screenshotArea",
+                             "emailLineEdit",
+                             "confirmEmailLineEdit",
+                             "nameLineEdit",
+                             "ticketNumberLineEdit",
+                             "subjectLineEdit",
+                             "textEdit"})
         QVERIFY2(!child(dialog, name)->accessibleName().isEmpty(), name);
 }
 
@@ -343,8 +616,7 @@ void tst_OnlineSupportDialog::destroyedWhileVisible()
     QCOMPARE(QApplication::focusWidget(), email);
     QTest::keyClicks(email, QStringLiteral("not an address"));
     delete dialog; // must not run a field check on the dying dialog
-    QVERIFY(QApplication::topLevelWidgets().isEmpty()
-            || !QApplication::activeWindow());
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeWindow());
 }
 
 void tst_OnlineSupportDialog::statusLine()
@@ -386,5 +658,29 @@ void tst_OnlineSupportDialog::rejectedWays()
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(tst_OnlineSupportDialog)
+int main(int argc, char *argv[])
+{
+    // One large screen, as on a desktop; the screen tests run children with other screens.
+    QTemporaryDir configDir;
+    if (ZpScreenProbe::requestedProbe().isEmpty()) {
+        const QString configPath = configDir.filePath(QStringLiteral("screens.json"));
+        QFile config(configPath);
+        if (!config.open(QIODevice::WriteOnly))
+            return 1;
+        config.write(
+            QJsonDocument(QJsonObject{{QStringLiteral("screens"),
+                                       QJsonArray{ZpScreenProbe::screen(
+                                           QStringLiteral("main"), 0, 0, 1920, 1080, 1.0)}}})
+                .toJson());
+        config.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configPath));
+    }
+
+    QApplication application(argc, argv);
+    if (ZpScreenProbe::requestedProbe() == QLatin1String("fit"))
+        return runFitProbe();
+
+    tst_OnlineSupportDialog test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_onlinesupportdialog.moc"

@@ -376,6 +376,10 @@ void tst_Service::refusedRequests_data()
     QTest::addRow("e-mail with two line breaks at the end")
         << replaced("email", "someone@example.com\n\n") << standardQuery << 422
         << QStringLiteral("e-mail address is not valid");
+    // The tool's rule holds to the true end of the text, and so does the service's.
+    QTest::addRow("e-mail with a line break at the end")
+        << replaced("email", "someone@example.com\n") << standardQuery << 422
+        << QStringLiteral("e-mail address is not valid");
 
     // Part names are compared exactly.
     const auto renamed = [](const char *from, const QByteArray &to) {
@@ -447,9 +451,6 @@ void tst_Service::acceptedAddresses_data()
     QTest::addColumn<QByteArray>("address");
 
     QTest::addRow("plain") << QByteArray("someone@example.com");
-    // The tool's pattern ends in "$", which also matches before a final line feed; the
-    // service takes what the tool sends.
-    QTest::addRow("line feed at the end") << QByteArray("someone@example.com\n");
     QTest::addRow("100 000 characters")
         << QByteArray(50000, 'a') + '@' + QByteArray(49996, 'b') + ".com";
     QTest::addRow("longest ending") << "a@b." + QByteArray(63, 'c');

@@ -1,10 +1,15 @@
 #include "locations/zplocations.h"
+#include "locations/zplocations_platform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 // The folders of the editions on Linux, where the user's XDG folders stand in for the Windows
 // known folders. Every XDG variable points into a temporary folder, so the expectations are
@@ -283,31 +288,61 @@ void tst_ZpLocations::workingFolderIsCreatedPrivate()
 
 void tst_ZpLocations::workingFolderFollowsTheTemporaryFolder_data()
 {
-    QTest::addColumn<QByteArray>("temp"); // "{UNSET}" removes the variable
+    // "{UNSET}" removes the variable.
+    QTest::addColumn<QByteArray>("temp");
+    QTest::addColumn<QByteArray>("tmpdir");
+    QTest::addColumn<QByteArray>("runtime");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("TEMP set") << QByteArray("{ROOT}/other temp")
-                              << QStringLiteral("{ROOT}/other temp/Halvern Rarodav");
+    const QByteArray unset("{UNSET}");
+    const QByteArray runtime("{ROOT}/run/user");
+    QTest::newRow("TEMP set") << QByteArray("{ROOT}/other temp") << QByteArray("{TMPDIR}")
+                              << runtime << QStringLiteral("{ROOT}/other temp/Halvern Rarodav");
     QTest::newRow("TEMP with backslashes")
-        << QByteArray("{ROOT}\\win\\temp") << QStringLiteral("{ROOT}/win/temp/Halvern Rarodav");
-    QTest::newRow("TEMP empty") << QByteArray("") << QStringLiteral("{TMPDIR}/Halvern Rarodav");
-    QTest::newRow("TEMP unset") << QByteArray("{UNSET}")
+        << QByteArray("{ROOT}\\win\\temp") << QByteArray("{TMPDIR}") << runtime
+        << QStringLiteral("{ROOT}/win/temp/Halvern Rarodav");
+    QTest::newRow("TEMP empty") << QByteArray("") << QByteArray("{TMPDIR}") << runtime
                                 << QStringLiteral("{TMPDIR}/Halvern Rarodav");
+    QTest::newRow("TEMP unset") << unset << QByteArray("{TMPDIR}") << runtime
+                                << QStringLiteral("{TMPDIR}/Halvern Rarodav");
+    // The folder a missing TMPDIR names is created, with the working folder inside it.
+    QTest::newRow("TMPDIR missing") << unset << QByteArray("{ROOT}/not yet/tmp") << runtime
+                                    << QStringLiteral("{ROOT}/not yet/tmp/Halvern Rarodav");
+#ifdef Q_OS_UNIX
+    QTest::newRow("only XDG_RUNTIME_DIR")
+        << unset << unset << runtime << QStringLiteral("{ROOT}/run/user/Halvern Rarodav");
+    // With nothing set, every user gets a folder of their own in /tmp: whoever came first
+    // would otherwise own the one shared folder and lock everyone else out of sending.
+    QTest::newRow("nothing set") << unset << unset << unset
+                                 << QStringLiteral("/tmp/Halvern Rarodav-%1").arg(::getuid());
+#endif
 }
 
 void tst_ZpLocations::workingFolderFollowsTheTemporaryFolder()
 {
     QFETCH(QByteArray, temp);
+    QFETCH(QByteArray, tmpdir);
+    QFETCH(QByteArray, runtime);
     QFETCH(QString, expected);
 
-    if (temp == "{UNSET}")
-        qunsetenv("TEMP");
-    else
-        qputenv("TEMP", QFile::encodeName(expand(QString::fromUtf8(temp))));
+    const auto set = [this](const char *name, const QByteArray &value) {
+        if (value == "{UNSET}")
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(expand(QString::fromUtf8(value))));
+    };
+    set("TEMP", temp);
+    set("TMPDIR", tmpdir);
+    set("XDG_RUNTIME_DIR", runtime);
 
     const QString folder = expand(expected);
+    const bool existed = QFileInfo::exists(folder);
     QCOMPARE(dataLocation(TempWork, true), QStringLiteral("file:") + folder);
     QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(zpIsPrivateFolder(folder));
+    // Only a folder outside the test's own root is tidied away; it was empty when made.
+    if (!existed && !folder.startsWith(root.path()))
+        QDir().rmdir(folder);
 }
 
 void tst_ZpLocations::stripLocationPrefix_data()

@@ -4,6 +4,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QUrl>
@@ -27,21 +28,48 @@ bool CzpDroppableIconArea::acceptsDrag(const QDropEvent *event)
     if (urls.isEmpty())
         return false;
 
-    const QString pattern = m_supportedSuffixes.isEmpty()
-                                ? QStringLiteral(".*")
-                                : QStringLiteral(".*\\.(%1)$").arg(m_supportedSuffixes.join(
-                                    QLatin1Char('|')));
-    const QRegularExpression expression(pattern);
-
     // Only the first of several dragged files counts; whatever its scheme, it is read as a
     // local file and the receiver of the drop finds out whether it can be read.
     QUrl url = urls.first();
     url.setScheme(QStringLiteral("file"));
-    const QString localPath = url.toLocalFile();
+    return acceptsPath(url.toLocalFile());
+}
+
+bool CzpDroppableIconArea::acceptsPath(const QString &localPath)
+{
+    const QString pattern
+        = m_supportedSuffixes.isEmpty()
+              ? QStringLiteral(".*")
+              : QStringLiteral(".*\\.(%1)$").arg(m_supportedSuffixes.join(QLatin1Char('|')));
+    const QRegularExpression expression(pattern);
+
     m_fileInfo = QFileInfo(localPath);
     if (m_fileInfo.isDir())
         return false;
     return expression.match(localPath.toLower()).hasMatch();
+}
+
+void CzpDroppableIconArea::offerFile(const QString &localPath)
+{
+    if (acceptsPath(localPath)) {
+        Q_EMIT signalImageFileDropped(m_fileInfo);
+    } else if (!m_supportedSuffixes.isEmpty()) {
+        Q_EMIT signalFileTypeNotSupported(m_fileInfo.suffix(),
+                                          m_supportedSuffixes.join(QStringLiteral(", ")));
+    }
+    m_fileInfo = QFileInfo();
+}
+
+void CzpDroppableIconArea::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (activates && icon().isNull() && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Q_EMIT signalChooseFileRequested();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 void CzpDroppableIconArea::mouseReleaseEvent(QMouseEvent *event)

@@ -21,13 +21,21 @@ public:
     void setSupportedImageFormats(const QList<QByteArray> &formats);
     QStringList supportedSuffixes() const { return m_supportedSuffixes; }
 
+    // A file that reaches the area another way than by a drop (a file chooser, a pasted file
+    // address) goes through the same check and ends in the same signals as a dropped one.
+    void offerFile(const QString &localPath);
+
 Q_SIGNALS:
     void signalImageFileDropped(QFileInfo fileInfo);
     void signalFileTypeNotSupported(QString wrongSuffix, QString supportedFileTypes);
     void signalFilledAreaHovered();
+    // Return, Enter or Space on the area while it shows no picture: the keyboard's way to
+    // the file a mouse user would drop.
+    void signalChooseFileRequested();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -36,6 +44,7 @@ protected:
 
 private:
     bool acceptsDrag(const QDropEvent *event);
+    bool acceptsPath(const QString &localPath);
 
     bool m_dragOver = false;
     QFileInfo m_fileInfo;

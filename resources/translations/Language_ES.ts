@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+103"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+256"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Describa brevemente su incidencia y haga clic en «Enviar solicitud».</translation>
     </message>
@@ -89,7 +89,7 @@
         <translation>- ¿Qué ha intentado ya para solucionar el problema? ¿Lo ha conseguido al menos en parte? ¿En qué sentido?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+204"/>
         <source>Without Screenshot</source>
         <translation>Sin captura de pantalla</translation>
     </message>
@@ -104,7 +104,22 @@
         <translation>Captura propia</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+64"/>
+        <source>Choose a screenshot</source>
+        <translation>Elegir una captura de pantalla</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Images (%1)</source>
+        <translation>Imágenes (%1)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The clipboard holds no image.</source>
+        <translation>El portapapeles no contiene ninguna imagen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Drop image here</source>
         <translation>Suelte una imagen aquí</translation>
     </message>
@@ -114,12 +129,12 @@
         <translation>No hay ninguna imagen disponible</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-83"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-220"/>
         <source>Could not take application screenshot</source>
         <translation>No se ha podido realizar la captura automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+83"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>La imagen se abrirá en breve en el visor de imágenes</translation>
     </message>
@@ -129,17 +144,23 @@
         <translation>No hay ninguna captura que mostrar en el visor de imágenes</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>Haga clic en la captura para abrirla en el visor de imágenes.</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-125"/>
+        <location line="+66"/>
         <source>Could not read dropped image file</source>
         <translation>No se ha podido leer el archivo de imagen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-2"/>
+        <source>The image is too large to attach. Please use a smaller image.</source>
+        <translation>La imagen es demasiado grande para adjuntarla. Utilice una imagen más pequeña.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Own screenshot image file dropped</source>
         <translation>Se ha añadido su archivo de imagen</translation>
     </message>
@@ -204,7 +225,7 @@
         <translation>Datos no válidos</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+30"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>No se ha encontrado ningún archivo de registro ni de preferencias.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+103"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+256"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Veuillez décrire brièvement votre problème, puis cliquer sur «&#xa0;Envoyer&#xa0;».</translation>
     </message>
@@ -89,7 +89,7 @@
         <translation>- Qu&apos;avez-vous déjà essayé pour résoudre le problème, et avez-vous obtenu au moins un succès partiel, sur quel point&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+204"/>
         <source>Without Screenshot</source>
         <translation>Sans capture d&apos;écran</translation>
     </message>
@@ -104,7 +104,22 @@
         <translation>Votre capture d&apos;écran</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+64"/>
+        <source>Choose a screenshot</source>
+        <translation>Choisir une capture d'écran</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Images (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The clipboard holds no image.</source>
+        <translation>Le presse-papiers ne contient aucune image.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Drop image here</source>
         <translation>Déposez une image ici</translation>
     </message>
@@ -114,12 +129,12 @@
         <translation>Aucune image disponible</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-83"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-220"/>
         <source>Could not take application screenshot</source>
         <translation>Impossible de réaliser la capture automatique</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+83"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>L&apos;image va s&apos;ouvrir dans la visionneuse d&apos;images</translation>
     </message>
@@ -129,17 +144,23 @@
         <translation>Aucune capture d&apos;écran à afficher dans la visionneuse</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>Cliquez sur la capture d&apos;écran pour l&apos;ouvrir dans la visionneuse d&apos;images.</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-125"/>
+        <location line="+66"/>
         <source>Could not read dropped image file</source>
         <translation>Impossible de lire le fichier image déposé</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-2"/>
+        <source>The image is too large to attach. Please use a smaller image.</source>
+        <translation>L'image est trop grande pour être jointe. Veuillez utiliser une image plus petite.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Own screenshot image file dropped</source>
         <translation>Votre fichier image a été ajouté</translation>
     </message>
@@ -204,7 +225,7 @@
         <translation>Données non valides</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+30"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Aucun fichier journal ni fichier de préférences n&apos;a été trouvé&#xa0;!</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+103"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+256"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>問題の概要を入力し、［リクエストを送信］をクリックしてください。</translation>
     </message>
@@ -89,7 +89,7 @@
         <translation>- 問題を解決するために既に何を試しましたか？一部でも改善した点があれば、どのような点かお知らせください。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+204"/>
         <source>Without Screenshot</source>
         <translation>スクリーンショットなし</translation>
     </message>
@@ -104,7 +104,22 @@
         <translation>お手持ちの画像</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+64"/>
+        <source>Choose a screenshot</source>
+        <translation>スクリーンショットを選択</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Images (%1)</source>
+        <translation>画像 (%1)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The clipboard holds no image.</source>
+        <translation>クリップボードに画像がありません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Drop image here</source>
         <translation>ここに画像をドロップ</translation>
     </message>
@@ -114,12 +129,12 @@
         <translation>画像がありません</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-83"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-220"/>
         <source>Could not take application screenshot</source>
         <translation>自動スクリーンショットを撮影できませんでした</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+83"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>まもなく画像ビューアーで画像が開きます</translation>
     </message>
@@ -129,17 +144,23 @@
         <translation>画像ビューアーで表示するスクリーンショットがありません</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>スクリーンショットをクリックすると画像ビューアーで開きます。</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-125"/>
+        <location line="+66"/>
         <source>Could not read dropped image file</source>
         <translation>ドロップされた画像ファイルを読み込めませんでした</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-2"/>
+        <source>The image is too large to attach. Please use a smaller image.</source>
+        <translation>画像が大きすぎるため添付できません。小さい画像を使用してください。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Own screenshot image file dropped</source>
         <translation>お手持ちの画像ファイルを追加しました</translation>
     </message>
@@ -204,7 +225,7 @@
         <translation>入力内容が正しくありません</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+30"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>ログファイルも環境設定ファイルも見つかりませんでした。</translation>
     </message>

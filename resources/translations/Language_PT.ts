@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+103"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+256"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descreva brevemente o seu problema e clique em «Enviar pedido».</translation>
     </message>
@@ -89,7 +89,7 @@
         <translation>- O que já tentou fazer para resolver o problema? Teve pelo menos algum sucesso parcial e em que aspeto?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+204"/>
         <source>Without Screenshot</source>
         <translation>Sem captura de ecrã</translation>
     </message>
@@ -104,7 +104,22 @@
         <translation>Captura de ecrã própria</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+64"/>
+        <source>Choose a screenshot</source>
+        <translation>Escolher uma captura de ecrã</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Images (%1)</source>
+        <translation>Imagens (%1)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The clipboard holds no image.</source>
+        <translation>A área de transferência não contém nenhuma imagem.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Drop image here</source>
         <translation>Largue aqui uma imagem</translation>
     </message>
@@ -114,12 +129,12 @@
         <translation>Nenhuma imagem disponível</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-83"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-220"/>
         <source>Could not take application screenshot</source>
         <translation>Não foi possível obter a captura de ecrã automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+83"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>A imagem será aberta em breve no visualizador de imagens</translation>
     </message>
@@ -129,17 +144,23 @@
         <translation>Não há nenhuma captura de ecrã para mostrar no visualizador</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>Clique na captura de ecrã para a abrir no visualizador de imagens.</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-125"/>
+        <location line="+66"/>
         <source>Could not read dropped image file</source>
         <translation>Não foi possível ler o ficheiro de imagem</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-2"/>
+        <source>The image is too large to attach. Please use a smaller image.</source>
+        <translation>A imagem é demasiado grande para ser anexada. Utilize uma imagem mais pequena.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Own screenshot image file dropped</source>
         <translation>O seu ficheiro de imagem foi adicionado</translation>
     </message>
@@ -204,7 +225,7 @@
         <translation>Dados inválidos</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+30"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Não foi encontrado nenhum ficheiro de registo nem de preferências!</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+103"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+256"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>请简要描述您的问题，然后单击“发送请求”。</translation>
     </message>
@@ -89,7 +89,7 @@
         <translation>- 您已尝试过哪些方法来解决该问题？是否至少取得了部分成效？具体体现在哪些方面？</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+204"/>
         <source>Without Screenshot</source>
         <translation>不附屏幕截图</translation>
     </message>
@@ -104,7 +104,22 @@
         <translation>自定义屏幕截图</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+64"/>
+        <source>Choose a screenshot</source>
+        <translation>选择屏幕截图</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Images (%1)</source>
+        <translation>图像 (%1)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The clipboard holds no image.</source>
+        <translation>剪贴板中没有图像。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Drop image here</source>
         <translation>将图像拖放到此处</translation>
     </message>
@@ -114,12 +129,12 @@
         <translation>没有可用的图像</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-83"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-220"/>
         <source>Could not take application screenshot</source>
         <translation>无法获取自动屏幕截图</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+78"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+83"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>图像即将在图像查看器中打开</translation>
     </message>
@@ -129,17 +144,23 @@
         <translation>没有可在图像查看器中显示的屏幕截图</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>单击屏幕截图即可在图像查看器中打开。</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-125"/>
+        <location line="+66"/>
         <source>Could not read dropped image file</source>
         <translation>无法读取拖放的图像文件</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-2"/>
+        <source>The image is too large to attach. Please use a smaller image.</source>
+        <translation>图像太大，无法附加。请使用较小的图像。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Own screenshot image file dropped</source>
         <translation>已添加您的图像文件</translation>
     </message>
@@ -204,7 +225,7 @@
         <translation>提交的数据无效</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+30"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>未找到任何日志文件或首选项文件！</translation>
     </message>
