@@ -165,10 +165,8 @@ void tst_Design::colours_data()
     QTest::addColumn<QString>("placeholder");
     QTest::addColumn<QString>("resource");
 
-    QTest::addRow("dark") << true << QColor(0x38, 0x3a, 0x3c) << "#c0c0c0"
-                          << ":/zpDarkStyle.qss";
-    QTest::addRow("light") << false << QColor(0xe3, 0xe3, 0xe3) << "#898989"
-                           << ":/zp8style.qss";
+    QTest::addRow("dark") << true << QColor(0x38, 0x3a, 0x3c) << "#c0c0c0" << ":/zpDarkStyle.qss";
+    QTest::addRow("light") << false << QColor(0xe3, 0xe3, 0xe3) << "#898989" << ":/zp8style.qss";
 }
 
 void tst_Design::colours()
@@ -212,35 +210,33 @@ void tst_Design::darkRuleValues_data()
     QTest::addColumn<QStringList>("declarations");
 
     QTest::addRow("line edit") << "QLineEdit"
-                               << QStringList{"background: #706e6f",
-                                              "height: 18px",
-                                              "border: 1px solid #202223",
-                                              "border-radius: 2px"};
-    QTest::addRow("line edit focus")
-        << "QLineEdit:focus" << QStringList{"border: 1px solid #529df0", "outline: none"};
+                               << QStringList{"background: #706e6f", "height: 18px",
+                                              "border: 1px solid #202223", "border-radius: 2px"};
+    QTest::addRow("line edit focus") << "QLineEdit:focus"
+                                     << QStringList{"border: 1px solid #529df0", "outline: none"};
     QTest::addRow("text edit") << "QTextEdit"
                                << QStringList{"background: #706e6f", "border: 1px solid #202223"};
     QTest::addRow("text browser") << "QTextBrowser" << QStringList{"background: transparent"};
     QTest::addRow("combo box") << "QComboBox"
-                               << QStringList{"background: #5c5e60",
-                                              "border: 1px solid #353232",
+                               << QStringList{"background: #5c5e60", "border: 1px solid #353232",
                                               "padding: 0px 1px 0px 3px",
                                               "selection-background-color: #256dbc"};
     QTest::addRow("push button") << "QPushButton"
-                                 << QStringList{"background: #5c5e60",
-                                                "height: 18px",
+                                 << QStringList{"background: #5c5e60", "height: 18px",
                                                 "border: 1px solid #353232"};
-    QTest::addRow("push button pressed")
-        << "QPushButton:pressed" << QStringList{"background: #383a3b", "border-color: #529df0"};
-    QTest::addRow("tool button hover")
-        << "QToolButton:hover"
-        << QStringList{"color: #529df0", "border: 2px solid #529df0", "border-radius: 5px"};
+    QTest::addRow("push button pressed") << "QPushButton:pressed"
+                                         << QStringList{"background: #383a3b",
+                                                        "border-color: #529df0"};
+    QTest::addRow("tool button hover") << "QToolButton:hover"
+                                       << QStringList{"color: #529df0",
+                                                      "border: 2px solid #529df0",
+                                                      "border-radius: 5px"};
     QTest::addRow("status bar") << "QStatusBar"
                                 << QStringList{"background: #42413f", "max-height: 22px"};
     QTest::addRow("message box") << "QMessageBox" << QStringList{"background-color: #383a3c"};
     QTest::addRow("tool tip") << "QToolTip"
-                              << QStringList{
-                                     "color: #ffffff", "background: #252525", "border: none"};
+                              << QStringList{"color: #ffffff", "background: #252525",
+                                             "border: none"};
     QTest::addRow("base") << "*" << QStringList{"color: #c3c3c3", "font-size: 12px"};
     QTest::addRow("disabled") << "*:disabled" << QStringList{"color: #717171"};
 }
@@ -254,8 +250,7 @@ void tst_Design::darkRuleValues()
     const QString body = ruleBody(zpStyleSheet(), selector);
     QVERIFY2(!body.isEmpty(), qPrintable(selector));
     for (const QString &declaration : declarations)
-        QVERIFY2(body.contains(compact(declaration)),
-                 qPrintable(selector + QLatin1String(": ") + body));
+        QVERIFY2(body.contains(compact(declaration)), qPrintable(selector + QLatin1String(": ") + body));
 }
 
 void tst_Design::familyRules_data()
@@ -266,12 +261,10 @@ void tst_Design::familyRules_data()
 
     QTest::addRow("dark status bar") << true << "CzpOnlineSupportDialog #statusBar"
                                      << "background: #383a3c";
-    QTest::addRow("dark dialog") << true << "CzpOnlineSupportDialog"
-                                 << "background-color: #383a3c";
+    QTest::addRow("dark dialog") << true << "CzpOnlineSupportDialog" << "background-color: #383a3c";
     QTest::addRow("dark footer") << true << "CzpOnlineSupportDialog #footerWidget"
                                  << "background: #2c2c2c";
-    QTest::addRow("dark icon area") << true << "CzpIconArea:hover"
-                                    << "background: transparent";
+    QTest::addRow("dark icon area") << true << "CzpIconArea:hover" << "background: transparent";
     QTest::addRow("light status bar") << false << "CzpOnlineSupportDialog #statusBar"
                                       << "background: #ffffff";
     QTest::addRow("light dialog") << false << "CzpOnlineSupportDialog"
@@ -290,8 +283,7 @@ void tst_Design::familyRules()
 
     zpSetDarkDesign(dark);
     const QString body = ruleBody(zpStyleSheet(), selector);
-    QVERIFY2(body.contains(compact(declaration)),
-             qPrintable(selector + QLatin1String(": ") + body));
+    QVERIFY2(body.contains(compact(declaration)), qPrintable(selector + QLatin1String(": ") + body));
 }
 
 void tst_Design::sheetsParseCleanly_data()
