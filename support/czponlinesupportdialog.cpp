@@ -58,11 +58,13 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
     statusBar->setSizeGripEnabled(false);
     ui->statusBarLayout->addWidget(statusBar);
 
-    if (applicationScreenshot.isNull())
-        statusBar->showMessage(tr("Could not take application screenshot"), 5000);
-
     initLanguageComboBox();
     updateScreenshotArea();
+
+    // After the language set-up, whose refill of the screenshot choice clears the status line:
+    // shown before it, the message would never be seen.
+    if (applicationScreenshot.isNull())
+        statusBar->showMessage(tr("Could not take application screenshot"), 5000);
 }
 
 CzpOnlineSupportDialog::~CzpOnlineSupportDialog()

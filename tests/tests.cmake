@@ -2,20 +2,15 @@
 # together under its own comment.
 
 # Screens, cursors, alerts, input validation and screenshots.
-# The cursor test carries a little cursor artwork of its own (the program has none), so that
-# the catalogue's sizes and hot spots can be seen.
+# The cursor test carries a little cursor artwork of its own (the program has none), one
+# image per name of the catalogue in both sizes, made by tests/scripts/make_cursor_artwork.py,
+# so that the catalogue's images, sizes and hot spots can be seen.
+file(GLOB zp_cursor_artwork RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/ZP8_items/Cursors/*.png)
 qt_add_resources(tst_zpcursors tst_zpcursors_artwork
     PREFIX "/"
     BASE data
-    FILES
-        data/ZP8_items/Cursors/arrow_32x32.png
-        data/ZP8_items/Cursors/arrow_64x64.png
-        data/ZP8_items/Cursors/cross_32x32.png
-        data/ZP8_items/Cursors/cross_64x64.png
-        data/ZP8_items/Cursors/pipette_32x32.png
-        data/ZP8_items/Cursors/pipette_64x64.png
-        data/ZP8_items/Cursors/densitometer_cursor_32x32.png
-        data/ZP8_items/Cursors/densitometer_cursor_64x64.png
+    FILES ${zp_cursor_artwork}
 )
 # The input rules once more without the toolkit's regular-expression compiler, on the slower
 # engine some platforms fall back to: long pasted texts must still be checked at once.

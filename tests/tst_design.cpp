@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 QStringList g_messages;
 
@@ -42,6 +44,92 @@ QString compact(QString declaration)
 {
     return declaration.remove(QLatin1Char(' '));
 }
+
+// One declaration of a style sheet: "selector { property: value; }", with the selector's
+// whitespace and the value's runs of whitespace made single blanks.
+struct SheetDeclaration
+{
+    QString selector;
+    QString property;
+    QString value;
+};
+
+QString singleBlanks(const QString &text)
+{
+    return text.simplified();
+}
+
+// Every declaration of the sheet in file order. Whatever the reader cannot place (text outside
+// a rule, a brace out of order, a declaration without a colon, an open comment) makes it fail
+// with the reason, so that no rule of the sheet can be dropped without notice.
+std::optional<QList<SheetDeclaration>> parseSheet(const QString &sheet, QString *error)
+{
+    QString text;
+    for (qsizetype at = 0; at < sheet.size();) {
+        const qsizetype open = sheet.indexOf(QLatin1String("/*"), at);
+        if (open < 0) {
+            text += sheet.mid(at);
+            break;
+        }
+        const qsizetype close = sheet.indexOf(QLatin1String("*/"), open + 2);
+        if (close < 0) {
+            *error = QStringLiteral("comment without end at %1").arg(open);
+            return std::nullopt;
+        }
+        text += sheet.mid(at, open - at) + QLatin1Char(' ');
+        at = close + 2;
+    }
+
+    QList<SheetDeclaration> declarations;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(QLatin1Char('{'), at);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(QLatin1Char('}'), open);
+        const QString head = text.mid(at, open - at);
+        if (close < 0 || head.contains(QLatin1Char('}'))
+            || text.mid(open + 1, close - open - 1).contains(QLatin1Char('{'))) {
+            *error = QStringLiteral("braces out of order near \"%1\"").arg(singleBlanks(head));
+            return std::nullopt;
+        }
+        QStringList selectors = head.split(QLatin1Char(','));
+        for (QString &selector : selectors)
+            selector = singleBlanks(selector);
+        const QString selector = selectors.join(QLatin1String(", "));
+        if (selectors.contains(QString())) {
+            *error = QStringLiteral("empty selector in \"%1\"").arg(singleBlanks(head));
+            return std::nullopt;
+        }
+        const QStringList body = text.mid(open + 1, close - open - 1).split(QLatin1Char(';'));
+        for (const QString &declaration : body) {
+            if (declaration.trimmed().isEmpty())
+                continue;
+            const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
+            const QString property = colon < 0 ? QString() : declaration.left(colon).trimmed();
+            if (property.isEmpty() || property.contains(QLatin1Char(' '))) {
+                *error = QStringLiteral("no declaration in \"%1 { %2 }\"")
+                             .arg(selector, singleBlanks(declaration));
+                return std::nullopt;
+            }
+            declarations.append({selector, property, singleBlanks(declaration.mid(colon + 1))});
+        }
+        at = close + 1;
+    }
+    if (!text.mid(at).trimmed().isEmpty()) {
+        *error = QStringLiteral("text outside a rule: \"%1\"").arg(singleBlanks(text.mid(at)));
+        return std::nullopt;
+    }
+    return declarations;
+}
+
+QString readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
 } // namespace
 
 class tst_Design final : public QObject
@@ -59,6 +147,10 @@ private Q_SLOTS:
     void familyRules();
     void sheetsParseCleanly_data();
     void sheetsParseCleanly();
+    void everyRuleOfBothSheets_data();
+    void everyRuleOfBothSheets();
+    void sheetReaderRefuses_data();
+    void sheetReaderRefuses();
 };
 
 void tst_Design::cleanup()
@@ -231,6 +323,100 @@ void tst_Design::sheetsParseCleanly()
     qInstallMessageHandler(previous);
     QVERIFY2(g_messages.filter(QStringLiteral("parse")).isEmpty(),
              qPrintable(g_messages.join(QLatin1Char('\n'))));
+}
+
+void tst_Design::everyRuleOfBothSheets_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<int>("column");
+
+    QTest::addRow("dark") << ":/zpDarkStyle.qss" << 2;
+    QTest::addRow("light") << ":/zp8style.qss" << 3;
+}
+
+// Both sheets against one table (tests/data/stylesheet_rules.tsv): a row per selector and
+// property with the dark and the light value, empty where a sheet has no such declaration. A
+// changed value, a lost or an added declaration fails.
+void tst_Design::everyRuleOfBothSheets()
+{
+    QFETCH(QString, resource);
+    QFETCH(int, column);
+
+    QFile tableFile(QFINDTESTDATA("data/stylesheet_rules.tsv"));
+    QVERIFY2(tableFile.open(QIODevice::ReadOnly | QIODevice::Text),
+             qPrintable(tableFile.fileName()));
+    const QStringList lines = QString::fromUtf8(tableFile.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("selector\tproperty\tdark\tlight"));
+    QHash<QPair<QString, QString>, QString> expected;
+    for (qsizetype index = 1; index < lines.size(); ++index) {
+        if (lines.at(index).isEmpty())
+            continue;
+        const QStringList fields = lines.at(index).split(QLatin1Char('\t'));
+        QVERIFY2(fields.size() == 4, qPrintable(QStringLiteral("line %1").arg(index + 1)));
+        const QPair<QString, QString> key(fields.at(0), fields.at(1));
+        QVERIFY2(!expected.contains(key), qPrintable(QStringLiteral("line %1").arg(index + 1)));
+        if (!fields.at(column).isEmpty())
+            expected.insert(key, fields.at(column));
+    }
+
+    const QString sheet = readResource(resource);
+    QVERIFY2(!sheet.isEmpty(), qPrintable(resource));
+    QString error;
+    const std::optional<QList<SheetDeclaration>> parsed = parseSheet(sheet, &error);
+    QVERIFY2(parsed, qPrintable(error));
+
+    QStringList differences;
+    QSet<QPair<QString, QString>> seen;
+    for (const SheetDeclaration &declaration : *parsed) {
+        const QPair<QString, QString> key(declaration.selector, declaration.property);
+        const QString where = declaration.selector + QLatin1String(" { ") + declaration.property
+                              + QLatin1String(": ");
+        if (seen.contains(key))
+            differences.append(QStringLiteral("declared twice: ") + where + declaration.value);
+        seen.insert(key);
+        if (!expected.contains(key))
+            differences.append(QStringLiteral("not in the table: ") + where + declaration.value);
+        else if (expected.value(key) != declaration.value)
+            differences.append(QStringLiteral("changed: ") + where + declaration.value
+                               + QLatin1String(", table: ") + expected.value(key));
+    }
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (!seen.contains(it.key()))
+            differences.append(QStringLiteral("missing from the sheet: ") + it.key().first
+                               + QLatin1String(" { ") + it.key().second + QLatin1String(": ")
+                               + it.value());
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    QCOMPARE(parsed->size(), expected.size());
+
+    // The application's own reading of the resource is the text compared here.
+    zpSetDarkDesign(column == 2);
+    QCOMPARE(zpStyleSheet(), sheet);
+}
+
+void tst_Design::sheetReaderRefuses_data()
+{
+    QTest::addColumn<QString>("sheet");
+
+    QTest::addRow("open comment") << "A { color: red; }\n/* B { color: blue; }";
+    QTest::addRow("missing close brace") << "A { color: red;\nB { color: blue; }";
+    QTest::addRow("stray close brace") << "A { color: red; } }\nB { color: blue; }";
+    QTest::addRow("declaration without colon") << "A { color red; }";
+    QTest::addRow("text after the last rule") << "A { color: red; }\nB";
+    QTest::addRow("empty selector in a list") << "A, { color: red; }";
+}
+
+// What the table comparison rests on: a sheet the reader cannot take apart fully is refused,
+// never read in part.
+void tst_Design::sheetReaderRefuses()
+{
+    QFETCH(QString, sheet);
+
+    QString error;
+    QVERIFY(!parseSheet(sheet, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(
+        parseSheet(QStringLiteral("A, B:hover { color: red; background: url(:/x.png) }"), &error));
 }
 
 QTEST_MAIN(tst_Design)

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +183,9 @@ private Q_SLOTS:
     void sameEntryDoesNothing();
     void resetDialogTexts_data();
     void resetDialogTexts();
+
+    void flagOfEveryEntry_data();
+    void flagOfEveryEntry();
 };
 
 void tst_LanguageSwitch::initTestCase()
@@ -420,6 +424,46 @@ void tst_LanguageSwitch::resetDialogTexts()
     QCOMPARE(child<QRadioButton>(&dialog, "deleteAllPrefsRadioButton")->text(), texts.all);
     QCOMPARE(child<QAbstractButton>(&dialog, "cancelPushButton")->text(), texts.cancel);
     QCOMPARE(child<QAbstractButton>(&dialog, "continuePushButton")->text(), texts.continueText);
+}
+
+void tst_LanguageSwitch::flagOfEveryEntry_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("flag");
+
+    QTest::addRow("US/English") << 0 << ":/ZP8_items/Logos/eng";
+    QTest::addRow("German") << 1 << ":/ZP8_items/Logos/de";
+    QTest::addRow("French") << 2 << ":/ZP8_items/Logos/fr";
+    QTest::addRow("Spanish") << 3 << ":/ZP8_items/Logos/es";
+}
+
+// Entry i shows the flag of its own language, pixel for pixel.
+void tst_LanguageSwitch::flagOfEveryEntry()
+{
+    QFETCH(int, index);
+    QFETCH(QString, flag);
+
+    CzpOnlineSupportDialog dialog;
+    const auto *languages = child<QComboBox>(&dialog, "languageComboBox");
+    const QIcon icon = languages->itemIcon(index);
+    const QSize size = languages->iconSize();
+    // Pixels only, whatever formats and ratios the two pictures carry.
+    const auto comparable = [](const QImage &image) {
+        QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        pixels.setDevicePixelRatio(1.0);
+        return pixels;
+    };
+
+    const QImage normal(flag + QStringLiteral(".png"));
+    QVERIFY(!normal.isNull());
+    QCOMPARE(comparable(icon.pixmap(size, 1.0).toImage()), comparable(normal));
+
+    // The flags differ from each other, or the comparison above would prove nothing.
+    for (const char *other : {"eng", "de", "fr", "es"}) {
+        const QString otherFlag = QStringLiteral(":/ZP8_items/Logos/") + QLatin1String(other);
+        if (otherFlag != flag)
+            QVERIFY(comparable(QImage(otherFlag + QStringLiteral(".png"))) != comparable(normal));
+    }
 }
 
 QTEST_MAIN(tst_LanguageSwitch)

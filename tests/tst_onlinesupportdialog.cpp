@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +121,10 @@ private Q_SLOTS:
     void statusLine();
     void rejectedWays_data();
     void rejectedWays();
+
+    void formGrid_data();
+    void formGrid();
+    void footerOrder();
 };
 
 void tst_OnlineSupportDialog::initTestCase()
@@ -656,6 +662,117 @@ void tst_OnlineSupportDialog::rejectedWays()
     });
     QCOMPARE(dialog.exec(), 0);
     QVERIFY(!dialog.isVisible());
+}
+
+void tst_OnlineSupportDialog::formGrid_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("columnSpan");
+    QTest::addColumn<QStringList>("boxItems"); // the items of a box layout in its cell
+
+    QTest::addRow("languageLabel") << "languageLabel" << 1 << 0 << 1 << QStringList();
+    QTest::addRow("languageComboBox") << "languageComboBox" << 1 << 1 << 1 << QStringList();
+    QTest::addRow("emailDescrLabel") << "emailDescrLabel" << 2 << 0 << 1 << QStringList();
+    QTest::addRow("horizontalLayout_4")
+        << "horizontalLayout_4" << 2 << 1 << 1 << QStringList{"emailLabel", "emailLineEdit"};
+    QTest::addRow("confirmEmailDescrLabel")
+        << "confirmEmailDescrLabel" << 3 << 0 << 1 << QStringList();
+    QTest::addRow("confirmEmailLineEdit") << "confirmEmailLineEdit" << 3 << 1 << 1 << QStringList();
+    QTest::addRow("nameDescrLabel") << "nameDescrLabel" << 4 << 0 << 1 << QStringList();
+    QTest::addRow("horizontalLayout_5")
+        << "horizontalLayout_5" << 4 << 1 << 1 << QStringList{"nameLabel", "nameLineEdit"};
+    QTest::addRow("screenshotComboBox") << "screenshotComboBox" << 5 << 0 << 1 << QStringList();
+    QTest::addRow("screenshotArea") << "screenshotArea" << 5 << 1 << 1 << QStringList();
+    QTest::addRow("ticketNumberLabel") << "ticketNumberLabel" << 6 << 0 << 1 << QStringList();
+    QTest::addRow("ticketNumberLineEdit") << "ticketNumberLineEdit" << 6 << 1 << 1 << QStringList();
+    QTest::addRow("subjectLabel") << "subjectLabel" << 7 << 0 << 1 << QStringList();
+    QTest::addRow("subjectLineEdit") << "subjectLineEdit" << 7 << 1 << 1 << QStringList();
+    QTest::addRow("descriptionLabel") << "descriptionLabel" << 8 << 0 << 1 << QStringList();
+    QTest::addRow("textEdit") << "textEdit" << 10 << 0 << 2 << QStringList();
+}
+
+namespace {
+QString itemName(QLayoutItem *item)
+{
+    if (item->widget())
+        return item->widget()->objectName();
+    if (item->layout())
+        return item->layout()->objectName();
+    return QStringLiteral("(spacer)");
+}
+} // namespace
+
+// Each widget of the form's grid in its cell; the grid holds the sixteen cells and nothing else
+// (rows 0 and 9 stay empty).
+void tst_OnlineSupportDialog::formGrid()
+{
+    QFETCH(QString, name);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, columnSpan);
+    QFETCH(QStringList, boxItems);
+
+    CzpOnlineSupportDialog dialog;
+    auto *grid = dialog.findChild<QGridLayout *>(QStringLiteral("gridLayout"));
+    QVERIFY(grid);
+    QCOMPARE(grid->parentWidget(), child(dialog, "descriptionWidget"));
+    QCOMPARE(grid->count(), 16);
+
+    int found = -1;
+    for (int index = 0; index < grid->count(); ++index) {
+        if (itemName(grid->itemAt(index)) == name) {
+            QVERIFY2(found < 0, "in two cells");
+            found = index;
+        }
+    }
+    QVERIFY2(found >= 0, "not in the grid");
+    int actualRow = -1;
+    int actualColumn = -1;
+    int rowSpan = 0;
+    int actualColumnSpan = 0;
+    grid->getItemPosition(found, &actualRow, &actualColumn, &rowSpan, &actualColumnSpan);
+    QCOMPARE(actualRow, row);
+    QCOMPARE(actualColumn, column);
+    QCOMPARE(rowSpan, 1);
+    QCOMPARE(actualColumnSpan, columnSpan);
+
+    if (QLayout *box = grid->itemAt(found)->layout()) {
+        QStringList items;
+        for (int index = 0; index < box->count(); ++index)
+            items.append(itemName(box->itemAt(index)));
+        QCOMPARE(items, boxItems);
+    } else {
+        QVERIFY(boxItems.isEmpty());
+    }
+}
+
+void tst_OnlineSupportDialog::footerOrder()
+{
+    CzpOnlineSupportDialog dialog;
+    auto *footer = dialog.findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_2"));
+    QVERIFY(footer);
+    QCOMPARE(footer->parentWidget(), child(dialog, "footerWidget"));
+
+    QStringList items;
+    for (int index = 0; index < footer->count(); ++index)
+        items.append(itemName(footer->itemAt(index)));
+    QCOMPARE(items,
+             (QStringList{"resetPrefsButton", "(spacer)", "cancelButton", "sendRequestButton"}));
+    // The spacer is what pushes "Cancel" and "Send request" to the right.
+    QCOMPARE(footer->itemAt(1)->spacerItem()->sizePolicy().horizontalPolicy(),
+             QSizePolicy::Expanding);
+
+    // And so they stand on the screen, left to right.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const int reset = child(dialog, "resetPrefsButton")->geometry().right();
+    const int cancel = child(dialog, "cancelButton")->geometry().left();
+    QVERIFY(reset < cancel);
+    QVERIFY(child(dialog, "cancelButton")->geometry().right()
+            < child(dialog, "sendRequestButton")->geometry().left());
+    dialog.close();
 }
 
 int main(int argc, char *argv[])

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+256"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+255"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Describa brevemente su incidencia y haga clic en «Enviar solicitud».</translation>
     </message>
@@ -129,7 +129,7 @@
         <translation>No hay ninguna imagen disponible</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-220"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-217"/>
         <source>Could not take application screenshot</source>
         <translation>No se ha podido realizar la captura automática</translation>
     </message>

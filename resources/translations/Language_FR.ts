@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+256"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+255"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Veuillez décrire brièvement votre problème, puis cliquer sur «&#xa0;Envoyer&#xa0;».</translation>
     </message>
@@ -106,7 +106,7 @@
     <message>
         <location line="+64"/>
         <source>Choose a screenshot</source>
-        <translation>Choisir une capture d'écran</translation>
+        <translation>Choisir une capture d&apos;écran</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -129,7 +129,7 @@
         <translation>Aucune image disponible</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-220"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-217"/>
         <source>Could not take application screenshot</source>
         <translation>Impossible de réaliser la capture automatique</translation>
     </message>
@@ -157,7 +157,7 @@
     <message>
         <location line="-2"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
-        <translation>L'image est trop grande pour être jointe. Veuillez utiliser une image plus petite.</translation>
+        <translation>L&apos;image est trop grande pour être jointe. Veuillez utiliser une image plus petite.</translation>
     </message>
     <message>
         <location line="+15"/>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+256"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+255"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descrivere brevemente il problema e fare clic su «Invia richiesta».</translation>
     </message>
@@ -129,7 +129,7 @@
         <translation>Nessuna immagine disponibile</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-220"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-217"/>
         <source>Could not take application screenshot</source>
         <translation>Impossibile acquisire lo screenshot automatico</translation>
     </message>
@@ -157,7 +157,7 @@
     <message>
         <location line="-2"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
-        <translation>L'immagine è troppo grande per essere allegata. Usa un'immagine più piccola.</translation>
+        <translation>L&apos;immagine è troppo grande per essere allegata. Usa un&apos;immagine più piccola.</translation>
     </message>
     <message>
         <location line="+15"/>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+256"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+255"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>문제를 간단히 설명한 후 [요청 보내기]를 클릭하십시오.</translation>
     </message>
@@ -129,7 +129,7 @@
         <translation>사용 가능한 이미지가 없습니다</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-220"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-217"/>
         <source>Could not take application screenshot</source>
         <translation>자동 스크린샷을 찍을 수 없습니다</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+256"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+255"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>请简要描述您的问题，然后单击“发送请求”。</translation>
     </message>
@@ -129,7 +129,7 @@
         <translation>没有可用的图像</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-220"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-217"/>
         <source>Could not take application screenshot</source>
         <translation>无法获取自动屏幕截图</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+256"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+255"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>請簡要描述您的問題，然後按一下「傳送請求」。</translation>
     </message>
@@ -129,7 +129,7 @@
         <translation>沒有可用的影像</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-220"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-217"/>
         <source>Could not take application screenshot</source>
         <translation>無法擷取自動螢幕截圖</translation>
     </message>

@@ -1,0 +1,355 @@
+// The support dialog's status line: every message it shows, each with its own display time,
+// brought about the way the user does (a field left, a file dropped, the screenshot area
+// clicked or hovered, "Send request", "Reset preferences") or, for the missing start-up
+// screenshot, on a screen without pixels.
+
+#include "app/czpapplicationsetup.h"
+#include "support/czponlinesupportdialog.h"
+#include "tests/support/zpsendfixture.h"
+#include "zpscreenprobe.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDropEvent>
+#include <QImage>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+enum class EzpTrigger {
+    NoStartupScreenshot,
+    InvalidEmail,
+    InvalidConfirmation,
+    DifferentConfirmation,
+    EmptySubject,
+    InvalidTicket,
+    Send,
+    ResetPreferences,
+    ClickWithScreenshot,
+    ClickWithoutScreenshot,
+    HoverOverScreenshot,
+    UnreadableDrop,
+    PictureDrop,
+    RefusedFileType,
+};
+
+// The time QStatusBar runs for its current message: it keeps one timer of its own for a
+// message with a time and none for a message shown until replaced. Waiting the times out for
+// real would hold the suite up for a minute; the timer is where they end up. -1 when more
+// than one runs, which the status bar never does by itself.
+int displayTime(const QStatusBar *statusBar)
+{
+    int time = 0;
+    int running = 0;
+    const QList<QTimer *> timers = statusBar->findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
+    for (const QTimer *timer : timers) {
+        if (timer->isActive()) {
+            time = timer->interval();
+            ++running;
+        }
+    }
+    return running > 1 ? -1 : time;
+}
+
+QStatusBar *statusBarOf(const QWidget *dialog)
+{
+    return dialog->findChild<QStatusBar *>(QStringLiteral("statusBar"));
+}
+
+template<typename T = QWidget>
+T *child(const QWidget *dialog, const char *name)
+{
+    return dialog->findChild<T *>(QString::fromLatin1(name));
+}
+
+// Child side: the dialog built on a screen without pixels, where the start-up grab gives a null
+// picture as a failed grab does.
+int runNoGrabProbe()
+{
+    CzpApplicationSetup::setupQApp();
+    CzpOnlineSupportDialog dialog;
+    const QStatusBar *statusBar = statusBarOf(&dialog);
+    ZpScreenProbe::printResult(QJsonObject{
+        {QStringLiteral("message"), statusBar->currentMessage()},
+        {QStringLiteral("time"), displayTime(statusBar)},
+    });
+    return 0;
+}
+
+// Drags the file onto the screenshot area and drops it there.
+void dropFile(QWidget *area, const QString &path)
+{
+    QMimeData mimeData;
+    mimeData.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mimeData, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(area, &enter);
+    if (!enter.isAccepted())
+        return;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mimeData, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(area, &drop);
+}
+
+QString supportedTypes()
+{
+    QStringList suffixes;
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const QByteArray &format : formats)
+        suffixes.append(QString::fromUtf8(format).toLower());
+    return suffixes.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(EzpTrigger)
+
+// Stands in for the desktop's image viewer, so that no real one opens.
+class ViewerStandIn final : public QObject
+{
+    Q_OBJECT
+
+public:
+    int opened = 0;
+
+public Q_SLOTS:
+    void open(const QUrl &) { ++opened; }
+};
+
+class tst_StatusLine final : public QObject, private ZpSendFixture
+{
+    Q_OBJECT
+
+public:
+    explicit tst_StatusLine(const QString &home)
+        : ZpSendFixture(home)
+    {}
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void displayTimes_data();
+    void displayTimes();
+
+private:
+    QTemporaryDir m_files; // the user's own files
+    ViewerStandIn m_viewer;
+};
+
+void tst_StatusLine::initTestCase()
+{
+    createPki();
+    QVERIFY(m_files.isValid());
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "open");
+}
+
+void tst_StatusLine::init()
+{
+    startServer();
+    writeLog("a line of the log\n");
+}
+
+void tst_StatusLine::cleanup()
+{
+    closeDialogAndServer();
+}
+
+void tst_StatusLine::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void tst_StatusLine::displayTimes_data()
+{
+    QTest::addColumn<EzpTrigger>("trigger");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("time");
+
+    QTest::addRow("no start-up screenshot")
+        << EzpTrigger::NoStartupScreenshot << "Could not take application screenshot" << 5000;
+    QTest::addRow("e-mail not valid")
+        << EzpTrigger::InvalidEmail << "The email address is not valid!" << 5000;
+    QTest::addRow("confirmation not valid")
+        << EzpTrigger::InvalidConfirmation << "The confirmed email address is not valid!" << 5000;
+    QTest::addRow("confirmation differs")
+        << EzpTrigger::DifferentConfirmation << "Email address and confirmed email address differ!"
+        << 5000;
+    QTest::addRow("subject empty") << EzpTrigger::EmptySubject << "The subject is empty!" << 5000;
+    QTest::addRow("ticket not valid")
+        << EzpTrigger::InvalidTicket << "The ticket number is not valid!" << 5000;
+    QTest::addRow("sending") << EzpTrigger::Send << "Sending support request ..." << 5000;
+    // "Continue" with the reset dialog's preset choice, the Zephane preferences.
+    QTest::addRow("reset result") << EzpTrigger::ResetPreferences
+                                  << "Zephane preferences were deleted." << 5000;
+    QTest::addRow("viewer opens soon")
+        << EzpTrigger::ClickWithScreenshot << "Image will be shown soon in image viewer" << 2500;
+    QTest::addRow("nothing for the viewer")
+        << EzpTrigger::ClickWithoutScreenshot << "No screenshot to show in image viewer" << 5000;
+    QTest::addRow("hover hint") << EzpTrigger::HoverOverScreenshot
+                                << "Click screenshot to open in image viewer." << 2500;
+    QTest::addRow("unreadable drop")
+        << EzpTrigger::UnreadableDrop << "Could not read dropped image file" << 5000;
+    QTest::addRow("picture dropped")
+        << EzpTrigger::PictureDrop << "Own screenshot image file dropped" << 2500;
+    QTest::addRow("file type refused")
+        << EzpTrigger::RefusedFileType
+        << QStringLiteral("File type txt is not supported. Use only: ") + supportedTypes() << 0;
+}
+
+void tst_StatusLine::displayTimes()
+{
+    QFETCH(EzpTrigger, trigger);
+    QFETCH(QString, message);
+    QFETCH(int, time);
+
+    if (trigger == EzpTrigger::NoStartupScreenshot) {
+        const QJsonObject result = ZpScreenProbe::run(
+            QStringLiteral("noGrab"),
+            QJsonArray{ZpScreenProbe::screen(QStringLiteral("blank"), 0, 0, 0, 0, 1.0)});
+        QVERIFY2(!result.contains(QStringLiteral("probeError")),
+                 qPrintable(result.value(QStringLiteral("probeError")).toString()));
+        QCOMPARE(result.value(QStringLiteral("message")).toString(), message);
+        QCOMPARE(result.value(QStringLiteral("time")).toInt(), time);
+        return;
+    }
+
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    ZpModalAnswerer answerer;
+    m_server->setHoldReplies(true);
+    CzpOnlineSupportDialog *dialog = openDialog();
+    QStatusBar *statusBar = statusBarOf(dialog);
+    // A message of the opening (the hint after a language change, say) must not be taken for
+    // the one under test; its timer goes with the next round of deferred deletions.
+    statusBar->clearMessage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(displayTime(statusBar), 0);
+
+    auto *screenshotChoice = child<QComboBox>(dialog, "screenshotComboBox");
+    auto *area = child<QToolButton>(dialog, "screenshotArea");
+    const auto leaveField = [dialog](const char *name, const QString &text) {
+        auto *field = child<QLineEdit>(dialog, name);
+        field->setText(text);
+        QMetaObject::invokeMethod(field, "editingFinished");
+    };
+    const auto chooseScreenshot = [&](int type) {
+        screenshotChoice->setCurrentIndex(screenshotChoice->findData(type));
+        QCOMPARE(screenshotChoice->currentData().toInt(), type);
+    };
+
+    switch (trigger) {
+    case EzpTrigger::NoStartupScreenshot:
+        break;
+    case EzpTrigger::InvalidEmail:
+        leaveField("emailLineEdit", QStringLiteral("not an address"));
+        break;
+    case EzpTrigger::InvalidConfirmation:
+        leaveField("confirmEmailLineEdit", QStringLiteral("not an address"));
+        break;
+    case EzpTrigger::DifferentConfirmation:
+        leaveField("confirmEmailLineEdit", QStringLiteral("someone.else@example.com"));
+        break;
+    case EzpTrigger::EmptySubject:
+        leaveField("subjectLineEdit", QString());
+        break;
+    case EzpTrigger::InvalidTicket:
+        leaveField("ticketNumberLineEdit", QStringLiteral("no number"));
+        break;
+    case EzpTrigger::Send:
+        zpSendButton(dialog)->click();
+        break;
+    case EzpTrigger::ResetPreferences: {
+        // The reset dialog runs its own loop; its "Continue" is pressed once it is up.
+        bool answered = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (answered || !modal || modal == dialog)
+                return;
+            if (auto *button
+                = modal->findChild<QPushButton *>(QStringLiteral("continuePushButton"))) {
+                answered = true;
+                button->click();
+            }
+        });
+        poll.start(20);
+        child<QPushButton>(dialog, "resetPrefsButton")->click();
+        QVERIFY(answered);
+        break;
+    }
+    case EzpTrigger::ClickWithScreenshot:
+        chooseScreenshot(1);
+        QTest::mouseClick(area, Qt::LeftButton);
+        QTRY_COMPARE(m_viewer.opened, 1);
+        m_viewer.opened = 0;
+        break;
+    case EzpTrigger::ClickWithoutScreenshot:
+        chooseScreenshot(0);
+        QTest::mouseClick(area, Qt::LeftButton);
+        break;
+    case EzpTrigger::HoverOverScreenshot: {
+        chooseScreenshot(1);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(area, &enter);
+        break;
+    }
+    case EzpTrigger::UnreadableDrop: {
+        const QString path = m_files.filePath(QStringLiteral("broken.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        dropFile(area, path);
+        break;
+    }
+    case EzpTrigger::PictureDrop: {
+        const QString path = m_files.filePath(QStringLiteral("picture.png"));
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(path, "PNG"));
+        dropFile(area, path);
+        break;
+    }
+    case EzpTrigger::RefusedFileType: {
+        const QString path = m_files.filePath(QStringLiteral("notes.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("text");
+        file.close();
+        dropFile(area, path);
+        break;
+    }
+    }
+
+    QCOMPARE(statusBar->currentMessage(), message);
+    QCOMPARE(displayTime(statusBar), time);
+    QVERIFY(answerer.boxes.isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    // A home of its own before the application exists: the sending archives the fake home's
+    // files, the reset looks for preferences there, and nothing touches the real home.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    ZpSendFixture::makeFakeHome(home);
+
+    QApplication app(argc, argv);
+    if (ZpScreenProbe::requestedProbe() == QLatin1String("noGrab"))
+        return runNoGrabProbe();
+
+    tst_StatusLine test(home.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_statusline.moc"
