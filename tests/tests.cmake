@@ -27,7 +27,8 @@ set_tests_properties(tst_inputvalidation_without_jit PROPERTIES
 
 # Sending, the service request and the local support service: a loopback TLS test server,
 # an independent multipart reader (tests/scripts) and the service binary itself.
-foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_serviceload)
+foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_serviceload
+        tst_serviceattack)
     if(TARGET ${zp_test})
         target_sources(${zp_test} PRIVATE
             ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.cpp
