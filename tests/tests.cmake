@@ -28,7 +28,7 @@ set_tests_properties(tst_inputvalidation_without_jit PROPERTIES
 # Sending, the service request and the local support service: a loopback TLS test server,
 # an independent multipart reader (tests/scripts) and the service binary itself.
 foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_serviceload
-        tst_serviceattack)
+        tst_serviceattack tst_serviceproxy)
     if(TARGET ${zp_test})
         target_sources(${zp_test} PRIVATE
             ${CMAKE_CURRENT_SOURCE_DIR}/support/zptlstestserver.cpp
@@ -44,6 +44,11 @@ foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_servicel
         endif()
     endif()
 endforeach()
+
+# The reverse-proxy test runs nginx with the server block shipped in packaging/nginx.
+if(TARGET tst_serviceproxy)
+    target_compile_definitions(tst_serviceproxy PRIVATE ZP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()
 
 # Translations: the catalogue check runs scripts/update-translations with the toolkit's lupdate
 # over the program's sources into a temporary copy of the catalogues.
