@@ -5,7 +5,8 @@
 //    beginning "ERROR" (a 5xx would be the service's own failure);
 //  - a 200 stores exactly one complete request, whose record and archive hold what the
 //    request carried, and only a request of the rules gets one: the six parts once each, the
-//    query fields, an address of the tool's rule;
+//    query fields, an address of the tool's rule. The service reads the body as it arrives;
+//    the parts are checked against the library's reading of the whole body at once;
 //  - any other answer leaves the spool as it was, with nothing half-assembled.
 
 #include "fuzz/emailreference.h"
@@ -85,6 +86,36 @@ public:
     }
 };
 
+// The service reads the body part by part as it arrives. What it accepted is held against
+// the library's other reading, the whole body at once into Request::files.
+class WholeBodyReader final : public httplib::Server
+{
+public:
+    WholeBodyReader()
+    {
+        set_payload_max_length(64 * 1024);
+        Post(".*", [this](const httplib::Request &request, httplib::Response &response) {
+            m_request = request;
+            m_read = true;
+            response.set_content("read", "text/plain");
+        });
+    }
+    // The request as read whole, or nothing when the library could not read it so.
+    const httplib::Request *read(const std::uint8_t *data, std::size_t size)
+    {
+        m_read = false;
+        m_request = httplib::Request();
+        BufferStream stream(data, size);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        return m_read ? &m_request : nullptr;
+    }
+
+private:
+    httplib::Request m_request;
+    bool m_read = false;
+};
+
 struct Logged
 {
     bool called = false;
@@ -101,6 +132,7 @@ struct Service
     fs::path root;
     std::unique_ptr<RequestSpool> spool;
     FuzzServer server;
+    WholeBodyReader wholeBody;
     Logged logged;
 };
 
@@ -142,14 +174,16 @@ bool holdsOnce(const httplib::Request &request, const char *name)
     return request.files.count(name) == 1;
 }
 
-void checkStored(const std::string &id, const httplib::Request &request)
+void checkStored(const std::string &id,
+                 const httplib::Request &request,
+                 const httplib::Request &whole)
 {
     const fs::path folder = g_service->root / id;
     ZP_FUZZ_CHECK(fs::is_directory(folder), "the accepted request has no folder");
     ZP_FUZZ_CHECK(spoolEntries(folder) == 2, "the request folder does not hold two files");
 
     const auto part = [&](const char *name) -> const httplib::MultipartFormData & {
-        return request.files.find(name)->second;
+        return whole.files.find(name)->second;
     };
     const QByteArray archive = fileBytes(folder / "archive.zip");
     ZP_FUZZ_CHECK(archive.toStdString() == part("zip").content,
@@ -260,14 +294,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     ZP_FUZZ_CHECK(after == before + 1, "an accepted request did not add exactly one folder");
     const httplib::Request &request = logged.request;
+    const httplib::Request *whole = service.wholeBody.read(data, size);
+    ZP_FUZZ_CHECK(whole, "an accepted request does not read as a whole body");
     for (const char *name : {"email", "ticket", "subject", "problem", "standalone", "zip"})
-        ZP_FUZZ_CHECK(holdsOnce(request, name), "a request without its six parts was accepted");
-    ZP_FUZZ_CHECK(request.files.size() == 6, "a request with more parts was accepted");
+        ZP_FUZZ_CHECK(holdsOnce(*whole, name), "a request without its six parts was accepted");
+    ZP_FUZZ_CHECK(whole->files.size() == 6, "a request with more parts was accepted");
     ZP_FUZZ_CHECK(request.get_param_value("action") == "jump"
                       && request.get_param_value("jp") == "getsupport"
                       && request.get_param_value("appid") == "qzc",
                   "a request for another page was accepted");
-    ZP_FUZZ_CHECK(zpfuzz::referenceEmail(request.files.find("email")->second.content),
+    ZP_FUZZ_CHECK(zpfuzz::referenceEmail(whole->files.find("email")->second.content),
                   "an address outside the rule was accepted");
 
     std::string id;
@@ -285,7 +321,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 id = name;
         }
     }
-    checkStored(id, request);
+    checkStored(id, request, *whole);
     std::error_code ignored;
     fs::remove_all(service.root / id, ignored);
     return 0;

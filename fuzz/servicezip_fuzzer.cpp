@@ -1,6 +1,6 @@
 // The service's archive check on any bytes: it must come to an answer (the fuzzer's time
 // limit catches one that does not), give the same answer twice, and an archive it takes
-// must list entries whose sizes add up within the service's limit of 4 GiB.
+// must list at most 65,536 entries whose sizes add up within the service's limit of 4 GiB.
 
 #include "fuzz/fuzzsupport.h"
 #include "supportrequest.h"
@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     ZP_FUZZ_CHECK(entries.size() == again.size(), "entries differ between two readings");
+    ZP_FUZZ_CHECK(entries.size() <= 65536, "an archive beyond the entry limit was taken");
     unsigned long long total = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         ZP_FUZZ_CHECK(entries[i].name == again[i].name && entries[i].size == again[i].size

@@ -1,7 +1,9 @@
 // supportcourier-service: a local stand-in for the maker's support web service. It accepts
 // the support tool's HTTPS request, checks it, files it in a spool folder and answers
-// "OK <request id>" (or a 4xx status and "ERROR <reason>").
+// "OK <request id>" (or a 4xx status and "ERROR <reason>"). Connections, TLS and their limits
+// are ConnectionServer's; cpp-httplib reads each request; supportrequest.cpp judges it.
 
+#include "connectionserver.h"
 #include "requestspool.h"
 #include "selfsignedcertificate.h"
 #include "serviceoptions.h"
@@ -60,6 +62,18 @@ bool ensureCertificate(const ServiceOptions &options, CertificateFiles &files)
     return true;
 }
 
+// The library's request handling over a connection the service accepted itself: one request
+// per connection, closed after the answer.
+class SupportHttp final : public httplib::Server
+{
+public:
+    void serve(httplib::Stream &stream, const std::function<void()> &endOfHead)
+    {
+        bool closed = false;
+        process_request(stream, true, closed, [&endOfHead](httplib::Request &) { endOfHead(); });
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -81,12 +95,13 @@ int main(int argc, char **argv)
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     // A client that hangs up mid-answer must not end the service.
     std::signal(SIGPIPE, SIG_IGN);
 
     CertificateFiles certificate;
-    if (!ensureCertificate(options, certificate))
+    if (!options.plainHttp && !ensureCertificate(options, certificate))
         return 1;
 
     RequestSpool spool(options.spoolDir);
@@ -95,72 +110,95 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    auto server = std::make_unique<httplib::SSLServer>(certificate.certificate.c_str(),
-                                                       certificate.key.c_str());
-    if (!server->is_valid() && options.certificateFile.empty()) {
+    ConnectionLimits limits;
+    limits.maxConnections = options.maxConnections;
+    limits.maxPerAddress = options.maxPerAddress;
+    limits.headDeadline = std::chrono::seconds(options.headTimeoutSeconds);
+    limits.bodyGrace = std::chrono::seconds(options.bodyTimeoutSeconds);
+    limits.minBodyRate = options.minBodyRate;
+
+    SupportHttp http;
+    http.set_payload_max_length(options.maxBytes);
+    http.set_logger([](const httplib::Request &request, const httplib::Response &response) {
+        logLine(requestLogLine(request, response));
+    });
+    SupportLimits supportLimits;
+    supportLimits.archive.maxExpandedBytes = options.maxExpandedBytes;
+    supportLimits.behindProxy = options.plainHttp;
+    installSupportRoutes(http, spool, supportLimits);
+
+    ConnectionServer server(
+        limits,
+        [&http](httplib::Stream &stream, const std::function<void()> &endOfHead) {
+            http.serve(stream, endOfHead);
+        },
+        logLine);
+
+    if (!options.plainHttp
+        && !server.useCertificate(
+            certificate.certificate.string(), certificate.key.string(), error)) {
+        if (!options.certificateFile.empty()) {
+            logLine("supportcourier-service: " + error);
+            return 1;
+        }
         // A generated pair that does not load (torn by a crash, edited by hand) is replaced.
-        logLine("supportcourier-service: the stored certificate does not load; generating a "
-                "new one");
+        logLine("supportcourier-service: the stored certificate does not load (" + error
+                + "); generating a new one");
         std::error_code ignored;
         fs::remove(certificate.certificate, ignored);
         fs::remove(certificate.key, ignored);
         if (!ensureCertificate(options, certificate))
             return 1;
-        server = std::make_unique<httplib::SSLServer>(certificate.certificate.c_str(),
-                                                      certificate.key.c_str());
-    }
-    if (!server->is_valid()) {
-        logLine("supportcourier-service: cannot load the certificate "
-                + certificate.certificate.string() + " with the key " + certificate.key.string());
-        return 1;
-    }
-
-    server->set_payload_max_length(options.maxBytes);
-    // The tool sends one request per connection. A connection kept open after its answer
-    // would hold one of the few worker threads idle for the keep-alive time while other
-    // clients wait in the queue, so every answer closes its connection.
-    server->set_keep_alive_max_count(1);
-    server->set_logger([](const httplib::Request &request, const httplib::Response &response) {
-        logLine(requestLogLine(request, response));
-    });
-    installSupportRoutes(*server, spool);
-
-    int port = options.port;
-    if (port == 0) {
-        port = server->bind_to_any_port(options.listenAddress);
-        if (port <= 0) {
-            logLine("supportcourier-service: cannot listen on " + options.listenAddress);
+        if (!server.useCertificate(
+                certificate.certificate.string(), certificate.key.string(), error)) {
+            logLine("supportcourier-service: " + error);
             return 1;
         }
-    } else if (!server->bind_to_port(options.listenAddress, port)) {
+    }
+
+    const int port = server.listen(options.listenAddress, options.port, error);
+    if (port <= 0) {
         logLine("supportcourier-service: cannot listen on " + options.listenAddress + ":"
-                + std::to_string(port) + " (is another service using the port?)");
+                + std::to_string(options.port) + " (" + error
+                + "; is another service using the port?)");
         return 1;
     }
 
     const std::string host = options.listenAddress.find(':') != std::string::npos
                                  ? "[" + options.listenAddress + "]"
                                  : options.listenAddress;
-    logLine("supportcourier-service: listening on https://" + host + ":" + std::to_string(port)
+    logLine(std::string("supportcourier-service: listening on ")
+            + (options.plainHttp ? "http://" : "https://") + host + ":" + std::to_string(port)
             + "/zp-service/<language>.html");
-    logLine("supportcourier-service: certificate " + certificate.certificate.string() + " (SHA-256 "
-            + certificateFingerprint(certificate.certificate) + ")");
+    if (!options.plainHttp) {
+        logLine("supportcourier-service: certificate " + certificate.certificate.string()
+                + " (SHA-256 " + certificateFingerprint(certificate.certificate) + ")");
+    }
     logLine("supportcourier-service: requests are stored in "
             + fs::absolute(spool.root()).string());
+    logLine("supportcourier-service: limits: " + std::to_string(limits.maxConnections)
+            + " connections, " + std::to_string(limits.maxPerAddress)
+            + " per address; request head within " + std::to_string(limits.headDeadline.count())
+            + " s of connecting (at most " + std::to_string(limits.maxHeaderLines)
+            + " header lines, " + std::to_string(limits.maxHeadBytes)
+            + " bytes); body pauses up to " + std::to_string(limits.bodyGrace.count())
+            + " s, at least " + std::to_string(limits.minBodyRate) + " bytes/s; body up to "
+            + std::to_string(options.maxBytes) + " bytes; archive up to "
+            + std::to_string(supportLimits.archive.maxEntries) + " entries, "
+            + std::to_string(supportLimits.archive.maxExpandedBytes) + " bytes inflated");
 
-    httplib::SSLServer &running = *server;
-    std::thread signalWatcher([&running, stopSignals] {
+    std::thread signalWatcher([&server, stopSignals] {
         int received = 0;
         sigwait(&stopSignals, &received);
-        if (running.is_running())
+        if (received != SIGUSR1)
             logLine("supportcourier-service: stopping");
-        running.stop();
+        server.stop();
     });
 
-    const bool served = running.listen_after_bind();
+    server.run();
 
     // Wake the watcher if the server ended on its own.
-    pthread_kill(signalWatcher.native_handle(), SIGTERM);
+    pthread_kill(signalWatcher.native_handle(), SIGUSR1);
     signalWatcher.join();
-    return served ? 0 : 1;
+    return 0;
 }

@@ -15,11 +15,13 @@ namespace {
 
 bool writeWholeFile(const fs::path &path, const std::string &content, std::string &error)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = "cannot create " + path.string() + ": " + std::strerror(errno);
         return false;
     }
+    // The mask may have taken away more than group and others' bits.
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
     const char *data = content.data();
     std::size_t left = content.size();
     while (left > 0) {
@@ -47,6 +49,52 @@ bool writeWholeFile(const fs::path &path, const std::string &content, std::strin
     return true;
 }
 
+// One private folder: created 0700 and set so, as the mask may have left it otherwise.
+bool makePrivateFolder(const fs::path &path, std::string &error)
+{
+    if (::mkdir(path.c_str(), S_IRWXU) != 0) {
+        error = "cannot create " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::chmod(path.c_str(), S_IRWXU) != 0) {
+        error = "cannot protect " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// The folder and its missing parents, each private; an existing spool is made private too,
+// unless it is not the user's own or a shared folder (one with the sticky bit, like /tmp),
+// which must not be taken over.
+bool preparePrivateFolder(const fs::path &path, std::string &error)
+{
+    struct stat info;
+    if (::lstat(path.c_str(), &info) == 0) {
+        if (!S_ISDIR(info.st_mode)) {
+            error = path.string() + " is not a folder";
+            return false;
+        }
+        if (info.st_uid != ::geteuid() || (info.st_mode & S_ISVTX)) {
+            error = path.string()
+                    + " is shared or belongs to another user; choose a folder of "
+                      "your own";
+            return false;
+        }
+        if ((info.st_mode & 07777) != S_IRWXU && ::chmod(path.c_str(), S_IRWXU) != 0) {
+            error = "cannot protect " + path.string() + ": " + std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    const fs::path parent = path.parent_path();
+    std::error_code ignored;
+    if (!parent.empty() && parent != path && !fs::exists(parent, ignored)
+        && !preparePrivateFolder(parent, error)) {
+        return false;
+    }
+    return makePrivateFolder(path, error);
+}
+
 void syncDirectory(const fs::path &path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -65,15 +113,18 @@ RequestSpool::RequestSpool(fs::path root)
 
 bool RequestSpool::prepare(std::string &error)
 {
-    std::error_code failure;
-    fs::create_directories(m_root, failure);
-    if (!failure) {
-        fs::remove_all(m_incoming, failure);
-        if (!failure)
-            fs::create_directories(m_incoming, failure);
+    if (!preparePrivateFolder(m_root, error)) {
+        error = "cannot prepare the spool folder: " + error;
+        return false;
     }
+    std::error_code failure;
+    fs::remove_all(m_incoming, failure);
     if (failure) {
         error = "cannot prepare the spool folder " + m_root.string() + ": " + failure.message();
+        return false;
+    }
+    if (!makePrivateFolder(m_incoming, error)) {
+        error = "cannot prepare the spool folder: " + error;
         return false;
     }
     return true;
@@ -107,7 +158,7 @@ std::string RequestSpool::newRequestId() const
 
 bool RequestSpool::store(const std::string &id,
                          const std::string &requestJson,
-                         const std::string &archive,
+                         const fs::path &archiveFile,
                          std::string &error) const
 {
     const fs::path assembling = m_incoming / id;
@@ -118,14 +169,18 @@ bool RequestSpool::store(const std::string &id,
         error = "request id " + id + " is taken";
         return false;
     }
-    if (!fs::create_directory(assembling, failure)) {
-        error = "cannot create " + assembling.string() + ": "
-                + (failure ? failure.message() : std::string("it exists"));
+    if (!makePrivateFolder(assembling, error))
         return false;
-    }
 
-    const bool written = writeWholeFile(assembling / "archive.zip", archive, error)
-                         && writeWholeFile(assembling / "request.json", requestJson, error);
+    bool written = true;
+    fs::rename(archiveFile, assembling / "archive.zip", failure);
+    if (failure) {
+        error = "cannot move the archive into " + assembling.string() + ": " + failure.message();
+        written = false;
+    } else {
+        ::chmod((assembling / "archive.zip").c_str(), S_IRUSR | S_IWUSR);
+        written = writeWholeFile(assembling / "request.json", requestJson, error);
+    }
     if (written) {
         syncDirectory(assembling);
         fs::rename(assembling, finished, failure);

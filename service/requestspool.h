@@ -6,6 +6,8 @@
 // The folder of received requests. Each request is one sub-folder named by its id, holding
 // request.json and archive.zip. A request is assembled in the hidden ".incoming" folder and
 // moved into place by one rename, so a reader (or a crash) never sees half a request.
+// Requests hold personal data: every folder is private to the service's user (0700) and every
+// file too (0600), whatever the file-creation mask and wherever the spool lies.
 class RequestSpool final
 {
 public:
@@ -17,12 +19,16 @@ public:
     // A new id, unique within this spool: UTC time to the second plus random hex digits.
     std::string newRequestId() const;
 
+    // Files the request: its record, and the archive file, which must lie in incomingFolder()
+    // and is moved, not copied.
     bool store(const std::string &id,
                const std::string &requestJson,
-               const std::string &archive,
+               const std::filesystem::path &archiveFile,
                std::string &error) const;
 
     const std::filesystem::path &root() const { return m_root; }
+    // Where uploads are written while they arrive; on the spool's file system.
+    const std::filesystem::path &incomingFolder() const { return m_incoming; }
 
 private:
     std::filesystem::path m_root;

@@ -47,6 +47,16 @@ const char *serviceUsage()
            "  --data DIR         data folder (default $XDG_DATA_HOME/supportcourier-service)\n"
            "  --spool DIR        folder of the received requests (default DATA/spool)\n"
            "  --max-bytes N      largest request body accepted (default 67108864)\n"
+           "  --max-expanded-bytes N\n"
+           "                     most bytes an archive may inflate to (default 4294967296)\n"
+           "  --max-connections N  open connections in all (default 512)\n"
+           "  --max-per-address N  open connections from one client address (default 64)\n"
+           "  --head-timeout S   time from connecting to the end of the request head, TLS\n"
+           "                     handshake included (default 180; the tool's handshake waits\n"
+           "                     while its user answers the certificate question)\n"
+           "  --body-timeout S   longest pause within a request body (default 10)\n"
+           "  --min-body-rate N  bytes a second a body must average after that (default 1024)\n"
+           "  --plain-http       no TLS, for a reverse proxy in front; loopback addresses only\n"
            "  --help             show this text\n";
 }
 
@@ -70,10 +80,17 @@ std::optional<ServiceOptions> parseServiceOptions(int argc, char **argv, std::st
             options.help = true;
             continue;
         }
+        if (name == "--plain-http" && !hasValue) {
+            options.plainHttp = true;
+            continue;
+        }
 
         const bool takesValue = name == "--listen" || name == "--port" || name == "--cert"
                                 || name == "--key" || name == "--data" || name == "--spool"
-                                || name == "--max-bytes";
+                                || name == "--max-bytes" || name == "--max-expanded-bytes"
+                                || name == "--max-connections" || name == "--max-per-address"
+                                || name == "--head-timeout" || name == "--body-timeout"
+                                || name == "--min-body-rate";
         if (!takesValue) {
             error = "unknown option " + name;
             return std::nullopt;
@@ -116,12 +133,53 @@ std::optional<ServiceOptions> parseServiceOptions(int argc, char **argv, std::st
                 return std::nullopt;
             }
             options.maxBytes = static_cast<std::size_t>(bytes);
+        } else {
+            // The limits: positive numbers within reason.
+            const unsigned long long most
+                = name == "--head-timeout" || name == "--body-timeout" ? 86400ull
+                  : name == "--max-connections" || name == "--max-per-address"
+                      ? 100000ull
+                      : std::numeric_limits<std::uint64_t>::max();
+            unsigned long long number = 0;
+            if (!parseUnsigned(value, most, number) || number == 0) {
+                error = name + " needs a positive number up to " + std::to_string(most);
+                return std::nullopt;
+            }
+            if (name == "--max-expanded-bytes") {
+                options.maxExpandedBytes = number;
+            } else if (name == "--max-connections") {
+                options.maxConnections = static_cast<std::size_t>(number);
+            } else if (name == "--max-per-address") {
+                options.maxPerAddress = static_cast<std::size_t>(number);
+                options.maxPerAddressGiven = true;
+            } else if (name == "--head-timeout") {
+                options.headTimeoutSeconds = static_cast<unsigned>(number);
+            } else if (name == "--body-timeout") {
+                options.bodyTimeoutSeconds = static_cast<unsigned>(number);
+            } else {
+                options.minBodyRate = static_cast<std::size_t>(number);
+            }
         }
     }
 
     if (options.certificateFile.empty() != options.keyFile.empty()) {
         error = "--cert and --key go together";
         return std::nullopt;
+    }
+    if (options.plainHttp) {
+        // Unencrypted requests carry personal data: they may only come from this machine.
+        const std::string &address = options.listenAddress;
+        if (address != "::1" && address != "localhost" && address.rfind("127.", 0) != 0) {
+            error = "--plain-http listens on a loopback address only (127.0.0.1, ::1)";
+            return std::nullopt;
+        }
+        if (!options.certificateFile.empty()) {
+            error = "--plain-http takes no certificate: TLS ends at the proxy";
+            return std::nullopt;
+        }
+        // Every request comes from the proxy's address; the proxy limits per client.
+        if (!options.maxPerAddressGiven)
+            options.maxPerAddress = options.maxConnections;
     }
     if (options.dataDir.empty())
         options.dataDir = defaultDataDir();

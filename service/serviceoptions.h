@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,15 @@ struct ServiceOptions
     std::filesystem::path dataDir;  // generated certificate; default below
     std::filesystem::path spoolDir; // received requests; default <dataDir>/spool
     std::size_t maxBytes = 64 * 1024 * 1024;
+    // Plain HTTP on a loopback address, for a TLS reverse proxy in front (packaging/nginx).
+    bool plainHttp = false;
+    std::size_t maxConnections = 512;
+    std::size_t maxPerAddress = 64; // in plain HTTP behind a proxy: maxConnections
+    bool maxPerAddressGiven = false;
+    unsigned headTimeoutSeconds = 180; // TLS handshake and request head
+    unsigned bodyTimeoutSeconds = 10;  // longest pause in a body, and the rate's grace
+    std::size_t minBodyRate = 1024;    // bytes a second
+    std::uint64_t maxExpandedBytes = std::uint64_t(4) << 30;
     bool help = false;
 };
 

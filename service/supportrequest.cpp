@@ -1,14 +1,22 @@
 #include "supportrequest.h"
 
+#include "connectionserver.h"
 #include "jsonwriter.h"
 #include "requestspool.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <functional>
 #include <httplib.h>
 #include <memory>
+#include <regex>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -22,9 +30,6 @@ constexpr std::array<const char *, 5> textPartNames
 // Query fields the tool always sends; the first three have fixed values.
 constexpr std::array<const char *, 7> queryNames
     = {"action", "jp", "os", "version", "email", "name", "appid"};
-
-// Refuse archives that claim to expand beyond this: checking them would only burn time.
-constexpr std::uint64_t maxExpandedArchiveBytes = std::uint64_t(4) << 30;
 
 // For the log line of the same request: the logger runs on the handler's thread right after
 // it. The answer as written here (the library may compress the body on its way out), and why
@@ -63,21 +68,112 @@ struct ZipFileClose
     void operator()(zip_file_t *file) const { zip_fclose(file); }
 };
 
-// A part the request is known to hold once. The library's own getter returns a copy, which
-// for the archive means megabytes per call.
-const httplib::MultipartFormData &formPart(const httplib::Request &request, const char *name)
+// The parts of a multipart body as they arrived: text parts in memory, the archive in a file.
+struct ReceivedPart
 {
-    return request.files.find(name)->second;
-}
+    std::string name;
+    std::string filename;
+    std::string content; // empty for the archive, which is in the upload file
+    bool inFile = false;
+};
 
-// Checks the request; on a refusal fills the response and returns false.
-bool checkRequest(const httplib::Request &request, httplib::Response &response)
+struct ReceivedForm
 {
-    if (!request.is_multipart_form_data()) {
-        refuse(response, 400, "the body is not multipart/form-data");
-        return false;
+    std::vector<ReceivedPart> parts;
+
+    std::size_t count(const char *name) const
+    {
+        return static_cast<std::size_t>(
+            std::count_if(parts.begin(), parts.end(), [name](const ReceivedPart &part) {
+                return part.name == name;
+            }));
     }
+    // A part the form is known to hold.
+    const ReceivedPart &part(const char *name) const
+    {
+        return *std::find_if(parts.begin(), parts.end(), [name](const ReceivedPart &part) {
+            return part.name == name;
+        });
+    }
+};
 
+// The archive as it is uploaded: written to a private file in the spool's incoming folder,
+// removed again unless the spool takes it over.
+class UploadFile final
+{
+public:
+    explicit UploadFile(std::filesystem::path folder)
+        : m_folder(std::move(folder))
+    {}
+    ~UploadFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(m_path, ignored);
+        }
+    }
+    UploadFile(const UploadFile &) = delete;
+    UploadFile &operator=(const UploadFile &) = delete;
+
+    bool open(std::string &error)
+    {
+        std::string pattern = (m_folder / "upload-XXXXXX").string();
+        m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (m_fd < 0) {
+            error = "cannot create an upload file in " + m_folder.string() + ": "
+                    + std::strerror(errno);
+            return false;
+        }
+        m_path = pattern;
+        ::fchmod(m_fd, S_IRUSR | S_IWUSR);
+        return true;
+    }
+    bool write(const char *data, std::size_t size, std::string &error)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(m_fd, data, size);
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                error = "cannot write " + m_path.string() + ": " + std::strerror(errno);
+                return false;
+            }
+            data += written;
+            size -= static_cast<std::size_t>(written);
+            m_size += static_cast<std::uint64_t>(written);
+        }
+        return true;
+    }
+    // Flushed and closed; the file is complete on disk.
+    bool finish(std::string &error)
+    {
+        const bool flushed = ::fsync(m_fd) == 0;
+        const bool closed = ::close(m_fd) == 0;
+        m_fd = -1;
+        if (!flushed || !closed) {
+            error = "cannot flush " + m_path.string() + ": " + std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    // The spool moved the file away.
+    void release() { m_path.clear(); }
+
+    bool isOpen() const { return m_fd >= 0; }
+    const std::filesystem::path &path() const { return m_path; }
+    std::uint64_t size() const { return m_size; }
+
+private:
+    std::filesystem::path m_folder;
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    std::uint64_t m_size = 0;
+};
+
+bool checkQuery(const httplib::Request &request, httplib::Response &response)
+{
     for (const char *name : queryNames) {
         const std::size_t count = request.get_param_value_count(name);
         if (count != 1) {
@@ -97,9 +193,14 @@ bool checkRequest(const httplib::Request &request, httplib::Response &response)
         refuse(response, 400, "unknown page: expected action=jump, jp=getsupport, appid=qzc");
         return false;
     }
+    return true;
+}
 
+// Checks the parts; on a refusal fills the response and returns false.
+bool checkForm(const ReceivedForm &form, httplib::Response &response)
+{
     for (const char *name : partNames) {
-        const std::size_t count = request.files.count(name);
+        const std::size_t count = form.count(name);
         if (count != 1) {
             refuse(response,
                    400,
@@ -107,19 +208,17 @@ bool checkRequest(const httplib::Request &request, httplib::Response &response)
             return false;
         }
     }
-    if (request.files.size() != partNames.size()) {
-        for (const auto &part : request.files) {
-            if (std::find_if(partNames.begin(),
-                             partNames.end(),
-                             [&](const char *name) { return part.first == name; })
-                == partNames.end()) {
-                refuse(response, 400, "unexpected part \"" + part.first + "\"");
-                return false;
-            }
+    for (const ReceivedPart &part : form.parts) {
+        if (std::find_if(partNames.begin(),
+                         partNames.end(),
+                         [&](const char *name) { return part.name == name; })
+            == partNames.end()) {
+            refuse(response, 400, "unexpected part \"" + part.name + "\"");
+            return false;
         }
     }
     for (const char *name : textPartNames) {
-        const httplib::MultipartFormData &part = formPart(request, name);
+        const ReceivedPart &part = form.part(name);
         if (!part.filename.empty()) {
             refuse(response, 400, std::string("part \"") + name + "\" must be text, not a file");
             return false;
@@ -129,12 +228,12 @@ bool checkRequest(const httplib::Request &request, httplib::Response &response)
             return false;
         }
     }
-    if (formPart(request, "zip").filename.empty()) {
+    if (!form.part("zip").inFile) {
         refuse(response, 400, "part \"zip\" must be a file");
         return false;
     }
 
-    if (!isValidEmailAddress(formPart(request, "email").content)) {
+    if (!isValidEmailAddress(form.part("email").content)) {
         refuse(response, 422, "the e-mail address is not valid");
         return false;
     }
@@ -143,8 +242,10 @@ bool checkRequest(const httplib::Request &request, httplib::Response &response)
 
 std::string requestRecord(const std::string &id,
                           const httplib::Request &request,
-                          const std::string &archive,
-                          const std::vector<ArchiveEntry> &entries)
+                          const ReceivedForm &form,
+                          std::uint64_t archiveBytes,
+                          const std::vector<ArchiveEntry> &entries,
+                          bool behindProxy)
 {
     JsonWriter json;
     json.beginObject();
@@ -154,10 +255,18 @@ std::string requestRecord(const std::string &id,
     json.value(utcTimestamp());
     json.key("client");
     json.beginObject();
-    json.key("address");
-    json.value(request.remote_addr);
-    json.key("port");
-    json.value(request.remote_port);
+    const std::string forwardedFor = request.get_header_value("X-Real-IP");
+    if (behindProxy && !forwardedFor.empty()) {
+        json.key("address");
+        json.value(forwardedFor);
+        json.key("proxy");
+        json.value(request.remote_addr);
+    } else {
+        json.key("address");
+        json.value(request.remote_addr);
+        json.key("port");
+        json.value(request.remote_port);
+    }
     json.endObject();
     json.key("language");
     json.value(request.matches.size() > 1 ? request.matches[1].str() : std::string());
@@ -172,7 +281,7 @@ std::string requestRecord(const std::string &id,
     json.beginObject();
     for (const char *name : textPartNames) {
         json.key(name);
-        json.value(formPart(request, name).content);
+        json.value(form.part(name).content);
     }
     json.endObject();
     json.key("archive");
@@ -180,9 +289,9 @@ std::string requestRecord(const std::string &id,
     json.key("file");
     json.value("archive.zip");
     json.key("uploadedName");
-    json.value(formPart(request, "zip").filename);
+    json.value(form.part("zip").filename);
     json.key("bytes");
-    json.value(static_cast<std::uint64_t>(archive.size()));
+    json.value(archiveBytes);
     json.key("entries");
     json.beginArray();
     for (const ArchiveEntry &entry : entries) {
@@ -202,17 +311,76 @@ std::string requestRecord(const std::string &id,
 }
 
 void handleSupportRequest(const RequestSpool &spool,
+                          const SupportLimits &limits,
                           const httplib::Request &request,
-                          httplib::Response &response)
+                          httplib::Response &response,
+                          const httplib::ContentReader &readContent)
 {
-    if (!checkRequest(request, response))
+    if (!request.is_multipart_form_data()) {
+        refuse(response, 400, "the body is not multipart/form-data");
+        return;
+    }
+    if (!checkQuery(request, response))
         return;
 
-    const std::string &archive = formPart(request, "zip").content;
+    ReceivedForm form;
+    UploadFile upload(spool.incomingFolder());
+    std::size_t textBytes = 0;
+    bool textTooLarge = false;
+    std::string storeProblem;
+    const bool read = readContent(
+        [&](const httplib::MultipartFormData &header) {
+            form.parts.push_back({header.name, header.filename, std::string(), false});
+            // The first archive goes to disk; anything else counts as text.
+            if (header.name == "zip" && !header.filename.empty() && !upload.isOpen()
+                && upload.path().empty()) {
+                if (!upload.open(storeProblem))
+                    return false;
+                form.parts.back().inFile = true;
+            }
+            return true;
+        },
+        [&](const char *data, std::size_t size) {
+            ReceivedPart &part = form.parts.back();
+            if (part.inFile)
+                return upload.write(data, size, storeProblem);
+            textBytes += size;
+            if (textBytes > limits.maxTextBytes) {
+                textTooLarge = true;
+                return false;
+            }
+            part.content.append(data, size);
+            return true;
+        });
+    if (!storeProblem.empty()) {
+        answer(response, 500, "ERROR the request could not be stored");
+        t_internalProblem = storeProblem;
+        return;
+    }
+    if (textTooLarge) {
+        refuse(response, 413, "the text parts are larger than this service accepts");
+        return;
+    }
+    if (!read) {
+        // The library set 413 for a body over the limit and 400 for a malformed one.
+        if (response.status == 413)
+            refuse(response, 413, "the request is larger than this service accepts");
+        else
+            refuse(response, 400, "the body is not a complete multipart/form-data body");
+        return;
+    }
+    if (!checkForm(form, response))
+        return;
+
+    if (!upload.finish(storeProblem)) {
+        answer(response, 500, "ERROR the request could not be stored");
+        t_internalProblem = storeProblem;
+        return;
+    }
     std::vector<ArchiveEntry> entries;
     std::string problem;
-    if (!readZipArchive(archive, entries, problem)) {
-        refuse(response, 422, "the archive is not a readable zip file: " + problem);
+    if (!readZipFile(upload.path(), entries, problem, limits.archive)) {
+        refuse(response, 422, "the archive " + problem);
         return;
     }
     if (entries.empty()) {
@@ -221,79 +389,258 @@ void handleSupportRequest(const RequestSpool &spool,
     }
 
     const std::string id = spool.newRequestId();
-    if (!spool.store(id, requestRecord(id, request, archive, entries), archive, problem)) {
+    if (!spool.store(id,
+                     requestRecord(id, request, form, upload.size(), entries, limits.behindProxy),
+                     upload.path(),
+                     problem)) {
         // Not the client's fault: a 5xx, and a body the tool does not take for success.
         answer(response, 500, "ERROR the request could not be stored");
         t_internalProblem = problem;
         return;
     }
+    upload.release();
     answer(response, 200, "OK " + id);
 }
 
-} // namespace
+// Every reason completes "the archive ...".
+const std::string unreadable = "is not a readable zip file: ";
 
-bool readZipArchive(const std::string &data, std::vector<ArchiveEntry> &entries, std::string &error)
+std::uint32_t littleEndian32(const unsigned char *bytes)
 {
-    entries.clear();
-    zip_error_t zipError;
-    zip_error_init(&zipError);
-    zip_source_t *source = zip_source_buffer_create(data.data(), data.size(), 0, &zipError);
-    if (!source) {
-        error = zip_error_strerror(&zipError);
-        zip_error_fini(&zipError);
-        return false;
-    }
-    std::unique_ptr<zip_t, ZipDiscard> archive(
-        zip_open_from_source(source, ZIP_CHECKCONS | ZIP_RDONLY, &zipError));
-    if (!archive) {
-        zip_source_free(source);
-        error = zip_error_strerror(&zipError);
-        zip_error_fini(&zipError);
-        return false;
-    }
-    zip_error_fini(&zipError);
+    return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16
+           | std::uint32_t(bytes[3]) << 24;
+}
 
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+std::uint64_t littleEndian64(const unsigned char *bytes)
+{
+    return std::uint64_t(littleEndian32(bytes)) | std::uint64_t(littleEndian32(bytes + 4)) << 32;
+}
+
+// The largest number of entries any end-of-directory record near the end of the archive
+// declares, zip64 records included. libzip sets up one structure per declared entry before it
+// has read them, so an archive is judged by this first. Every candidate counts: which of them
+// libzip settles on is its business.
+using ArchiveReader
+    = std::function<bool(std::uint64_t offset, std::size_t size, unsigned char *out)>;
+
+std::uint64_t declaredEntryCount(std::uint64_t archiveSize, const ArchiveReader &readAt)
+{
+    constexpr std::size_t endRecordSize = 22;
+    constexpr std::size_t searched = endRecordSize + 0xffff;
+    if (archiveSize < endRecordSize)
+        return 0;
+    const std::size_t tailSize
+        = static_cast<std::size_t>(std::min<std::uint64_t>(archiveSize, searched));
+    const std::uint64_t tailOffset = archiveSize - tailSize;
+    std::vector<unsigned char> tail(tailSize);
+    if (!readAt(tailOffset, tailSize, tail.data()))
+        return 0;
+
+    std::uint64_t largest = 0;
+    for (std::size_t at = tailSize - endRecordSize + 1; at-- > 0;) {
+        const unsigned char *record = tail.data() + at;
+        if (littleEndian32(record) != 0x06054b50)
+            continue;
+        const std::uint64_t entries = std::uint64_t(record[10]) | std::uint64_t(record[11]) << 8;
+        largest = std::max(largest, entries);
+        // A zip64 locator right before the record points at the zip64 record.
+        const std::uint64_t recordOffset = tailOffset + at;
+        if (recordOffset < 20)
+            continue;
+        unsigned char locator[20];
+        if (!readAt(recordOffset - 20, sizeof locator, locator)
+            || littleEndian32(locator) != 0x07064b50) {
+            continue;
+        }
+        const std::uint64_t zip64Offset = littleEndian64(locator + 8);
+        unsigned char zip64[56];
+        if (zip64Offset <= archiveSize - sizeof zip64 && readAt(zip64Offset, sizeof zip64, zip64)
+            && littleEndian32(zip64) == 0x06064b50) {
+            largest = std::max({largest, littleEndian64(zip64 + 24), littleEndian64(zip64 + 32)});
+        }
+    }
+    return largest;
+}
+
+bool checkZipEntries(zip_t *archive,
+                     std::vector<ArchiveEntry> &entries,
+                     std::string &error,
+                     const ArchiveLimits &limits)
+{
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || static_cast<std::uint64_t>(count) > limits.maxEntries) {
+        error = "holds more than " + std::to_string(limits.maxEntries) + " entries";
+        return false;
+    }
+    const std::string expansionLimit
+        = "expands to more than " + std::to_string(limits.maxExpandedBytes) + " bytes";
+
+    // Declared sizes first: an archive that admits to too much is refused before anything
+    // is inflated.
+    std::uint64_t declared = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0) {
+            error = unreadable + zip_strerror(archive);
+            return false;
+        }
+        const std::string name = stat.name ? stat.name : "";
+        if (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE) {
+            error = "holds an entry compressed with method " + std::to_string(stat.comp_method)
+                    + " (only stored and deflated entries are accepted): " + name;
+            return false;
+        }
+        if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
+            error = "holds an encrypted entry: " + name;
+            return false;
+        }
+        declared += stat.size;
+        if (stat.size > limits.maxExpandedBytes || declared > limits.maxExpandedBytes) {
+            error = expansionLimit;
+            return false;
+        }
+    }
+
+    // Then every entry inflated, counting what really comes out: an entry may stop at the
+    // size it declares and not a byte later.
     std::uint64_t expanded = 0;
     std::vector<char> buffer(64 * 1024);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), index, 0, &stat) != 0) {
-            error = zip_strerror(archive.get());
+        if (zip_stat_index(archive, index, 0, &stat) != 0) {
+            error = unreadable + zip_strerror(archive);
             return false;
         }
-        expanded += stat.size;
-        if (expanded > maxExpandedArchiveBytes) {
-            error = "it expands to more than 4 GiB";
-            return false;
-        }
-
-        std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive.get(), index, 0));
+        const std::string name = stat.name ? stat.name : "an entry";
+        std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive, index, 0));
         if (!file) {
-            error = zip_strerror(archive.get());
+            error = unreadable + name + ": " + zip_strerror(archive);
             return false;
         }
         std::uint64_t read = 0;
         for (;;) {
-            const zip_int64_t got = zip_fread(file.get(), buffer.data(), buffer.size());
+            // One byte beyond the declared size is enough to catch a lie.
+            const std::uint64_t wanted
+                = std::min<std::uint64_t>(buffer.size(), stat.size - read + 1);
+            const zip_int64_t got = zip_fread(file.get(), buffer.data(), wanted);
             if (got < 0) {
-                error = std::string(stat.name ? stat.name : "an entry") + ": "
-                        + zip_file_strerror(file.get());
+                error = unreadable + name + ": " + zip_file_strerror(file.get());
                 return false;
             }
             if (got == 0)
                 break;
             read += static_cast<std::uint64_t>(got);
+            expanded += static_cast<std::uint64_t>(got);
+            if (read > stat.size) {
+                error = "holds an entry that inflates to more than the " + std::to_string(stat.size)
+                        + " bytes it declares: " + name;
+                return false;
+            }
+            if (expanded > limits.maxExpandedBytes) {
+                error = expansionLimit;
+                return false;
+            }
         }
         if (read != stat.size) {
-            error = std::string(stat.name ? stat.name : "an entry") + ": truncated";
+            error = unreadable + name + ": truncated";
             return false;
         }
         entries.push_back({stat.name ? stat.name : std::string(), stat.size, stat.comp_size});
     }
     return true;
+}
+
+zip_t *openZip(zip_source_t *source, std::string &error)
+{
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_t *archive = zip_open_from_source(source, ZIP_CHECKCONS | ZIP_RDONLY, &zipError);
+    if (!archive)
+        error = unreadable + zip_error_strerror(&zipError);
+    zip_error_fini(&zipError);
+    return archive;
+}
+
+} // namespace
+
+bool readZipArchive(const std::string &data,
+                    std::vector<ArchiveEntry> &entries,
+                    std::string &error,
+                    const ArchiveLimits &limits)
+{
+    entries.clear();
+    const std::uint64_t declared = declaredEntryCount(
+        data.size(), [&data](std::uint64_t offset, std::size_t size, unsigned char *out) {
+            if (offset > data.size() || size > data.size() - offset)
+                return false;
+            std::memcpy(out, data.data() + offset, size);
+            return true;
+        });
+    if (declared > limits.maxEntries) {
+        error = "holds more than " + std::to_string(limits.maxEntries) + " entries";
+        return false;
+    }
+
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t *source = zip_source_buffer_create(data.data(), data.size(), 0, &zipError);
+    if (!source) {
+        error = unreadable + zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+        return false;
+    }
+    zip_error_fini(&zipError);
+    std::unique_ptr<zip_t, ZipDiscard> archive(openZip(source, error));
+    if (!archive) {
+        zip_source_free(source);
+        return false;
+    }
+    return checkZipEntries(archive.get(), entries, error, limits);
+}
+
+bool readZipFile(const std::filesystem::path &path,
+                 std::vector<ArchiveEntry> &entries,
+                 std::string &error,
+                 const ArchiveLimits &limits)
+{
+    entries.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        error = unreadable + std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    const std::uint64_t declared = declaredEntryCount(
+        static_cast<std::uint64_t>(info.st_size),
+        [fd](std::uint64_t offset, std::size_t size, unsigned char *out) {
+            return ::pread(fd, out, size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size);
+        });
+    ::close(fd);
+    if (declared > limits.maxEntries) {
+        error = "holds more than " + std::to_string(limits.maxEntries) + " entries";
+        return false;
+    }
+
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t *source = zip_source_file_create(path.c_str(), 0, -1, &zipError);
+    if (!source) {
+        error = unreadable + zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+        return false;
+    }
+    zip_error_fini(&zipError);
+    std::unique_ptr<zip_t, ZipDiscard> archive(openZip(source, error));
+    if (!archive) {
+        zip_source_free(source);
+        return false;
+    }
+    return checkZipEntries(archive.get(), entries, error, limits);
 }
 
 namespace {
@@ -353,16 +700,20 @@ void ignoreRanges(const httplib::Request &request)
 
 } // namespace
 
-void installSupportRoutes(httplib::Server &server, const RequestSpool &spool)
+void installSupportRoutes(httplib::Server &server,
+                          const RequestSpool &spool,
+                          const SupportLimits &limits)
 {
     const char *servicePath = R"(/zp-service/([A-Za-z]{2})\.html)";
     server.Post(servicePath,
-                [&spool](const httplib::Request &request, httplib::Response &response) {
+                [&spool, limits](const httplib::Request &request,
+                                 httplib::Response &response,
+                                 const httplib::ContentReader &readContent) {
                     t_answer.clear();
                     t_internalProblem.clear();
                     ignoreRanges(request);
                     try {
-                        handleSupportRequest(spool, request, response);
+                        handleSupportRequest(spool, limits, request, response, readContent);
                     } catch (const std::exception &failure) {
                         answer(response, 500, "ERROR internal failure");
                         t_internalProblem = failure.what();
@@ -378,14 +729,38 @@ void installSupportRoutes(httplib::Server &server, const RequestSpool &spool)
     // to its end however large it grows. The tool always sends the length up front, so a
     // body without one is refused before anything of it is read (411 Length Required), and
     // the connection is closed rather than reading on into the unread body.
+    // A repeated Content-Length, or one that is not a plain number, leaves the end of the body
+    // open to interpretation (RFC 9112, 6.3): the library would take the first and a proxy in
+    // front perhaps another. Refused before the body is read.
     server.set_pre_routing_handler(
         [](const httplib::Request &request, httplib::Response &response) {
-            if (!request.has_header("Transfer-Encoding"))
-                return httplib::Server::HandlerResponse::Unhandled;
-            ignoreRanges(request);
-            refuse(response, 411, "send the request with a Content-Length, not in chunks");
-            response.set_header("Connection", "close");
-            return httplib::Server::HandlerResponse::Handled;
+            // Nothing but the service's page takes a body: anything else is answered before
+            // a byte of it is read, let alone kept.
+            static const std::regex servicePage(R"(/zp-service/[A-Za-z]{2}\.html)");
+            if (!std::regex_match(request.path, servicePage)) {
+                ignoreRanges(request);
+                refuse(response, 404, "no such page");
+                response.set_header("Connection", "close");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            if (request.has_header("Transfer-Encoding")) {
+                ignoreRanges(request);
+                refuse(response, 411, "send the request with a Content-Length, not in chunks");
+                response.set_header("Connection", "close");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            const std::size_t lengths = request.get_header_value_count("Content-Length");
+            const std::string length = request.get_header_value("Content-Length");
+            if (lengths > 1
+                || (lengths == 1
+                    && (length.empty() || length.size() > 19
+                        || length.find_first_not_of("0123456789") != std::string::npos))) {
+                ignoreRanges(request);
+                refuse(response, 400, "a repeated or malformed Content-Length");
+                response.set_header("Connection", "close");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            return httplib::Server::HandlerResponse::Unhandled;
         });
 
     // Every other refusal (unknown path, body too large, malformed request) still gets a
@@ -393,6 +768,13 @@ void installSupportRoutes(httplib::Server &server, const RequestSpool &spool)
     const httplib::Server::HandlerWithResponse errorPage
         = [](const httplib::Request &request, httplib::Response &response) {
               ignoreRanges(request);
+              if (requestHeadOverLimit()) {
+                  // The head was cut at the limit; whatever the library made of the rest.
+                  response.body.clear();
+                  refuse(response, 431, "the request head is larger than this service accepts");
+                  response.set_header("Connection", "close");
+                  return httplib::Server::HandlerResponse::Handled;
+              }
               if (!response.body.empty())
                   return httplib::Server::HandlerResponse::Unhandled;
               switch (response.status) {

@@ -22,11 +22,17 @@ set_tests_properties(tst_inputvalidation_without_jit PROPERTIES
 
 # The tests that start the local support service need it built first.
 if(TARGET supportcourier-service)
-    foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_serviceload)
+    foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_serviceload
+            tst_serviceattack tst_serviceproxy)
         if(TARGET ${zp_test})
             add_dependencies(${zp_test} supportcourier-service)
         endif()
     endforeach()
+endif()
+
+# The reverse-proxy test runs nginx with the server block shipped in packaging/nginx.
+if(TARGET tst_serviceproxy)
+    target_compile_definitions(tst_serviceproxy PRIVATE ZP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()
 
 # Translations: the catalogue check runs scripts/update-translations with the toolkit's lupdate

@@ -539,6 +539,18 @@ void tst_Service::malformedRequests_data()
         << head + "Content-Type: " + multipartType + "\r\nTransfer-Encoding: chunked\r\n\r\n"
                + QByteArray::number(complete.size(), 16) + "\r\n" + complete + "\r\n0\r\n\r\n"
         << 411;
+    // Two lengths leave the end of the body open to interpretation: the first one, the last
+    // one, or a proxy's choice. Whatever they say, the request is refused.
+    const QByteArray length = QByteArray::number(complete.size());
+    const QByteArray typed = head + "Content-Type: " + multipartType + "\r\n";
+    QTest::addRow("Content-Length twice, the same")
+        << typed + "Content-Length: " + length + "\r\nContent-Length: " + length + "\r\n\r\n"
+               + complete
+        << 400;
+    QTest::addRow("Content-Length twice, contradictory")
+        << typed + "Content-Length: " + length + "\r\nContent-Length: 10\r\n\r\n" + complete << 400;
+    QTest::addRow("Content-Length as a list")
+        << typed + "Content-Length: " + length + ", " + length + "\r\n\r\n" + complete << 400;
     QTest::addRow("declared length over the limit")
         << head + "Content-Type: " + multipartType
                + "\r\nContent-Length: " + QByteArray::number(maxBytes + 1) + "\r\n\r\n"

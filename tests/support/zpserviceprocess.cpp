@@ -11,6 +11,10 @@ ZpServiceProcess::~ZpServiceProcess()
 
 QString ZpServiceProcess::binary()
 {
+    // Another build of the service, for example a release build to measure.
+    const QString other = qEnvironmentVariable("ZP_TEST_SERVICE_BINARY");
+    if (!other.isEmpty())
+        return QFileInfo(other).isExecutable() ? other : QString();
 #ifdef SUPPORTCOURIER_SERVICE_BINARY
     const QString path = QStringLiteral(SUPPORTCOURIER_SERVICE_BINARY);
     return QFileInfo(path).isExecutable() ? path : QString();
@@ -43,7 +47,7 @@ bool ZpServiceProcess::start(const QString &dataDir,
     }
 
     static const QRegularExpression listening(
-        QStringLiteral("listening on https://\\S+:(\\d+)/zp-service/"));
+        QStringLiteral("listening on https?://\\S+:(\\d+)/zp-service/"));
     const QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
         const QRegularExpressionMatch match = listening.match(log());

@@ -11,15 +11,17 @@ public:
     ZpServiceProcess() = default;
     ~ZpServiceProcess();
 
-    // The built service binary, or empty when the build has none.
+    // The built service binary (or the one ZP_TEST_SERVICE_BINARY names), or empty when the
+    // build has none.
     static QString binary();
 
     // Starts the service with "--port 0 --data dataDir" and the extra arguments, and waits
-    // until it reports the port it listens on.
+    // until it reports the port it listens on (https, or http with --plain-http).
     bool start(const QString &dataDir, const QStringList &extraArguments, QString *error);
     void stop();
 
     int port() const { return m_port; }
+    qint64 processId() const { return m_process.processId(); }
     QString hostAndPort() const { return QStringLiteral("localhost:%1").arg(m_port); }
     // Everything the service wrote to standard error so far.
     QString log();

@@ -1,0 +1,932 @@
+// The local support service under hostile traffic, run as its own process on loopback. The
+// attackers connect from other loopback addresses (127.0.0.2 and up) than the legitimate
+// client (127.0.0.1), as a flood from the network would, and every attack is bounded in count
+// and time. The figures are printed, so that a run shows what the service did.
+
+#include "tests/support/zpserviceprocess.h"
+#include "tests/support/zptlstestserver.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+#include <QtTest>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <array>
+#include <cerrno>
+#include <memory>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int legitimateRequests = 20;
+// How often the attackers' sockets are looked at while they wait for their handshakes.
+constexpr int handshakePollMs = 20;
+// Every trickling connection has sent its first bytes by then.
+constexpr int trickleStartMs = 1500;
+// One trickle step: a byte or a header line this often.
+constexpr int trickleStepMs = 100;
+// Silent for most of the hurried service's 2 s head deadline, as a person reading a question.
+constexpr int personsPauseMs = 1500;
+constexpr qint64 quickAnswerMs = 1000;
+
+// ---- zip archives whose every byte the test chooses --------------------------------------
+
+quint32 crc32(const QByteArray &data)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : data)
+        crc = table[(crc ^ static_cast<quint8>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+template<typename T>
+void put(QByteArray &out, T value)
+{
+    char bytes[sizeof(T)];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, sizeof(T));
+}
+
+struct ZipEntry
+{
+    QByteArray name;
+    QByteArray data; // as stored: compressed for deflate
+    quint16 method = 0;
+    quint32 crc = 0;
+    quint32 size = 0; // the uncompressed size the archive declares
+};
+
+ZipEntry storedEntry(const QByteArray &name, const QByteArray &content)
+{
+    return {name, content, 0, crc32(content), quint32(content.size())};
+}
+
+// Raw deflate data: qCompress gives a zlib stream behind a four-byte length.
+QByteArray deflated(const QByteArray &content)
+{
+    const QByteArray zlib = qCompress(content, 9);
+    return zlib.mid(6, zlib.size() - 10);
+}
+
+// With zip64 the end records carry the entry count in 64 bits, as any archive of more than
+// 65,535 entries must.
+QByteArray buildZip(const QList<ZipEntry> &entries, bool zip64 = false)
+{
+    QByteArray zip;
+    QByteArray directory;
+    for (const ZipEntry &entry : entries) {
+        const quint32 offset = quint32(zip.size());
+        for (const bool central : {false, true}) {
+            QByteArray &out = central ? directory : zip;
+            put<quint32>(out, central ? 0x02014b50 : 0x04034b50);
+            if (central)
+                put<quint16>(out, 20);
+            put<quint16>(out, 20);
+            put<quint16>(out, 0);
+            put<quint16>(out, entry.method);
+            put<quint16>(out, 0);
+            put<quint16>(out, 0x21);
+            put<quint32>(out, entry.crc);
+            put<quint32>(out, quint32(entry.data.size()));
+            put<quint32>(out, entry.size);
+            put<quint16>(out, quint16(entry.name.size()));
+            put<quint16>(out, 0);
+            if (central) {
+                put<quint16>(out, 0);
+                put<quint16>(out, 0);
+                put<quint16>(out, 0);
+                put<quint32>(out, 0);
+                put<quint32>(out, offset);
+            }
+            out += entry.name;
+            if (!central)
+                out += entry.data;
+        }
+    }
+    const quint64 directoryOffset = quint64(zip.size());
+    zip += directory;
+    const quint64 count = quint64(entries.size());
+    if (zip64) {
+        const quint64 recordOffset = quint64(zip.size());
+        put<quint32>(zip, 0x06064b50);
+        put<quint64>(zip, 44);
+        put<quint16>(zip, 45);
+        put<quint16>(zip, 45);
+        put<quint32>(zip, 0);
+        put<quint32>(zip, 0);
+        put<quint64>(zip, count);
+        put<quint64>(zip, count);
+        put<quint64>(zip, quint64(directory.size()));
+        put<quint64>(zip, directoryOffset);
+        put<quint32>(zip, 0x07064b50);
+        put<quint32>(zip, 0);
+        put<quint64>(zip, recordOffset);
+        put<quint32>(zip, 1);
+    }
+    put<quint32>(zip, 0x06054b50);
+    put<quint16>(zip, 0);
+    put<quint16>(zip, 0);
+    put<quint16>(zip, zip64 ? 0xFFFF : quint16(count));
+    put<quint16>(zip, zip64 ? 0xFFFF : quint16(count));
+    put<quint32>(zip, quint32(directory.size()));
+    put<quint32>(zip, quint32(directoryOffset));
+    put<quint16>(zip, 0);
+    return zip;
+}
+
+QByteArray manyEntries(int count)
+{
+    QList<ZipEntry> entries;
+    entries.reserve(count);
+    const QByteArray content("x");
+    for (int i = 0; i < count; ++i)
+        entries.append(storedEntry("f/" + QByteArray::number(i), content));
+    return buildZip(entries, count > 0xFFFF);
+}
+
+// An archive of another maker's program: a bzip2 entry, from Python's zipfile.
+QByteArray bzip2Zip()
+{
+    QProcess python;
+    python.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import io, sys, zipfile\n"
+                                 "buffer = io.BytesIO()\n"
+                                 "with zipfile.ZipFile(buffer, 'w', zipfile.ZIP_BZIP2) as z:\n"
+                                 "    z.writestr('ZP9/LogFiles/LogFile.txt', bytes(8 << 20))\n"
+                                 "sys.stdout.buffer.write(buffer.getvalue())\n")});
+    python.waitForFinished(30000);
+    return python.readAllStandardOutput();
+}
+
+const QByteArray &smallZip()
+{
+    static const QByteArray zip = buildZip(
+        {storedEntry("ZP9/LogFiles/LogFile.txt", QByteArray("log line\n").repeated(20))});
+    return zip;
+}
+
+// ---- requests ------------------------------------------------------------------------------
+
+const QString query = QStringLiteral("action=jump&jp=getsupport&os=Linux12.0__64&version=9.1.7"
+                                     "&email=someone@example.com&name=Someone&appid=qzc");
+
+QHttpMultiPart *multipart(const QByteArray &archive)
+{
+    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    const QList<QPair<QByteArray, QByteArray>> texts{{"email", "someone@example.com"},
+                                                     {"ticket", ""},
+                                                     {"subject", "Scanner stops"},
+                                                     {"problem", "It stops."},
+                                                     {"standalone", "1"}};
+    for (const auto &[name, content] : texts) {
+        QHttpPart part;
+        part.setRawHeader("Content-Type", "text/plain");
+        part.setRawHeader("Content-Disposition", "form-data; name=\"" + name + '"');
+        part.setBody(content);
+        body->append(part);
+    }
+    QHttpPart zip;
+    zip.setRawHeader("Content-Type", "application/zip");
+    zip.setRawHeader("Content-Disposition", "form-data; name=\"zip\"; filename=\"archive.zip\"");
+    zip.setBody(archive);
+    body->append(zip);
+    return body;
+}
+
+struct Answer
+{
+    int status = 0;
+    QByteArray body;
+    qint64 ms = -1;
+};
+
+// ---- the service's memory, from /proc -----------------------------------------------------
+
+qint64 memoryKiB(qint64 pid, const char *field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// ---- attackers -----------------------------------------------------------------------------
+
+// A TCP connection from another loopback address, made by hand because a socket has to be
+// bound to its source address before it connects.
+int connectFrom(const char *source, int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    ::inet_pton(AF_INET, source, &from.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(quint16(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&from), sizeof from) != 0
+        || ::connect(fd, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+enum class EzpAttack {
+    IdleConnections,  // connect and say nothing
+    TrickledTlsHello, // the TLS opening, one byte at a time
+    TrickledHead,     // TLS, then the request head one header line at a time
+    TrickledBody,     // TLS and a whole head, then the body one byte at a time
+};
+
+// A set of hostile connections that keep trickling until the object goes.
+class Attackers final
+{
+public:
+    explicit Attackers(int port)
+        : m_port(port)
+    {
+        m_trickle.setInterval(1000);
+        QObject::connect(&m_trickle, &QTimer::timeout, [this] { trickle(); });
+        m_trickle.start();
+    }
+    ~Attackers()
+    {
+        m_tls.clear();
+        for (const int fd : std::as_const(m_raw))
+            ::close(fd);
+    }
+
+    // Connections from source; returns how many the kernel let connect.
+    int launch(EzpAttack kind, int count, const char *source)
+    {
+        int connected = 0;
+        for (int i = 0; i < count; ++i) {
+            const int fd = connectFrom(source, m_port);
+            if (fd < 0)
+                continue;
+            ++connected;
+            if (kind == EzpAttack::IdleConnections || kind == EzpAttack::TrickledTlsHello) {
+                m_raw.append(fd);
+                if (kind == EzpAttack::TrickledTlsHello)
+                    m_hello.append(fd);
+                continue;
+            }
+            auto socket = std::make_unique<QSslSocket>();
+            socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+            socket->setSocketDescriptor(fd);
+            socket->startClientEncryption();
+            m_tls.push_back({std::move(socket), kind, 0});
+        }
+        // The handshakes go on in the event loop; the heads follow once they are done.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            const bool allEncrypted
+                = std::all_of(m_tls.cbegin(), m_tls.cend(), [](const Connection &connection) {
+                      return connection.socket->isEncrypted()
+                             || connection.socket->state() != QAbstractSocket::ConnectedState;
+                  });
+            if (allEncrypted)
+                break;
+            QTest::qWait(handshakePollMs);
+        }
+        for (Connection &connection : m_tls) {
+            if (connection.started || !connection.socket->isEncrypted())
+                continue;
+            connection.started = true;
+            QByteArray head = "POST /zp-service/en.html?" + query.toLatin1()
+                              + " HTTP/1.1\r\nHost: localhost\r\n";
+            if (connection.kind == EzpAttack::TrickledBody) {
+                head += "Content-Type: multipart/form-data; boundary=x\r\n"
+                        "Content-Length: 100000\r\n\r\n--x\r\n";
+            }
+            connection.socket->write(head);
+        }
+        return connected;
+    }
+
+    // Connections the service still keeps open, as far as this side can tell.
+    int openTlsConnections() const
+    {
+        return int(std::count_if(m_tls.cbegin(), m_tls.cend(), [](const Connection &connection) {
+            return connection.socket->state() == QAbstractSocket::ConnectedState;
+        }));
+    }
+
+private:
+    struct Connection
+    {
+        std::unique_ptr<QSslSocket> socket;
+        EzpAttack kind;
+        int started;
+    };
+
+    void trickle()
+    {
+        // A TLS record header that announces a long handshake message, then its bytes.
+        static const QByteArray hello
+            = QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)
+              + QByteArray(600, '\x01');
+        ++m_ticks;
+        for (const int fd : std::as_const(m_hello)) {
+            const char byte = hello.at(m_ticks % hello.size());
+            [[maybe_unused]] const ssize_t sent = ::send(fd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        for (Connection &connection : m_tls) {
+            if (!connection.started || !connection.socket->isEncrypted())
+                continue;
+            if (connection.kind == EzpAttack::TrickledHead)
+                connection.socket->write("X-Trickle-" + QByteArray::number(m_ticks) + ": 1\r\n");
+            else
+                connection.socket->write("a");
+        }
+    }
+
+    int m_port;
+    QTimer m_trickle;
+    int m_ticks = 0;
+    QList<int> m_raw;
+    QList<int> m_hello;
+    std::vector<Connection> m_tls;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(EzpAttack)
+
+class tst_ServiceAttack final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void legitimateRequestStaysQuick_data();
+    void legitimateRequestStaysQuick();
+    void slowClientsAreCutAtTheirDeadline_data();
+    void slowClientsAreCutAtTheirDeadline();
+    void pauseWithinTheDeadlineIsServed();
+    void requestHeadIsLimited_data();
+    void requestHeadIsLimited();
+    void headFloodCostsNoMemory();
+    void archiveBombsAreRefusedAtOnce_data();
+    void archiveBombsAreRefusedAtOnce();
+    void manyEntryArchivesAtOnceStaySmall();
+    void spoolIsPrivateWhateverTheMask();
+
+private:
+    bool startService(ZpServiceProcess &service,
+                      const QString &name,
+                      const QStringList &extra,
+                      QString *error);
+    Answer post(const ZpServiceProcess &service, const QByteArray &archive);
+    Answer rawExchange(const ZpServiceProcess &service, const QByteArray &request);
+
+    ZpTestPki m_pki;
+    std::unique_ptr<ZpTrustTestCa> m_trust;
+    QTemporaryDir m_dir;
+    ZpServiceProcess m_service;
+    // Short deadlines, so that they can be seen to work: 2 s for the handshake and the
+    // request head, pauses of 1 s in a body.
+    ZpServiceProcess m_hurried;
+};
+
+bool tst_ServiceAttack::startService(ZpServiceProcess &service,
+                                     const QString &name,
+                                     const QStringList &extra,
+                                     QString *error)
+{
+    return service.start(m_dir.filePath(name + QStringLiteral("-data")),
+                         QStringList{QStringLiteral("--cert"),
+                                     m_pki.serverCertificateFile(),
+                                     QStringLiteral("--key"),
+                                     m_pki.serverKeyFile(),
+                                     QStringLiteral("--spool"),
+                                     m_dir.filePath(name + QStringLiteral("-spool"))}
+                             + extra,
+                         error);
+}
+
+void tst_ServiceAttack::initTestCase()
+{
+    if (ZpServiceProcess::binary().isEmpty())
+        QSKIP("The local support service is not part of this build.");
+    QVERIFY(m_dir.isValid());
+    QString error;
+    QVERIFY2(m_pki.create(&error), qPrintable(error));
+    m_trust = std::make_unique<ZpTrustTestCa>(m_pki.caCertificate());
+    // The attack's own connections need descriptors beyond the usual 1024.
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < 4096) {
+        files.rlim_cur = std::min<rlim_t>(4096, files.rlim_max);
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
+    // The service with its defaults, as the tool meets it.
+    QVERIFY2(startService(m_service, QStringLiteral("main"), {}, &error), qPrintable(error));
+    // The tool's handshake waits while its user reads the certificate question: the default
+    // allows a person two minutes at least.
+    static const QRegularExpression headDeadline(QStringLiteral("request head within (\\d+) s"));
+    const QRegularExpressionMatch limit = headDeadline.match(m_service.log());
+    QVERIFY2(limit.hasMatch(), qPrintable(m_service.log()));
+    QVERIFY2(limit.captured(1).toInt() >= 120, qPrintable(limit.captured(0)));
+
+    QVERIFY2(startService(m_hurried,
+                          QStringLiteral("hurried"),
+                          {QStringLiteral("--head-timeout"),
+                           QStringLiteral("2"),
+                           QStringLiteral("--body-timeout"),
+                           QStringLiteral("1")},
+                          &error),
+             qPrintable(error));
+}
+
+void tst_ServiceAttack::cleanupTestCase()
+{
+    m_service.stop();
+    m_hurried.stop();
+    m_trust.reset();
+}
+
+Answer tst_ServiceAttack::post(const ZpServiceProcess &service, const QByteArray &archive)
+{
+    // A manager per request: no connection is shared with an earlier one.
+    QNetworkAccessManager manager;
+    QUrl url(QStringLiteral("https://%1/zp-service/en.html").arg(service.hostAndPort()));
+    url.setQuery(query);
+    QHttpMultiPart *body = multipart(archive);
+    QElapsedTimer clock;
+    clock.start();
+    QNetworkRequest request(url);
+    request.setTransferTimeout(30000);
+    QNetworkReply *reply = manager.post(request, body);
+    body->setParent(reply);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished())
+        finished.wait(31000);
+    Answer answer;
+    answer.ms = clock.elapsed();
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.body = reply->readAll();
+    delete reply;
+    return answer;
+}
+
+Answer tst_ServiceAttack::rawExchange(const ZpServiceProcess &service, const QByteArray &request)
+{
+    Answer answer;
+    QSslSocket socket;
+    socket.connectToHostEncrypted(QStringLiteral("localhost"), quint16(service.port()));
+    if (!socket.waitForEncrypted(10000))
+        return answer;
+    QElapsedTimer clock;
+    clock.start();
+    socket.write(request);
+    QByteArray received;
+    while (clock.elapsed() < 15000) {
+        if (!socket.waitForReadyRead(200) && socket.state() != QAbstractSocket::ConnectedState)
+            break;
+        received += socket.readAll();
+    }
+    received += socket.readAll();
+    answer.ms = clock.elapsed();
+    if (received.startsWith("HTTP/1.1 "))
+        answer.status = received.mid(9, 3).toInt();
+    answer.body = received.mid(received.indexOf("\r\n\r\n") + 4);
+    return answer;
+}
+
+void tst_ServiceAttack::legitimateRequestStaysQuick_data()
+{
+    QTest::addColumn<QList<EzpAttack>>("attacks");
+    QTest::addColumn<int>("connections");
+
+    QTest::addRow("1100 idle connections") << QList<EzpAttack>{EzpAttack::IdleConnections} << 1100;
+    QTest::addRow("64 connections trickling the TLS opening")
+        << QList<EzpAttack>{EzpAttack::TrickledTlsHello} << 64;
+    QTest::addRow("64 connections trickling headers")
+        << QList<EzpAttack>{EzpAttack::TrickledHead} << 64;
+    QTest::addRow("8 uploads trickling their bodies")
+        << QList<EzpAttack>{EzpAttack::TrickledBody} << 8;
+    QTest::addRow("all of them at once") << QList<EzpAttack>{EzpAttack::IdleConnections,
+                                                             EzpAttack::TrickledTlsHello,
+                                                             EzpAttack::TrickledHead,
+                                                             EzpAttack::TrickledBody}
+                                         << 0;
+}
+
+// While the attack goes on, the tool's request from another address is answered at once,
+// every time.
+void tst_ServiceAttack::legitimateRequestStaysQuick()
+{
+    QFETCH(QList<EzpAttack>, attacks);
+    QFETCH(int, connections);
+
+    Attackers attackers(m_service.port());
+    static const std::array<const char *, 4> sources
+        = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    static const std::array<int, 4> defaultCounts = {1100, 64, 64, 8};
+    int launched = 0;
+    for (const EzpAttack attack : attacks) {
+        const int index = int(attack);
+        launched += attackers.launch(
+            attack, connections ? connections : defaultCounts[index], sources[index]);
+    }
+    QVERIFY(launched > 0);
+    QTest::qWait(trickleStartMs);
+
+    QList<qint64> times;
+    for (int i = 0; i < legitimateRequests; ++i) {
+        const Answer answer = post(m_service, smallZip());
+        QVERIFY2(answer.status == 200 && answer.body.startsWith("OK "),
+                 qPrintable(QStringLiteral("request %1 after %2 ms: %3 %4")
+                                .arg(i)
+                                .arg(answer.ms)
+                                .arg(answer.status)
+                                .arg(QString::fromUtf8(answer.body))));
+        times.append(answer.ms);
+    }
+    std::sort(times.begin(), times.end());
+    const qint64 median
+        = (times.at(legitimateRequests / 2 - 1) + times.at(legitimateRequests / 2)) / 2;
+    qInfo("%s (%d connections): %d of %d requests answered, median %lld ms, slowest %lld ms; "
+          "%d trickling TLS connections still open",
+          QTest::currentDataTag(),
+          launched,
+          int(times.size()),
+          legitimateRequests,
+          static_cast<long long>(median),
+          static_cast<long long>(times.last()),
+          attackers.openTlsConnections());
+    QVERIFY2(median < quickAnswerMs, qPrintable(QStringLiteral("median %1 ms").arg(median)));
+}
+
+void tst_ServiceAttack::slowClientsAreCutAtTheirDeadline_data()
+{
+    QTest::addColumn<EzpAttack>("attack");
+    QTest::addColumn<int>("earliestMs");
+    QTest::addColumn<int>("latestMs");
+
+    QTest::addRow("idle") << EzpAttack::IdleConnections << 1800 << 3500;
+    QTest::addRow("TLS opening trickled") << EzpAttack::TrickledTlsHello << 1800 << 3500;
+    QTest::addRow("head trickled") << EzpAttack::TrickledHead << 1800 << 3500;
+    QTest::addRow("body trickled") << EzpAttack::TrickledBody << 900 << 3500;
+}
+
+// Each slow connection ends at its own deadline, not earlier, and a trickle does not make
+// it last longer.
+void tst_ServiceAttack::slowClientsAreCutAtTheirDeadline()
+{
+    QFETCH(EzpAttack, attack);
+    QFETCH(int, earliestMs);
+    QFETCH(int, latestMs);
+
+    ZpServiceProcess &service = m_hurried;
+    // A raw socket sees the end of the connection whatever was said on it.
+    const int fd = connectFrom("127.0.0.2", service.port());
+    QVERIFY(fd >= 0);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QSslSocket> tls;
+    QByteArray trickle;
+    if (attack == EzpAttack::TrickledTlsHello)
+        trickle = QByteArray("\x16\x03\x01\x02\x00", 5) + QByteArray(512, '\x01');
+    if (attack == EzpAttack::TrickledHead || attack == EzpAttack::TrickledBody) {
+        tls = std::make_unique<QSslSocket>();
+        tls->setPeerVerifyMode(QSslSocket::VerifyNone);
+        QVERIFY(tls->setSocketDescriptor(::dup(fd)));
+        tls->startClientEncryption();
+        QVERIFY2(tls->waitForEncrypted(5000), qPrintable(tls->errorString()));
+        QByteArray head
+            = "POST /zp-service/en.html?" + query.toLatin1() + " HTTP/1.1\r\nHost: localhost\r\n";
+        if (attack == EzpAttack::TrickledBody) {
+            head += "Content-Type: multipart/form-data; boundary=x\r\n"
+                    "Content-Length: 100000\r\n\r\n";
+        }
+        tls->write(head);
+        tls->flush();
+        clock.restart(); // the body's clock starts with its head
+    }
+
+    qint64 closedAfter = -1;
+    for (int tick = 0; clock.elapsed() < 8000; ++tick) {
+        if (attack == EzpAttack::TrickledTlsHello) {
+            [[maybe_unused]] const ssize_t sent
+                = ::send(fd, trickle.constData() + tick % trickle.size(), 1, MSG_NOSIGNAL);
+        } else if (tls) {
+            tls->write(attack == EzpAttack::TrickledHead ? "X-Trickle: 1\r\n" : "a");
+            tls->flush();
+        }
+        QTest::qWait(trickleStepMs);
+        // The service closing shows as an end of input (or a reset) on the raw socket.
+        char peek = 0;
+        const ssize_t got = ::recv(fd, &peek, 1, MSG_PEEK | MSG_DONTWAIT);
+        const bool ended = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        const bool tlsEnded = tls && tls->state() != QAbstractSocket::ConnectedState;
+        if (ended || tlsEnded) {
+            closedAfter = clock.elapsed();
+            break;
+        }
+        if (tls)
+            tls->readAll();
+    }
+    ::close(fd);
+    qInfo("%s: closed by the service after %lld ms",
+          QTest::currentDataTag(),
+          static_cast<long long>(closedAfter));
+    QVERIFY2(closedAfter >= earliestMs && closedAfter <= latestMs,
+             qPrintable(QStringLiteral("closed after %1 ms").arg(closedAfter)));
+}
+
+// A person's pause: connected, then silent for most of the deadline (as while the
+// certificate question is open), then the handshake and the whole request.
+void tst_ServiceAttack::pauseWithinTheDeadlineIsServed()
+{
+    const int fd = connectFrom("127.0.0.1", m_hurried.port());
+    QVERIFY(fd >= 0);
+    QTest::qWait(personsPauseMs);
+    QSslSocket socket;
+    QVERIFY(socket.setSocketDescriptor(fd));
+    socket.setPeerVerifyName(QStringLiteral("localhost"));
+    socket.startClientEncryption();
+    QVERIFY2(socket.waitForEncrypted(5000), qPrintable(socket.errorString()));
+    QByteArray body;
+    for (const auto &[name, content] :
+         QList<QPair<QByteArray, QByteArray>>{{"email", "someone@example.com"},
+                                              {"ticket", ""},
+                                              {"subject", "Pause"},
+                                              {"problem", "Thought about it."},
+                                              {"standalone", "1"}}) {
+        body += "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content
+                + "\r\n";
+    }
+    body += "--b\r\nContent-Disposition: form-data; name=\"zip\"; filename=\"a.zip\"\r\n\r\n"
+            + smallZip() + "\r\n--b--\r\n";
+    socket.write("POST /zp-service/en.html?" + query.toLatin1()
+                 + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
+                   "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: "
+                 + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    QByteArray received;
+    QElapsedTimer clock;
+    clock.start();
+    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 10000) {
+        socket.waitForReadyRead(100);
+        received += socket.readAll();
+    }
+    received += socket.readAll();
+    QVERIFY2(received.startsWith("HTTP/1.1 200 "), received.left(300).constData());
+    QVERIFY(received.contains("\r\n\r\nOK "));
+}
+
+void tst_ServiceAttack::requestHeadIsLimited_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("lineBytes");
+    QTest::addColumn<int>("status");
+
+    // The head below has four lines of its own besides the filler.
+    QTest::addRow("100 header lines") << 96 << 20 << 200;
+    QTest::addRow("101 header lines") << 97 << 20 << 431;
+    QTest::addRow("64 KiB in all") << 8 << 7000 << 200;
+    QTest::addRow("over 64 KiB in all") << 10 << 7000 << 431;
+}
+
+void tst_ServiceAttack::requestHeadIsLimited()
+{
+    QFETCH(int, lines);
+    QFETCH(int, lineBytes);
+    QFETCH(int, status);
+
+    QByteArray body;
+    for (const auto &[name, content] :
+         QList<QPair<QByteArray, QByteArray>>{{"email", "someone@example.com"},
+                                              {"ticket", ""},
+                                              {"subject", "Head"},
+                                              {"problem", "Many headers."},
+                                              {"standalone", "1"}}) {
+        body += "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content
+                + "\r\n";
+    }
+    body += "--b\r\nContent-Disposition: form-data; name=\"zip\"; filename=\"a.zip\"\r\n\r\n"
+            + smallZip() + "\r\n--b--\r\n";
+    QByteArray request = "POST /zp-service/en.html?" + query.toLatin1()
+                         + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
+                           "Content-Type: multipart/form-data; boundary=b\r\n"
+                           "Content-Length: "
+                         + QByteArray::number(body.size()) + "\r\n";
+    for (int i = 0; i < lines; ++i) {
+        const QByteArray name = "X-Filler-" + QByteArray::number(i) + ": ";
+        request += name + QByteArray(qMax(1, lineBytes - int(name.size()) - 2), 'f') + "\r\n";
+    }
+    request += "\r\n" + body;
+
+    const Answer answer = rawExchange(m_service, request);
+    QCOMPARE(answer.status, status);
+    QVERIFY2(answer.body.startsWith(status == 200 ? "OK " : "ERROR "), answer.body.constData());
+}
+
+// Header lines without end: refused as soon as the limit is passed, the connection closed,
+// and the memory the service holds stays as it was.
+void tst_ServiceAttack::headFloodCostsNoMemory()
+{
+    const qint64 pid = m_service.processId();
+    const qint64 before = memoryKiB(pid, "VmRSS:");
+    QVERIFY(before > 0);
+
+    QSslSocket socket;
+    socket.connectToHostEncrypted(QStringLiteral("localhost"), quint16(m_service.port()));
+    QVERIFY2(socket.waitForEncrypted(10000), qPrintable(socket.errorString()));
+    socket.write("POST /zp-service/en.html?" + query.toLatin1()
+                 + " HTTP/1.1\r\nHost: localhost\r\n");
+    const QByteArray line = "X-Flood: " + QByteArray(1014, 'f') + "\r\n";
+    qint64 sent = 0;
+    QByteArray received;
+    QElapsedTimer clock;
+    clock.start();
+    // At most 64 MiB, sent as fast as the service takes it.
+    while (sent < (qint64(64) << 20) && clock.elapsed() < 20000
+           && socket.state() == QAbstractSocket::ConnectedState && received.isEmpty()) {
+        if (socket.bytesToWrite() < 1 << 20) {
+            for (int i = 0; i < 256; ++i)
+                socket.write(line);
+            sent += 256 * line.size();
+        }
+        socket.waitForBytesWritten(50);
+        received += socket.readAll();
+    }
+    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 20000) {
+        socket.waitForReadyRead(100);
+        received += socket.readAll();
+    }
+    const qint64 refusedAfterMs = clock.elapsed();
+    const qint64 after = memoryKiB(pid, "VmRSS:");
+    qInfo("header flood: %lld KiB sent, answered \"%s\", connection closed after %lld ms; "
+          "service memory %lld KiB before, %lld KiB after",
+          static_cast<long long>(sent / 1024),
+          received.left(received.indexOf('\r')).constData(),
+          static_cast<long long>(refusedAfterMs),
+          static_cast<long long>(before),
+          static_cast<long long>(after));
+    QVERIFY2(received.startsWith("HTTP/1.1 431 "), received.left(200).constData());
+    QVERIFY(socket.state() != QAbstractSocket::ConnectedState);
+    QVERIFY2(refusedAfterMs < 5000, qPrintable(QString::number(refusedAfterMs)));
+    // A few MiB of slack for the allocator; the flood itself would be far more.
+    QVERIFY2(after - before < 8 * 1024, qPrintable(QString::number(after - before)));
+}
+
+void tst_ServiceAttack::archiveBombsAreRefusedAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QString>("reason");
+
+    // 1,000 bytes declared, 256 MiB inside.
+    ZipEntry lying{"ZP9/LogFiles/LogFile.txt", deflated(QByteArray(256 << 20, '\0')), 8, 0, 1000};
+    QTest::addRow("entry inflating beyond its declared size")
+        << buildZip({lying}) << QStringLiteral("inflates to more than the 1000 bytes it declares");
+    QTest::addRow("bzip2 entry") << bzip2Zip()
+                                 << QStringLiteral("compressed with method 12 (only stored and "
+                                                   "deflated entries are accepted)");
+    QTest::addRow("100 000 entries")
+        << manyEntries(100000) << QStringLiteral("holds more than 65536 entries");
+}
+
+void tst_ServiceAttack::archiveBombsAreRefusedAtOnce()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QString, reason);
+
+    QVERIFY(!archive.isEmpty());
+    const Answer answer = post(m_service, archive);
+    qInfo("%s (%lld bytes): answered %d in %lld ms",
+          QTest::currentDataTag(),
+          static_cast<long long>(archive.size()),
+          answer.status,
+          static_cast<long long>(answer.ms));
+    QCOMPARE(answer.status, 422);
+    QVERIFY2(answer.body.startsWith("ERROR the archive ") && answer.body.contains(reason.toUtf8()),
+             answer.body.constData());
+    // The upload over loopback included.
+    QVERIFY2(answer.ms < quickAnswerMs, qPrintable(QString::number(answer.ms)));
+}
+
+// Archives of many entries all at once: those within the limit are taken, those beyond it
+// refused before their directory is read, and the service's memory stays small.
+void tst_ServiceAttack::manyEntryArchivesAtOnceStaySmall()
+{
+    ZpServiceProcess service;
+    QString error;
+    QVERIFY2(startService(service, QStringLiteral("entries"), {}, &error), qPrintable(error));
+
+    const QByteArray allowed = manyEntries(65536);
+    const QByteArray tooMany = manyEntries(600000);
+    QList<std::shared_ptr<QNetworkAccessManager>> managers;
+    QList<QNetworkReply *> replies;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 16; ++i) {
+        auto manager = std::make_shared<QNetworkAccessManager>();
+        QUrl url(QStringLiteral("https://%1/zp-service/en.html").arg(service.hostAndPort()));
+        url.setQuery(query);
+        QHttpMultiPart *body = multipart(i % 2 ? tooMany : allowed);
+        QNetworkReply *reply = manager->post(QNetworkRequest(url), body);
+        body->setParent(reply);
+        managers.append(manager);
+        replies.append(reply);
+    }
+    for (QNetworkReply *reply : std::as_const(replies)) {
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!reply->isFinished())
+            QVERIFY(finished.wait(60000));
+    }
+    const qint64 elapsed = clock.elapsed();
+    for (int i = 0; i < replies.size(); ++i) {
+        const int status
+            = replies.at(i)->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QCOMPARE(status, i % 2 ? 422 : 200);
+    }
+    const qint64 peak = memoryKiB(service.processId(), "VmHWM:");
+    qInfo("8 archives of 65,536 entries (%lld bytes each) and 8 of 600,000 (%lld bytes each) at "
+          "once: answered in %lld ms, service peak memory %lld KiB",
+          static_cast<long long>(allowed.size()),
+          static_cast<long long>(tooMany.size()),
+          static_cast<long long>(elapsed),
+          static_cast<long long>(peak));
+    QVERIFY(peak > 0);
+    QVERIFY2(peak < 300 * 1024, qPrintable(QString::number(peak)));
+}
+
+// Under a mask that takes nothing away, with the spool outside the data folder: still only
+// the service's user may see the requests.
+void tst_ServiceAttack::spoolIsPrivateWhateverTheMask()
+{
+    const QString spool = m_dir.filePath(QStringLiteral("elsewhere/requests"));
+    const mode_t previousMask = ::umask(0);
+    ZpServiceProcess service;
+    QString error;
+    const bool started = service.start(m_dir.filePath(QStringLiteral("mask-data")),
+                                       {QStringLiteral("--cert"),
+                                        m_pki.serverCertificateFile(),
+                                        QStringLiteral("--key"),
+                                        m_pki.serverKeyFile(),
+                                        QStringLiteral("--spool"),
+                                        spool},
+                                       &error);
+    ::umask(previousMask);
+    QVERIFY2(started, qPrintable(error));
+
+    const Answer answer = post(service, smallZip());
+    QCOMPARE(answer.status, 200);
+    const QString id = QString::fromUtf8(answer.body.mid(3).trimmed());
+
+    const auto mode = [](const QString &path) {
+        struct stat info;
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777)
+                                                                        : -1;
+    };
+    for (const QString &folder : {m_dir.filePath(QStringLiteral("elsewhere")),
+                                  spool,
+                                  spool + QStringLiteral("/.incoming"),
+                                  spool + QLatin1Char('/') + id}) {
+        QCOMPARE(mode(folder), 0700);
+    }
+    for (const QString &file : {QStringLiteral("archive.zip"), QStringLiteral("request.json")})
+        QCOMPARE(mode(spool + QLatin1Char('/') + id + QLatin1Char('/') + file), 0600);
+}
+
+QTEST_GUILESS_MAIN(tst_ServiceAttack)
+#include "tst_serviceattack.moc"
