@@ -4,27 +4,32 @@
 #include "zpscreenprobe.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
+#include <QLocalServer>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <sys/types.h>
 #endif
 
 // The program runs on an offscreen platform with one 1920 x 1080 screen, whose picture is the
@@ -113,6 +118,16 @@ private Q_SLOTS:
     void languageChangeKeepsDroppedPicture();
     void screenshotFile_data();
     void screenshotFile();
+    void pastedPicture_data();
+    void pastedPicture();
+    void pasteWithoutPicture();
+    void keyboardChooser();
+    void specialFilesRefused_data();
+    void specialFilesRefused();
+    void largePictures_data();
+    void largePictures();
+    void viewerCopyGoneWhenProgramEnds();
+    void leftCopiesRemovedAtStart();
 
 private:
     QComboBox *comboBox() const
@@ -607,6 +622,270 @@ void tst_Screenshot::screenshotFile()
     QVERIFY(QFile::remove(path));
 }
 
+// A picture on the clipboard, pasted where no text field takes it, ends like a dropped file:
+// stored as an owner-only PNG in the working folder, "Own Screenshot" chosen, and in the
+// archive as the screenshot.
+void tst_Screenshot::pastedPicture_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("taken");
+
+    QTest::addRow("screenshot area") << "screenshotArea" << true;
+    QTest::addRow("screenshot choice") << "screenshotComboBox" << true;
+    QTest::addRow("language choice") << "languageComboBox" << true;
+    QTest::addRow("send button") << "sendRequestButton" << true;
+    // A text field takes Ctrl+V for itself.
+    QTest::addRow("e-mail field") << "emailLineEdit" << false;
+}
+
+void tst_Screenshot::pastedPicture()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, taken);
+
+    showDialog();
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QGuiApplication::clipboard()->setImage(picture);
+    QWidget *target = m_dialog->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+
+    const QString folder = m_tempDir.filePath(QStringLiteral("Halvern Rarodav"));
+    const QStringList pasted
+        = QDir(folder).entryList({QStringLiteral("ZP_pasted_screenshot_*.png")}, QDir::Files);
+    if (!taken) {
+        QCOMPARE(currentType(), 0);
+        QVERIFY(pasted.isEmpty());
+        return;
+    }
+    QCOMPARE(pasted.size(), 1);
+    const QString path = folder + QLatin1Char('/') + pasted.constFirst();
+    QVERIFY(ownerOnly(path));
+    QCOMPARE(QImage(path).size(), picture.size());
+    QCOMPARE(currentType(), 2);
+    QVERIFY(!area()->icon().isNull());
+    QCOMPARE(statusMessage(), QStringLiteral("Own screenshot image file dropped"));
+
+    const SzpFileGroup screenshot = m_dialog->collectSupportFiles().constLast();
+    QCOMPARE(screenshot.folder, QStringLiteral("Screenshot"));
+    QCOMPARE(screenshot.files.size(), 1);
+    QCOMPARE(QImageReader(screenshot.files.constFirst().filePath()).size(), picture.size());
+    QVERIFY(QFile::remove(screenshot.files.constFirst().filePath()));
+    QVERIFY(QFile::remove(path));
+}
+
+void tst_Screenshot::pasteWithoutPicture()
+{
+    showDialog();
+    area()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), area());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("just words"));
+    QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(statusMessage(), QStringLiteral("The clipboard holds no image."));
+    QCOMPARE(currentType(), 0);
+
+    // A file copied in a file manager arrives as its address and is taken from where it lies.
+    const QString file = writeImage(QStringLiteral("copied.png"), QSize(300, 100), "PNG");
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(file)});
+    QGuiApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(currentType(), 2);
+    QCOMPARE(area()->iconSize(), QSize(192, 64));
+    QTest::mouseClick(area(), Qt::LeftButton);
+    QCOMPARE(m_viewer.opened.size(), 1);
+    QCOMPARE(m_viewer.opened.constFirst().url, QUrl::fromLocalFile(file));
+}
+
+// Return, Enter or Space on the empty area opens a chooser of image files; a chosen file ends
+// like a drop. With a picture shown, Space opens the viewer as a click does.
+void tst_Screenshot::keyboardChooser()
+{
+    showDialog();
+    const QString file = writeImage(QStringLiteral("chosen.png"), QSize(256, 128), "PNG");
+    area()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), area());
+
+    QStringList filters;
+    QTimer::singleShot(0, this, [&] {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(chooser);
+        QCOMPARE(chooser->objectName(), QStringLiteral("screenshotFileChooser"));
+        filters = chooser->nameFilters();
+        chooser->selectFile(file);
+        static_cast<QDialog *>(chooser)->accept();
+    });
+    QTest::keyClick(area(), Qt::Key_Space);
+    QCOMPARE(filters.size(), 1);
+    QVERIFY2(filters.constFirst().contains(QStringLiteral("*.png"))
+                 && filters.constFirst().contains(QStringLiteral("*.jpeg")),
+             qPrintable(filters.constFirst()));
+    QCOMPARE(currentType(), 2);
+    QCOMPARE(area()->iconSize(), QSize(128, 64));
+    QCOMPARE(statusMessage(), QStringLiteral("Own screenshot image file dropped"));
+
+    QTest::keyClick(area(), Qt::Key_Space);
+    QCOMPARE(m_viewer.opened.size(), 1);
+    QCOMPARE(m_viewer.opened.constFirst().url, QUrl::fromLocalFile(file));
+}
+
+// A name that leads to something other than a regular file is refused at once: reading a
+// named pipe would freeze the dialog with the typed report in it.
+void tst_Screenshot::specialFilesRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("named pipe") << "pipe";
+    QTest::addRow("socket") << "socket";
+    QTest::addRow("device behind a link") << "device";
+}
+
+void tst_Screenshot::specialFilesRefused()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("pipes, sockets and devices by name are Unix matters");
+#else
+    QFETCH(QString, kind);
+    const QString path = m_filesDir.filePath(kind + QStringLiteral(".png"));
+    QLocalServer server;
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("socket"))
+        QVERIFY(server.listen(path));
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+
+    QVERIFY(dropFile(writeImage(QStringLiteral("good.png"), QSize(200, 100), "PNG")));
+    QCOMPARE(currentType(), 2);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(dropFile(path));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(statusMessage(), QStringLiteral("Could not read dropped image file"));
+    QTest::mouseClick(area(), Qt::LeftButton);
+    QCOMPARE(statusMessage(), nothingToShow);
+    QFile::remove(path);
+#endif
+}
+
+// Real pictures beyond the toolkit's default limit are taken; a file that claims a size no
+// screenshot has is refused as too large before anything is decoded.
+void tst_Screenshot::largePictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("taken");
+
+    QTest::addRow("8K screenshot") << "8k.png" << QSize(7680, 4320) << true;
+    QTest::addRow("claims 30000 x 30000") << "bomb.ppm" << QSize(30000, 30000) << false;
+}
+
+void tst_Screenshot::largePictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, taken);
+
+    QString path;
+    if (taken) {
+        path = writeImage(name, size, "PNG");
+    } else {
+        // A valid header and almost no pixels: decoding it would allocate 3.4 GB.
+        path = writeText(
+            name,
+            QStringLiteral("P6\n%1 %2\n255\n").arg(size.width()).arg(size.height()).toLatin1()
+                + QByteArray(16, '\0'));
+    }
+    QCOMPARE(QImageReader(path).size(), size);
+
+    QVERIFY(dropFile(path));
+    if (taken) {
+        QCOMPARE(currentType(), 2);
+        QCOMPARE(statusMessage(), QStringLiteral("Own screenshot image file dropped"));
+        QCOMPARE(area()->iconSize(), QSize(64 * size.width() / size.height(), 64));
+    } else {
+        QCOMPARE(currentType(), 0);
+        QCOMPARE(statusMessage(),
+                 QStringLiteral("The image is too large to attach. Please use a smaller image."));
+    }
+}
+
+// The viewer's copy is removed when the program ends, even before its ten seconds are up.
+void tst_Screenshot::viewerCopyGoneWhenProgramEnds()
+{
+    const QJsonObject result = ZpScreenProbe::run(
+        QStringLiteral("viewerCopy"),
+        QJsonArray{ZpScreenProbe::screen(QStringLiteral("main"), 0, 0, 640, 480, 1.0)});
+    QVERIFY2(!result.contains(QStringLiteral("probeError")),
+             qPrintable(result.value(QStringLiteral("probeError")).toString()));
+    const QJsonArray copies = result.value(QStringLiteral("copies")).toArray();
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(!QFileInfo::exists(m_tempDir.filePath(copies.at(0).toString())));
+}
+
+// Copies of the screen that a killed run left behind are removed at the next start; fresh
+// ones (another running instance's) and other files stay.
+void tst_Screenshot::leftCopiesRemovedAtStart()
+{
+    m_dialog.reset();
+    const QString working = m_tempDir.filePath(QStringLiteral("Halvern Rarodav"));
+    QVERIFY(QDir().mkpath(working));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    const auto place = [](const QString &path, const QDateTime &time) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        // Written out first: a write still buffered would set the time anew on closing.
+        if (file.write("x") != 1 || !file.flush())
+            return false;
+        return !time.isValid() || file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    const QString staleViewer
+        = m_tempDir.filePath(QStringLiteral("ZP_tmp_screenshot_7_2026-01-02.jpg"));
+    const QString stalePaste = working + QStringLiteral("/ZP_pasted_screenshot_0_2026-01-02.png");
+    const QString freshViewer
+        = m_tempDir.filePath(QStringLiteral("ZP_tmp_screenshot_8_2026-01-02.jpg"));
+    const QString otherFile = m_tempDir.filePath(QStringLiteral("holiday.jpg"));
+    QVERIFY(place(staleViewer, old));
+    QVERIFY(place(stalePaste, old));
+    QVERIFY(place(freshViewer, QDateTime()));
+    QVERIFY(place(otherFile, old));
+
+    m_dialog = std::make_unique<CzpOnlineSupportDialog>();
+    QVERIFY(!QFileInfo::exists(staleViewer));
+    QVERIFY(!QFileInfo::exists(stalePaste));
+    QVERIFY(QFileInfo::exists(freshViewer));
+    QVERIFY(QFileInfo::exists(otherFile));
+    QFile::remove(freshViewer);
+    QFile::remove(otherFile);
+}
+
+// Child side: a viewer copy written, then the program ends before its ten seconds are up.
+static int runViewerCopyProbe()
+{
+    CzpApplicationSetup::setupQApp();
+    ViewerStandIn viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    CzpOnlineSupportDialog dialog;
+    auto *comboBox = dialog.findChild<QComboBox *>(QStringLiteral("screenshotComboBox"));
+    comboBox->setCurrentIndex(comboBox->findData(1));
+    const auto copies = [] {
+        return QDir(QDir::tempPath())
+            .entryList({QStringLiteral("ZP_tmp_screenshot_*.jpg")}, QDir::Files);
+    };
+    const QStringList before = copies();
+    dialog.findChild<CzpDroppableIconArea *>(QStringLiteral("screenshotArea"))->click();
+    QStringList made = copies();
+    for (const QString &name : before)
+        made.removeAll(name);
+    ZpScreenProbe::printResult(
+        QJsonObject{{QStringLiteral("copies"), QJsonArray::fromStringList(made)}});
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     // The program's own screen set-up; a child asked for a probe brings its own.
@@ -628,6 +907,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     if (ZpScreenProbe::requestedProbe() == QLatin1String("noGrab"))
         return runNoGrabProbe();
+    if (ZpScreenProbe::requestedProbe() == QLatin1String("viewerCopy"))
+        return runViewerCopyProbe();
 
     tst_Screenshot test;
     return QTest::qExec(&test, argc, argv);
