@@ -18,6 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -76,6 +78,45 @@ private Q_SLOTS:
     void stallWatchWaitsForTheCertificateQuestion_data();
     void stallWatchWaitsForTheCertificateQuestion();
     void stallWatchAllowsAnotherAttempt();
+    void stallRightAfterTheCertificateQuestion();
+};
+
+// Stands between the tool and the test server on loopback and passes the bytes on both ways
+// until it is cut; from then on it swallows whatever either side sends and closes nothing.
+class ZpCuttableRelay final : public QTcpServer
+{
+public:
+    explicit ZpCuttableRelay(quint16 serverPort)
+        : m_serverPort(serverPort)
+    {}
+
+    void cut() { m_cut = true; }
+    int connections() const { return m_connections; }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *client = new QTcpSocket(this);
+        if (!client->setSocketDescriptor(descriptor)) {
+            delete client;
+            return;
+        }
+        ++m_connections;
+        auto *server = new QTcpSocket(client);
+        const auto pass = [this](QTcpSocket *from, QTcpSocket *to) {
+            const QByteArray bytes = from->readAll();
+            if (!m_cut)
+                to->write(bytes);
+        };
+        connect(client, &QTcpSocket::readyRead, this, [=] { pass(client, server); });
+        connect(server, &QTcpSocket::readyRead, this, [=] { pass(server, client); });
+        server->connectToHost(QHostAddress::LocalHost, m_serverPort);
+    }
+
+private:
+    quint16 m_serverPort;
+    bool m_cut = false;
+    int m_connections = 0;
 };
 
 void tst_TransferFaults::initTestCase()
@@ -343,6 +384,41 @@ void tst_TransferFaults::stallWatchAllowsAnotherAttempt()
     QCOMPARE(answerer.boxes.size(), 2);
     QCOMPARE(m_server->requests().size(), 2);
     QCOMPARE(dialog->findChildren<QNetworkAccessManager *>().size(), 2);
+}
+
+// The connection goes silent while the user reads the certificate question: nothing the tool
+// sends after the answer reaches the server, and nothing comes back. However long the user
+// read, the watch, stopped for the question, is running again after the answer and the failure
+// alert comes within the stall limit of it.
+void tst_TransferFaults::stallRightAfterTheCertificateQuestion()
+{
+    CzpTransferGuard::setStallLimitForTesting(shortStallLimit);
+    m_server->setTls12Only(true);
+    ZpCuttableRelay relay(m_server->serverPort());
+    QVERIFY(relay.listen(QHostAddress::LocalHost));
+    qputenv("SUPPORTCOURIER_SERVICE_HOST",
+            QStringLiteral("localhost:%1").arg(relay.serverPort()).toLatin1());
+
+    ZpModalAnswerer answerer;
+    answerer.keepOpen(questionTitle, 2 * shortStallLimit);
+    answerer.answer(questionTitle, ignoreButton);
+    // Nothing passes from here on.
+    answerer.whileOpen = [&relay](const ZpModalAnswerer::Box &) { relay.cut(); };
+
+    CzpOnlineSupportDialog *dialog = openDialog();
+    zpSendButton(dialog)->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+    const ZpModalAnswerer::Box question = answerer.boxes.at(0);
+    const ZpModalAnswerer::Box alert = answerer.boxes.at(1);
+    QVERIFY2(question.title.endsWith(questionTitle), qPrintable(question.title));
+    QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
+    const qint64 afterAnswer = alert.openedAt - question.answeredAt;
+    QVERIFY2(afterAnswer >= shortStallLimit && afterAnswer < shortStallLimit + expiredWatchGrace,
+             qPrintable(QString::number(afterAnswer)));
+    QCOMPARE(relay.connections(), 1);
+    QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(zpSendButton(dialog)->isEnabled());
 }
 
 int main(int argc, char *argv[])

@@ -266,6 +266,8 @@ void ZpTlsTestServer::incomingConnection(qintptr socketDescriptor)
     socket->setLocalCertificate(m_certificate);
     socket->setPrivateKey(m_key);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    if (m_tls12Only)
+        socket->setProtocol(QSsl::TlsV1_2);
     if (m_fault == EzpServerFault::SlowUpload || m_fault == EzpServerFault::ResetDuringUpload) {
         // A small receive window and a bounded read buffer: the client can send no faster
         // than the timer below reads.

@@ -95,6 +95,10 @@ public:
     void setRedirect(int status, const QByteArray &location);
     // Slow reading: at most this many bytes every slowReadInterval.
     void setSlowReadChunk(qint64 bytes) { m_slowReadChunk = bytes; }
+    // Speaks TLS 1.2 at most: there the client finishes its handshake only after the
+    // server's last handshake message, so a connection cut after the certificate has gone
+    // out leaves the client waiting with nothing to send.
+    void setTls12Only(bool only) { m_tls12Only = only; }
     static constexpr int slowReadInterval = 50;
     // ResetDuringUpload resets after this many body bytes.
     static constexpr qint64 resetAfterBodyBytes = 256 * 1024;
@@ -135,6 +139,7 @@ private:
     int m_redirectStatus = 307;
     QByteArray m_redirectLocation;
     qint64 m_slowReadChunk = 64 * 1024;
+    bool m_tls12Only = false;
     int m_connections = 0;
     int m_resets = 0;
     qint64 m_bodyBytesAtReset = -1;
