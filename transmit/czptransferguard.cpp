@@ -80,6 +80,18 @@ CzpTransferGuard::CzpTransferGuard(QNetworkReply *reply)
     // what is there; the guard takes at most replyLimit bytes and ends the reply beyond it.
     reply->setReadBufferSize(replyLimit);
     connect(reply, &QIODevice::readyRead, this, &CzpTransferGuard::readReply);
+    // The toolkit reads a head of any size before it hands it over; a longer one than the
+    // tool keeps of a body ends the reply there, before any of its body is taken.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        qint64 headBytes = 0;
+        const QList<QNetworkReply::RawHeaderPair> &headers = m_reply->rawHeaderPairs();
+        for (const QNetworkReply::RawHeaderPair &header : headers)
+            headBytes += header.first.size() + header.second.size() + 4;
+        if (headBytes > replyLimit) {
+            m_overflow = true;
+            QMetaObject::invokeMethod(this, &CzpTransferGuard::abortReply, Qt::QueuedConnection);
+        }
+    });
 }
 
 void CzpTransferGuard::pauseWatch()
@@ -168,6 +180,10 @@ QByteArray CzpTransferGuard::takeReplyBody()
 
 void CzpTransferGuard::readReply()
 {
+    if (m_overflow) {
+        m_reply->skip(m_reply->bytesAvailable());
+        return;
+    }
     const qint64 room = replyLimit - m_body.size();
     if (room > 0)
         m_body += m_reply->read(room);
@@ -176,10 +192,8 @@ void CzpTransferGuard::readReply()
     // More than the tool keeps: the rest is dropped and the reply ended, after the toolkit
     // has finished handing over this piece.
     m_reply->skip(m_reply->bytesAvailable());
-    if (!m_overflow && !m_reply->isFinished()) {
-        m_overflow = true;
-        QMetaObject::invokeMethod(this, &CzpTransferGuard::abortReply, Qt::QueuedConnection);
-    }
+    m_overflow = true;
+    QMetaObject::invokeMethod(this, &CzpTransferGuard::abortReply, Qt::QueuedConnection);
 }
 
 void CzpTransferGuard::abortReply()
