@@ -4,9 +4,12 @@
 #include "transmit/zpservicerequest.h"
 #include "ui_czponlinesupportwidget.h"
 
+#include <QAuthenticator>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -44,6 +47,9 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
     fields.problem = ui->textEdit->toPlainText();
     QHttpMultiPart *body = buildMultipartBody(fields, archiveFile);
 
+    // Most users sit behind the proxy of their company: the request takes the way the system
+    // settings give (on Linux the variables https_proxy and no_proxy).
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
     auto *manager = new QNetworkAccessManager(this);
 
     QNetworkRequest request;
@@ -61,7 +67,13 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
     QNetworkReply *reply = manager->post(request, body);
     body->setParent(reply);
 
-    CzpTransferGuard::attach(reply);
+    CzpTransferGuard *guard = CzpTransferGuard::attach(reply);
+    connect(manager,
+            &QNetworkAccessManager::proxyAuthenticationRequired,
+            guard,
+            [this, guard](const QNetworkProxy &proxy, QAuthenticator *authenticator) {
+                guard->answerProxyAuthentication(this, proxy, authenticator);
+            });
 
     if (!uploadProgressBar) {
         uploadProgressBar = new QProgressBar(statusBar);
@@ -93,7 +105,8 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
 void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
 {
     // The alerts below wait for the user; an expiring watch must not abort a finished reply.
-    if (CzpTransferGuard *guard = CzpTransferGuard::of(reply))
+    CzpTransferGuard *guard = CzpTransferGuard::of(reply);
+    if (guard)
         guard->finish();
     if (uploadProgressBar)
         uploadProgressBar->hide();
@@ -102,12 +115,15 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
     // upload behind: an "OK" of that page says nothing about the request, which the service
     // never received there. Only an answer to the POST itself counts.
     const bool answersUpload = reply->operation() == QNetworkAccessManager::PostOperation;
-    const QString answer = QString::fromUtf8(reply->readAll());
+    const QString answer = QString::fromUtf8(guard ? guard->takeReplyBody() : reply->readAll());
     if (answersUpload && answer.startsWith(QLatin1String("OK"))) {
+        // The service's reference for the request, for the user to quote when asked.
+        const QString requestNumber = requestNumberOf(answer);
         showAlert(nullptr,
                   tr("Data successfully transmitted"),
                   tr("The required data has been successfully transmitted."),
-                  QString(),
+                  requestNumber.isEmpty() ? QString()
+                                          : tr("Your request number is %1.").arg(requestNumber),
                   zpAlertIconPath(),
                   false);
         accept();
@@ -127,13 +143,23 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
 
 void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSslError> errors)
 {
+    const QPointer<CzpTransferGuard> guard = CzpTransferGuard::of(reply);
+    // The server drops a half-open connection while the user reads the question, and the
+    // toolkit reports the same errors again on its new connection: the answer given holds for
+    // them. After "Abort" the reply is on its way out and nothing is asked any more.
+    if (guard && guard->hasAccepted(errors)) {
+        reply->ignoreSslErrors(errors);
+        return;
+    }
+    if (guard && guard->isEnded())
+        return;
+
     QString detail;
     for (const QSslError &error : errors)
         detail += QStringLiteral("%1\n").arg(error.errorString());
 
     // The handshake waits for the answer, and the user may read the question for longer than
     // the stall limit: the watch waits as well.
-    const QPointer<CzpTransferGuard> guard = CzpTransferGuard::of(reply);
     if (guard)
         guard->pauseWatch();
 
@@ -145,16 +171,22 @@ void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSs
         detail,
         tr("Ignore error and transmit data."),
         tr("Abort"));
-    // After "Abort" too: the handshake is expected to fail now, and the watch makes sure it
-    // ends.
+    // After "Abort" too: the watch makes sure the attempt ends.
     if (guard)
         guard->resumeWatch();
     if (ignore) {
-        reply->ignoreSslErrors();
+        // Exactly these errors of exactly these certificates: a reconnect that meets another
+        // certificate asks again, and the toolkit does not pass it unasked.
+        if (guard)
+            guard->accept(errors);
+        reply->ignoreSslErrors(errors);
         return;
     }
 
-    // The handshake now fails on its own and the finished slot reports the failure.
+    // The attempt ends at once, even when the toolkit would rather try a new connection; the
+    // finished slot reports the failure.
+    if (guard)
+        guard->endAttempt();
     if (uploadProgressBar)
         uploadProgressBar->hide();
     ui->sendRequestButton->setEnabled(true);

@@ -3,8 +3,8 @@
 
 #include "locations/zpplatforminfo.h"
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpserviceprocess.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zpserviceprocess.h"
 #include "tests/support/zptlstestserver.h"
 
 #include <QApplication>
@@ -186,16 +186,32 @@ void tst_Sending::replyRules_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("refused"); // nothing listens on the port
     QTest::addColumn<bool>("delivered");
+    QTest::addColumn<QString>("detail"); // of the success alert
 
-    QTest::addRow("OK") << 200 << QByteArray("OK") << false << true;
-    QTest::addRow("OK and line break") << 200 << QByteArray("OK\n") << false << true;
-    QTest::addRow("OKAY") << 200 << QByteArray("OKAY") << false << true;
-    QTest::addRow("OK with status 500") << 500 << QByteArray("OK") << false << true;
-    QTest::addRow("blank before OK") << 200 << QByteArray(" OK") << false << false;
-    QTest::addRow("lower case ok") << 200 << QByteArray("ok") << false << false;
-    QTest::addRow("empty body") << 200 << QByteArray() << false << false;
-    QTest::addRow("ERROR with status 200") << 200 << QByteArray("ERROR") << false << false;
-    QTest::addRow("connection refused") << 0 << QByteArray() << true << false;
+    const QString none;
+    QTest::addRow("OK") << 200 << QByteArray("OK") << false << true << none;
+    QTest::addRow("OK and line break") << 200 << QByteArray("OK\n") << false << true << none;
+    QTest::addRow("OKAY") << 200 << QByteArray("OKAY") << false << true << none;
+    QTest::addRow("OK with status 500") << 500 << QByteArray("OK") << false << true << none;
+    QTest::addRow("OK and request number")
+        << 200 << QByteArray("OK 20261213T005927Z-6109710ddde9") << false << true
+        << QStringLiteral("Your request number is 20261213T005927Z-6109710ddde9.");
+    QTest::addRow("OK, request number and more lines")
+        << 200 << QByteArray("OK v9.1_7-a\r\nstored\n") << false << true
+        << QStringLiteral("Your request number is v9.1_7-a.");
+    QTest::addRow("OK and markup")
+        << 200 << QByteArray("OK<html><b>x</b></html>") << false << true << none;
+    QTest::addRow("OK and a reference too long")
+        << 200 << QByteArray("OK " + QByteArray(65, 'a')) << false << true << none;
+    QTest::addRow("OK and a reference with a blank")
+        << 200 << QByteArray("OK 4711 stored") << false << true << none;
+    QTest::addRow("OK and a reference with markup")
+        << 200 << QByteArray("OK <b>4711</b>") << false << true << none;
+    QTest::addRow("blank before OK") << 200 << QByteArray(" OK") << false << false << none;
+    QTest::addRow("lower case ok") << 200 << QByteArray("ok") << false << false << none;
+    QTest::addRow("empty body") << 200 << QByteArray() << false << false << none;
+    QTest::addRow("ERROR with status 200") << 200 << QByteArray("ERROR") << false << false << none;
+    QTest::addRow("connection refused") << 0 << QByteArray() << true << false << none;
 }
 
 void tst_Sending::replyRules()
@@ -204,6 +220,7 @@ void tst_Sending::replyRules()
     QFETCH(QByteArray, body);
     QFETCH(bool, refused);
     QFETCH(bool, delivered);
+    QFETCH(QString, detail);
 
     const ZpTrustTestCa trust(m_pki.caCertificate());
     if (refused) {
@@ -228,6 +245,7 @@ void tst_Sending::replyRules()
     if (delivered) {
         QVERIFY(alert.title.endsWith(successTitle));
         QCOMPARE(alert.text, successText);
+        QCOMPARE(alert.detail, detail);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
     } else {
@@ -379,6 +397,9 @@ void tst_Sending::endToEndWithLocalService()
     const QStringList stored = QDir(serviceDir.filePath(QStringLiteral("spool")))
                                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(stored.size(), 1);
+    // The service's answer names the request, and the success alert passes the name on.
+    QCOMPARE(answerer.boxes.at(1).detail,
+             QStringLiteral("Your request number is %1.").arg(stored.first()));
     QFile json(serviceDir.filePath(QStringLiteral("spool/") + stored.first()
                                    + QStringLiteral("/request.json")));
     QVERIFY(json.open(QIODevice::ReadOnly));

@@ -22,6 +22,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int networkTimeout = 60000;
@@ -52,6 +54,36 @@ constexpr int slowUpload = 24;
 constexpr qint64 slowReadChunk = 320 * 1024; // every 50 ms: 6.25 MiB/s
 constexpr int slowUploadStallLimit = 2000;
 
+// The most memory a hostile reply may cost above the resting size of the tool.
+constexpr qint64 replyMemoryLimitKiB = 100 * 1024;
+// A body trickled one byte at a time, slower than nothing but faster than the stall limit.
+constexpr int byteTrickleInterval = 300;
+const QByteArray trickledBody = "OK " + QByteArray(100, '.');
+// What a reply may still take after its deadline: the alert's own way to the screen.
+constexpr int deadlineGrace = 1500;
+// The certificate question open long enough for the server to drop the connection.
+constexpr int pastHandshakeDeadline = 3 * ZpTlsTestServer::handshakeDeadline;
+
+// Peak memory of this process, from the kernel's count, and the means to start it afresh.
+qint64 memoryKiB(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
 enum class EzpWire {
     Refused,    // nothing listens on the port
     TestServer, // the test server with its fault
@@ -79,6 +111,12 @@ private Q_SLOTS:
     void stallWatchWaitsForTheCertificateQuestion();
     void stallWatchAllowsAnotherAttempt();
     void stallRightAfterTheCertificateQuestion();
+    void hostileReplyEndsWithinLimits_data();
+    void hostileReplyEndsWithinLimits();
+    void certificateAnswerHoldsForTheAttempt_data();
+    void certificateAnswerHoldsForTheAttempt();
+    void certificateAnswerEndsWithTheAttempt_data();
+    void certificateAnswerEndsWithTheAttempt();
 };
 
 // Stands between the tool and the test server on loopback and passes the bytes on both ways
@@ -306,6 +344,8 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         if (wire == EzpWire::TestServer)
             QCOMPARE(m_server->requests().size(), 1);
         break;
+    default:
+        QFAIL("a fault without a row here");
     }
 }
 
@@ -419,6 +459,194 @@ void tst_TransferFaults::stallRightAfterTheCertificateQuestion()
     QCOMPARE(relay.connections(), 1);
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(zpSendButton(dialog)->isEnabled());
+}
+
+void tst_TransferFaults::hostileReplyEndsWithinLimits_data()
+{
+    QTest::addColumn<EzpServerFault>("fault");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("stallLimit"); // 0: the program's own
+    QTest::addColumn<qint64>("memoryLimitKiB");
+    QTest::addColumn<bool>("delivered");
+
+    using F = EzpServerFault;
+    const qint64 limit = replyMemoryLimitKiB;
+    // The toolkit reads a head of any size whole before it hands it to the program: that much
+    // it holds on its own, and the program may add no more than to any other reply.
+    const qint64 headLimit = ZpTlsTestServer::hugeHeaderBytes / 1024 + replyMemoryLimitKiB;
+    QTest::addRow("1 GB announced, OK first")
+        << F::HugeBody << QByteArray("OK 4711\n") << 0 << limit << true;
+    QTest::addRow("1 GB announced, ERROR first")
+        << F::HugeBody << QByteArray("ERROR") << 0 << limit << false;
+    QTest::addRow("endless, OK first") << F::EndlessBody << QByteArray("OK") << 0 << limit << true;
+    QTest::addRow("endless, HTML first")
+        << F::EndlessBody << QByteArray("<html>OK") << 0 << limit << false;
+    QTest::addRow("300 MB of headers")
+        << F::HugeHeaders << QByteArray("OK") << 0 << headLimit << false;
+    QTest::addRow("one byte at a time past the deadline, OK first")
+        << F::ByteTrickle << trickledBody << shortStallLimit << limit << true;
+    QTest::addRow("one byte at a time past the deadline, ERROR first")
+        << F::ByteTrickle << QByteArray("ERROR" + trickledBody) << shortStallLimit << limit
+        << false;
+}
+
+// Replies that would exhaust memory or time: each ends within the limits, judged on what was
+// read by the usual rule, and costs little memory whatever it announces.
+void tst_TransferFaults::hostileReplyEndsWithinLimits()
+{
+    QFETCH(EzpServerFault, fault);
+    QFETCH(QByteArray, body);
+    QFETCH(int, stallLimit);
+    QFETCH(qint64, memoryLimitKiB);
+    QFETCH(bool, delivered);
+
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    m_server->setFault(fault);
+    m_server->setReply(200, body);
+    m_server->setByteTrickleInterval(byteTrickleInterval);
+    CzpTransferGuard::setStallLimitForTesting(stallLimit);
+
+    ZpModalAnswerer answerer;
+    CzpOnlineSupportDialog *dialog = openDialog();
+    const SzpTypedForm typed = zpFormOf(dialog);
+    QSignalSpy received(m_server.get(), &ZpTlsTestServer::requestReceived);
+    QVERIFY(resetPeakMemory());
+    const qint64 resting = memoryKiB("VmRSS");
+    QVERIFY(resting > 0);
+
+    zpSendButton(dialog)->click();
+    QVERIFY(received.wait(networkTimeout));
+    QElapsedTimer sinceUpload;
+    sinceUpload.start();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    const qint64 answerTime = sinceUpload.elapsed();
+    const qint64 peak = memoryKiB("VmHWM");
+    // The figures of the run, past the program's message handler, which drops everything.
+    std::fprintf(stderr,
+                 "%s: answer ended after %lld ms, %lld bytes streamed; resting %lld KiB, peak "
+                 "%lld KiB, %d requests\n",
+                 QTest::currentDataTag(),
+                 answerTime,
+                 m_server->streamedBytes(),
+                 resting,
+                 peak,
+                 int(m_server->requests().size()));
+
+    QVERIFY2(peak - resting < memoryLimitKiB, qPrintable(QString::number(peak - resting)));
+    QVERIFY(answerTime < CzpTransferGuard::stallLimit() + deadlineGrace);
+    const ZpModalAnswerer::Box alert = answerer.boxes.first();
+    if (delivered) {
+        QVERIFY2(alert.title.endsWith(successTitle), qPrintable(alert.title));
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    } else {
+        QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
+        QVERIFY(zpSendButton(dialog)->isEnabled());
+        QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
+    }
+    // The tool stopped taking the answer long before its end.
+    if (fault == EzpServerFault::HugeBody || fault == EzpServerFault::EndlessBody)
+        QVERIFY(m_server->streamedBytes() < 64 * mebibyte);
+    if (fault == EzpServerFault::ByteTrickle)
+        QVERIFY(m_server->streamedBytes() < body.size());
+}
+
+void tst_TransferFaults::certificateAnswerHoldsForTheAttempt_data()
+{
+    QTest::addColumn<bool>("drop");             // the server drops a slow handshake
+    QTest::addColumn<bool>("laterCertificate"); // new connections show another certificate
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("delivered");
+
+    QTest::addRow("answered in time") << false << false << ignoreButton << 1 << true;
+    QTest::addRow("ignored after the server dropped the connection")
+        << true << false << ignoreButton << 1 << true;
+    QTest::addRow("aborted after the server dropped the connection")
+        << true << false << abortButton << 1 << false;
+    QTest::addRow("another certificate on the new connection")
+        << true << true << ignoreButton << 2 << true;
+}
+
+// The user reads the question for longer than the server waits for the handshake; the toolkit
+// connects again and meets the same errors, and the user's answer holds for them.
+void tst_TransferFaults::certificateAnswerHoldsForTheAttempt()
+{
+    QFETCH(bool, drop);
+    QFETCH(bool, laterCertificate);
+    QFETCH(QString, choice);
+    QFETCH(int, questions);
+    QFETCH(bool, delivered);
+
+    ZpTestPki otherPki;
+    if (laterCertificate) {
+        QString error;
+        QVERIFY2(otherPki.create(&error), qPrintable(error));
+        m_server->setLaterCertificate(otherPki.serverCertificate(), otherPki.serverKey());
+    }
+    m_server->setFault(drop ? EzpServerFault::DropSlowHandshake : EzpServerFault::None);
+
+    ZpModalAnswerer answerer;
+    if (drop)
+        answerer.keepOpen(questionTitle, pastHandshakeDeadline);
+    answerer.answer(questionTitle, choice);
+    CzpOnlineSupportDialog *dialog = openDialog();
+    const SzpTypedForm typed = zpFormOf(dialog);
+    zpSendButton(dialog)->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(
+        answerer.count(delivered ? successTitle : failureTitle), 1, networkTimeout);
+    QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+    QTest::qWait(secondAlertGrace);
+    QCOMPARE(answerer.count(questionTitle), questions);
+    QCOMPARE(answerer.boxes.size(), questions + 1);
+    if (drop)
+        QVERIFY(m_server->droppedHandshakes() >= 1);
+    if (delivered) {
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    } else {
+        QVERIFY(m_server->requests().isEmpty());
+        // Nothing tried after "Abort": the dropped connection was the only one.
+        QCOMPARE(m_server->connections(), 1);
+        QVERIFY(zpSendButton(dialog)->isEnabled());
+        QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
+    }
+}
+
+void tst_TransferFaults::certificateAnswerEndsWithTheAttempt_data()
+{
+    QTest::addColumn<bool>("laterCertificate");
+
+    QTest::addRow("same certificate") << false;
+    QTest::addRow("another certificate") << true;
+}
+
+// "Ignore" is not remembered beyond its attempt: the next one asks again.
+void tst_TransferFaults::certificateAnswerEndsWithTheAttempt()
+{
+    QFETCH(bool, laterCertificate);
+
+    ZpTestPki otherPki;
+    if (laterCertificate) {
+        QString error;
+        QVERIFY2(otherPki.create(&error), qPrintable(error));
+        m_server->setLaterCertificate(otherPki.serverCertificate(), otherPki.serverKey());
+    }
+    m_server->setReply(200, "ERROR busy");
+
+    ZpModalAnswerer answerer;
+    answerer.answer(questionTitle, ignoreButton);
+    CzpOnlineSupportDialog *dialog = openDialog();
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.count(failureTitle), 1, networkTimeout);
+    QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
+
+    m_server->setReply(200, "OK");
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.count(successTitle), 1, networkTimeout);
+    QCOMPARE(answerer.count(questionTitle), 2);
+    QCOMPARE(m_server->requests().size(), 2);
+    QCOMPARE(m_server->connections(), 2);
 }
 
 int main(int argc, char *argv[])

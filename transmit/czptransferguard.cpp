@@ -1,11 +1,24 @@
 #include "transmit/czptransferguard.h"
 
+#include "transmit/czpproxyauthdialog.h"
+
+#include <QAuthenticator>
+#include <QCryptographicHash>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QPointer>
+#include <QSslCertificate>
 #include <QTimer>
 
 namespace {
 
 int stallLimitForTesting = 0;
+
+QPair<int, QByteArray> errorKey(const QSslError &error)
+{
+    return {int(error.error()), error.certificate().digest(QCryptographicHash::Sha256)};
+}
 
 } // namespace
 
@@ -34,6 +47,7 @@ CzpTransferGuard::CzpTransferGuard(QNetworkReply *reply)
     : QObject(reply)
     , m_reply(reply)
     , m_stallTimer(new QTimer(this))
+    , m_answerTimer(new QTimer(this))
 {
     // The toolkit waits for ever on a server that accepts the connection and then keeps
     // silent, and the disabled send button would leave the user only Cancel, which ends the
@@ -46,11 +60,38 @@ CzpTransferGuard::CzpTransferGuard(QNetworkReply *reply)
     const auto progressMade = [this] { m_stallTimer->start(); };
     connect(reply, &QNetworkReply::uploadProgress, m_stallTimer, progressMade);
     connect(reply, &QNetworkReply::downloadProgress, m_stallTimer, progressMade);
-    connect(m_stallTimer, &QTimer::timeout, this, [this] {
-        if (!m_reply->isFinished())
-            m_reply->abort();
-    });
+    connect(m_stallTimer, &QTimer::timeout, this, &CzpTransferGuard::abortReply);
     m_stallTimer->start();
+
+    // A server that trickles its answer a byte at a time keeps the stall watch happy for
+    // ever; once everything is sent, the whole answer gets one stall limit.
+    m_answerTimer->setSingleShot(true);
+    m_answerTimer->setTimerType(Qt::PreciseTimer);
+    m_answerTimer->setInterval(stallLimit());
+    connect(m_answerTimer, &QTimer::timeout, this, &CzpTransferGuard::abortReply);
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        if (total > 0 && sent >= total && !m_answerTimer->isActive())
+            m_answerTimer->start();
+    });
+
+    // Without a bound the toolkit keeps all of a reply that never ends, and the body used to
+    // be read whole and decoded at once: a gigabyte of answer took several gigabytes of
+    // memory. The reply's own buffer holds back the download while the guard has not taken
+    // what is there; the guard takes at most replyLimit bytes and ends the reply beyond it.
+    reply->setReadBufferSize(replyLimit);
+    connect(reply, &QIODevice::readyRead, this, &CzpTransferGuard::readReply);
+    // The toolkit reads a head of any size before it hands it over; a longer one than the
+    // tool keeps of a body ends the reply there, before any of its body is taken.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        qint64 headBytes = 0;
+        const QList<QNetworkReply::RawHeaderPair> &headers = m_reply->rawHeaderPairs();
+        for (const QNetworkReply::RawHeaderPair &header : headers)
+            headBytes += header.first.size() + header.second.size() + 4;
+        if (headBytes > replyLimit) {
+            m_overflow = true;
+            QMetaObject::invokeMethod(this, &CzpTransferGuard::abortReply, Qt::QueuedConnection);
+        }
+    });
 }
 
 void CzpTransferGuard::pauseWatch()
@@ -67,4 +108,96 @@ void CzpTransferGuard::resumeWatch()
 void CzpTransferGuard::finish()
 {
     m_stallTimer->stop();
+    m_answerTimer->stop();
+    // The manager of an attempt stays with the dialog until the program ends, and the toolkit
+    // keeps the proxy credentials it was given in the manager's cache: they go with the
+    // attempt. Queued, because the manager is still delivering the end of this reply.
+    if (QNetworkAccessManager *manager = m_reply->manager())
+        QMetaObject::invokeMethod(
+            manager, &QNetworkAccessManager::clearAccessCache, Qt::QueuedConnection);
+}
+
+bool CzpTransferGuard::hasAccepted(const QList<QSslError> &errors) const
+{
+    if (errors.isEmpty() || m_accepted.isEmpty())
+        return false;
+    for (const QSslError &error : errors) {
+        if (!m_accepted.contains(errorKey(error)))
+            return false;
+    }
+    return true;
+}
+
+void CzpTransferGuard::accept(const QList<QSslError> &errors)
+{
+    for (const QSslError &error : errors) {
+        const QPair<int, QByteArray> key = errorKey(error);
+        if (!m_accepted.contains(key))
+            m_accepted.append(key);
+    }
+}
+
+void CzpTransferGuard::endAttempt()
+{
+    m_ended = true;
+    // Not at once: the toolkit is still inside the signal that asked, waiting for its answer.
+    QMetaObject::invokeMethod(this, &CzpTransferGuard::abortReply, Qt::QueuedConnection);
+}
+
+void CzpTransferGuard::answerProxyAuthentication(QWidget *parent,
+                                                 const QNetworkProxy &proxy,
+                                                 QAuthenticator *authenticator)
+{
+    // An unchanged authenticator makes the toolkit end the request with a proxy error.
+    if (m_ended || m_proxyQuestions >= proxyQuestionLimit)
+        return;
+    ++m_proxyQuestions;
+
+    const QString proxyName = QStringLiteral("%1:%2").arg(proxy.hostName()).arg(proxy.port());
+    const QPointer<CzpTransferGuard> self(this);
+    pauseWatch();
+    QString user;
+    QString password;
+    const bool given = CzpProxyAuthDialog::ask(parent, proxyName, &user, &password);
+    // Cancel in the support dialog while this dialog was open takes the reply, the guard and
+    // the toolkit's authenticator with it.
+    if (!self)
+        return;
+    resumeWatch();
+    if (!given) {
+        endAttempt();
+        return;
+    }
+    authenticator->setUser(user);
+    authenticator->setPassword(password);
+}
+
+QByteArray CzpTransferGuard::takeReplyBody()
+{
+    readReply();
+    return m_body;
+}
+
+void CzpTransferGuard::readReply()
+{
+    if (m_overflow) {
+        m_reply->skip(m_reply->bytesAvailable());
+        return;
+    }
+    const qint64 room = replyLimit - m_body.size();
+    if (room > 0)
+        m_body += m_reply->read(room);
+    if (m_reply->bytesAvailable() <= 0)
+        return;
+    // More than the tool keeps: the rest is dropped and the reply ended, after the toolkit
+    // has finished handing over this piece.
+    m_reply->skip(m_reply->bytesAvailable());
+    m_overflow = true;
+    QMetaObject::invokeMethod(this, &CzpTransferGuard::abortReply, Qt::QueuedConnection);
+}
+
+void CzpTransferGuard::abortReply()
+{
+    if (!m_reply->isFinished())
+        m_reply->abort();
 }

@@ -1,13 +1,23 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QSslError>
 
+class QAuthenticator;
+class QNetworkProxy;
 class QNetworkReply;
 class QTimer;
+class QWidget;
 
 // What one support request carries along besides its data: the watch that gives up a request
-// which moves no data. The guard is a child of its reply, so it lives and dies with that one
-// attempt; every slot that is handed a reply finds the guard of exactly that attempt.
+// which moves no data, the deadline of the answer, the bounded copy of the reply body, the
+// user's answer to the certificate question and the count of proxy credential questions. The
+// guard is a child of its reply, so it lives and dies with that one attempt; every slot that is
+// handed a reply finds the guard of exactly that attempt, and nothing of it outlives the
+// attempt.
 class CzpTransferGuard final : public QObject
 {
     Q_OBJECT
@@ -16,10 +26,18 @@ class CzpTransferGuard final : public QObject
 public:
     // A request that moves no data for this long is given up and ends like a lost
     // connection, so that a server that never answers cannot keep the typed report hostage.
+    // Once the upload is complete, the whole answer has to arrive within the same time.
     static constexpr int stallLimitMs = 60000;
     // Tests wait less; a value of 0 or below brings back stallLimitMs.
     static void setStallLimitForTesting(int milliseconds);
     static int stallLimit();
+
+    // The most of a reply body the tool keeps. The success rule reads only its beginning; a
+    // longer reply is ended there and judged on what was read.
+    static constexpr qint64 replyLimit = 64 * 1024;
+    // Proxy credential questions in one attempt: the first one and two more after a wrong
+    // password.
+    static constexpr int proxyQuestionLimit = 3;
 
     // Attaches a new guard to reply and starts its watch.
     static CzpTransferGuard *attach(QNetworkReply *reply);
@@ -33,9 +51,42 @@ public:
     // The reply has ended: an expiring watch must not abort what the user is being told about.
     void finish();
 
+    // The certificate question. The toolkit reports the same errors again when it reconnects
+    // within the attempt (for instance after the server dropped the half-open connection while
+    // the user was reading); the user's "ignore" holds for exactly the errors and certificates
+    // it was given for.
+    bool hasAccepted(const QList<QSslError> &errors) const;
+    void accept(const QList<QSslError> &errors);
+    // The user ended the attempt ("Abort", "Cancel"): the reply is aborted as soon as control
+    // is back in the event loop, and no further question is asked.
+    void endAttempt();
+    bool isEnded() const { return m_ended; }
+
+    // Answers the toolkit's request for proxy credentials with the user's, asked in a small
+    // dialog on parent. Leaves the authenticator unchanged, so that the toolkit gives up, when
+    // the user cancels or after proxyQuestionLimit questions. Nothing of the answer is kept.
+    void answerProxyAuthentication(QWidget *parent,
+                                   const QNetworkProxy &proxy,
+                                   QAuthenticator *authenticator);
+    int proxyQuestions() const { return m_proxyQuestions; }
+
+    // The beginning of the reply body, at most replyLimit bytes, with what is still waiting in
+    // the reply taken in first.
+    QByteArray takeReplyBody();
+
 private:
     explicit CzpTransferGuard(QNetworkReply *reply);
 
+    void readReply();
+    void abortReply();
+
     QNetworkReply *m_reply;
     QTimer *m_stallTimer;
+    QTimer *m_answerTimer;
+    QByteArray m_body;
+    bool m_overflow = false;
+    bool m_ended = false;
+    int m_proxyQuestions = 0;
+    // Error code and certificate digest of every error the user chose to ignore.
+    QList<QPair<int, QByteArray>> m_accepted;
 };

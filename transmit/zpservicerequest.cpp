@@ -171,3 +171,12 @@ void registerServiceRequestMetaTypes()
     qRegisterMetaType<QList<QSslError>>("QList<QSslError>");
     qRegisterMetaType<QFileInfo>("QFileInfo");
 }
+
+QString requestNumberOf(const QString &answer)
+{
+    // The first line alone, whichever line break ends it.
+    static const QRegularExpression okLine(
+        QStringLiteral("\\AOK ([A-Za-z0-9._-]{1,64})(?:\\r?\\n|\\z)"));
+    const QRegularExpressionMatch match = okLine.match(answer);
+    return match.hasMatch() ? match.captured(1) : QString();
+}

@@ -37,5 +37,10 @@ QUrl buildServiceUrl(const QStringList &values);
 // The body owns archiveFile from here on; the caller owns the body.
 QHttpMultiPart *buildMultipartBody(const SzpSupportRequestFields &fields, QFile *archiveFile);
 
+// The request number in a service answer whose first line is "OK", one blank and a short
+// reference (letters, digits, "-", "_", ".", at most 64 characters), as the local service
+// answers "OK <request id>"; empty for any other answer.
+QString requestNumberOf(const QString &answer);
+
 // Value types of the reply signals, which the dialog connects by signature.
 void registerServiceRequestMetaTypes();

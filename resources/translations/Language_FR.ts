@@ -250,17 +250,17 @@
         <translation> Veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+34"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+37"/>
         <source>Sending support request ...</source>
         <translation>Envoi de la demande d&apos;assistance...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+46"/>
         <source>Upload progress</source>
         <translation>Progression de l&apos;envoi</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>Data successfully transmitted</source>
         <translation>Données transmises avec succès</translation>
     </message>
@@ -270,7 +270,12 @@
         <translation>Les données requises ont été transmises avec succès.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Your request number is %1.</source>
+        <translation>Votre numéro de demande est %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed to transfer data</source>
         <translation>Échec de la transmission des données</translation>
     </message>
@@ -285,7 +290,7 @@
         <translation>Si ce message d&apos;erreur s&apos;affiche de nouveau, veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+30"/>
         <source>An SSL error occurred</source>
         <translation>Une erreur SSL s&apos;est produite</translation>
     </message>
@@ -433,6 +438,29 @@
         <location line="+13"/>
         <source>Continue</source>
         <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>CzpProxyAuthDialog</name>
+    <message>
+        <location filename="../../transmit/czpproxyauthdialog.cpp" line="+22"/>
+        <source>Proxy authentication</source>
+        <translation>Authentification du proxy</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The proxy %1 requires a user name and password.</source>
+        <translation>Le proxy %1 exige un nom d&apos;utilisateur et un mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
     </message>
 </context>
 </TS>

@@ -250,17 +250,17 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+34"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+37"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+46"/>
         <source>Upload progress</source>
         <translation>Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>Data successfully transmitted</source>
         <translation>Dati trasmessi correttamente</translation>
     </message>
@@ -270,7 +270,12 @@
         <translation>I dati richiesti sono stati trasmessi correttamente.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Your request number is %1.</source>
+        <translation>Il numero della sua richiesta è %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed to transfer data</source>
         <translation>Trasmissione dei dati non riuscita</translation>
     </message>
@@ -285,7 +290,7 @@
         <translation>Se il messaggio di errore si ripresenta, contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+30"/>
         <source>An SSL error occurred</source>
         <translation>Si è verificato un errore SSL</translation>
     </message>
@@ -433,6 +438,29 @@
         <location line="+13"/>
         <source>Continue</source>
         <translation>Continua</translation>
+    </message>
+</context>
+<context>
+    <name>CzpProxyAuthDialog</name>
+    <message>
+        <location filename="../../transmit/czpproxyauthdialog.cpp" line="+22"/>
+        <source>Proxy authentication</source>
+        <translation>Autenticazione proxy</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The proxy %1 requires a user name and password.</source>
+        <translation>Il proxy %1 richiede un nome utente e una password.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Password:</translation>
     </message>
 </context>
 </TS>

@@ -250,17 +250,17 @@
         <translation> 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+34"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+37"/>
         <source>Sending support request ...</source>
         <translation>지원 요청을 보내는 중...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+46"/>
         <source>Upload progress</source>
         <translation>전송 진행률</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>Data successfully transmitted</source>
         <translation>데이터 전송 완료</translation>
     </message>
@@ -270,7 +270,12 @@
         <translation>필요한 데이터가 성공적으로 전송되었습니다.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Your request number is %1.</source>
+        <translation>요청 번호는 %1입니다.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed to transfer data</source>
         <translation>데이터 전송 실패</translation>
     </message>
@@ -285,7 +290,7 @@
         <translation>이 오류 메시지가 다시 나타나면 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+30"/>
         <source>An SSL error occurred</source>
         <translation>SSL 오류가 발생했습니다</translation>
     </message>
@@ -433,6 +438,29 @@
         <location line="+13"/>
         <source>Continue</source>
         <translation>계속</translation>
+    </message>
+</context>
+<context>
+    <name>CzpProxyAuthDialog</name>
+    <message>
+        <location filename="../../transmit/czpproxyauthdialog.cpp" line="+22"/>
+        <source>Proxy authentication</source>
+        <translation>프록시 인증</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The proxy %1 requires a user name and password.</source>
+        <translation>프록시 %1에 사용자 이름과 암호가 필요합니다.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>사용자 이름:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>암호:</translation>
     </message>
 </context>
 </TS>

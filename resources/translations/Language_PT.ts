@@ -250,17 +250,17 @@
         <translation> Contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+34"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+37"/>
         <source>Sending support request ...</source>
         <translation>A enviar o pedido de suporte...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+46"/>
         <source>Upload progress</source>
         <translation>Progresso do envio</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>Data successfully transmitted</source>
         <translation>Dados transmitidos com êxito</translation>
     </message>
@@ -270,7 +270,12 @@
         <translation>Os dados necessários foram transmitidos com êxito.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Your request number is %1.</source>
+        <translation>O número da sua solicitação é %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed to transfer data</source>
         <translation>Falha na transmissão dos dados</translation>
     </message>
@@ -285,7 +290,7 @@
         <translation>Se esta mensagem de erro voltar a aparecer, contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+30"/>
         <source>An SSL error occurred</source>
         <translation>Ocorreu um erro de SSL</translation>
     </message>
@@ -433,6 +438,29 @@
         <location line="+13"/>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>CzpProxyAuthDialog</name>
+    <message>
+        <location filename="../../transmit/czpproxyauthdialog.cpp" line="+22"/>
+        <source>Proxy authentication</source>
+        <translation>Autenticação do proxy</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The proxy %1 requires a user name and password.</source>
+        <translation>O proxy %1 exige um nome de usuário e uma senha.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>Nome de usuário:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Senha:</translation>
     </message>
 </context>
 </TS>

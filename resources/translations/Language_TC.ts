@@ -250,17 +250,17 @@
         <translation>請聯絡我們的支援人員。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+34"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+37"/>
         <source>Sending support request ...</source>
         <translation>正在傳送支援請求...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+46"/>
         <source>Upload progress</source>
         <translation>上傳進度</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>Data successfully transmitted</source>
         <translation>資料已成功傳輸</translation>
     </message>
@@ -270,7 +270,12 @@
         <translation>所需資料已成功傳輸。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Your request number is %1.</source>
+        <translation>您的請求編號為 %1。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Failed to transfer data</source>
         <translation>資料傳輸失敗</translation>
     </message>
@@ -285,7 +290,7 @@
         <translation>如果此錯誤訊息再次出現，請聯絡我們的支援人員。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+30"/>
         <source>An SSL error occurred</source>
         <translation>發生 SSL 錯誤</translation>
     </message>
@@ -433,6 +438,29 @@
         <location line="+13"/>
         <source>Continue</source>
         <translation>繼續</translation>
+    </message>
+</context>
+<context>
+    <name>CzpProxyAuthDialog</name>
+    <message>
+        <location filename="../../transmit/czpproxyauthdialog.cpp" line="+22"/>
+        <source>Proxy authentication</source>
+        <translation>Proxy 驗證</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The proxy %1 requires a user name and password.</source>
+        <translation>Proxy %1 需要使用者名稱和密碼。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>User name:</source>
+        <translation>使用者名稱:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>密碼:</translation>
     </message>
 </context>
 </TS>

@@ -225,6 +225,12 @@ void ZpTlsTestServer::setRedirect(int status, const QByteArray &location)
     m_redirectLocation = location;
 }
 
+void ZpTlsTestServer::setLaterCertificate(const QSslCertificate &certificate, const QSslKey &key)
+{
+    m_laterCertificate = certificate;
+    m_laterKey = key;
+}
+
 void ZpTlsTestServer::releaseHeldReplies()
 {
     m_hold = false;
@@ -263,8 +269,19 @@ void ZpTlsTestServer::incomingConnection(qintptr socketDescriptor)
         break;
     }
 
-    socket->setLocalCertificate(m_certificate);
-    socket->setPrivateKey(m_key);
+    const bool later = m_connections > 1 && !m_laterCertificate.isNull();
+    socket->setLocalCertificate(later ? m_laterCertificate : m_certificate);
+    socket->setPrivateKey(later ? m_laterKey : m_key);
+    if (m_fault == EzpServerFault::DropSlowHandshake) {
+        const QPointer<QSslSocket> watched(socket);
+        QTimer::singleShot(handshakeDeadline, this, [this, watched] {
+            if (watched && !watched->isEncrypted()) {
+                ++m_droppedHandshakes;
+                watched->abort();
+                watched->deleteLater();
+            }
+        });
+    }
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
     if (m_tls12Only)
         socket->setProtocol(QSsl::TlsV1_2);
@@ -359,8 +376,45 @@ void ZpTlsTestServer::answer(QSslSocket *socket)
         = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     head += "Content-Type: text/plain; charset=utf-8\r\n";
     head += extraHeaders;
-    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    head += "Connection: close\r\n\r\n";
+    switch (m_fault) {
+    case EzpServerFault::HugeBody:
+        head += "Content-Length: " + QByteArray::number(hugeBodyBytes) + "\r\n";
+        break;
+    case EzpServerFault::EndlessBody:
+    case EzpServerFault::HugeHeaders:
+        break;
+    default:
+        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        break;
+    }
+    head += "Connection: close\r\n";
+
+    switch (m_fault) {
+    case EzpServerFault::HugeBody:
+    case EzpServerFault::EndlessBody:
+    case EzpServerFault::HugeHeaders:
+        stream(socket, head, body);
+        return;
+    case EzpServerFault::ByteTrickle: {
+        socket->write(head + "\r\n");
+        auto remaining = std::make_shared<QByteArray>(body);
+        auto *trickle = new QTimer(socket);
+        connect(trickle, &QTimer::timeout, socket, [this, socket, trickle, remaining] {
+            socket->write(remaining->left(1));
+            remaining->remove(0, 1);
+            ++m_streamedBytes;
+            if (remaining->isEmpty()) {
+                trickle->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        trickle->start(m_byteTrickleInterval);
+        return;
+    }
+    default:
+        break;
+    }
+    head += "\r\n";
 
     if (m_fault != EzpServerFault::TrickleReply || body.isEmpty()) {
         socket->write(head + body);
@@ -379,6 +433,50 @@ void ZpTlsTestServer::answer(QSslSocket *socket)
         }
     });
     trickle->start(trickleInterval);
+}
+
+// Writes the hostile answers piece by piece, as fast as the client takes them, so that the
+// server itself never holds more than a few pieces whatever the size it claims.
+void ZpTlsTestServer::stream(QSslSocket *socket, const QByteArray &head, const QByteArray &body)
+{
+    constexpr qint64 piece = 64 * 1024;
+    constexpr qint64 queued = 4 * piece;
+    const bool headers = m_fault == EzpServerFault::HugeHeaders;
+    const bool endless = m_fault == EzpServerFault::EndlessBody;
+    // Header lines of about 1 KiB each, or body filler that is not a line of text.
+    QByteArray filler;
+    if (headers) {
+        const QByteArray line = "X-Filler: " + QByteArray(1000, 'h') + "\r\n";
+        while (filler.size() + line.size() <= piece)
+            filler += line;
+    } else {
+        filler = QByteArray(piece, 'x');
+    }
+    const qint64 fillerTotal
+        = headers ? hugeHeaderBytes : (endless ? -1 : hugeBodyBytes - body.size());
+    socket->write(headers ? head : head + "\r\n" + body);
+    m_streamedBytes += head.size() + (headers ? 0 : 2 + body.size());
+
+    auto fillerSent = std::make_shared<qint64>(0);
+    auto refill = [this, socket, filler, fillerTotal, fillerSent, headers, body] {
+        while (socket->state() == QAbstractSocket::ConnectedState
+               && socket->bytesToWrite() + socket->encryptedBytesToWrite() < queued) {
+            if (fillerTotal >= 0 && *fillerSent >= fillerTotal) {
+                if (headers)
+                    socket->write("\r\n" + body);
+                socket->disconnectFromHost();
+                return;
+            }
+            const qint64 size = fillerTotal < 0
+                                    ? filler.size()
+                                    : qMin<qint64>(filler.size(), fillerTotal - *fillerSent);
+            socket->write(filler.constData(), size);
+            *fillerSent += size;
+            m_streamedBytes += size;
+        }
+    };
+    connect(socket, &QSslSocket::encryptedBytesWritten, socket, refill);
+    refill();
 }
 
 void ZpTlsTestServer::resetConnection(QSslSocket *socket)

@@ -70,6 +70,12 @@ enum class EzpServerFault {
     TrickleReply,      // sends the reply body a few bytes at a time, with pauses
     EarlyReply,        // answers and closes as soon as the headers are in, before the body
     Redirect,          // answers the first request with a redirect, later ones as configured
+    DropSlowHandshake, // drops a connection whose TLS handshake takes longer than a deadline,
+                       // as a server does while the user reads the certificate question
+    HugeBody,          // announces hugeBodyBytes by Content-Length: the body, then filler
+    EndlessBody,       // no Content-Length: the body, then filler until the client goes away
+    HugeHeaders,       // hugeHeaderBytes of header lines before the end of the head
+    ByteTrickle,       // the head at once, the body one byte every byteTrickleInterval
 };
 
 // A loopback HTTPS server for the tests: TLS with the test PKI's server certificate, one
@@ -105,6 +111,14 @@ public:
     // Trickling: this many reply body bytes every interval.
     static constexpr int trickleChunk = 4;
     static constexpr int trickleInterval = 250;
+    // DropSlowHandshake: how long a handshake may take.
+    static constexpr int handshakeDeadline = 300;
+    // The hostile answers.
+    static constexpr qint64 hugeBodyBytes = qint64(1) << 30;
+    static constexpr qint64 hugeHeaderBytes = qint64(300) << 20;
+    void setByteTrickleInterval(int milliseconds) { m_byteTrickleInterval = milliseconds; }
+    // Connections after the first present this certificate instead of the PKI's.
+    void setLaterCertificate(const QSslCertificate &certificate, const QSslKey &key);
 
     QList<ZpReceivedRequest> requests() const { return m_requests; }
     int handshakeFailures() const { return m_handshakeFailures; }
@@ -114,6 +128,9 @@ public:
     int resets() const { return m_resets; }
     qint64 bodyBytesAtReset() const { return m_bodyBytesAtReset; }
     qint64 contentLengthAtReset() const { return m_contentLengthAtReset; }
+    // Bytes of answer (head and body) handed to the sockets so far, by the hostile answers.
+    qint64 streamedBytes() const { return m_streamedBytes; }
+    int droppedHandshakes() const { return m_droppedHandshakes; }
 
 Q_SIGNALS:
     void requestReceived();
@@ -125,6 +142,7 @@ private:
     void readFrom(QSslSocket *socket, qint64 maxBytes = 0);
     void answer(QSslSocket *socket);
     void resetConnection(QSslSocket *socket);
+    void stream(QSslSocket *socket, const QByteArray &head, const QByteArray &body);
 
     QSslCertificate m_certificate;
     QSslKey m_key;
@@ -144,6 +162,11 @@ private:
     int m_resets = 0;
     qint64 m_bodyBytesAtReset = -1;
     qint64 m_contentLengthAtReset = -1;
+    int m_byteTrickleInterval = 1000;
+    QSslCertificate m_laterCertificate;
+    QSslKey m_laterKey;
+    qint64 m_streamedBytes = 0;
+    int m_droppedHandshakes = 0;
 };
 
 // Parses a multipart body with Python's email package (an independent reader) and the zip

@@ -1,0 +1,362 @@
+// Sending through a real HTTP proxy (tinyproxy) on loopback, chosen the way the system says
+// (https_proxy): the request arrives through the proxy's CONNECT, and a proxy that wants a
+// user name and password gets them from the user, for that attempt only.
+
+#include "support/czponlinesupportdialog.h"
+#include "tests/support/zpdialogdriver.h"
+#include "tests/support/zpsendfixture.h"
+#include "tests/support/zptlstestserver.h"
+#include "transmit/czpproxyauthdialog.h"
+#include "transmit/czptransferguard.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QHostInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+constexpr int networkTimeout = 60000;
+// How often the watch for the proxy dialog looks for it.
+constexpr int dialogPollInterval = 20;
+// After the last box has closed, long enough for a wrongly repeated question to open.
+constexpr int lateQuestionGrace = 500;
+
+const QString successTitle = QStringLiteral("Data successfully transmitted");
+const QString failureTitle = QStringLiteral("Failed to transfer data");
+const QString questionTitle = QStringLiteral("An SSL error occurred");
+const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
+
+const QString proxyUser = QStringLiteral("courier");
+const QString proxyPassword = QStringLiteral("s3cret42");
+// An answer in the proxy dialog: a password, or Cancel.
+const QString cancelAnswer = QStringLiteral("<cancel>");
+
+// A name of this machine that resolves to a loopback address: the toolkit never sends
+// "localhost" or a loopback address through a proxy, but it does send this.
+QString loopbackHostName(QString *why)
+{
+    const QString name = QHostInfo::localHostName();
+    if (name.isEmpty() || name == QLatin1String("localhost")) {
+        *why = QStringLiteral("this machine has no host name of its own");
+        return QString();
+    }
+    const QHostInfo info = QHostInfo::fromName(name);
+    if (info.addresses().isEmpty()) {
+        *why = QStringLiteral("the host name %1 does not resolve").arg(name);
+        return QString();
+    }
+    for (const QHostAddress &address : info.addresses()) {
+        if (!address.isLoopback()) {
+            *why = QStringLiteral("the host name %1 resolves to %2, not to loopback")
+                       .arg(name, address.toString());
+            return QString();
+        }
+    }
+    return name;
+}
+
+quint16 freeLoopbackPort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+// tinyproxy in the foreground on a free loopback port, with its configuration and log in a
+// temporary folder, allowed to connect only to the test server's port.
+class ZpTinyProxy final
+{
+public:
+    ~ZpTinyProxy() { stop(); }
+
+    bool start(quint16 targetPort, bool requireCredentials, QString *error)
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"));
+        if (program.isEmpty()) {
+            *error = QStringLiteral("tinyproxy is not installed");
+            return false;
+        }
+        m_port = freeLoopbackPort();
+        QByteArray config = "Port " + QByteArray::number(m_port)
+                            + "\n"
+                              "Listen 127.0.0.1\n"
+                              "Timeout 60\n"
+                              "LogFile \""
+                            + QFile::encodeName(logPath())
+                            + "\"\n"
+                              "LogLevel Connect\n"
+                              "MaxClients 16\n"
+                              "Allow 127.0.0.1\n"
+                              "ConnectPort "
+                            + QByteArray::number(targetPort)
+                            + "\n"
+                              "DisableViaHeader Yes\n";
+        if (requireCredentials)
+            config += "BasicAuth " + proxyUser.toUtf8() + ' ' + proxyPassword.toUtf8() + '\n';
+        const QString configPath = m_dir.filePath(QStringLiteral("tinyproxy.conf"));
+        QFile file(configPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size()) {
+            *error = QStringLiteral("cannot write the proxy configuration");
+            return false;
+        }
+        file.close();
+
+        m_process.setProgram(program);
+        m_process.setArguments({QStringLiteral("-d"), QStringLiteral("-c"), configPath});
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start();
+        if (!m_process.waitForStarted(10000)) {
+            *error = m_process.errorString();
+            return false;
+        }
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, m_port);
+            if (probe.waitForConnected(200))
+                return true;
+            QTest::qWait(50);
+        }
+        *error = QStringLiteral("tinyproxy did not start: ")
+                 + QString::fromLocal8Bit(m_process.readAll()) + log();
+        return false;
+    }
+
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    quint16 port() const { return m_port; }
+    // Holds the proxy's own configuration, with the password it expects.
+    QString configFolder() const { return m_dir.path(); }
+    QString log() const
+    {
+        QFile file(logPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QString logPath() const { return m_dir.filePath(QStringLiteral("tinyproxy.log")); }
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+// Answers the proxy dialog whenever it is the active modal window, with the next of the given
+// passwords (or Cancel), and records what it showed.
+class ZpProxyDialogAnswerer final
+{
+public:
+    explicit ZpProxyDialogAnswerer(const QStringList &answers)
+        : m_answers(answers)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(dialogPollInterval);
+    }
+
+    QStringList texts;
+    QStringList titles;
+    bool passwordHidden = true;
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<CzpProxyAuthDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == m_current)
+            return;
+        m_current = dialog;
+        titles.append(dialog->windowTitle());
+        texts.append(dialog->findChild<QLabel *>(QStringLiteral("proxyTextLabel"))->text());
+        auto *password = dialog->findChild<QLineEdit *>(QStringLiteral("passwordLineEdit"));
+        passwordHidden = passwordHidden && password->echoMode() == QLineEdit::Password;
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("proxyButtonBox"));
+        const QString answer = m_answers.value(titles.size() - 1, cancelAnswer);
+        if (answer == cancelAnswer) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return;
+        }
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("userNameLineEdit")),
+                         proxyUser);
+        QTest::keyClicks(password, answer);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    }
+
+    QStringList m_answers;
+    QTimer m_timer;
+    QPointer<CzpProxyAuthDialog> m_current;
+};
+
+} // namespace
+
+class tst_Proxy final : public QObject, private ZpSendFixture
+{
+    Q_OBJECT
+
+public:
+    explicit tst_Proxy(const QString &home)
+        : ZpSendFixture(home)
+    {}
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sendThroughProxy_data();
+    void sendThroughProxy();
+
+private:
+    QString m_hostName;
+    std::unique_ptr<ZpTinyProxy> m_proxy;
+};
+
+void tst_Proxy::initTestCase()
+{
+    createPki();
+    QString why;
+    m_hostName = loopbackHostName(&why);
+    if (m_hostName.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("Cannot test sending through a proxy: ") + why
+                         + QStringLiteral(". The toolkit sends neither localhost nor a loopback "
+                                          "address through a proxy, and no other address may "
+                                          "be used.")));
+    if (QStandardPaths::findExecutable(QStringLiteral("tinyproxy")).isEmpty())
+        QSKIP("tinyproxy is not installed (scripts/install-deps installs it).");
+}
+
+void tst_Proxy::init()
+{
+    startServer();
+    writeLog("through the proxy\n");
+    qputenv("SUPPORTCOURIER_SERVICE_HOST",
+            QStringLiteral("%1:%2").arg(m_hostName).arg(m_server->serverPort()).toLatin1());
+    m_proxy = std::make_unique<ZpTinyProxy>();
+}
+
+void tst_Proxy::cleanup()
+{
+    qunsetenv("https_proxy");
+    qunsetenv("no_proxy");
+    closeDialogAndServer();
+    m_proxy.reset();
+}
+
+void tst_Proxy::sendThroughProxy_data()
+{
+    QTest::addColumn<bool>("credentials"); // the proxy asks for a user name and password
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("delivered");
+
+    QTest::addRow("no credentials asked") << false << QStringList() << 0 << true;
+    QTest::addRow("right credentials") << true << QStringList{proxyPassword} << 1 << true;
+    // The toolkit ends a tunnel whose proxy refuses the credentials given without asking
+    // again, whatever the program would answer: one question, then the failure alert.
+    QTest::addRow("wrong credentials")
+        << true << QStringList{QStringLiteral("wrong"), proxyPassword} << 1 << false;
+    QTest::addRow("cancel") << true << QStringList{cancelAnswer} << 1 << false;
+}
+
+void tst_Proxy::sendThroughProxy()
+{
+    QFETCH(bool, credentials);
+    QFETCH(QStringList, answers);
+    QFETCH(int, questions);
+    QFETCH(bool, delivered);
+
+    QString error;
+    QVERIFY2(m_proxy->start(m_server->serverPort(), credentials, &error), qPrintable(error));
+    qputenv("https_proxy", QByteArray("http://127.0.0.1:") + QByteArray::number(m_proxy->port()));
+
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    ZpModalAnswerer answerer;
+    // The test certificate names localhost, not this machine's name.
+    answerer.answer(questionTitle, ignoreButton);
+    ZpProxyDialogAnswerer proxyAnswerer(answers);
+
+    CzpOnlineSupportDialog *dialog = openDialog();
+    const SzpTypedForm typed = zpFormOf(dialog);
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        answerer.count(delivered ? successTitle : failureTitle), 1, networkTimeout);
+    QTRY_COMPARE(QApplication::activeModalWidget(), delivered ? nullptr : dialog);
+    QTest::qWait(lateQuestionGrace);
+
+    const QString proxyLog = m_proxy->log();
+    const QByteArray target
+        = QStringLiteral("CONNECT %1:%2").arg(m_hostName).arg(m_server->serverPort()).toLatin1();
+    QVERIFY2(proxyLog.contains(QString::fromLatin1(target)), qPrintable(proxyLog));
+
+    QCOMPARE(proxyAnswerer.titles.size(), questions);
+    for (int i = 0; i < questions; ++i) {
+        QCOMPARE(proxyAnswerer.titles.at(i),
+                 QStringLiteral("SupportCourier - Proxy authentication"));
+        QCOMPARE(proxyAnswerer.texts.at(i),
+                 QStringLiteral("The proxy 127.0.0.1:%1 requires a user name and password.")
+                     .arg(m_proxy->port()));
+    }
+    QVERIFY(proxyAnswerer.passwordHidden);
+    // Never written down: neither the proxy's log nor any file in the home holds the password.
+    QVERIFY(!proxyLog.contains(proxyPassword));
+    QDirIterator files(m_home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.fileName().startsWith(m_proxy->configFolder()))
+            continue;
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().contains(proxyPassword.toUtf8()), qPrintable(file.fileName()));
+    }
+
+    if (delivered) {
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(answerer.count(questionTitle), 1);
+    } else {
+        QVERIFY(m_server->requests().isEmpty());
+        QCOMPARE(answerer.count(questionTitle), 0);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(zpSendButton(dialog)->isEnabled());
+        QVERIFY(zpStatusMessage(dialog).isEmpty());
+        QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    // A home of its own before the application exists: the archive reads the editions' files
+    // from the data folder, writes into TEMP, and nothing touches the real home.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    ZpSendFixture::makeFakeHome(home);
+    qunsetenv("http_proxy");
+    qunsetenv("HTTPS_PROXY");
+    qunsetenv("HTTP_PROXY");
+
+    QApplication app(argc, argv);
+    tst_Proxy test(home.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_proxy.moc"
