@@ -1,6 +1,7 @@
 #pragma once
 
 #include "transmit/szpfilegroup.h"
+#include "transmit/zpservicerequest.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -11,7 +12,11 @@
 
 #include <memory>
 
+class CzpTransferGuard;
 class QComboBox;
+class QHttpMultiPart;
+class QNetworkAccessManager;
+class QNetworkRequest;
 class QFile;
 class QNetworkReply;
 class QProgressBar;
@@ -91,6 +96,12 @@ private:
     void updateScreenshotArea();
     void initLanguageComboBox();
     void sendSupportRequest(QFile *archiveFile);
+    void postSupportRequest(QNetworkAccessManager *manager,
+                            const QNetworkRequest &request,
+                            const SzpSupportRequestFields &fields,
+                            QHttpMultiPart *body,
+                            const CzpTransferGuard *earlier);
+    bool repostAfterProxyRefusal(QNetworkReply *reply);
 
     std::unique_ptr<Ui::CzpOnlineSupportWidget> ui;
     QStatusBar *statusBar = nullptr;

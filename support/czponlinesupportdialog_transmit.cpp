@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <memory>
+
 namespace {
 
 // Progress is shown in thousandths so that archives beyond the int range still fit.
@@ -64,16 +66,26 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
             this, SLOT(slotSSLErrorHandler(QNetworkReply*,QList<QSslError>)));
     // clang-format on
 
-    QNetworkReply *reply = manager->post(request, body);
-    body->setParent(reply);
-
-    CzpTransferGuard *guard = CzpTransferGuard::attach(reply);
     connect(manager,
             &QNetworkAccessManager::proxyAuthenticationRequired,
-            guard,
-            [this, guard](const QNetworkProxy &proxy, QAuthenticator *authenticator) {
-                guard->answerProxyAuthentication(this, proxy, authenticator);
+            this,
+            [this, manager](const QNetworkProxy &proxy, QAuthenticator *authenticator) {
+                if (CzpTransferGuard *guard = CzpTransferGuard::current(manager))
+                    guard->answerProxyAuthentication(this, proxy, authenticator);
             });
+
+    postSupportRequest(manager, request, fields, body, nullptr);
+}
+
+void CzpOnlineSupportDialog::postSupportRequest(QNetworkAccessManager *manager,
+                                                const QNetworkRequest &request,
+                                                const SzpSupportRequestFields &fields,
+                                                QHttpMultiPart *body,
+                                                const CzpTransferGuard *earlier)
+{
+    QNetworkReply *reply = manager->post(request, body);
+    body->setParent(reply);
+    CzpTransferGuard::attach(reply, earlier)->setRequestFields(fields);
 
     if (!uploadProgressBar) {
         uploadProgressBar = new QProgressBar(statusBar);
@@ -108,6 +120,8 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
     CzpTransferGuard *guard = CzpTransferGuard::of(reply);
     if (guard)
         guard->finish();
+    if (guard && guard->mayAskProxyAgain() && repostAfterProxyRefusal(reply))
+        return;
     if (uploadProgressBar)
         uploadProgressBar->hide();
 
@@ -139,6 +153,36 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
               QString(),
               zpAlertIconPath(),
               false);
+}
+
+bool CzpOnlineSupportDialog::repostAfterProxyRefusal(QNetworkReply *reply)
+{
+    // The proxy refused the credentials the user typed, and the toolkit gives up on the tunnel
+    // without asking again: the same request goes out once more, so that the user is asked
+    // again within the attempt. The archive is read afresh from its file; the fields travel as
+    // they did the first time.
+    const QHttpMultiPart *oldBody = reply->findChild<QHttpMultiPart *>();
+    const QFile *oldArchive = oldBody ? oldBody->findChild<QFile *>() : nullptr;
+    const CzpTransferGuard *guard = CzpTransferGuard::of(reply);
+    if (!oldArchive || !guard)
+        return false;
+    auto archiveFile = std::make_unique<QFile>(oldArchive->fileName());
+    if (!archiveFile->open(QIODevice::ReadOnly))
+        return false;
+    const SzpSupportRequestFields fields = guard->requestFields();
+    QHttpMultiPart *body = buildMultipartBody(fields, archiveFile.release());
+    QNetworkAccessManager *manager = reply->manager();
+    const QNetworkRequest request = reply->request();
+    // After the guard's own clearing of the credentials the toolkit keeps in the manager,
+    // which is queued too: the next request must not take the refused ones again.
+    const QPointer<CzpTransferGuard> earlier(CzpTransferGuard::of(reply));
+    QMetaObject::invokeMethod(
+        this,
+        [this, manager, request, fields, body, earlier] {
+            postSupportRequest(manager, request, fields, body, earlier);
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSslError> errors)

@@ -271,10 +271,15 @@ void tst_Proxy::sendThroughProxy_data()
 
     QTest::addRow("no credentials asked") << false << QStringList() << 0 << true;
     QTest::addRow("right credentials") << true << QStringList{proxyPassword} << 1 << true;
-    // The toolkit ends a tunnel whose proxy refuses the credentials given without asking
-    // again, whatever the program would answer: one question, then the failure alert.
-    QTest::addRow("wrong credentials")
-        << true << QStringList{QStringLiteral("wrong"), proxyPassword} << 1 << false;
+    // A wrong password is asked for again, twice at most, within the one attempt.
+    QTest::addRow("wrong, then right")
+        << true << QStringList{QStringLiteral("wrong"), proxyPassword} << 2 << true;
+    QTest::addRow("wrong three times")
+        << true
+        << QStringList{QStringLiteral("wrong"), QStringLiteral("still"), QStringLiteral("no")} << 3
+        << false;
+    QTest::addRow("wrong, then cancel")
+        << true << QStringList{QStringLiteral("wrong"), cancelAnswer} << 2 << false;
     QTest::addRow("cancel") << true << QStringList{cancelAnswer} << 1 << false;
 }
 

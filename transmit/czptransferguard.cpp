@@ -32,9 +32,36 @@ int CzpTransferGuard::stallLimit()
     return stallLimitForTesting > 0 ? stallLimitForTesting : stallLimitMs;
 }
 
-CzpTransferGuard *CzpTransferGuard::attach(QNetworkReply *reply)
+CzpTransferGuard *CzpTransferGuard::attach(QNetworkReply *reply, const CzpTransferGuard *earlier)
 {
-    return new CzpTransferGuard(reply);
+    auto *guard = new CzpTransferGuard(reply);
+    if (earlier) {
+        guard->m_accepted = earlier->m_accepted;
+        guard->m_proxyQuestions = earlier->m_proxyQuestions;
+    }
+    return guard;
+}
+
+CzpTransferGuard *CzpTransferGuard::current(const QNetworkAccessManager *manager)
+{
+    const QList<QNetworkReply *> replies
+        = manager->findChildren<QNetworkReply *>(QString(), Qt::FindDirectChildrenOnly);
+    for (auto it = replies.crbegin(); it != replies.crend(); ++it) {
+        if (!(*it)->isFinished())
+            return of(*it);
+    }
+    return nullptr;
+}
+
+bool CzpTransferGuard::mayAskProxyAgain() const
+{
+    // The toolkit reports a tunnel refused after the credentials as an error of its own
+    // choosing (an unknown network error with this toolkit, not the proxy's 407): what tells
+    // it is that the user gave credentials in this attempt and no answer of the service came.
+    const bool serviceAnswered
+        = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    return m_reply->error() != QNetworkReply::NoError && !serviceAnswered && !m_ended
+           && m_proxyQuestions > 0 && m_proxyQuestions < proxyQuestionLimit;
 }
 
 CzpTransferGuard *CzpTransferGuard::of(QNetworkReply *reply)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transmit/zpservicerequest.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -7,6 +9,7 @@
 #include <QSslError>
 
 class QAuthenticator;
+class QNetworkAccessManager;
 class QNetworkProxy;
 class QNetworkReply;
 class QTimer;
@@ -39,8 +42,11 @@ public:
     // password.
     static constexpr int proxyQuestionLimit = 3;
 
-    // Attaches a new guard to reply and starts its watch.
-    static CzpTransferGuard *attach(QNetworkReply *reply);
+    // Attaches a new guard to reply and starts its watch. A reply that carries on the attempt
+    // of an earlier one (the same request posted again) takes over what was decided for it:
+    // the accepted certificate errors and the count of proxy questions.
+    static CzpTransferGuard *attach(QNetworkReply *reply,
+                                    const CzpTransferGuard *earlier = nullptr);
     // The guard attached to reply, or null.
     static CzpTransferGuard *of(QNetworkReply *reply);
 
@@ -69,6 +75,17 @@ public:
                                    const QNetworkProxy &proxy,
                                    QAuthenticator *authenticator);
     int proxyQuestions() const { return m_proxyQuestions; }
+    // The toolkit ends a tunnel whose proxy refused the user's credentials without asking
+    // again. Whether the attempt still asks: the reply ended without an answer of the service
+    // after the user gave credentials, the user did not cancel, and questions are left; the
+    // request is then posted once more within the attempt.
+    bool mayAskProxyAgain() const;
+    // The guard of the reply of manager that is still under way, for the manager's signals
+    // that name no reply.
+    static CzpTransferGuard *current(const QNetworkAccessManager *manager);
+    // The fields as they went out, for posting the same request again.
+    void setRequestFields(const SzpSupportRequestFields &fields) { m_fields = fields; }
+    SzpSupportRequestFields requestFields() const { return m_fields; }
 
     // The beginning of the reply body, at most replyLimit bytes, with what is still waiting in
     // the reply taken in first.
@@ -87,6 +104,7 @@ private:
     bool m_overflow = false;
     bool m_ended = false;
     int m_proxyQuestions = 0;
+    SzpSupportRequestFields m_fields;
     // Error code and certificate digest of every error the user chose to ignore.
     QList<QPair<int, QByteArray>> m_accepted;
 };
