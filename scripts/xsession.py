@@ -33,6 +33,16 @@ def visible_windows(title):
     return [int(line) for line in out.split()] if code == 0 else []
 
 
+def window_titles():
+    """Titles of all mapped windows, for messages about what went wrong."""
+    titles = []
+    for window in visible_windows("."):
+        code, out = _xdotool("getwindowname", window)
+        if code == 0 and out.strip():
+            titles.append(out.strip())
+    return titles
+
+
 def wait_for_window(title, timeout, alive=None):
     """Waits until a window titled title is mapped and returns its id. alive, when given, is
     called while waiting; when it returns False the wait ends early (the program died)."""

@@ -47,7 +47,8 @@ SUCCESS_TITLE = "^SupportCourier - Data successfully transmitted$"
 EMAIL = "jane.doe@example.com"
 NAME = "Jane Doe"
 SUBJECT = "Scanner not found after the update"
-PROBLEM = "Since the update the film scanner is not found."
+# Without a ticket number the description needs 50 characters at least.
+PROBLEM = "Since the update to 9.1.7 the film scanner is no longer found at start."
 
 # Seen from the e-mail field, where the dialog starts: five fields forward to the subject
 # (confirmation, name, screenshot area, screenshot choice, ticket number). The description
@@ -270,9 +271,10 @@ def scenario(work, build, label, arguments, prepare_real_data):
         try:
             send_request(run)
         except xsession.XSessionError as error:
-            xsession.capture("root", os.path.join(build, "first-run-failure.png"))
-            fail("%s: %s (screen in %s/first-run-failure.png)\n%s"
-                 % (label, error, build, run.output()))
+            picture = os.path.join(build, "first-run-failure.png")
+            xsession.capture("root", picture)
+            fail("%s: %s; windows shown: %s (screen in %s)\n%s"
+                 % (label, error, xsession.window_titles(), picture, run.output()))
             return
         status = run.wait(STEP_TIMEOUT_S)
         if status != 1:
