@@ -16,10 +16,15 @@ endif()
 
 include(GNUInstallDirs)
 
-install(TARGETS SupportCourier RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(supportcourier_installed_programs SupportCourier)
 if(TARGET supportcourier-service)
-    install(TARGETS supportcourier-service RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    list(APPEND supportcourier_installed_programs supportcourier-service)
 endif()
+install(TARGETS ${supportcourier_installed_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# qt_standard_project_setup() gives installed programs a search path of $ORIGIN and
+# $ORIGIN/../lib for libraries deployed beside them. The programs use the system's libraries
+# only, and the distribution refuses a search path it does not need.
+set_target_properties(${supportcourier_installed_programs} PROPERTIES INSTALL_RPATH "")
 install(FILES packaging/supportcourier.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/example.halvern_rarodav.supportcourier.metainfo.xml
@@ -55,9 +60,9 @@ install(FILES "${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz" packaging/deb
 # Hardening of the optimized builds that become packages: fortified string functions, stack
 # protection, and a relocation table made read-only before the program runs (bindnow). Debug
 # builds stay as they are: the fortified functions need an optimizing compiler.
-set(supportcourier_hardened_targets SupportCourier SupportCourierCore)
-if(TARGET supportcourier-service)
-    list(APPEND supportcourier_hardened_targets supportcourier-service)
+set(supportcourier_hardened_targets ${supportcourier_installed_programs} SupportCourierCore)
+if(TARGET supportcourier-service-core)
+    list(APPEND supportcourier_hardened_targets supportcourier-service-core)
 endif()
 set(optimized "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 foreach(target IN LISTS supportcourier_hardened_targets)

@@ -201,7 +201,7 @@ def check_metainfo(prefix, path):
                                 universal_newlines=True)
         findings = 0
         for line in result.stdout.splitlines():
-            match = re.match(r"([EWIP]): \S+?: ([a-z0-9-]+)", line)
+            match = re.match(r"\s*([EWIP]): \S+?: ([a-z0-9-]+)", line)
             if match:
                 findings += 1
                 judge("appstreamcli", match.group(1), match.group(2), line.strip())
