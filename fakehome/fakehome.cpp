@@ -232,8 +232,9 @@ int main(int argc, char *argv[])
             prefFilesPerEdition = arguments.at(i + 1).toInt();
     }
     if (megabytes <= 0 || logFiles < 2 || logFiles % 2 != 0 || prefFilesPerEdition < 1) {
-        std::fprintf(stderr, "usage: supportcourier-fakehome [--megabytes N] [--log-files EVEN_N]"
-                             " [--pref-files N]\n");
+        std::fprintf(stderr,
+                     "usage: supportcourier-fakehome [--megabytes N] [--log-files EVEN_N]"
+                     " [--pref-files N]\n");
         return 2;
     }
 
@@ -281,7 +282,8 @@ int main(int argc, char *argv[])
             largest = written > largest ? written : largest;
         }
         if (!writePreferences(prefs, prefFilesPerEdition, random, prefBytes, prefFiles, largest)) {
-            std::fprintf(stderr, "supportcourier-fakehome: cannot write the preferences in %s\n",
+            std::fprintf(stderr,
+                         "supportcourier-fakehome: cannot write the preferences in %s\n",
                          qPrintable(prefs));
             return 1;
         }
