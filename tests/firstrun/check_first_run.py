@@ -165,7 +165,7 @@ class Run:
 
 def send_request(run):
     """Fills in the form and sends it, answers the certificate question and the success alert
-    like a person at the keyboard. Returns the text of what went wrong, or None."""
+    like a person at the keyboard. Raises XSessionError when a window does not come."""
     dialog = xsession.wait_for_window(DIALOG_TITLE, STEP_TIMEOUT_S, run.alive)
     xsession.type_text(dialog, EMAIL)
     xsession.keys(dialog, "Tab")
@@ -186,7 +186,7 @@ def send_request(run):
     xsession.keys(success, "Return")
 
 
-def archive_names(folder):
+def files_and_sizes(folder):
     """Base name and size of every file below folder."""
     found = set()
     for directory, _, files in os.walk(folder):
@@ -238,7 +238,7 @@ def write_real_data(home):
 def scenario(work, build, label, arguments, prepare_real_data):
     home = Home(os.path.join(work, label.replace(" ", "-")))
     real = write_real_data(home) if prepare_real_data else None
-    real_before = archive_names(real) if real else None
+    real_before = files_and_sizes(real) if real else None
     port = free_port()
     run = Run(arguments, home.environment(port))
     sample = os.path.join(build, "sample-data")
@@ -261,12 +261,12 @@ def scenario(work, build, label, arguments, prepare_real_data):
         if prepare_real_data and not arguments:
             if sample_line is not None:
                 fail("%s: scripts/run replaced the real data: %s" % (label, sample_line))
-            expected = archive_names(real)
+            expected = files_and_sizes(real)
         else:
             if sample_line is None or not sample_line.endswith(sample + " for this run"):
                 fail("%s: scripts/run did not say that it uses the sample data in %s:\n%s"
                      % (label, sample, run.output()))
-            expected = archive_names(sample)
+            expected = files_and_sizes(sample)
 
         try:
             send_request(run)
@@ -281,7 +281,7 @@ def scenario(work, build, label, arguments, prepare_real_data):
             fail("%s: scripts/run ended with %r, not with the tool's 1 after a sent request:\n%s"
                  % (label, status, run.output()))
         check_spool(home, expected, label)
-        if real is not None and archive_names(real) != real_before:
+        if real is not None and files_and_sizes(real) != real_before:
             fail("%s: the real data changed" % label)
     finally:
         run.stop()
