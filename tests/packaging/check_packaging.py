@@ -283,9 +283,13 @@ def check_package(options, work, prefix):
           "development packages among the dependencies: %s" % fields["Depends"])
     check("qt6-translations-l10n" in dependency_names(fields["Recommends"]),
           "the toolkit's translations are not recommended: %r" % fields["Recommends"])
-    check(fields["Description"].count("\n") >= 3 and all(
-          len(line) <= 80 for line in fields["Description"].splitlines()),
-          "the package's description is not a wrapped extended description:\n%s"
+    # The extended description arrives as written in packaging/debian/description (CPack
+    # quotes it through a CMake script on the way, where quotes and semicolons get lost).
+    with open(os.path.join(REPOSITORY, "packaging/debian/description"), encoding="utf-8") as f:
+        written = [" " + line if line.strip() else " ." for line in f.read().strip().splitlines()]
+    extended = fields["Description"].splitlines()[1:]
+    check(extended == written and all(len(line) <= 80 for line in extended),
+          "the package's extended description differs from packaging/debian/description:\n%s"
           % fields["Description"])
 
     # Installed programs look their libraries up in the system's folders only.
