@@ -1,10 +1,17 @@
 #!/usr/bin/env python3
 """Installs a configured and built tree into a temporary prefix and checks what lands there;
 where dpkg-deb exists, also builds the Debian package and checks its files and dependencies.
+The distribution's own checks run on the result: desktop-file-validate on the desktop entry,
+appstreamcli (pedantic, offline) on the metainfo and, with --lintian, lintian on the package.
+Any error or warning of theirs fails, unless the README lists its tag as accepted (the table
+under "Accepted findings of the distribution's checks"); notes and informational tags are
+printed.
 
-    check_packaging.py --build DIR --cmake CMAKE --cpack CPACK [--service]
+    check_packaging.py --build DIR --cmake CMAKE --cpack CPACK [--service] [--lintian]
 
 --service: the build has the local support service, which must be installed too.
+--lintian: run lintian on the package; meant for an optimized build (scripts/test runs it on
+           scripts/run's build), where the hardening that lintian looks for is switched on.
 Prints one line per failure and a summary; exits non-zero on any failure.
 """
 
@@ -17,6 +24,11 @@ import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
+
+REPOSITORY = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+METAINFO_ID = "example.halvern_rarodav.supportcourier"
+DIALOG_LANGUAGES = ("de", "fr", "es")
 
 passed = 0
 failed = 0
@@ -42,10 +54,43 @@ def expected_files(service):
     files = ["bin/SupportCourier",
              "share/applications/supportcourier.desktop",
              "share/icons/hicolor/48x48/apps/supportcourier.png",
-             "share/icons/hicolor/256x256/apps/supportcourier.png"]
+             "share/icons/hicolor/256x256/apps/supportcourier.png",
+             "share/metainfo/%s.metainfo.xml" % METAINFO_ID,
+             "share/man/man1/SupportCourier.1.gz",
+             "share/doc/supportcourier/copyright",
+             "share/doc/supportcourier/changelog.gz"]
     if service:
-        files.append("bin/supportcourier-service")
+        files += ["bin/supportcourier-service", "share/man/man1/supportcourier-service.1.gz"]
     return files
+
+
+def accepted_findings():
+    """(tool, tag) pairs that the README accepts, from the table under its heading
+    "Accepted findings of the distribution's checks"."""
+    accepted = set()
+    in_section = False
+    with open(os.path.join(REPOSITORY, "README.md"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#"):
+                in_section = "Accepted findings of the distribution's checks" in line
+                continue
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if in_section and line.startswith("|") and len(cells) >= 2:
+                tag = re.fullmatch(r"`([a-z0-9.-]+)`", cells[1])
+                if tag:
+                    accepted.add((cells[0], tag.group(1)))
+    return accepted
+
+
+ACCEPTED = accepted_findings()
+
+
+def judge(tool, level, tag, line):
+    """Errors and warnings fail unless accepted; everything else is shown."""
+    if level in ("E", "W") and (tool, tag) not in ACCEPTED:
+        check(False, "%s: %s" % (tool, line))
+    else:
+        print("note: %s: %s" % (tool, line))
 
 
 def png_size(path):
@@ -111,7 +156,57 @@ def check_install(options, work):
             check(os.path.isfile(path) and is_elf_executable(path), "not an executable: %s" % name)
     if os.path.exists(os.path.join(prefix, "share/applications/supportcourier.desktop")):
         check_desktop_entry(prefix)
+    metainfo = os.path.join(prefix, "share/metainfo/%s.metainfo.xml" % METAINFO_ID)
+    if os.path.exists(metainfo):
+        check_metainfo(prefix, metainfo)
     return prefix
+
+
+def check_metainfo(prefix, path):
+    try:
+        component = ElementTree.parse(path).getroot()
+    except ElementTree.ParseError as error:
+        check(False, "the metainfo does not parse: %s" % error)
+        return
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    check(component.findtext("id") == METAINFO_ID, "metainfo id %r" % component.findtext("id"))
+    launchable = component.findtext("launchable[@type='desktop-id']")
+    check(launchable is not None
+          and os.path.isfile(os.path.join(prefix, "share/applications", launchable)),
+          "the metainfo launches %r, which is not installed" % launchable)
+    check(any(r.get("version") == "9.1.7" for r in component.iter("release")),
+          "the metainfo has no release 9.1.7")
+    check(component.find("content_rating") is not None, "the metainfo has no content rating")
+    for element in ("name", "summary"):
+        languages = {e.get(lang) for e in component.findall(element)}
+        check(set(DIALOG_LANGUAGES) <= languages,
+              "the metainfo's %s is not translated to %s" % (element, ", ".join(DIALOG_LANGUAGES)))
+    # The screenshots are the README's pictures: each must exist there, at the size stated.
+    images = list(component.iter("image"))
+    check(len(images) >= 2, "the metainfo shows %d screenshots" % len(images))
+    for image in images:
+        local = os.path.join(REPOSITORY, "docs", "images", os.path.basename(image.text.strip()))
+        if check(os.path.isfile(local), "screenshot %s is not in docs/images/" % image.text):
+            stated = (int(image.get("width", 0)), int(image.get("height", 0)))
+            check(png_size(local) == stated,
+                  "screenshot %s is %r, the metainfo says %r" % (local, png_size(local), stated))
+
+    validator = shutil.which("appstreamcli")
+    if not check(validator is not None, "appstreamcli not found (Debian package appstream)"):
+        return
+    # validate-tree also holds the metainfo against the installed desktop entry and icons.
+    for command in ([validator, "validate", "--pedantic", "--no-net", "--no-color", path],
+                    [validator, "validate-tree", "--pedantic", "--no-net", "--no-color", prefix]):
+        result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                universal_newlines=True)
+        findings = 0
+        for line in result.stdout.splitlines():
+            match = re.match(r"\s*([EWIP]): \S+?: ([a-z0-9-]+)", line)
+            if match:
+                findings += 1
+                judge("appstreamcli", match.group(1), match.group(2), line.strip())
+        check(result.returncode == 0 or findings > 0,
+              "%s failed without a finding:\n%s" % (" ".join(command[:2]), result.stdout))
 
 
 def owning_packages(binary):
@@ -161,8 +256,9 @@ def check_package(options, work, prefix):
     check(debs[0] == "supportcourier_9.1.7_%s.deb" % architecture, "package file %s" % debs[0])
 
     fields = {}
-    for name in ("Package", "Version", "Architecture", "Depends", "Recommends", "Maintainer"):
-        fields[name] = run(["dpkg-deb", "-f", deb, name]).strip()
+    for name in ("Package", "Version", "Architecture", "Depends", "Recommends", "Maintainer",
+                 "Description"):
+        fields[name] = run(["dpkg-deb", "-f", deb, name]).rstrip()
     check(fields["Package"] == "supportcourier", "package name %r" % fields["Package"])
     check(fields["Version"] == "9.1.7", "package version %r" % fields["Version"])
     check(fields["Architecture"] == architecture, "package architecture %r" % fields["Architecture"])
@@ -187,6 +283,45 @@ def check_package(options, work, prefix):
           "development packages among the dependencies: %s" % fields["Depends"])
     check("qt6-translations-l10n" in dependency_names(fields["Recommends"]),
           "the toolkit's translations are not recommended: %r" % fields["Recommends"])
+    # The extended description arrives as written in packaging/debian/description (CPack
+    # quotes it through a CMake script on the way, where quotes and semicolons get lost).
+    with open(os.path.join(REPOSITORY, "packaging/debian/description"), encoding="utf-8") as f:
+        written = [" " + line if line.strip() else " ." for line in f.read().strip().splitlines()]
+    extended = fields["Description"].splitlines()[1:]
+    check(extended == written and all(len(line) <= 80 for line in extended),
+          "the package's extended description differs from packaging/debian/description:\n%s"
+          % fields["Description"])
+
+    # Installed programs look their libraries up in the system's folders only.
+    for name in ("bin/SupportCourier", "bin/supportcourier-service"):
+        binary = os.path.join(prefix, name)
+        if os.path.exists(binary):
+            dynamic = run(["readelf", "-d", binary])
+            check("RUNPATH" not in dynamic and "RPATH" not in dynamic,
+                  "%s keeps a library search path:\n%s" % (name, dynamic))
+
+    if options.lintian:
+        check_lintian(deb)
+
+
+def check_lintian(deb):
+    lintian = shutil.which("lintian")
+    if not check(lintian is not None, "lintian not found (Debian package lintian)"):
+        return
+    result = subprocess.run([lintian, "--no-cfg", "--color", "never", "--display-info",
+                             "--pedantic", "--tag-display-limit", "0", deb],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            universal_newlines=True)
+    findings = 0
+    for line in result.stdout.splitlines():
+        match = re.match(r"([EWIPXOCN]): supportcourier(?: \S+)?: ([a-z0-9.-]+)", line)
+        if match:
+            findings += 1
+            judge("lintian", match.group(1), match.group(2), line.strip())
+        elif line.strip():
+            print("note: lintian: " + line.strip())
+    # A non-zero status with findings means errors among them, which are judged above.
+    check(result.returncode == 0 or findings > 0, "lintian failed:\n%s" % result.stdout)
 
 
 def main():
@@ -195,6 +330,7 @@ def main():
     parser.add_argument("--cmake", default="cmake")
     parser.add_argument("--cpack", default="cpack")
     parser.add_argument("--service", action="store_true")
+    parser.add_argument("--lintian", action="store_true")
     options = parser.parse_args()
 
     work = tempfile.mkdtemp(prefix="supportcourier-packaging-")
@@ -203,6 +339,7 @@ def main():
         if shutil.which("dpkg-deb") and shutil.which("dpkg"):
             check_package(options, work, prefix)
         else:
+            check(not options.lintian, "dpkg-deb not found; no package for lintian")
             print("note: dpkg-deb not found; the Debian package was not built")
     except subprocess.CalledProcessError as error:
         check(False, "%s failed:\n%s" % (" ".join(error.cmd), error.output))

@@ -1,7 +1,12 @@
-// Writes a fake user data folder for the archive benchmark: the log and preference folders of
-// both editions, filled with text that looks and compresses like the applications' own logs.
+// Writes a fake user data folder: the log and preference folders of both editions, filled with
+// text that looks and compresses like the applications' own logs. The archive benchmark reads a
+// large one; scripts/run writes a small one on a machine that has no data of the editions, so
+// that a first send has something to pack.
 //
-//   bench_fakehome [--megabytes N] [--log-files N]
+//   supportcourier-fakehome [--megabytes N] [--log-files EVEN_N] [--pref-files N]
+//
+// --log-files counts the current and earlier logs of both editions together; --pref-files is
+// per edition (every third one also gets a ".bak" copy).
 //
 // The folders are those the tool itself resolves, so XDG_DATA_HOME decides where they go.
 // The output is the same on every run (a fixed seed). Prints one summary line:
@@ -216,15 +221,20 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     double megabytes = 100;
     int logFiles = 60;
+    int prefFilesPerEdition = 12;
     const QStringList arguments = QCoreApplication::arguments();
     for (int i = 1; i + 1 < arguments.size(); i += 2) {
         if (arguments.at(i) == QLatin1String("--megabytes"))
             megabytes = arguments.at(i + 1).toDouble();
         else if (arguments.at(i) == QLatin1String("--log-files"))
             logFiles = arguments.at(i + 1).toInt();
+        else if (arguments.at(i) == QLatin1String("--pref-files"))
+            prefFilesPerEdition = arguments.at(i + 1).toInt();
     }
-    if (megabytes <= 0 || logFiles < 2 || logFiles % 2 != 0) {
-        std::fprintf(stderr, "usage: bench_fakehome [--megabytes N] [--log-files EVEN_N]\n");
+    if (megabytes <= 0 || logFiles < 2 || logFiles % 2 != 0 || prefFilesPerEdition < 1) {
+        std::fprintf(stderr,
+                     "usage: supportcourier-fakehome [--megabytes N] [--log-files EVEN_N]"
+                     " [--pref-files N]\n");
         return 2;
     }
 
@@ -255,7 +265,7 @@ int main(int argc, char *argv[])
         const QString previous = root + zpPrevLogFilesFolder();
         const QString prefs = root + zpPrefsFolder();
         if (!QDir().mkpath(previous) || !QDir().mkpath(prefs)) {
-            std::fprintf(stderr, "bench_fakehome: cannot create %s\n", qPrintable(root));
+            std::fprintf(stderr, "supportcourier-fakehome: cannot create %s\n", qPrintable(root));
             return 1;
         }
         for (int i = 0; i < perEdition; ++i) {
@@ -264,15 +274,16 @@ int main(int argc, char *argv[])
                                      ? previous + QStringLiteral("/LogFile_%1.txt").arg(i + 1, 3, 10, QLatin1Char('0'))
                                      : root + QLatin1Char('/') + zpLogFileName();
             if (!writeText(path, bytes, random)) {
-                std::fprintf(stderr, "bench_fakehome: cannot write %s\n", qPrintable(path));
+                std::fprintf(stderr, "supportcourier-fakehome: cannot write %s\n", qPrintable(path));
                 return 1;
             }
             const std::size_t written = std::size_t(QFileInfo(path).size());
             logBytes += written;
             largest = written > largest ? written : largest;
         }
-        if (!writePreferences(prefs, 12, random, prefBytes, prefFiles, largest)) {
-            std::fprintf(stderr, "bench_fakehome: cannot write the preferences in %s\n",
+        if (!writePreferences(prefs, prefFilesPerEdition, random, prefBytes, prefFiles, largest)) {
+            std::fprintf(stderr,
+                         "supportcourier-fakehome: cannot write the preferences in %s\n",
                          qPrintable(prefs));
             return 1;
         }
