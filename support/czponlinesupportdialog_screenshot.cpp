@@ -283,9 +283,17 @@ void CzpOnlineSupportDialog::pasteScreenshot()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (data && data->hasImage()) {
-        const QImage image = qvariant_cast<QImage>(data->imageData());
-        if (!image.isNull()) {
-            const QString path = writePastedPicture(image);
+        // The decoded clipboard picture goes before the file is read back: a large picture
+        // would otherwise be held twice.
+        bool hadImage = false;
+        QString path;
+        {
+            const QImage image = qvariant_cast<QImage>(data->imageData());
+            hadImage = !image.isNull();
+            if (hadImage)
+                path = writePastedPicture(image);
+        }
+        if (hadImage) {
             if (path.isEmpty())
                 statusBar->showMessage(tr("Could not read dropped image file"), 5000);
             else
