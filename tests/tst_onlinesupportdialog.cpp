@@ -779,19 +779,8 @@ int main(int argc, char *argv[])
 {
     // One large screen, as on a desktop; the screen tests run children with other screens.
     QTemporaryDir configDir;
-    if (ZpScreenProbe::requestedProbe().isEmpty()) {
-        const QString configPath = configDir.filePath(QStringLiteral("screens.json"));
-        QFile config(configPath);
-        if (!config.open(QIODevice::WriteOnly))
-            return 1;
-        config.write(
-            QJsonDocument(QJsonObject{{QStringLiteral("screens"),
-                                       QJsonArray{ZpScreenProbe::screen(
-                                           QStringLiteral("main"), 0, 0, 1920, 1080, 1.0)}}})
-                .toJson());
-        config.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configPath));
-    }
+    if (!ZpScreenProbe::useOneScreen(configDir, 1920, 1080))
+        return 1;
 
     QApplication application(argc, argv);
     if (ZpScreenProbe::requestedProbe() == QLatin1String("fit"))

@@ -3,6 +3,7 @@
 // client (127.0.0.1), as a flood from the network would, and every attack is bounded in count
 // and time. The figures are printed, so that a run shows what the service did.
 
+#include "tests/support/zpformbody.h"
 #include "tests/support/zpserviceprocess.h"
 #include "tests/support/zptlstestserver.h"
 
@@ -48,24 +49,6 @@ constexpr qint64 quickAnswerMs = 1000;
 
 // ---- zip archives whose every byte the test chooses --------------------------------------
 
-quint32 crc32(const QByteArray &data)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : data)
-        crc = table[(crc ^ static_cast<quint8>(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
-
 template<typename T>
 void put(QByteArray &out, T value)
 {
@@ -85,7 +68,7 @@ struct ZipEntry
 
 ZipEntry storedEntry(const QByteArray &name, const QByteArray &content)
 {
-    return {name, content, 0, crc32(content), quint32(content.size())};
+    return {name, content, 0, zpCrc32(content), quint32(content.size())};
 }
 
 // Raw deflate data: qCompress gives a zlib stream behind a four-byte length.
@@ -200,25 +183,12 @@ const QString query = QStringLiteral("action=jump&jp=getsupport&os=Linux12.0__64
 
 QHttpMultiPart *multipart(const QByteArray &archive)
 {
-    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    const QList<QPair<QByteArray, QByteArray>> texts{{"email", "someone@example.com"},
-                                                     {"ticket", ""},
-                                                     {"subject", "Scanner stops"},
-                                                     {"problem", "It stops."},
-                                                     {"standalone", "1"}};
-    for (const auto &[name, content] : texts) {
-        QHttpPart part;
-        part.setRawHeader("Content-Type", "text/plain");
-        part.setRawHeader("Content-Disposition", "form-data; name=\"" + name + '"');
-        part.setBody(content);
-        body->append(part);
-    }
-    QHttpPart zip;
-    zip.setRawHeader("Content-Type", "application/zip");
-    zip.setRawHeader("Content-Disposition", "form-data; name=\"zip\"; filename=\"archive.zip\"");
-    zip.setBody(archive);
-    body->append(zip);
-    return body;
+    return zpFormBody({{"email", "someone@example.com"},
+                       {"ticket", ""},
+                       {"subject", "Scanner stops"},
+                       {"problem", "It stops."},
+                       {"standalone", "1"}},
+                      archive);
 }
 
 struct Answer

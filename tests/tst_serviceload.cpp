@@ -2,6 +2,7 @@
 // many large requests at once, clients that go away in the middle of an upload, and the
 // service killed while it writes a request.
 
+#include "tests/support/zpformbody.h"
 #include "tests/support/zpserviceprocess.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/zpservicerequest.h"
@@ -39,24 +40,6 @@ constexpr qint64 loadArchiveBytes = 5 * 1024 * 1024;
 
 // ---- a zip archive of stored entries, written here so that its bytes are known exactly ----
 
-quint32 crc32(const QByteArray &data)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : data)
-        crc = table[(crc ^ static_cast<quint8>(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
-
 void put16(QByteArray &out, quint16 value)
 {
     char bytes[2];
@@ -77,7 +60,7 @@ QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>> &entries)
     QByteArray directory;
     for (const auto &[name, data] : entries) {
         const quint32 offset = quint32(zip.size());
-        const quint32 crc = crc32(data);
+        const quint32 crc = zpCrc32(data);
         const auto header = [&](QByteArray &out, bool central) {
             put32(out, central ? 0x02014b50 : 0x04034b50);
             if (central)

@@ -3,6 +3,7 @@
 // local service in plain HTTP. A request sent through it must land in the spool as if sent
 // directly, under the client's own address.
 
+#include "tests/support/zpformbody.h"
 #include "tests/support/zpserviceprocess.h"
 #include "tests/support/zptlstestserver.h"
 
@@ -50,25 +51,13 @@ QByteArray makeZip(const QTemporaryDir &dir)
 
 QHttpMultiPart *multipart(const QByteArray &archive, bool withEmail)
 {
-    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QList<QPair<QByteArray, QByteArray>> texts{{"ticket", ""},
                                                {"subject", "Through the proxy"},
                                                {"problem", "It stops."},
                                                {"standalone", "1"}};
     if (withEmail)
         texts.prepend({"email", "someone@example.com"});
-    for (const auto &[name, content] : texts) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=\"" + name + '"');
-        part.setBody(content);
-        body->append(part);
-    }
-    QHttpPart zip;
-    zip.setRawHeader("Content-Type", "application/zip");
-    zip.setRawHeader("Content-Disposition", "form-data; name=\"zip\"; filename=\"archive.zip\"");
-    zip.setBody(archive);
-    body->append(zip);
-    return body;
+    return zpFormBody(texts, archive, false);
 }
 
 int freeLoopbackPort()

@@ -47,6 +47,27 @@ inline QJsonObject screen(const QString &name, int x, int y, int width, int heig
                        {QStringLiteral("dpr"), ratio}};
 }
 
+// Gives this process the offscreen platform with one screen of the given size, unless it is a
+// child asked for a probe, which brings its own screens. Call before the application object is
+// made; configDir holds the configuration and must outlive that moment.
+inline bool useOneScreen(const QTemporaryDir &configDir, int width, int height)
+{
+    if (!requestedProbe().isEmpty())
+        return true;
+    const QString configPath = configDir.filePath(QStringLiteral("screens.json"));
+    QFile config(configPath);
+    if (!config.open(QIODevice::WriteOnly))
+        return false;
+    config.write(
+        QJsonDocument(
+            QJsonObject{{QStringLiteral("screens"),
+                         QJsonArray{screen(QStringLiteral("main"), 0, 0, width, height, 1.0)}}})
+            .toJson());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configPath));
+    return true;
+}
+
 // Runs this program as a child with the given screens and probe; the probe's result, or an
 // object whose "probeError" says what went wrong.
 inline QJsonObject run(const QString &probe,
