@@ -190,7 +190,8 @@ void CzpOnlineSupportDialog::removeLeftScreenCopies()
     removeStaleCopies(QDir::tempPath(),
                       QStringLiteral("%1_*_*.%2")
                           .arg(QLatin1String(temporaryBaseName), QLatin1String(temporarySuffix)));
-    removeStaleCopies(workingFolder(),
+    // Looked at where it would be, without making the folder at every start.
+    removeStaleCopies(QDir::fromNativeSeparators(zpWorkingFolder()),
                       QStringLiteral("%1_*.png").arg(QLatin1String(pastedBaseName)));
 }
 
