@@ -37,18 +37,12 @@ void CzpOnlineSupportDialog::slotPostSupportRequest()
 
 void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
 {
-    SzpSupportRequestFields fields;
-    fields.email = ui->emailLineEdit->text();
-    fields.ticket = ui->ticketNumberLineEdit->text();
-    fields.subject = ui->subjectLineEdit->text();
-    fields.problem = ui->textEdit->toPlainText();
-    QHttpMultiPart *body = buildMultipartBody(fields, archiveFile);
+    QHttpMultiPart *body = buildMultipartBody(requestFields(), archiveFile);
 
     auto *manager = new QNetworkAccessManager(this);
 
     QNetworkRequest request;
-    const QStringList values = {ui->emailLineEdit->text(), ui->nameLineEdit->text()};
-    request.setUrl(buildServiceUrl(values));
+    request.setUrl(buildServiceUrl(serviceUrlValues()));
 
     registerServiceRequestMetaTypes();
     // clang-format off
