@@ -6,6 +6,7 @@
 #include "transmit/zprequestfile.h"
 #include "ui_czponlinesupportwidget.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -90,7 +91,9 @@ void CzpOnlineSupportDialog::initRequestLinks()
     links->setObjectName(QStringLiteral("requestLinksWidget"));
     links->setStyleSheet(QLatin1String(linkStyle));
     auto *layout = new QHBoxLayout(links);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The status line's layout has no right margin of its own; the links end where the form
+    // above them ends.
+    layout->setContentsMargins(0, 0, ui->verticalLayout_2->contentsMargins().right(), 0);
     layout->setSpacing(6);
     previewRequestButton = linkButton("previewRequestButton", links);
     layout->addWidget(previewRequestButton);
@@ -117,6 +120,23 @@ void CzpOnlineSupportDialog::initRequestLinks()
             &QTextEdit::textChanged,
             this,
             &CzpOnlineSupportDialog::updateSaveRequestEnabled);
+
+    // A message that needs the room gets it: the links step aside while it is shown, unless
+    // the keyboard is on one of them.
+    connect(statusBar, &QStatusBar::messageChanged, links, [this, links](const QString &message) {
+        const int spacing = ui->statusBarLayout->spacing();
+        const int linksWidth = links->sizeHint().width();
+        // Before the first show nothing is laid out yet: the line spans the dialog then.
+        const QMargins margins = ui->statusBarLayout->contentsMargins();
+        const int room = isVisible()
+                             ? statusBar->width() + (links->isHidden() ? 0 : linksWidth + spacing)
+                             : width() - margins.left() - margins.right();
+        // The status bar draws its message with a few pixels of margin on either side.
+        const int needed = statusBar->fontMetrics().horizontalAdvance(message) + 12;
+        const bool linkFocused = links->isAncestorOf(QApplication::focusWidget());
+        links->setHidden(!message.isEmpty() && needed > room - linksWidth - spacing
+                         && !linkFocused);
+    });
 
     // Reached with Tab after the footer's buttons, before the chain comes round to the
     // language again.
