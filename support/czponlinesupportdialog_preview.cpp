@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,10 +176,13 @@ void CzpOnlineSupportDialog::saveRequestToFile()
     if (!validateAllInput())
         return;
 
-    const QString desktop = stripLocationPrefix(dataLocation(Desktop, true));
+    // Without a Desktop folder the chooser would start wherever the program was started.
+    QString folder = stripLocationPrefix(dataLocation(Desktop, true));
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     QFileDialog chooser(this,
                         tr("Save request"),
-                        desktop + QLatin1Char('/') + savedRequestFileName(QDate::currentDate()),
+                        folder + QLatin1Char('/') + savedRequestFileName(QDate::currentDate()),
                         tr("Zip archives (*.zip)"));
     chooser.setObjectName(QStringLiteral("saveRequestFileChooser"));
     chooser.setAcceptMode(QFileDialog::AcceptSave);
