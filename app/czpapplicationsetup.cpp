@@ -67,3 +67,9 @@ void CzpApplicationSetup::registerMetaTypes()
     qRegisterMetaType<QList<QDir>>("QList<QDir>");
     qRegisterMetaType<QFileInfoList>("QFileInfoList");
 }
+
+bool CzpApplicationSetup::discardDraftRequested(const QStringList &arguments)
+{
+    // The first argument is the program itself.
+    return arguments.indexOf(QStringLiteral("--discard-draft"), 1) >= 0;
+}

@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         CzpOnlineSupportDialog dialog;
+        dialog.keepDrafts(CzpApplicationSetup::discardDraftRequested(application.arguments()));
         result = dialog.exec();
     }
     return result;

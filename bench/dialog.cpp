@@ -23,6 +23,12 @@
 //       process ends right after, before any connection is made. XDG_DATA_HOME and TEMP choose
 //       the data and working folders. Prints
 //         send_ms=<click> archive_bytes=<archive size>
+//   bench_dialog preview [N] [--screenshot]
+//       "What will be sent?": fills the form, optionally chooses "Application Screenshot", then
+//       N times (default 9) clicks the link and waits until the view is on the screen and
+//       painted, and closes it. The view lists the files of XDG_DATA_HOME's fake home. Prints
+//       the median and each time:
+//         preview_ms=<median> entries=<archive entries listed> runs=<...>
 //   bench_dialog language [N]
 //       Shows the dialog, then N times (default 9) chooses "German" in the language box as a
 //       user does and waits until the dialog shows German texts and has painted them; between
@@ -32,6 +38,7 @@
 #include "app/czpapplicationsetup.h"
 #include "app/zpscreens.h"
 #include "support/czponlinesupportdialog.h"
+#include "support/czprequestpreviewdialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,6 +48,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
@@ -313,6 +321,73 @@ int language(ExposeWatchingApplication &application, int runs)
     return 0;
 }
 
+int preview(ExposeWatchingApplication &application, int runs, bool withScreenshot)
+{
+    setDeprecatedAttributes(false);
+    CzpApplicationSetup::setupQApp();
+    CzpOnlineSupportDialog dialog;
+    application.showUntilExposed(&dialog);
+
+    const QString email = QStringLiteral("jane.doe@example.com");
+    const auto fill = [&dialog](const char *name, const QString &text) {
+        auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(name));
+        if (edit)
+            edit->setText(text);
+        return edit != nullptr;
+    };
+    auto *description = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    auto *screenshots = dialog.findChild<QComboBox *>(QStringLiteral("screenshotComboBox"));
+    auto *link = dialog.findChild<QPushButton *>(QStringLiteral("previewRequestButton"));
+    if (!fill("emailLineEdit", email) || !fill("confirmEmailLineEdit", email)
+        || !fill("subjectLineEdit", QStringLiteral("Scanner stops after the preview"))
+        || !description || !screenshots || !link) {
+        std::fprintf(stderr, "bench_dialog: the form lacks a field or the link\n");
+        return 1;
+    }
+    description->setPlainText(QStringLiteral("The preview works, the scan itself stops at 40 %."));
+    if (withScreenshot) {
+        const int entry = screenshots->findData(1);
+        if (entry < 0) {
+            std::fprintf(stderr, "bench_dialog: no application screenshot to choose\n");
+            return 1;
+        }
+        screenshots->setCurrentIndex(entry);
+    }
+
+    std::vector<double> times;
+    QString list;
+    int entries = -1;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        double ms = -1;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto *view = qobject_cast<CzpRequestPreviewDialog *>(QApplication::activeModalWidget());
+            if (!view || !view->windowHandle() || !view->windowHandle()->isExposed())
+                return;
+            watch.stop();
+            // The first paint is posted with the expose.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            ms = double(timer.nsecsElapsed()) / 1e6;
+            entries = view->findChild<QTreeWidget *>()->topLevelItemCount();
+            view->reject();
+        });
+        watch.start();
+        timer.start();
+        link->click();
+        if (ms < 0) {
+            std::fprintf(stderr, "bench_dialog: the view did not open\n");
+            return 1;
+        }
+        times.push_back(ms);
+        list += QStringLiteral("%1%2").arg(run ? QStringLiteral(",") : QString()).arg(ms, 0, 'f', 1);
+    }
+    std::printf("preview_ms=%.1f entries=%d runs=%s\n", median(times), entries, qPrintable(list));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -329,8 +404,12 @@ int main(int argc, char *argv[])
         return profile(application, !arguments.contains(QStringLiteral("--no-style-sheet")));
     if (mode == QLatin1String("send"))
         return send(application, arguments.contains(QStringLiteral("--screenshot")));
+    if (mode == QLatin1String("preview"))
+        return preview(application,
+                       std::max(1, arguments.value(2, QStringLiteral("9")).toInt()),
+                       arguments.contains(QStringLiteral("--screenshot")));
     if (mode == QLatin1String("language"))
         return language(application, std::max(1, arguments.value(2, QStringLiteral("9")).toInt()));
-    std::fprintf(stderr, "usage: bench_dialog startup [--no-style-sheet] | profile [--no-style-sheet] | send [--screenshot] | language [N]\n");
+    std::fprintf(stderr, "usage: bench_dialog startup [--no-style-sheet] | profile [--no-style-sheet] | send [--screenshot] | preview [N] [--screenshot] | language [N]\n");
     return 2;
 }

@@ -90,6 +90,26 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    if (!options.importFile.empty()) {
+        RequestSpool spool(options.spoolDir);
+        if (!spool.prepare(error)) {
+            logLine("supportcourier-service: " + error);
+            return 1;
+        }
+        SupportLimits importLimits;
+        importLimits.archive.maxExpandedBytes = options.maxExpandedBytes;
+        const std::string id = importSavedRequest(options.importFile, spool, importLimits, error);
+        if (id.empty()) {
+            logLine("supportcourier-service: " + options.importFile.string()
+                    + " was not imported: " + error);
+            return 1;
+        }
+        std::cout << "OK " << id << '\n';
+        logLine("supportcourier-service: " + options.importFile.string() + " stored as "
+                + (spool.root() / id).string());
+        return 0;
+    }
+
     // Signals are taken by one thread with sigwait; the server's threads inherit the mask.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

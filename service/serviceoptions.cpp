@@ -57,6 +57,8 @@ const char *serviceUsage()
            "  --body-timeout S   longest pause within a request body (default 10)\n"
            "  --min-body-rate N  bytes a second a body must average after that (default 1024)\n"
            "  --plain-http       no TLS, for a reverse proxy in front; loopback addresses only\n"
+           "  --import FILE      store a request that the tool saved to a file (\"Save\n"
+           "                     request...\") in the spool as if it had been sent, and end\n"
            "  --help             show this text\n";
 }
 
@@ -90,7 +92,7 @@ std::optional<ServiceOptions> parseServiceOptions(int argc, char **argv, std::st
                                 || name == "--max-bytes" || name == "--max-expanded-bytes"
                                 || name == "--max-connections" || name == "--max-per-address"
                                 || name == "--head-timeout" || name == "--body-timeout"
-                                || name == "--min-body-rate";
+                                || name == "--min-body-rate" || name == "--import";
         if (!takesValue) {
             error = "unknown option " + name;
             return std::nullopt;
@@ -122,6 +124,12 @@ std::optional<ServiceOptions> parseServiceOptions(int argc, char **argv, std::st
             options.keyFile = value;
         } else if (name == "--data") {
             options.dataDir = value;
+        } else if (name == "--import") {
+            if (value.empty()) {
+                error = "--import needs a file";
+                return std::nullopt;
+            }
+            options.importFile = value;
         } else if (name == "--spool") {
             options.spoolDir = value;
             spoolGiven = true;

@@ -26,6 +26,8 @@ struct ServiceOptions
     std::size_t minBodyRate = 1024;    // bytes a second
     std::uint64_t maxExpandedBytes = std::uint64_t(4) << 30;
     bool help = false;
+    // Files a request saved by the tool ("Save request…") into the spool and ends.
+    std::filesystem::path importFile;
 };
 
 // The per-user data folder of the service: $XDG_DATA_HOME/supportcourier-service, or

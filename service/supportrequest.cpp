@@ -240,12 +240,15 @@ bool checkForm(const ReceivedForm &form, httplib::Response &response)
     return true;
 }
 
+// importedFrom: the file a saved request came from, or empty for one received over the network.
 std::string requestRecord(const std::string &id,
                           const httplib::Request &request,
+                          const std::string &language,
                           const ReceivedForm &form,
                           std::uint64_t archiveBytes,
                           const std::vector<ArchiveEntry> &entries,
-                          bool behindProxy)
+                          bool behindProxy,
+                          const std::string &importedFrom = std::string())
 {
     JsonWriter json;
     json.beginObject();
@@ -256,7 +259,10 @@ std::string requestRecord(const std::string &id,
     json.key("client");
     json.beginObject();
     const std::string forwardedFor = request.get_header_value("X-Real-IP");
-    if (behindProxy && !forwardedFor.empty()) {
+    if (!importedFrom.empty()) {
+        json.key("imported");
+        json.value(importedFrom);
+    } else if (behindProxy && !forwardedFor.empty()) {
         json.key("address");
         json.value(forwardedFor);
         json.key("proxy");
@@ -269,7 +275,7 @@ std::string requestRecord(const std::string &id,
     }
     json.endObject();
     json.key("language");
-    json.value(request.matches.size() > 1 ? request.matches[1].str() : std::string());
+    json.value(language);
     json.key("query");
     json.beginObject();
     for (const char *name : queryNames) {
@@ -389,10 +395,17 @@ void handleSupportRequest(const RequestSpool &spool,
     }
 
     const std::string id = spool.newRequestId();
-    if (!spool.store(id,
-                     requestRecord(id, request, form, upload.size(), entries, limits.behindProxy),
-                     upload.path(),
-                     problem)) {
+    if (!spool.store(
+            id,
+            requestRecord(id,
+                          request,
+                          request.matches.size() > 1 ? request.matches[1].str() : std::string(),
+                          form,
+                          upload.size(),
+                          entries,
+                          limits.behindProxy),
+            upload.path(),
+            problem)) {
         // Not the client's fault: a 5xx, and a body the tool does not take for success.
         answer(response, 500, "ERROR the request could not be stored");
         t_internalProblem = problem;
@@ -821,4 +834,236 @@ std::string requestLogLine(const httplib::Request &request, const httplib::Respo
     line += ' ';
     line += outcome;
     return line;
+}
+
+namespace {
+
+// The first line of a request.txt, and its version.
+const std::string savedRequestMarker = "SupportCourier saved request 1";
+
+// The header of request.txt: "key: value" lines, the values with backslash, line feed and
+// carriage return written as \\, \n and \r; then a line "problem:" and the description as it
+// is, to the end of the file.
+bool parseRequestText(const std::string &text,
+                      std::vector<std::pair<std::string, std::string>> &values,
+                      std::string &problem,
+                      std::string &error)
+{
+    std::size_t position = 0;
+    bool first = true;
+    while (position < text.size()) {
+        const std::size_t end = text.find('\n', position);
+        if (end == std::string::npos)
+            break;
+        const std::string line = text.substr(position, end - position);
+        position = end + 1;
+        if (first) {
+            if (line != savedRequestMarker) {
+                error = "request.txt is not a saved request of the tool";
+                return false;
+            }
+            first = false;
+            continue;
+        }
+        if (line == "problem:") {
+            problem = text.substr(position);
+            return true;
+        }
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string::npos || colon == 0) {
+            error = "request.txt holds a line that is not \"name: value\"";
+            return false;
+        }
+        std::string value;
+        const std::string escaped = line.substr(colon + 2);
+        for (std::size_t i = 0; i < escaped.size(); ++i) {
+            if (escaped[i] != '\\') {
+                value += escaped[i];
+                continue;
+            }
+            const char next = i + 1 < escaped.size() ? escaped[++i] : '\0';
+            if (next == '\\')
+                value += '\\';
+            else if (next == 'n')
+                value += '\n';
+            else if (next == 'r')
+                value += '\r';
+            else {
+                error = "request.txt holds an unknown escape";
+                return false;
+            }
+        }
+        values.emplace_back(line.substr(0, colon), value);
+    }
+    error = "request.txt has no problem description";
+    return false;
+}
+
+const std::string *findValue(const std::vector<std::pair<std::string, std::string>> &values,
+                             const std::string &name)
+{
+    const std::string *found = nullptr;
+    for (const auto &[key, value] : values) {
+        if (key != name)
+            continue;
+        if (found)
+            return nullptr; // repeated: which one was meant?
+        found = &value;
+    }
+    return found;
+}
+
+// One entry of the saved file, read whole into text or streamed into upload; at most limit
+// bytes, counted as they really come out.
+bool readSavedEntry(zip_t *archive,
+                    const char *name,
+                    std::uint64_t limit,
+                    std::string *text,
+                    UploadFile *upload,
+                    std::string &error)
+{
+    const zip_int64_t index = zip_name_locate(archive, name, 0);
+    if (index < 0) {
+        error = std::string("the file holds no ") + name;
+        return false;
+    }
+    std::unique_ptr<zip_file_t, ZipFileClose> entry(
+        zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0));
+    if (!entry) {
+        error = std::string("cannot read ") + name + ": " + zip_strerror(archive);
+        return false;
+    }
+    std::array<char, 64 * 1024> buffer;
+    std::uint64_t total = 0;
+    for (;;) {
+        const zip_int64_t read = zip_fread(entry.get(), buffer.data(), buffer.size());
+        if (read < 0) {
+            error = std::string("cannot read ") + name + ": " + zip_file_strerror(entry.get());
+            return false;
+        }
+        if (read == 0)
+            return true;
+        total += static_cast<std::uint64_t>(read);
+        if (total > limit) {
+            error = std::string(name) + " is larger than this service accepts";
+            return false;
+        }
+        const auto size = static_cast<std::size_t>(read);
+        if (text)
+            text->append(buffer.data(), size);
+        else if (!upload->write(buffer.data(), size, error))
+            return false;
+    }
+}
+
+} // namespace
+
+std::string importSavedRequest(const std::filesystem::path &file,
+                               const RequestSpool &spool,
+                               const SupportLimits &limits,
+                               std::string &error)
+{
+    std::vector<ArchiveEntry> outer;
+    ArchiveLimits outerLimits = limits.archive;
+    outerLimits.maxEntries = 16;
+    if (!readZipFile(file, outer, error, outerLimits)) {
+        error = "the file " + error;
+        return std::string();
+    }
+
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t *source = zip_source_file_create(file.c_str(), 0, -1, &zipError);
+    zip_error_fini(&zipError);
+    if (!source) {
+        error = "the file cannot be opened";
+        return std::string();
+    }
+    std::unique_ptr<zip_t, ZipDiscard> saved(openZip(source, error));
+    if (!saved) {
+        zip_source_free(source);
+        error = "the file " + error;
+        return std::string();
+    }
+
+    std::string text;
+    if (!readSavedEntry(saved.get(), "request.txt", limits.maxTextBytes, &text, nullptr, error))
+        return std::string();
+    UploadFile upload(spool.incomingFolder());
+    if (!upload.open(error)
+        || !readSavedEntry(
+            saved.get(), "archive.zip", limits.archive.maxExpandedBytes, nullptr, &upload, error)
+        || !upload.finish(error))
+        return std::string();
+
+    std::vector<std::pair<std::string, std::string>> values;
+    std::string problem;
+    if (!parseRequestText(text, values, problem, error))
+        return std::string();
+
+    // The request as the service would have received it: its target split and decoded as the
+    // HTTP library does, its parts as they would have arrived. The same checks then apply.
+    const std::string *url = findValue(values, "url");
+    static const std::regex target(R"(^https?://[^/?#]+(/[^?#]*)\?([^#]*)$)");
+    std::smatch urlParts;
+    if (!url || !std::regex_match(*url, urlParts, target)) {
+        error = "request.txt names no request URL";
+        return std::string();
+    }
+    httplib::Request request;
+    request.path = httplib::detail::decode_url(urlParts[1].str(), false);
+    httplib::detail::parse_query_text(urlParts[2].str(), request.params);
+    static const std::regex servicePage(R"(/zp-service/([A-Za-z]{2})\.html)");
+    std::smatch page;
+    if (!std::regex_match(request.path, page, servicePage)) {
+        error = "request.txt names another page than the service's";
+        return std::string();
+    }
+
+    ReceivedForm form;
+    for (const char *name : textPartNames) {
+        const std::string *value
+            = std::string(name) == "problem" ? &problem : findValue(values, name);
+        if (!value) {
+            error = std::string("request.txt lacks the field \"") + name + "\"";
+            return std::string();
+        }
+        form.parts.push_back({name, std::string(), *value, false});
+    }
+    form.parts.push_back({"zip", "archive.zip", std::string(), true});
+
+    httplib::Response response;
+    if (!checkQuery(request, response) || !checkForm(form, response)) {
+        const std::string refusal = "ERROR ";
+        error = t_answer.rfind(refusal, 0) == 0 ? t_answer.substr(refusal.size()) : t_answer;
+        t_answer.clear();
+        return std::string();
+    }
+
+    std::vector<ArchiveEntry> entries;
+    std::string problemText;
+    if (!readZipFile(upload.path(), entries, problemText, limits.archive)) {
+        error = "the archive " + problemText;
+        return std::string();
+    }
+    if (entries.empty()) {
+        error = "the archive holds no files";
+        return std::string();
+    }
+
+    const std::string id = spool.newRequestId();
+    if (!spool.store(id,
+                     requestRecord(id,
+                                   request,
+                                   page[1].str(),
+                                   form,
+                                   upload.size(),
+                                   entries,
+                                   false,
+                                   file.filename().string()),
+                     upload.path(),
+                     error))
+        return std::string();
+    upload.release();
+    return id;
 }

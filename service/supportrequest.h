@@ -63,5 +63,14 @@ void installSupportRoutes(httplib::Server &server,
                           const RequestSpool &spool,
                           const SupportLimits &limits = {});
 
+// Files a request that the tool saved to a file instead of sending it: a zip holding
+// "request.txt" (the request's URL and texts) and "archive.zip". The request is checked as a
+// received one is and stored by the same code, with the client recorded as the imported
+// file. Returns the new request id, or an empty string and the reason in error.
+std::string importSavedRequest(const std::filesystem::path &file,
+                               const RequestSpool &spool,
+                               const SupportLimits &limits,
+                               std::string &error);
+
 // One line for the request log, without the line break.
 std::string requestLogLine(const httplib::Request &request, const httplib::Response &response);

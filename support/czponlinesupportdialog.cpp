@@ -57,6 +57,7 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
     statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setSizeGripEnabled(false);
     ui->statusBarLayout->addWidget(statusBar);
+    initRequestLinks();
 
     initLanguageComboBox();
     updateScreenshotArea();
@@ -69,6 +70,11 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
 
 CzpOnlineSupportDialog::~CzpOnlineSupportDialog()
 {
+    // A dialog that goes without having been closed (the program ends otherwise) keeps its
+    // form all the same.
+    if (draftsKept && !draftSettled)
+        keepOrDropDraft();
+
     // Destroying a visible dialog moves the focus out of the edit fields while the base class
     // is tearing down, and their editingFinished would reach a half-destroyed dialog.
     const QList<QLineEdit *> edits = findChildren<QLineEdit *>();
@@ -355,6 +361,7 @@ void CzpOnlineSupportDialog::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         updateIntroductionText();
+        updateRequestLinkTexts();
     }
     QDialog::changeEvent(event);
 }

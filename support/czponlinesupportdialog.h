@@ -1,6 +1,8 @@
 #pragma once
 
 #include "transmit/szpfilegroup.h"
+#include "support/zpinputvalidation.h"
+#include "transmit/zprequestpreview.h"
 #include "transmit/zpservicerequest.h"
 
 #include <QDialog>
@@ -20,6 +22,7 @@ class QNetworkRequest;
 class QFile;
 class QNetworkReply;
 class QProgressBar;
+class QPushButton;
 class QStatusBar;
 
 namespace Ui {
@@ -35,6 +38,8 @@ class CzpOnlineSupportWidget;
 //   czponlinesupportdialog_validation.cpp  field checks
 //   czponlinesupportdialog_archive.cpp     the files of one request and their archive
 //   czponlinesupportdialog_transmit.cpp    send button, request, certificate question, reply
+//   czponlinesupportdialog_preview.cpp     "What will be sent?" and "Save request…"
+//   czponlinesupportdialog_draft.cpp       the unsent request kept for the next start
 // What the dialog reads from the form goes to transmit/, which knows no widgets: the file
 // collection, the archive writer, the request's URL and body, the per-request guard and the
 // alerts.
@@ -52,6 +57,16 @@ public:
     QList<SzpFileGroup> collectSupportFiles();
     QString buildSupportArchive();
     QFile *openSupportArchive();
+
+    // What the next "Send request" would send, collected as the archive collects it but
+    // without writing anything (no archive, no screenshot file, no wait).
+    SzpRequestPreview describeRequest();
+
+    // Drafts: the form of a run that ends without a successful send, kept for the next start.
+    // The program's main() turns this on once after construction: restoring (or, with
+    // discard, deleting) the draft of an earlier run, and keeping the form when this dialog
+    // ends without a successful send. Until then the dialog neither reads nor writes one.
+    void keepDrafts(bool discard);
 
     static QString uniqueTempFilePath(const QString &baseName, const QString &suffix);
     static void openInImageViewer(const QString &path);
@@ -103,6 +118,21 @@ private:
                             const CzpTransferGuard *earlier);
     bool repostAfterProxyRefusal(QNetworkReply *reply);
 
+    SzpFormTexts formTexts() const;
+    SzpSupportRequestFields requestFields() const;
+    QStringList serviceUrlValues() const;
+    const QPixmap *chosenScreenshot() const;
+    SzpArchiveEntry describeScreenshotFile(const QString &prefix) const;
+    void initRequestLinks();
+    void updateRequestLinkTexts();
+    void updateSaveRequestEnabled();
+    void showRequestPreview();
+    void saveRequestToFile();
+
+    bool formTouched() const;
+    bool restoreDraft();
+    void keepOrDropDraft();
+
     std::unique_ptr<Ui::CzpOnlineSupportWidget> ui;
     QStatusBar *statusBar = nullptr;
     QPixmap applicationScreenshot;
@@ -116,4 +146,12 @@ private:
 
     // Upload progress at the right of the status line while a request is under way.
     QProgressBar *uploadProgressBar = nullptr;
+
+    // "What will be sent?" and "Save request…", at the right of the status line.
+    QPushButton *previewRequestButton = nullptr;
+    QPushButton *saveRequestButton = nullptr;
+
+    // Drafts are kept once main() asks for it; the decision about them is made only once.
+    bool draftsKept = false;
+    bool draftSettled = false;
 };

@@ -1,8 +1,10 @@
 #include "locations/zplocations.h"
 #include "locations/zplocations_platform.h"
 #include "support/czponlinesupportdialog.h"
+#include "transmit/zpsupportarchive.h"
 #include "ui_czponlinesupportwidget.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDate>
@@ -69,6 +71,13 @@ void forget(const QString &path)
     pendingCopies().removeAll(path);
 }
 
+// The one encoding of a screenshot, for the archive's copy, the viewer's copy and the size the
+// request's preview tells.
+bool encodeScreenshot(const QPixmap &picture, QIODevice *device)
+{
+    return picture.save(device, "JPG", jpegQuality);
+}
+
 // A screenshot shows whatever was on the user's screen, and the temporary folder may be shared
 // with other users: the copy is created exclusively (an existing name or a planted link is
 // never written through) and readable by its owner only. Returns the path, or an empty string
@@ -88,7 +97,7 @@ QString writeTemporaryJpeg(const QPixmap &picture)
                 continue;
             return QString();
         }
-        const bool saved = picture.save(&file, "JPG", jpegQuality);
+        const bool saved = encodeScreenshot(picture, &file);
         file.close();
         if (saved && file.error() == QFileDevice::NoError) {
             keepTrackOf(path);
@@ -446,14 +455,38 @@ void CzpOnlineSupportDialog::openInImageViewer(const QString &path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-SzpFileGroup CzpOnlineSupportDialog::collectScreenshotFile(const QString &prefix)
+const QPixmap *CzpOnlineSupportDialog::chosenScreenshot() const
 {
     if (screenshotType == NoScreenshot)
-        return SzpFileGroup();
+        return nullptr;
     const QPixmap &picture
         = screenshotType == ApplicationScreenshot ? applicationScreenshot : droppedImage;
-    if (picture.isNull())
+    return picture.isNull() ? nullptr : &picture;
+}
+
+SzpArchiveEntry CzpOnlineSupportDialog::describeScreenshotFile(const QString &prefix) const
+{
+    const QPixmap *picture = chosenScreenshot();
+    if (!picture)
+        return SzpArchiveEntry();
+    // Encoded in memory exactly as the file of a send would be, and named as that file will
+    // be: the name is only looked up, nothing is created.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    if (!encodeScreenshot(*picture, &encoded))
+        return SzpArchiveEntry();
+    const QFileInfo file(uniqueTempFilePath(QLatin1String(temporaryBaseName),
+                                            QLatin1String(temporarySuffix)));
+    const SzpFileGroup group{prefix, {}, QStringLiteral("Screenshot")};
+    return SzpArchiveEntry{archiveEntryName(group, file), QString(), encoded.size()};
+}
+
+SzpFileGroup CzpOnlineSupportDialog::collectScreenshotFile(const QString &prefix)
+{
+    const QPixmap *chosen = chosenScreenshot();
+    if (!chosen)
         return SzpFileGroup();
+    const QPixmap &picture = *chosen;
 
     const QString path = writeTemporaryJpeg(picture);
     if (path.isEmpty())

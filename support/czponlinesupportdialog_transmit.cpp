@@ -42,11 +42,7 @@ void CzpOnlineSupportDialog::slotPostSupportRequest()
 
 void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
 {
-    SzpSupportRequestFields fields;
-    fields.email = ui->emailLineEdit->text();
-    fields.ticket = ui->ticketNumberLineEdit->text();
-    fields.subject = ui->subjectLineEdit->text();
-    fields.problem = ui->textEdit->toPlainText();
+    const SzpSupportRequestFields fields = requestFields();
     QHttpMultiPart *body = buildMultipartBody(fields, archiveFile);
 
     // Most users sit behind the proxy of their company: the request takes the way the system
@@ -55,8 +51,7 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
     auto *manager = new QNetworkAccessManager(this);
 
     QNetworkRequest request;
-    const QStringList values = {ui->emailLineEdit->text(), ui->nameLineEdit->text()};
-    request.setUrl(buildServiceUrl(values));
+    request.setUrl(buildServiceUrl(serviceUrlValues()));
 
     registerServiceRequestMetaTypes();
     // clang-format off

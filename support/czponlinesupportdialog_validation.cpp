@@ -6,37 +6,43 @@
 #include <QStatusBar>
 #include <QStringList>
 
-namespace {
-// Without a ticket number the description has to say enough on its own.
-constexpr int minimumDescriptionLength = 50;
-} // namespace
+SzpFormTexts CzpOnlineSupportDialog::formTexts() const
+{
+    return SzpFormTexts{ui->emailLineEdit->text(),
+                        ui->confirmEmailLineEdit->text(),
+                        ui->ticketNumberLineEdit->text(),
+                        ui->subjectLineEdit->text(),
+                        ui->textEdit->toPlainText()};
+}
 
 bool CzpOnlineSupportDialog::validateAllInput()
 {
     QStringList messages;
-
-    const QString ticketNumber = ui->ticketNumberLineEdit->text();
-    if (!isValidTicketNumber(ticketNumber)) {
-        messages.append(tr("Please enter a valid ticket number or leave this field blank."));
-        ui->ticketNumberLineEdit->setFocus();
-    }
-    if (ui->subjectLineEdit->text().isEmpty()) {
-        messages.append(tr("Please enter a subject."));
-        ui->subjectLineEdit->setFocus();
-    }
-    if (ticketNumber.isEmpty() && ui->textEdit->toPlainText().size() < minimumDescriptionLength) {
-        messages.append(tr("Please enter a valid ticket number or describe your problem in the "
-                           "corresponding text field with at least %1 characters.")
-                            .arg(minimumDescriptionLength));
-    }
-    const QString email = ui->emailLineEdit->text();
-    if (!isValidEmailAddress(email)) {
-        messages.append(tr("Please enter a valid email address."));
-        ui->emailLineEdit->setFocus();
-    }
-    if (ui->confirmEmailLineEdit->text() != email) {
-        messages.append(tr("Please confirm your email address."));
-        ui->emailLineEdit->setFocus();
+    const QList<EzpFormProblem> problems = formProblems(formTexts());
+    for (const EzpFormProblem problem : problems) {
+        switch (problem) {
+        case EzpFormProblem::TicketNumber:
+            messages.append(tr("Please enter a valid ticket number or leave this field blank."));
+            ui->ticketNumberLineEdit->setFocus();
+            break;
+        case EzpFormProblem::Subject:
+            messages.append(tr("Please enter a subject."));
+            ui->subjectLineEdit->setFocus();
+            break;
+        case EzpFormProblem::Description:
+            messages.append(tr("Please enter a valid ticket number or describe your problem in "
+                               "the corresponding text field with at least %1 characters.")
+                                .arg(zpMinimumDescriptionLength));
+            break;
+        case EzpFormProblem::EmailAddress:
+            messages.append(tr("Please enter a valid email address."));
+            ui->emailLineEdit->setFocus();
+            break;
+        case EzpFormProblem::Confirmation:
+            messages.append(tr("Please confirm your email address."));
+            ui->emailLineEdit->setFocus();
+            break;
+        }
     }
 
     if (messages.isEmpty())

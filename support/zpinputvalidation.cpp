@@ -24,3 +24,19 @@ bool isValidTicketNumber(const QString &text)
     static const QRegularExpression pattern(QStringLiteral("[0-9]+"));
     return pattern.match(text).hasMatch();
 }
+
+QList<EzpFormProblem> formProblems(const SzpFormTexts &texts)
+{
+    QList<EzpFormProblem> problems;
+    if (!isValidTicketNumber(texts.ticket))
+        problems.append(EzpFormProblem::TicketNumber);
+    if (texts.subject.isEmpty())
+        problems.append(EzpFormProblem::Subject);
+    if (texts.ticket.isEmpty() && texts.problem.size() < zpMinimumDescriptionLength)
+        problems.append(EzpFormProblem::Description);
+    if (!isValidEmailAddress(texts.email))
+        problems.append(EzpFormProblem::EmailAddress);
+    if (texts.confirmEmail != texts.email)
+        problems.append(EzpFormProblem::Confirmation);
+    return problems;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The two input rules of the support request form.
@@ -10,3 +11,28 @@ bool isValidEmailAddress(const QString &text);
 
 // Empty, or containing at least one ASCII digit anywhere.
 bool isValidTicketNumber(const QString &text);
+
+// Without a ticket number the description has to say enough on its own.
+constexpr int zpMinimumDescriptionLength = 50;
+
+// The texts of the form that the check before sending looks at.
+struct SzpFormTexts
+{
+    QString email;
+    QString confirmEmail;
+    QString ticket;
+    QString subject;
+    QString problem; // plain text
+};
+
+// What keeps a form from being sent, in the order the check before sending reports it.
+enum class EzpFormProblem {
+    TicketNumber, // not a valid ticket number
+    Subject,      // empty
+    Description,  // no ticket number and fewer than zpMinimumDescriptionLength characters
+    EmailAddress, // not a valid address
+    Confirmation, // differs from the address
+};
+
+// Every problem of the form; none when it may be sent.
+QList<EzpFormProblem> formProblems(const SzpFormTexts &texts);

@@ -42,3 +42,12 @@ if(TARGET tst_translation)
         ZP_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZP_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
 endif()
+
+# "What will be sent?" and "Save request…": the saved file is read with the toolkit's own zip
+# reader, and its import runs the local service.
+if(TARGET tst_requestpreview)
+    target_link_libraries(tst_requestpreview PRIVATE Qt6::GuiPrivate)
+    if(TARGET supportcourier-service)
+        add_dependencies(tst_requestpreview supportcourier-service)
+    endif()
+endif()

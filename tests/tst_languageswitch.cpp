@@ -309,13 +309,18 @@ void tst_LanguageSwitch::switchLanguage()
     QCOMPARE(screenshots->currentData().toInt(), 0);
 
     // Every caption and button of the form follows, not only the ones named above.
+    // The status line's links are the controller's texts, the rest the form's.
     const QMap<QString, QString> nowTexts = formTexts(&dialog);
+    const QStringList controllerTexts
+        = {QStringLiteral("previewRequestButton"), QStringLiteral("saveRequestButton")};
     for (auto it = englishTexts.cbegin(); it != englishTexts.cend(); ++it) {
         if (it.value().isEmpty() || it.key() == QLatin1String("screenshotArea"))
             continue;
-        QCOMPARE(
-            nowTexts.value(it.key()),
-            QCoreApplication::translate("CzpOnlineSupportWidget", it.value().toUtf8().constData()));
+        const char *context = controllerTexts.contains(it.key()) ? "CzpOnlineSupportDialog"
+                                                                 : "CzpOnlineSupportWidget";
+        const QString expected
+            = QCoreApplication::translate(context, it.value().toUtf8().constData());
+        QCOMPARE(nowTexts.value(it.key()), expected);
     }
 
     // The language entries keep their English names.

@@ -253,6 +253,8 @@ void tst_OnlineSupportDialog::tabOrder()
         "sendRequestButton",
         "cancelButton",
         "resetPrefsButton",
+        "previewRequestButton",
+        "saveRequestButton",
     };
     CzpOnlineSupportDialog dialog;
     QStringList chain;
@@ -270,8 +272,10 @@ void tst_OnlineSupportDialog::tabOrder()
 }
 
 // With the keyboard alone: Tab from the e-mail address goes through every field, leaves the
-// description without typing into it, reaches "Send request" and comes round to the e-mail
-// address again; Shift+Tab goes the same way back. Space on "Send request" sends.
+// description without typing into it, reaches "Send request", the footer and the status
+// line's links (of which "Save request…" is disabled on an empty form and passed by) and comes
+// round to the e-mail address again; Shift+Tab goes the same way back. Space on "Send request"
+// sends.
 void tst_OnlineSupportDialog::tabWalk()
 {
     const QStringList forward = {
@@ -286,6 +290,7 @@ void tst_OnlineSupportDialog::tabWalk()
         "sendRequestButton",
         "cancelButton",
         "resetPrefsButton",
+        "previewRequestButton",
         "languageComboBox",
         "emailLineEdit",
     };

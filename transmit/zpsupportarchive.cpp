@@ -37,21 +37,50 @@ private:
 
 } // namespace
 
+namespace {
+
+// Only regular files, looked at afresh: a log name that leads to a device or a pipe would be
+// read for ever, or its opening would wait for a writer that never comes. The archive and the
+// description of what it will hold both decide here, so they cannot disagree.
+bool openArchivableFile(const QFileInfo &info, QFile &file)
+{
+    if (!QFileInfo(info.absoluteFilePath()).isFile())
+        return false;
+    file.setFileName(info.absoluteFilePath());
+    return file.open(QIODevice::ReadOnly) && !file.isSequential();
+}
+
+} // namespace
+
+QString archiveEntryName(const SzpFileGroup &group, const QFileInfo &file)
+{
+    return group.prefix + group.folder + QLatin1Char('/') + file.fileName();
+}
+
 void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group)
 {
     for (const QFileInfo &info : group.files) {
-        // Only regular files, looked at afresh: a log name that leads to a device or a pipe
-        // would be read for ever, or its opening would wait for a writer that never comes.
-        if (!QFileInfo(info.absoluteFilePath()).isFile())
-            continue;
-        QFile file(info.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+        QFile file;
+        if (!openArchivableFile(info, file))
             continue;
         writer.setCreationPermissions(file.permissions());
-        writer.addFile(group.prefix + group.folder + QLatin1Char('/') + info.fileName(),
-                       file.readAll());
+        writer.addFile(archiveEntryName(group, info), file.readAll());
         file.close();
     }
+}
+
+QList<SzpArchiveEntry> listArchiveEntries(const QList<SzpFileGroup> &groups)
+{
+    QList<SzpArchiveEntry> entries;
+    for (const SzpFileGroup &group : groups) {
+        for (const QFileInfo &info : group.files) {
+            QFile file;
+            if (!openArchivableFile(info, file))
+                continue;
+            entries.append({archiveEntryName(group, info), info.absoluteFilePath(), file.size()});
+        }
+    }
+    return entries;
 }
 
 bool writeZipArchive(const QString &path, const QList<SzpFileGroup> &groups)

@@ -13,6 +13,22 @@ QT_END_NAMESPACE
 // name, small entries stored and the others deflated, each with its source file's
 // permissions. It is written as "archive.zip" into the working folder.
 
+// The name of a file's entry: prefix + folder + "/" + file name.
+QString archiveEntryName(const SzpFileGroup &group, const QFileInfo &file);
+
+// One entry of the archive as it will be written: its name, the file it is read from and the
+// number of bytes it will hold.
+struct SzpArchiveEntry
+{
+    QString name;
+    QString sourcePath;
+    qint64 size = 0;
+};
+
+// The entries that writing the groups would give, in archive order, with the same choice of
+// files as addGroupToArchive; reads no file's content and writes nothing.
+QList<SzpArchiveEntry> listArchiveEntries(const QList<SzpFileGroup> &groups);
+
 // Appends the entries of one group in order. A file that cannot be opened (a folder, say)
 // is left out.
 void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group);

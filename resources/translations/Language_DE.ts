@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+255"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+261"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Bitte beschreiben Sie Ihr Anliegen kurz und klicken Sie auf „Anfrage senden“.</translation>
     </message>
@@ -35,11 +35,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+30"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>E-Mail-Adresse</translation>
     </message>
@@ -50,21 +52,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Ticket number</source>
         <translation>Ticketnummer</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Subject</source>
         <translation>Betreff</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Problem description</source>
         <translation>Problembeschreibung</translation>
     </message>
@@ -89,7 +95,8 @@
         <translation>- Was haben Sie bereits unternommen, um das Problem zu beheben, und hatten Sie damit zumindest teilweise Erfolg – in welcher Hinsicht?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+204"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+214"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Ohne Screenshot</translation>
     </message>
@@ -114,7 +121,7 @@
         <translation>Bilder (%1)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>The clipboard holds no image.</source>
         <translation>Die Zwischenablage enthält kein Bild.</translation>
     </message>
@@ -129,7 +136,7 @@
         <translation>Kein Bild verfügbar</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-217"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-222"/>
         <source>Could not take application screenshot</source>
         <translation>Der automatische Screenshot konnte nicht erstellt werden</translation>
     </message>
@@ -170,7 +177,7 @@
         <translation>Der Dateityp %1 wird nicht unterstützt. Zulässig sind nur: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+75"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+81"/>
         <source>The email address is not valid!</source>
         <translation>Die E-Mail-Adresse ist ungültig!</translation>
     </message>
@@ -195,7 +202,7 @@
         <translation>Die Ticketnummer ist ungültig!</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>Bitte geben Sie eine gültige Ticketnummer ein oder lassen Sie das Feld leer.</translation>
     </message>
@@ -210,7 +217,7 @@
         <translation>Bitte geben Sie eine gültige Ticketnummer ein oder beschreiben Sie Ihr Problem im dafür vorgesehenen Textfeld mit mindestens %1 Zeichen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Please enter a valid email address.</source>
         <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
@@ -220,7 +227,7 @@
         <translation>Bitte bestätigen Sie Ihre E-Mail-Adresse.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Transfer data not valid</source>
         <translation>Ungültige Angaben</translation>
     </message>
@@ -250,17 +257,17 @@
         <translation> Bitte wenden Sie sich an unser Support-Team.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+37"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+39"/>
         <source>Sending support request ...</source>
         <translation>Supportanfrage wird gesendet ...</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Upload progress</source>
         <translation>Fortschritt der Übertragung</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Data successfully transmitted</source>
         <translation>Daten erfolgreich übertragen</translation>
     </message>
@@ -290,7 +297,7 @@
         <translation>Bitte wenden Sie sich an unser Support-Team, falls diese Fehlermeldung erneut erscheint.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
         <source>An SSL error occurred</source>
         <translation>Ein SSL-Fehler ist aufgetreten</translation>
     </message>
@@ -308,6 +315,42 @@
         <location line="+1"/>
         <source>Abort</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+125"/>
+        <source>Your unsent request from %1 has been restored.</source>
+        <translation>Ihre nicht gesendete Anfrage vom %1 wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+154"/>
+        <source>What will be sent?</source>
+        <translation>Was wird gesendet?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save request…</source>
+        <translation>Anfrage speichern…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+26"/>
+        <source>Save request</source>
+        <translation>Anfrage speichern</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Zip archives (*.zip)</source>
+        <translation>ZIP-Archive (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The request could not be saved to %1.</source>
+        <translation>Die Anfrage konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The request has been saved to %1.</source>
+        <translation>Die Anfrage wurde unter %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,51 @@
         <location line="+1"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
+    </message>
+</context>
+<context>
+    <name>CzpRequestPreviewDialog</name>
+    <message>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+28"/>
+        <source>What will be sent?</source>
+        <translation>Was wird gesendet?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Request</source>
+        <translation>Anfrage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Service address</source>
+        <translation>Adresse des Dienstes</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Archive entries</source>
+        <translation>Einträge des Archivs</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 entries, %2 in all</source>
+        <translation>%1 Einträge, insgesamt %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 </TS>

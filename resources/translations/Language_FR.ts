@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+255"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+261"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Veuillez décrire brièvement votre problème, puis cliquer sur «&#xa0;Envoyer&#xa0;».</translation>
     </message>
@@ -35,11 +35,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+30"/>
         <source>Screenshot</source>
         <translation>Capture d&apos;écran</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Adresse e-mail</translation>
     </message>
@@ -50,21 +52,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Ticket number</source>
         <translation>Numéro de ticket</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Subject</source>
         <translation>Objet</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Problem description</source>
         <translation>Description du problème</translation>
     </message>
@@ -89,7 +95,8 @@
         <translation>- Qu&apos;avez-vous déjà essayé pour résoudre le problème, et avez-vous obtenu au moins un succès partiel, sur quel point&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+204"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+214"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sans capture d&apos;écran</translation>
     </message>
@@ -114,7 +121,7 @@
         <translation>Images (%1)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>The clipboard holds no image.</source>
         <translation>Le presse-papiers ne contient aucune image.</translation>
     </message>
@@ -129,7 +136,7 @@
         <translation>Aucune image disponible</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-217"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-222"/>
         <source>Could not take application screenshot</source>
         <translation>Impossible de réaliser la capture automatique</translation>
     </message>
@@ -170,7 +177,7 @@
         <translation>Le type de fichier %1 n&apos;est pas pris en charge. Utilisez uniquement&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+75"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+81"/>
         <source>The email address is not valid!</source>
         <translation>L&apos;adresse e-mail n&apos;est pas valide&#xa0;!</translation>
     </message>
@@ -195,7 +202,7 @@
         <translation>Le numéro de ticket n&apos;est pas valide&#xa0;!</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>Veuillez saisir un numéro de ticket valide ou laisser ce champ vide.</translation>
     </message>
@@ -210,7 +217,7 @@
         <translation>Veuillez saisir un numéro de ticket valide ou décrire votre problème dans le champ de texte prévu à cet effet, en %1&#xa0;caractères au moins.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Please enter a valid email address.</source>
         <translation>Veuillez saisir une adresse e-mail valide.</translation>
     </message>
@@ -220,7 +227,7 @@
         <translation>Veuillez confirmer votre adresse e-mail.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Transfer data not valid</source>
         <translation>Données non valides</translation>
     </message>
@@ -250,17 +257,17 @@
         <translation> Veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+37"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+39"/>
         <source>Sending support request ...</source>
         <translation>Envoi de la demande d&apos;assistance...</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Upload progress</source>
         <translation>Progression de l&apos;envoi</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Data successfully transmitted</source>
         <translation>Données transmises avec succès</translation>
     </message>
@@ -290,7 +297,7 @@
         <translation>Si ce message d&apos;erreur s&apos;affiche de nouveau, veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
         <source>An SSL error occurred</source>
         <translation>Une erreur SSL s&apos;est produite</translation>
     </message>
@@ -308,6 +315,42 @@
         <location line="+1"/>
         <source>Abort</source>
         <translation>Abandonner</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+125"/>
+        <source>Your unsent request from %1 has been restored.</source>
+        <translation>Votre demande non envoyée du %1 a été restaurée.</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+154"/>
+        <source>What will be sent?</source>
+        <translation>Qu’est-ce qui sera envoyé ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save request…</source>
+        <translation>Enregistrer la demande…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+26"/>
+        <source>Save request</source>
+        <translation>Enregistrer la demande</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archives ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The request could not be saved to %1.</source>
+        <translation>La demande n’a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The request has been saved to %1.</source>
+        <translation>La demande a été enregistrée dans %1.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,51 @@
         <location line="+1"/>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
+    </message>
+</context>
+<context>
+    <name>CzpRequestPreviewDialog</name>
+    <message>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+28"/>
+        <source>What will be sent?</source>
+        <translation>Qu’est-ce qui sera envoyé ?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Request</source>
+        <translation>Demande</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Service address</source>
+        <translation>Adresse du service</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Archive entries</source>
+        <translation>Entrées de l’archive</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Entry</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 entries, %2 in all</source>
+        <translation>%1 entrées, %2 au total</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+255"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+261"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descrivere brevemente il problema e fare clic su «Invia richiesta».</translation>
     </message>
@@ -35,11 +35,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+30"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Indirizzo e-mail</translation>
     </message>
@@ -50,21 +52,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Ticket number</source>
         <translation>Numero di ticket</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Subject</source>
         <translation>Oggetto</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Problem description</source>
         <translation>Descrizione del problema</translation>
     </message>
@@ -89,7 +95,8 @@
         <translation>- Che cosa si è già tentato per risolvere il problema? Si è ottenuto almeno un successo parziale, e sotto quale aspetto?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+204"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+214"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Senza screenshot</translation>
     </message>
@@ -114,7 +121,7 @@
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>The clipboard holds no image.</source>
         <translation>Gli appunti non contengono alcuna immagine.</translation>
     </message>
@@ -129,7 +136,7 @@
         <translation>Nessuna immagine disponibile</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-217"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-222"/>
         <source>Could not take application screenshot</source>
         <translation>Impossibile acquisire lo screenshot automatico</translation>
     </message>
@@ -170,7 +177,7 @@
         <translation>Il tipo di file %1 non è supportato. Usare solo: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+75"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+81"/>
         <source>The email address is not valid!</source>
         <translation>L&apos;indirizzo e-mail non è valido.</translation>
     </message>
@@ -195,7 +202,7 @@
         <translation>Il numero di ticket non è valido.</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>Immettere un numero di ticket valido o lasciare vuoto il campo.</translation>
     </message>
@@ -210,7 +217,7 @@
         <translation>Immettere un numero di ticket valido oppure descrivere il problema nell&apos;apposito campo di testo con almeno %1 caratteri.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Please enter a valid email address.</source>
         <translation>Immettere un indirizzo e-mail valido.</translation>
     </message>
@@ -220,7 +227,7 @@
         <translation>Confermare l&apos;indirizzo e-mail.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Transfer data not valid</source>
         <translation>Dati non validi</translation>
     </message>
@@ -250,17 +257,17 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+37"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+39"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Upload progress</source>
         <translation>Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Data successfully transmitted</source>
         <translation>Dati trasmessi correttamente</translation>
     </message>
@@ -290,7 +297,7 @@
         <translation>Se il messaggio di errore si ripresenta, contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
         <source>An SSL error occurred</source>
         <translation>Si è verificato un errore SSL</translation>
     </message>
@@ -308,6 +315,42 @@
         <location line="+1"/>
         <source>Abort</source>
         <translation>Interrompi</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+125"/>
+        <source>Your unsent request from %1 has been restored.</source>
+        <translation>La richiesta non inviata del %1 è stata ripristinata.</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+154"/>
+        <source>What will be sent?</source>
+        <translation>Cosa verrà inviato?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save request…</source>
+        <translation>Salva richiesta…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+26"/>
+        <source>Save request</source>
+        <translation>Salva richiesta</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archivi ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The request could not be saved to %1.</source>
+        <translation>Impossibile salvare la richiesta in %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The request has been saved to %1.</source>
+        <translation>La richiesta è stata salvata in %1.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,51 @@
         <location line="+1"/>
         <source>Password:</source>
         <translation>Password:</translation>
+    </message>
+</context>
+<context>
+    <name>CzpRequestPreviewDialog</name>
+    <message>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+28"/>
+        <source>What will be sent?</source>
+        <translation>Cosa verrà inviato?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Request</source>
+        <translation>Richiesta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Service address</source>
+        <translation>Indirizzo del servizio</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Archive entries</source>
+        <translation>Voci dell’archivio</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Entry</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 entries, %2 in all</source>
+        <translation>%1 voci, %2 in totale</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+255"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+261"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>問題の概要を入力し、［リクエストを送信］をクリックしてください。</translation>
     </message>
@@ -35,11 +35,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+30"/>
         <source>Screenshot</source>
         <translation>スクリーンショット</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>メールアドレス</translation>
     </message>
@@ -50,21 +52,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Name</source>
         <translation>お名前</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Ticket number</source>
         <translation>チケット番号</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Subject</source>
         <translation>件名</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Problem description</source>
         <translation>問題の説明</translation>
     </message>
@@ -89,7 +95,8 @@
         <translation>- 問題を解決するために既に何を試しましたか？一部でも改善した点があれば、どのような点かお知らせください。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+204"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+214"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>スクリーンショットなし</translation>
     </message>
@@ -114,7 +121,7 @@
         <translation>画像 (%1)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>The clipboard holds no image.</source>
         <translation>クリップボードに画像がありません。</translation>
     </message>
@@ -129,7 +136,7 @@
         <translation>画像がありません</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-217"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-222"/>
         <source>Could not take application screenshot</source>
         <translation>自動スクリーンショットを撮影できませんでした</translation>
     </message>
@@ -170,7 +177,7 @@
         <translation>ファイルの種類 %1 はサポートされていません。使用できる種類: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+75"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+81"/>
         <source>The email address is not valid!</source>
         <translation>メールアドレスが無効です。</translation>
     </message>
@@ -195,7 +202,7 @@
         <translation>チケット番号が無効です。</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>有効なチケット番号を入力するか、この欄を空欄のままにしてください。</translation>
     </message>
@@ -210,7 +217,7 @@
         <translation>有効なチケット番号を入力するか、該当するテキスト欄に問題の内容を %1 文字以上で記入してください。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Please enter a valid email address.</source>
         <translation>有効なメールアドレスを入力してください。</translation>
     </message>
@@ -220,7 +227,7 @@
         <translation>確認用のメールアドレスを正しく入力してください。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Transfer data not valid</source>
         <translation>入力内容が正しくありません</translation>
     </message>
@@ -250,17 +257,17 @@
         <translation>サポート担当者にお問い合わせください。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+37"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+39"/>
         <source>Sending support request ...</source>
         <translation>サポートリクエストを送信しています...</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Upload progress</source>
         <translation>送信の進行状況</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Data successfully transmitted</source>
         <translation>データを送信しました</translation>
     </message>
@@ -290,7 +297,7 @@
         <translation>このエラーメッセージが再び表示される場合は、サポート担当者にお問い合わせください。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
         <source>An SSL error occurred</source>
         <translation>SSL エラーが発生しました</translation>
     </message>
@@ -308,6 +315,42 @@
         <location line="+1"/>
         <source>Abort</source>
         <translation>中止</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+125"/>
+        <source>Your unsent request from %1 has been restored.</source>
+        <translation>%1 の未送信のリクエストを復元しました。</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+154"/>
+        <source>What will be sent?</source>
+        <translation>送信される内容</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save request…</source>
+        <translation>リクエストを保存…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+26"/>
+        <source>Save request</source>
+        <translation>リクエストを保存</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Zip archives (*.zip)</source>
+        <translation>ZIP アーカイブ (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The request could not be saved to %1.</source>
+        <translation>リクエストを %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The request has been saved to %1.</source>
+        <translation>リクエストを %1 に保存しました。</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,51 @@
         <location line="+1"/>
         <source>Password:</source>
         <translation>パスワード:</translation>
+    </message>
+</context>
+<context>
+    <name>CzpRequestPreviewDialog</name>
+    <message>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+28"/>
+        <source>What will be sent?</source>
+        <translation>送信される内容</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Request</source>
+        <translation>リクエスト</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Service address</source>
+        <translation>サービスのアドレス</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Archive entries</source>
+        <translation>アーカイブの項目</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Entry</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 entries, %2 in all</source>
+        <translation>%1 項目、合計 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+255"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+261"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Кратко опишите вашу проблему и нажмите «Отправить запрос».</translation>
     </message>
@@ -35,11 +35,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+30"/>
         <source>Screenshot</source>
         <translation>Снимок экрана</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Адрес электронной почты</translation>
     </message>
@@ -50,21 +52,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Ticket number</source>
         <translation>Номер заявки</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Subject</source>
         <translation>Тема</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Problem description</source>
         <translation>Описание проблемы</translation>
     </message>
@@ -89,7 +95,8 @@
         <translation>- Что вы уже предприняли для решения проблемы и удалось ли добиться хотя бы частичного успеха — в чём именно?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+204"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+214"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Без снимка экрана</translation>
     </message>
@@ -114,7 +121,7 @@
         <translation>Изображения (%1)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+41"/>
         <source>The clipboard holds no image.</source>
         <translation>В буфере обмена нет изображения.</translation>
     </message>
@@ -129,7 +136,7 @@
         <translation>Изображение недоступно</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-217"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-222"/>
         <source>Could not take application screenshot</source>
         <translation>Не удалось сделать автоматический снимок экрана</translation>
     </message>
@@ -170,7 +177,7 @@
         <translation>Тип файла %1 не поддерживается. Допустимые типы: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+75"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+81"/>
         <source>The email address is not valid!</source>
         <translation>Недопустимый адрес электронной почты!</translation>
     </message>
@@ -195,7 +202,7 @@
         <translation>Недопустимый номер заявки!</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>Введите правильный номер заявки или оставьте это поле пустым.</translation>
     </message>
@@ -210,7 +217,7 @@
         <translation>Введите правильный номер заявки или опишите проблему в соответствующем текстовом поле, используя не менее %1 символов.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Please enter a valid email address.</source>
         <translation>Введите правильный адрес электронной почты.</translation>
     </message>
@@ -220,7 +227,7 @@
         <translation>Подтвердите адрес электронной почты.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Transfer data not valid</source>
         <translation>Недопустимые данные</translation>
     </message>
@@ -250,17 +257,17 @@
         <translation> Обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+37"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+39"/>
         <source>Sending support request ...</source>
         <translation>Отправка запроса в службу поддержки...</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>Upload progress</source>
         <translation>Ход отправки</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Data successfully transmitted</source>
         <translation>Данные успешно переданы</translation>
     </message>
@@ -290,7 +297,7 @@
         <translation>Если это сообщение об ошибке появится снова, обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
         <source>An SSL error occurred</source>
         <translation>Произошла ошибка SSL</translation>
     </message>
@@ -308,6 +315,42 @@
         <location line="+1"/>
         <source>Abort</source>
         <translation>Прервать</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+125"/>
+        <source>Your unsent request from %1 has been restored.</source>
+        <translation>Ваш неотправленный запрос от %1 восстановлен.</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+154"/>
+        <source>What will be sent?</source>
+        <translation>Что будет отправлено?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save request…</source>
+        <translation>Сохранить запрос…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+26"/>
+        <source>Save request</source>
+        <translation>Сохранить запрос</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Zip archives (*.zip)</source>
+        <translation>ZIP-архивы (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The request could not be saved to %1.</source>
+        <translation>Не удалось сохранить запрос в %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The request has been saved to %1.</source>
+        <translation>Запрос сохранён в %1.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +504,51 @@
         <location line="+1"/>
         <source>Password:</source>
         <translation>Пароль:</translation>
+    </message>
+</context>
+<context>
+    <name>CzpRequestPreviewDialog</name>
+    <message>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+28"/>
+        <source>What will be sent?</source>
+        <translation>Что будет отправлено?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Request</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Service address</source>
+        <translation>Адрес службы</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Archive entries</source>
+        <translation>Элементы архива</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Entry</source>
+        <translation>Элемент</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 entries, %2 in all</source>
+        <translation>Элементов: %1, всего %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
     </message>
 </context>
 </TS>

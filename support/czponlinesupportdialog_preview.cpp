@@ -1,0 +1,218 @@
+#include "locations/zplocations.h"
+#include "support/czponlinesupportdialog.h"
+#include "support/czprequestpreviewdialog.h"
+#include "transmit/zpalert.h"
+#include "transmit/zpfilecollection.h"
+#include "transmit/zprequestfile.h"
+#include "ui_czponlinesupportwidget.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+// Links in the dialog's own colours: the accent of hover and focus frames for the text, the
+// focus frame itself for keyboard users. The frame is there, transparent, at all times, so
+// the focus changes no size.
+const char linkStyle[] = R"(
+QPushButton {
+    background: transparent;
+    border: 1px solid transparent;
+    border-radius: 2px;
+    padding: 0px 3px;
+    height: 14px;
+    min-height: 0px;
+    color: #529df0;
+    text-decoration: underline;
+}
+QPushButton:hover { color: #7fb6f4; border-color: transparent; }
+QPushButton:focus { border: 1px solid #529df0; }
+QPushButton:pressed { background: transparent; color: #256dbc; }
+QPushButton:disabled { color: #8c8c8c; text-decoration: none; border-color: transparent; }
+)";
+
+QPushButton *linkButton(const char *objectName, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return button;
+}
+
+} // namespace
+
+SzpSupportRequestFields CzpOnlineSupportDialog::requestFields() const
+{
+    SzpSupportRequestFields fields;
+    fields.email = ui->emailLineEdit->text();
+    fields.ticket = ui->ticketNumberLineEdit->text();
+    fields.subject = ui->subjectLineEdit->text();
+    fields.problem = ui->textEdit->toPlainText();
+    return fields;
+}
+
+QStringList CzpOnlineSupportDialog::serviceUrlValues() const
+{
+    return {ui->emailLineEdit->text(), ui->nameLineEdit->text()};
+}
+
+SzpRequestPreview CzpOnlineSupportDialog::describeRequest()
+{
+    // The groups of collectSupportFiles(), with the screenshot told rather than written.
+    SzpRequestPreview preview
+        = describeSupportRequest(serviceUrlValues(), requestFields(), collectEditionFiles());
+    const SzpArchiveEntry screenshot = describeScreenshotFile(screenshotGroupPrefix());
+    if (!screenshot.name.isEmpty())
+        preview.entries.append(screenshot);
+    return preview;
+}
+
+void CzpOnlineSupportDialog::initRequestLinks()
+{
+    // At the right of the status line, in room the line leaves free: none of the form's
+    // widgets moves or changes its size for them.
+    auto *links = new QWidget(this);
+    links->setObjectName(QStringLiteral("requestLinksWidget"));
+    links->setStyleSheet(QLatin1String(linkStyle));
+    auto *layout = new QHBoxLayout(links);
+    // The status line's layout has no right margin of its own; the links end where the form
+    // above them ends.
+    layout->setContentsMargins(0, 0, ui->verticalLayout_2->contentsMargins().right(), 0);
+    layout->setSpacing(6);
+    previewRequestButton = linkButton("previewRequestButton", links);
+    layout->addWidget(previewRequestButton);
+    saveRequestButton = linkButton("saveRequestButton", links);
+    layout->addWidget(saveRequestButton);
+    ui->statusBarLayout->addWidget(links, 0, Qt::AlignVCenter);
+
+    connect(previewRequestButton,
+            &QPushButton::clicked,
+            this,
+            &CzpOnlineSupportDialog::showRequestPreview);
+    connect(
+        saveRequestButton, &QPushButton::clicked, this, &CzpOnlineSupportDialog::saveRequestToFile);
+
+    // Enabled whenever "Send request" would find nothing to complain about.
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(ui->emailLineEdit),
+                            static_cast<QLineEdit *>(ui->confirmEmailLineEdit),
+                            static_cast<QLineEdit *>(ui->ticketNumberLineEdit),
+                            static_cast<QLineEdit *>(ui->subjectLineEdit)}) {
+        connect(
+            edit, &QLineEdit::textChanged, this, &CzpOnlineSupportDialog::updateSaveRequestEnabled);
+    }
+    connect(ui->textEdit,
+            &QTextEdit::textChanged,
+            this,
+            &CzpOnlineSupportDialog::updateSaveRequestEnabled);
+
+    // A message that needs the room gets it: the links step aside while it is shown, unless
+    // the keyboard is on one of them.
+    connect(statusBar, &QStatusBar::messageChanged, links, [this, links](const QString &message) {
+        const int spacing = ui->statusBarLayout->spacing();
+        const int linksWidth = links->sizeHint().width();
+        // Before the first show nothing is laid out yet: the line spans the dialog then.
+        const QMargins margins = ui->statusBarLayout->contentsMargins();
+        const int room = isVisible()
+                             ? statusBar->width() + (links->isHidden() ? 0 : linksWidth + spacing)
+                             : width() - margins.left() - margins.right();
+        // The status bar draws its message with a few pixels of margin on either side.
+        const int needed = statusBar->fontMetrics().horizontalAdvance(message) + 12;
+        const bool linkFocused = links->isAncestorOf(QApplication::focusWidget());
+        links->setHidden(!message.isEmpty() && needed > room - linksWidth - spacing
+                         && !linkFocused);
+    });
+
+    // Reached with Tab after the footer's buttons, before the chain comes round to the
+    // language again.
+    setTabOrder(ui->resetPrefsButton, previewRequestButton);
+    setTabOrder(previewRequestButton, saveRequestButton);
+    updateRequestLinkTexts();
+    updateSaveRequestEnabled();
+}
+
+void CzpOnlineSupportDialog::updateRequestLinkTexts()
+{
+    if (!previewRequestButton)
+        return;
+    previewRequestButton->setText(tr("What will be sent?"));
+    previewRequestButton->setAccessibleName(previewRequestButton->text());
+    saveRequestButton->setText(tr("Save request…"));
+    saveRequestButton->setAccessibleName(saveRequestButton->text());
+}
+
+void CzpOnlineSupportDialog::updateSaveRequestEnabled()
+{
+    saveRequestButton->setEnabled(formProblems(formTexts()).isEmpty());
+}
+
+void CzpOnlineSupportDialog::showRequestPreview()
+{
+    const SzpRequestPreview preview = describeRequest();
+    const QPixmap *screenshot = chosenScreenshot();
+    CzpRequestPreviewDialog view(preview, screenshot ? *screenshot : QPixmap(), this);
+    view.exec();
+}
+
+void CzpOnlineSupportDialog::saveRequestToFile()
+{
+    // The checks of "Send request" first, with their alert.
+    if (!validateAllInput())
+        return;
+
+    // Without a Desktop folder the chooser would start wherever the program was started.
+    QString folder = stripLocationPrefix(dataLocation(Desktop, true));
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    QFileDialog chooser(this,
+                        tr("Save request"),
+                        folder + QLatin1Char('/') + savedRequestFileName(QDate::currentDate()),
+                        tr("Zip archives (*.zip)"));
+    chooser.setObjectName(QStringLiteral("saveRequestFileChooser"));
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setDefaultSuffix(QStringLiteral("zip"));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return;
+    const QString path = chooser.selectedFiles().constFirst();
+
+    // The archive a send would upload, built the same way and with the same alerts.
+    const std::unique_ptr<QFile> archive(openSupportArchive());
+    if (!archive)
+        return;
+    const QByteArray archiveBytes = archive->readAll();
+    archive->close();
+
+    SzpSavedRequest request;
+    request.url = buildServiceUrl(serviceUrlValues());
+    request.name = ui->nameLineEdit->text();
+    request.fields = requestFields();
+    request.time = QDateTime::currentDateTimeUtc();
+    const QString shown = QDir::toNativeSeparators(path);
+    if (archiveBytes.isEmpty() || !writeSavedRequest(path, archiveBytes, request)) {
+        showAlert(nullptr,
+                  tr("Save request"),
+                  tr("The request could not be saved to %1.").arg(shown),
+                  QString(),
+                  zpAlertIconPath(),
+                  false);
+        return;
+    }
+    statusBar->showMessage(tr("The request has been saved to %1.").arg(shown), 5000);
+}

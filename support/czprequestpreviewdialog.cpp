@@ -1,0 +1,177 @@
+#include "support/czprequestpreviewdialog.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// The field names are those the support dialog already gives its fields for screen readers.
+const char fieldContext[] = "CzpOnlineSupportDialog";
+const char *const emailText = QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Email address");
+const char *const nameText = QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Name");
+const char *const ticketText = QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Ticket number");
+const char *const subjectText = QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Subject");
+const char *const problemText = QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Problem description");
+const char *const screenshotText = QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Screenshot");
+const char *const withoutScreenshotText
+    = QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Without Screenshot");
+
+QString fieldName(const char *text)
+{
+    return QCoreApplication::translate(fieldContext, text);
+}
+
+constexpr int thumbnailWidth = 160;
+constexpr int sourcePathRole = Qt::UserRole;
+
+// Shown as it travels, and selectable for copying, but not editable.
+QLineEdit *readOnlyLine(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *line = new QLineEdit(text, parent);
+    line->setReadOnly(true);
+    line->setAccessibleName(name);
+    line->setCursorPosition(0);
+    return line;
+}
+
+} // namespace
+
+CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &preview,
+                                                 const QPixmap &screenshot,
+                                                 QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("requestPreviewDialog"));
+    setWindowTitle(tr("What will be sent?"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto *layout = new QVBoxLayout(this);
+
+    auto *requestBox = new QGroupBox(tr("Request"), this);
+    auto *fields = new QFormLayout(requestBox);
+    fields->addRow(tr("Service address"),
+                   readOnlyLine(preview.page.toDisplayString(), tr("Service address"), requestBox));
+    fields->addRow(fieldName(emailText),
+                   readOnlyLine(preview.fields.email, fieldName(emailText), requestBox));
+    fields->addRow(fieldName(nameText),
+                   readOnlyLine(preview.name, fieldName(nameText), requestBox));
+    fields->addRow(fieldName(ticketText),
+                   readOnlyLine(preview.fields.ticket, fieldName(ticketText), requestBox));
+    fields->addRow(fieldName(subjectText),
+                   readOnlyLine(preview.fields.subject, fieldName(subjectText), requestBox));
+    auto *problem = new QPlainTextEdit(preview.fields.problem, requestBox);
+    problem->setObjectName(QStringLiteral("previewProblem"));
+    problem->setReadOnly(true);
+    problem->setTabChangesFocus(true);
+    problem->setAccessibleName(fieldName(problemText));
+    problem->setMaximumHeight(problem->fontMetrics().lineSpacing() * 6);
+    fields->addRow(fieldName(problemText), problem);
+    layout->addWidget(requestBox);
+
+    auto *archiveBox = new QGroupBox(tr("Archive entries"), this);
+    auto *archiveLayout = new QHBoxLayout(archiveBox);
+    auto *listColumn = new QVBoxLayout;
+    entryList = new QTreeWidget(archiveBox);
+    entryList->setObjectName(QStringLiteral("previewEntryList"));
+    entryList->setAccessibleName(tr("Archive entries"));
+    entryList->setRootIsDecorated(false);
+    entryList->setUniformRowHeights(true);
+    entryList->setAllColumnsShowFocus(true);
+    entryList->setHeaderLabels({tr("Entry"), tr("Size")});
+    const QLocale locale;
+    QList<QTreeWidgetItem *> items;
+    for (const SzpArchiveEntry &entry : preview.entries) {
+        auto *item = new QTreeWidgetItem({entry.name, locale.formattedDataSize(entry.size)});
+        item->setData(0, sourcePathRole, entry.sourcePath);
+        item->setToolTip(0, QDir::toNativeSeparators(entry.sourcePath));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        items.append(item);
+    }
+    entryList->addTopLevelItems(items);
+    entryList->header()->setStretchLastSection(false);
+    entryList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    entryList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    listColumn->addWidget(entryList);
+
+    auto *totalRow = new QHBoxLayout;
+    auto *total = new QLabel(tr("%1 entries, %2 in all")
+                                 .arg(locale.toString(preview.entries.size()),
+                                      locale.formattedDataSize(preview.totalSize())),
+                             archiveBox);
+    total->setObjectName(QStringLiteral("previewTotal"));
+    totalRow->addWidget(total, 1);
+    openFolderButton = new QPushButton(tr("Open folder"), archiveBox);
+    openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
+    openFolderButton->setAutoDefault(false);
+    totalRow->addWidget(openFolderButton);
+    listColumn->addLayout(totalRow);
+    archiveLayout->addLayout(listColumn, 1);
+
+    auto *thumbnail = new QLabel(archiveBox);
+    thumbnail->setObjectName(QStringLiteral("previewThumbnail"));
+    thumbnail->setAccessibleName(fieldName(screenshotText));
+    thumbnail->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    thumbnail->setFixedWidth(thumbnailWidth);
+    thumbnail->setWordWrap(true);
+    if (screenshot.isNull()) {
+        thumbnail->setText(fieldName(withoutScreenshotText));
+    } else {
+        thumbnail->setPixmap(screenshot.scaledToWidth(thumbnailWidth, Qt::SmoothTransformation));
+    }
+    archiveLayout->addWidget(thumbnail);
+    layout->addWidget(archiveBox, 1);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(openFolderButton,
+            &QPushButton::clicked,
+            this,
+            &CzpRequestPreviewDialog::openSelectedFolder);
+    connect(entryList,
+            &QTreeWidget::currentItemChanged,
+            this,
+            &CzpRequestPreviewDialog::updateOpenFolderButton);
+    connect(
+        entryList, &QTreeWidget::itemActivated, this, &CzpRequestPreviewDialog::openSelectedFolder);
+    if (!items.isEmpty())
+        entryList->setCurrentItem(items.constFirst());
+    updateOpenFolderButton();
+    entryList->setFocus();
+    resize(620, 560);
+}
+
+QString CzpRequestPreviewDialog::selectedFolder() const
+{
+    const QTreeWidgetItem *item = entryList->currentItem();
+    const QString source = item ? item->data(0, sourcePathRole).toString() : QString();
+    return source.isEmpty() ? QString() : QFileInfo(source).absolutePath();
+}
+
+void CzpRequestPreviewDialog::updateOpenFolderButton()
+{
+    openFolderButton->setEnabled(!selectedFolder().isEmpty());
+}
+
+void CzpRequestPreviewDialog::openSelectedFolder()
+{
+    const QString folder = selectedFolder();
+    if (!folder.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}

@@ -1,0 +1,598 @@
+// "What will be sent?" and "Save request…": the account of the next request against what a
+// send really uploads, the view built from it, the place of the two links in the dialog, and a
+// saved request filed by the local service's --import against a real send of the same form.
+
+#include "app/czpapplicationsetup.h"
+#include "support/czponlinesupportdialog.h"
+#include "support/czprequestpreviewdialog.h"
+#include "tests/support/zpsendfixture.h"
+#include "tests/support/zpserviceprocess.h"
+#include "tests/support/zptlstestserver.h"
+#include "widgets/czpdroppableiconarea.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+#include <private/qzipreader_p.h>
+#include <private/qzipwriter_p.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int networkTimeout = 30000;
+
+const QString successTitle = QStringLiteral("Data successfully transmitted");
+const QString questionTitle = QStringLiteral("An SSL error occurred");
+const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
+
+// Runs action on the first modal widget of type T, whenever it opens.
+template<typename T>
+void onceModal(std::function<void(T *)> action)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto *widget = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(widget);
+        }
+    });
+    timer->start();
+}
+
+QPushButton *link(const QWidget *dialog, const char *name)
+{
+    return dialog->findChild<QPushButton *>(QLatin1String(name));
+}
+
+// Every file below root with its size and time of change: what "writes nothing" is checked
+// against.
+QMap<QString, QString> filesBelow(const QString &root)
+{
+    QMap<QString, QString> files;
+    QDirIterator it(root,
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        files.insert(
+            info.filePath(),
+            QStringLiteral("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch()));
+    }
+    return files;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+} // namespace
+
+class tst_RequestPreview final : public QObject, private ZpSendFixture
+{
+    Q_OBJECT
+
+public:
+    explicit tst_RequestPreview(const QString &home)
+        : ZpSendFixture(home)
+    {}
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void previewIsWhatIsSent_data();
+    void previewIsWhatIsSent();
+    void viewOfTheRequest();
+    void linksLeaveTheFormInPlace_data();
+    void linksLeaveTheFormInPlace();
+    void saveRequestFollowsTheForm_data();
+    void saveRequestFollowsTheForm();
+    void savedRequestImportsAsSent();
+    void importRefuses_data();
+    void importRefuses();
+
+private:
+    void writeEditionFiles();
+    QString dropPicture(CzpOnlineSupportDialog *dialog);
+    QString saveThroughTheLink(CzpOnlineSupportDialog *dialog);
+};
+
+void tst_RequestPreview::initTestCase()
+{
+    createPki();
+}
+
+void tst_RequestPreview::init()
+{
+    startServer();
+    writeEditionFiles();
+}
+
+void tst_RequestPreview::cleanup()
+{
+    closeDialogAndServer();
+    // A row in German leaves the next test in English again.
+    CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
+}
+
+// Both editions, with what the archive leaves out: a folder whose name matches the log
+// pattern, a named pipe among the preferences, and a file of another kind.
+void tst_RequestPreview::writeEditionFiles()
+{
+    const QString standard = m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9");
+    const QString vivid = m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9 Vivid");
+    writeFile(standard + QStringLiteral("/LogFile.txt"), "current log\n");
+    writeFile(standard + QStringLiteral("/PrevLogFiles/b.txt"), QByteArray(3000, 'b'));
+    writeFile(standard + QStringLiteral("/PrevLogFiles/A.txt"), "older log\n");
+    QVERIFY(QDir().mkpath(standard + QStringLiteral("/PrevLogFiles/old.txt")));
+    writeFile(standard + QStringLiteral("/Prefs/view.xml"), QByteArray(40, 'x'));
+    writeFile(standard + QStringLiteral("/Prefs/notes.txt"), "not a preference");
+    writeFile(vivid + QStringLiteral("/Prefs/scan.xml.bak"), QByteArray(5000, 's'));
+    const QString pipe = vivid + QStringLiteral("/Prefs/pipe.xml");
+    QFile::remove(pipe);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+}
+
+QString tst_RequestPreview::dropPicture(CzpOnlineSupportDialog *dialog)
+{
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = m_home + QStringLiteral("/Pictures/scanner.png");
+    QDir().mkpath(QFileInfo(path).path());
+    if (!image.save(path))
+        return QString();
+    dialog->findChild<CzpDroppableIconArea *>(QStringLiteral("screenshotArea"))->offerFile(path);
+    return path;
+}
+
+void tst_RequestPreview::previewIsWhatIsSent_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<int>("language");
+    QTest::addRow("without screenshot, English") << false << 0;
+    QTest::addRow("own screenshot, German") << true << 1;
+}
+
+// The account lists the entries the receiver gets, in its order, with the sizes it gets, and
+// the texts as they arrive; making it and showing it write nothing and take no two seconds.
+void tst_RequestPreview::previewIsWhatIsSent()
+{
+    QFETCH(bool, picture);
+    QFETCH(int, language);
+
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    ZpModalAnswerer answerer;
+    CzpOnlineSupportDialog *dialog = openDialog();
+    if (language > 0) {
+        dialog->findChild<QComboBox *>(QStringLiteral("languageComboBox"))
+            ->setCurrentIndex(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const SzpTypedForm form;
+        dialog->findChild<QLineEdit *>(QStringLiteral("ticketNumberLineEdit"))
+            ->setText(form.ticket);
+        dialog->findChild<QLineEdit *>(QStringLiteral("subjectLineEdit"))->setText(form.subject);
+    }
+    if (picture)
+        QVERIFY(!dropPicture(dialog).isEmpty());
+
+    const QMap<QString, QString> before = filesBelow(m_home);
+    QElapsedTimer clock;
+    clock.start();
+    const SzpRequestPreview preview = dialog->describeRequest();
+    // The screenshot of a send waits two seconds; the account must not.
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    onceModal<CzpRequestPreviewDialog>([](CzpRequestPreviewDialog *view) { view->reject(); });
+    link(dialog, "previewRequestButton")->click();
+    QCOMPARE(filesBelow(m_home), before);
+
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+    const ZpReceivedRequest request = m_server->requests().constFirst();
+    const QJsonObject parsed = zpParseMultipart(request.header("Content-Type"), request.body);
+    const QJsonArray parts = parsed.value(QStringLiteral("parts")).toArray();
+    QCOMPARE(parts.size(), 6);
+    const QJsonArray received = parts.at(5).toObject().value(QStringLiteral("zip")).toArray();
+    QList<QPair<QString, qint64>> sent;
+    for (const QJsonValue &entry : received) {
+        const QJsonObject object = entry.toObject();
+        sent.append(
+            {object.value(QStringLiteral("name")).toString(),
+             QByteArray::fromBase64(object.value(QStringLiteral("data")).toString().toLatin1())
+                 .size()});
+    }
+    QList<QPair<QString, qint64>> told;
+    for (const SzpArchiveEntry &entry : preview.entries)
+        told.append({entry.name, entry.size});
+    QCOMPARE(told, sent);
+    QCOMPARE(told.size(), picture ? 6 : 5);
+    QCOMPARE(told.constLast().first.startsWith(QStringLiteral("ZP9/Screenshot/")), picture);
+
+    const QString target = QString::fromLatin1(request.target);
+    const QString page = QStringLiteral("https://%1%2")
+                             .arg(m_server->hostAndPort(), target.left(target.indexOf(u'?')));
+    QCOMPARE(preview.page.toString(), page);
+    QCOMPARE(preview.page.path(),
+             language ? QStringLiteral("/zp-service/de.html")
+                      : QStringLiteral("/zp-service/en.html"));
+    QCOMPARE(preview.fields.email.toUtf8(), zpPartBody(parts.at(0).toObject()));
+    QCOMPARE(preview.fields.ticket.toUtf8(), zpPartBody(parts.at(1).toObject()));
+    QCOMPARE(preview.fields.subject.toUtf8(), zpPartBody(parts.at(2).toObject()));
+    QCOMPARE(preview.fields.problem.toUtf8(), zpPartBody(parts.at(3).toObject()));
+    QVERIFY(target.contains(QStringLiteral("&name=")
+                            + QString::fromLatin1(QUrl::toPercentEncoding(preview.name))
+                            + QStringLiteral("&")));
+}
+
+// The view lists what the account holds, opens on the keyboard from the status line's link,
+// and offers the folder of a real file only.
+void tst_RequestPreview::viewOfTheRequest()
+{
+    CzpOnlineSupportDialog *dialog = openDialog();
+    QVERIFY(!dropPicture(dialog).isEmpty());
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    const SzpRequestPreview preview = dialog->describeRequest();
+
+    QPushButton *previewLink = link(dialog, "previewRequestButton");
+    QCOMPARE(previewLink->accessibleName(), QStringLiteral("What will be sent?"));
+    QVERIFY(previewLink->focusPolicy() & Qt::TabFocus);
+
+    QStringList listed;
+    QString total;
+    QList<bool> folderOffered;
+    QString firstFolder;
+    bool thumbnail = false;
+    QString shownProblem;
+    onceModal<CzpRequestPreviewDialog>([&](CzpRequestPreviewDialog *view) {
+        auto *list = view->findChild<QTreeWidget *>(QStringLiteral("previewEntryList"));
+        auto *open = view->findChild<QPushButton *>(QStringLiteral("openFolderButton"));
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            listed.append(list->topLevelItem(i)->text(0));
+            list->setCurrentItem(list->topLevelItem(i));
+            folderOffered.append(open->isEnabled());
+            if (i == 0)
+                firstFolder = view->selectedFolder();
+        }
+        total = view->findChild<QLabel *>(QStringLiteral("previewTotal"))->text();
+        const QLabel *picture = view->findChild<QLabel *>(QStringLiteral("previewThumbnail"));
+        thumbnail = !picture->pixmap().isNull();
+        shownProblem
+            = view->findChild<QPlainTextEdit *>(QStringLiteral("previewProblem"))->toPlainText();
+        QTest::keyClick(view, Qt::Key_Escape);
+    });
+    previewLink->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(previewLink, Qt::Key_Space);
+    // The support dialog itself is application-modal; the view must be gone.
+    QTRY_VERIFY(!qobject_cast<CzpRequestPreviewDialog *>(QApplication::activeModalWidget()));
+
+    QStringList expected;
+    for (const SzpArchiveEntry &entry : preview.entries)
+        expected.append(entry.name);
+    QCOMPARE(listed, expected);
+    QCOMPARE(folderOffered.size(), expected.size());
+    QVERIFY(!folderOffered.constLast()); // the screenshot's file exists only while sending
+    folderOffered.removeLast();
+    QVERIFY(!folderOffered.contains(false));
+    QCOMPARE(firstFolder, m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9/PrevLogFiles"));
+    QVERIFY2(total.startsWith(QStringLiteral("%1 entries, ").arg(expected.size())),
+             qPrintable(total));
+    QVERIFY(thumbnail);
+    QCOMPARE(shownProblem, SzpTypedForm().problem);
+}
+
+void tst_RequestPreview::linksLeaveTheFormInPlace_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("opening size") << QSize(550, 728);
+    QTest::addRow("minimum size") << QSize(500, 600);
+}
+
+// Every widget of the form keeps its place and size whether the links are there or not.
+void tst_RequestPreview::linksLeaveTheFormInPlace()
+{
+    QFETCH(QSize, size);
+    CzpOnlineSupportDialog *dialog = openDialog(SzpTypedForm());
+    dialog->resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QWidget *links = dialog->findChild<QWidget *>(QStringLiteral("requestLinksWidget"));
+    QVERIFY(links->isVisible());
+
+    const auto geometries = [dialog] {
+        QMap<QString, QRect> map;
+        const QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
+        for (QWidget *widget : widgets) {
+            const QString name = widget->objectName();
+            // The status line itself may take the room the links leave.
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))
+                || name == QLatin1String("statusBar") || widget->window() != dialog
+                || dialog->findChild<QWidget *>(QStringLiteral("requestLinksWidget"))
+                       ->isAncestorOf(widget)
+                || name == QLatin1String("requestLinksWidget"))
+                continue;
+            map.insert(name, QRect(widget->mapTo(dialog, QPoint()), widget->size()));
+        }
+        return map;
+    };
+    QCoreApplication::processEvents();
+    const QMap<QString, QRect> withLinks = geometries();
+    links->hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    const QMap<QString, QRect> withoutLinks = geometries();
+    links->show();
+    QVERIFY(withLinks.contains(QStringLiteral("textEdit")));
+    QVERIFY(withLinks.contains(QStringLiteral("sendRequestButton")));
+    QCOMPARE(withLinks, withoutLinks);
+
+    // And they sit in the status line, not over it or the form.
+    const QRect line(
+        dialog->findChild<QStatusBar *>(QStringLiteral("statusBar"))->mapTo(dialog, QPoint()),
+        dialog->findChild<QStatusBar *>(QStringLiteral("statusBar"))->size());
+    const QRect linkRect(links->mapTo(dialog, QPoint()), links->size());
+    QVERIFY(linkRect.top() >= line.top() && linkRect.bottom() <= line.bottom());
+    QVERIFY(linkRect.left() > line.right());
+    QVERIFY(linkRect.right() < dialog->width());
+}
+
+void tst_RequestPreview::saveRequestFollowsTheForm_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::addRow("complete form") << QString() << QString() << true;
+    QTest::addRow("ticket without digit") << "ticketNumberLineEdit"
+                                          << "abc" << false;
+    QTest::addRow("empty subject") << "subjectLineEdit"
+                                   << "" << false;
+    QTest::addRow("blank subject") << "subjectLineEdit"
+                                   << " " << true;
+    QTest::addRow("invalid address") << "emailLineEdit"
+                                     << "j.mueller@example" << false;
+    QTest::addRow("confirmation differs in case") << "confirmEmailLineEdit"
+                                                  << "J.mueller@example.com" << false;
+    QTest::addRow("no ticket, short description") << "ticketNumberLineEdit"
+                                                  << "" << false;
+}
+
+// "Save request…" is offered exactly while "Send request" would accept the form, and follows
+// every keystroke; pressing it on an invalid form is not possible.
+void tst_RequestPreview::saveRequestFollowsTheForm()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+
+    SzpTypedForm form;
+    form.problem = QStringLiteral("Too short.");
+    CzpOnlineSupportDialog *dialog = openDialog(form);
+    QPushButton *save = link(dialog, "saveRequestButton");
+    QVERIFY(save->isEnabled());
+    if (!field.isEmpty()) {
+        auto *edit = dialog->findChild<QLineEdit *>(field);
+        edit->selectAll();
+        edit->setFocus();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+    }
+    QCOMPARE(save->isEnabled(), enabled);
+}
+
+// Clicks "Save request…" and takes what its file chooser offers, as a user who only presses
+// Return does. Returns the path, or an empty string when the chooser did not offer the Desktop
+// and the dated name.
+QString tst_RequestPreview::saveThroughTheLink(CzpOnlineSupportDialog *dialog)
+{
+    const QString desktop = m_home + QStringLiteral("/Desktop");
+    QDir().mkpath(desktop);
+    const QString path = desktop + QStringLiteral("/Support request %1.zip")
+                                       .arg(QDate::currentDate().toString(Qt::ISODate));
+    QFile::remove(path);
+    bool offered = false;
+    onceModal<QFileDialog>([&offered, path](QFileDialog *chooser) {
+        offered = chooser->objectName() == QLatin1String("saveRequestFileChooser")
+                  && chooser->acceptMode() == QFileDialog::AcceptSave
+                  && chooser->selectedFiles() == QStringList{path};
+        QMetaObject::invokeMethod(chooser, "accept");
+    });
+    link(dialog, "saveRequestButton")->click();
+    return offered ? path : QString();
+}
+
+// The saved file holds the archive and request.txt; the service files it as it files the
+// same form sent for real.
+void tst_RequestPreview::savedRequestImportsAsSent()
+{
+    if (ZpServiceProcess::binary().isEmpty())
+        QSKIP("The local support service is not part of this build.");
+    QTemporaryDir serviceDir;
+    QVERIFY(serviceDir.isValid());
+    const QString spool = serviceDir.filePath(QStringLiteral("spool"));
+    ZpServiceProcess service;
+    QString error;
+    QVERIFY2(service.start(serviceDir.filePath(QStringLiteral("data")),
+                           {QStringLiteral("--spool"), spool},
+                           &error),
+             qPrintable(error));
+    qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toLatin1());
+
+    SzpTypedForm form;
+    form.subject = QStringLiteral("Line \\ with backslash");
+    form.problem = QStringLiteral("First line\nsecond: line\n\nproblem:\nends without line feed");
+    CzpOnlineSupportDialog *dialog = openDialog(form);
+    const QString saved = saveThroughTheLink(dialog);
+    QVERIFY(!saved.isEmpty());
+    QTRY_VERIFY(QFileInfo::exists(saved));
+    QVERIFY(zpStatusMessage(dialog).contains(QStringLiteral("has been saved")));
+
+    QZipReader reader(saved);
+    QStringList names;
+    const QList<QZipReader::FileInfo> infos = reader.fileInfoList();
+    for (const QZipReader::FileInfo &info : infos)
+        names.append(info.filePath);
+    QCOMPARE(names, (QStringList{QStringLiteral("request.txt"), QStringLiteral("archive.zip")}));
+    const QByteArray text = reader.fileData(QStringLiteral("request.txt"));
+    QVERIFY(text.startsWith("SupportCourier saved request 1\ntime: "));
+    QVERIFY(text.contains("\nsubject: Line \\\\ with backslash\n"));
+    QVERIFY(text.contains("\npage: https://" + service.hostAndPort().toLatin1()
+                          + "/zp-service/en.html\n"));
+    QVERIFY(text.endsWith("\nproblem:\n" + form.problem.toUtf8()));
+    QFile archive(archivePath());
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QCOMPARE(reader.fileData(QStringLiteral("archive.zip")), archive.readAll());
+    reader.close();
+
+    QProcess import;
+    import.start(ZpServiceProcess::binary(),
+                 {QStringLiteral("--import"), saved, QStringLiteral("--spool"), spool});
+    QVERIFY(import.waitForFinished(networkTimeout));
+    QCOMPARE(import.exitCode(), 0);
+    const QString importedId = QString::fromUtf8(import.readAllStandardOutput()).trimmed().mid(3);
+    const QString importedFolder = spool + QLatin1Char('/') + importedId;
+    QVERIFY2(QFileInfo(importedFolder).isDir(), import.readAllStandardError().constData());
+
+    ZpModalAnswerer answerer;
+    answerer.answer(questionTitle, ignoreButton);
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+    QVERIFY2(answerer.boxes.at(1).title.endsWith(successTitle), qPrintable(service.log()));
+    QStringList folders = QDir(spool).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    folders.removeOne(importedId);
+    QCOMPARE(folders.size(), 1);
+    const QString sentFolder = spool + QLatin1Char('/') + folders.first();
+
+    QJsonObject imported = readJson(importedFolder + QStringLiteral("/request.json"));
+    QJsonObject sent = readJson(sentFolder + QStringLiteral("/request.json"));
+    QCOMPARE(imported.value(QStringLiteral("client")).toObject().value(QStringLiteral("imported")),
+             QJsonValue(QFileInfo(saved).fileName()));
+    for (const char *key : {"id", "received", "client"}) {
+        QVERIFY(imported.contains(QLatin1String(key)));
+        imported.remove(QLatin1String(key));
+        sent.remove(QLatin1String(key));
+    }
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(imported, sent);
+    QCOMPARE(QDir(importedFolder).entryList(QDir::Files), QDir(sentFolder).entryList(QDir::Files));
+    QCOMPARE(QFileInfo(importedFolder).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+             QFileDevice::Permissions());
+}
+
+void tst_RequestPreview::importRefuses_data()
+{
+    QTest::addColumn<QByteArray>("requestText");
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray goodText = "SupportCourier saved request 1\n"
+                                "url: https://localhost:8443/zp-service/en.html?action=jump"
+                                "&jp=getsupport&os=Linux__64&version=9.1.7"
+                                "&email=a@example.com&name=&appid=qzc\n"
+                                "email: a@example.com\nticket: 1\nsubject: s\nstandalone: 1\n"
+                                "problem:\ntext";
+    QByteArray goodArchive;
+    {
+        QBuffer buffer(&goodArchive);
+        buffer.open(QIODevice::WriteOnly);
+        QZipWriter writer(&buffer);
+        writer.addFile(QStringLiteral("ZP9/LogFiles/LogFile.txt"), "log");
+    }
+
+    QTest::addRow("not a saved request")
+        << QByteArray("hello\n") + goodText << goodArchive << "not a saved request";
+    QTest::addRow("address the tool would not send")
+        << QByteArray(goodText).replace("email: a@example.com", "email: a@example") << goodArchive
+        << "e-mail address is not valid";
+    QTest::addRow("another page") << QByteArray(goodText).replace("/zp-service/", "/other/")
+                                  << goodArchive << "another page";
+    QTest::addRow("missing field") << QByteArray(goodText).replace("ticket: 1\n", "") << goodArchive
+                                   << "lacks the field \"ticket\"";
+    QTest::addRow("unknown escape") << QByteArray(goodText).replace("subject: s", "subject: \\t")
+                                    << goodArchive << "unknown escape";
+    QTest::addRow("archive not a zip")
+        << goodText << QByteArray("PK but not really") << "the archive";
+    QTest::addRow("no request.txt") << QByteArray() << goodArchive << "holds no request.txt";
+}
+
+// A file that is not a sound saved request is refused with its reason, and nothing is filed.
+void tst_RequestPreview::importRefuses()
+{
+    QFETCH(QByteArray, requestText);
+    QFETCH(QByteArray, archive);
+    QFETCH(QString, reason);
+    if (ZpServiceProcess::binary().isEmpty())
+        QSKIP("The local support service is not part of this build.");
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("saved.zip"));
+    {
+        QZipWriter writer(file);
+        if (!requestText.isEmpty())
+            writer.addFile(QStringLiteral("request.txt"), requestText);
+        writer.addFile(QStringLiteral("archive.zip"), archive);
+    }
+    const QString spool = dir.filePath(QStringLiteral("spool"));
+    QProcess import;
+    import.start(ZpServiceProcess::binary(),
+                 {QStringLiteral("--import"), file, QStringLiteral("--spool"), spool});
+    QVERIFY(import.waitForFinished(networkTimeout));
+    QCOMPARE(import.exitCode(), 1);
+    const QString log = QString::fromUtf8(import.readAllStandardError());
+    QVERIFY2(log.contains(reason), qPrintable(log));
+    QCOMPARE(QDir(spool).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(spool + QStringLiteral("/.incoming"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    ZpSendFixture::makeFakeHome(home);
+
+    QApplication app(argc, argv);
+    tst_RequestPreview test(home.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_requestpreview.moc"

@@ -1,0 +1,211 @@
+#include "transmit/zpdraftstore.h"
+
+#include "locations/zplocations.h"
+#include "locations/zplocations_platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace {
+
+const char formatName[] = "SupportCourier draft";
+constexpr int formatVersion = 1;
+const char pictureBaseName[] = "draft-picture";
+
+// A description is long at a few pages; anything near this is not a draft of ours.
+constexpr qint64 maximumDraftBytes = 16 << 20;
+// Dropped pictures are limited by their pixels when read; their files by this.
+constexpr qint64 maximumPictureBytes = 256 << 20;
+
+bool isPictureSuffix(const QString &suffix)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
+    return pattern.match(suffix).hasMatch();
+}
+
+// The folder, created private, or false when it is not the user's own real folder.
+bool preparePrivateFolder(const QString &folder)
+{
+    if (!QFileInfo(folder).isSymLink() && !QFileInfo::exists(folder)) {
+        if (!QDir().mkpath(folder))
+            return false;
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return zpIsPrivateFolder(folder);
+}
+
+// Whatever is at path may be replaced by a file of ours: a link or somebody else's file is
+// taken away first, since the save below would otherwise write through it.
+bool clearForWriting(const QString &path)
+{
+    if (zpIsReplaceableFile(path))
+        return true;
+    return QFile::remove(path) && zpIsReplaceableFile(path);
+}
+
+bool writePrivately(const QString &path, const QByteArray &content)
+{
+    if (!clearForWriting(path))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// Our own regular file, or nothing.
+bool isOwnRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && info.isFile() && zpIsReplaceableFile(path);
+}
+
+void removePictures(const QString &keep = QString())
+{
+    const QFileInfoList pictures
+        = QDir(zpDraftFolder())
+              .entryInfoList({QLatin1String(pictureBaseName) + QStringLiteral(".*")},
+                             QDir::Files | QDir::System | QDir::Hidden);
+    for (const QFileInfo &picture : pictures) {
+        if (picture.fileName() != keep)
+            QFile::remove(picture.filePath());
+    }
+}
+
+std::optional<SzpDraft> parseDraft(const QByteArray &content)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("format")).toString() != QLatin1String(formatName)
+        || object.value(QStringLiteral("version")).toInt() != formatVersion)
+        return std::nullopt;
+
+    const char *const texts[] = {"email", "confirmEmail", "name", "ticket", "subject", "problem"};
+    for (const char *key : texts) {
+        if (!object.value(QLatin1String(key)).isString())
+            return std::nullopt;
+    }
+    if (!object.value(QStringLiteral("language")).isDouble()
+        || !object.value(QStringLiteral("screenshot")).isDouble())
+        return std::nullopt;
+
+    SzpDraft draft;
+    draft.saved
+        = QDateTime::fromString(object.value(QStringLiteral("saved")).toString(), Qt::ISODate);
+    if (!draft.saved.isValid())
+        return std::nullopt;
+    draft.email = object.value(QStringLiteral("email")).toString();
+    draft.confirmEmail = object.value(QStringLiteral("confirmEmail")).toString();
+    draft.name = object.value(QStringLiteral("name")).toString();
+    draft.ticket = object.value(QStringLiteral("ticket")).toString();
+    draft.subject = object.value(QStringLiteral("subject")).toString();
+    draft.problem = object.value(QStringLiteral("problem")).toString();
+    draft.country = object.value(QStringLiteral("language")).toInt();
+    draft.screenshotType = object.value(QStringLiteral("screenshot")).toInt();
+
+    // Only a picture of the draft's own name beside it: the draft names no other file.
+    const QString suffix = object.value(QStringLiteral("pictureSuffix")).toString();
+    if (!suffix.isEmpty()) {
+        if (!isPictureSuffix(suffix))
+            return std::nullopt;
+        const QString picture = zpDraftFolder() + QLatin1Char('/') + QLatin1String(pictureBaseName)
+                                + QLatin1Char('.') + suffix;
+        if (isOwnRegularFile(picture) && QFileInfo(picture).size() <= maximumPictureBytes)
+            draft.picturePath = picture;
+    }
+    return draft;
+}
+
+} // namespace
+
+QString zpDraftFolder()
+{
+    return stripLocationPrefix(dataLocation(UserAppData, true)) + QStringLiteral("/SupportCourier");
+}
+
+QString zpDraftPath()
+{
+    return zpDraftFolder() + QStringLiteral("/draft.json");
+}
+
+bool zpWriteDraft(const SzpDraft &draft, const QByteArray &picture, const QString &pictureSuffix)
+{
+    const QString folder = zpDraftFolder();
+    if (stripLocationPrefix(dataLocation(UserAppData, true)).isEmpty()
+        || !preparePrivateFolder(folder))
+        return false;
+
+    QJsonObject object{
+        {QStringLiteral("format"), QLatin1String(formatName)},
+        {QStringLiteral("version"), formatVersion},
+        {QStringLiteral("saved"), draft.saved.toUTC().toString(Qt::ISODate)},
+        {QStringLiteral("email"), draft.email},
+        {QStringLiteral("confirmEmail"), draft.confirmEmail},
+        {QStringLiteral("name"), draft.name},
+        {QStringLiteral("ticket"), draft.ticket},
+        {QStringLiteral("subject"), draft.subject},
+        {QStringLiteral("problem"), draft.problem},
+        {QStringLiteral("language"), draft.country},
+        {QStringLiteral("screenshot"), draft.screenshotType},
+    };
+
+    QString pictureName;
+    if (!picture.isEmpty() && isPictureSuffix(pictureSuffix)
+        && picture.size() <= maximumPictureBytes) {
+        pictureName = QLatin1String(pictureBaseName) + QLatin1Char('.') + pictureSuffix.toLower();
+        if (writePrivately(folder + QLatin1Char('/') + pictureName, picture))
+            object.insert(QStringLiteral("pictureSuffix"), pictureSuffix.toLower());
+        else
+            pictureName.clear();
+    }
+    const bool written
+        = writePrivately(zpDraftPath(), QJsonDocument(object).toJson(QJsonDocument::Indented));
+    if (written)
+        removePictures(pictureName);
+    return written;
+}
+
+std::optional<SzpDraft> zpReadDraft()
+{
+    const QString folder = zpDraftFolder();
+    const QString path = zpDraftPath();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return std::nullopt;
+    // A folder that is not the user's own is left alone, and so is everything in it.
+    if (!zpIsPrivateFolder(folder))
+        return std::nullopt;
+
+    std::optional<SzpDraft> draft;
+    if (isOwnRegularFile(path) && info.size() <= maximumDraftBytes) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && !file.isSequential())
+            draft = parseDraft(file.read(maximumDraftBytes + 1));
+    }
+    if (!draft)
+        zpRemoveDraft();
+    return draft;
+}
+
+void zpRemoveDraft()
+{
+    const QString folder = zpDraftFolder();
+    if (!QFileInfo::exists(folder) || !zpIsPrivateFolder(folder))
+        return;
+    QFile::remove(zpDraftPath());
+    removePictures();
+}

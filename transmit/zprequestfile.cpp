@@ -1,0 +1,74 @@
+#include "transmit/zprequestfile.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+
+#include <private/qzipwriter_p.h>
+
+namespace {
+
+QByteArray headerValue(const QString &text)
+{
+    QByteArray value = text.toUtf8();
+    value.replace('\\', "\\\\");
+    value.replace('\n', "\\n");
+    value.replace('\r', "\\r");
+    return value;
+}
+
+} // namespace
+
+QByteArray savedRequestText(const SzpSavedRequest &request)
+{
+    const QString page = request.url.adjusted(QUrl::RemoveQuery).toString(QUrl::FullyEncoded);
+    const QList<QPair<const char *, QString>> header = {
+        {"time", request.time.toUTC().toString(Qt::ISODate)},
+        {"page", page},
+        {"url", request.url.toString(QUrl::FullyEncoded)},
+        {"email", request.fields.email},
+        {"name", request.name},
+        {"ticket", request.fields.ticket},
+        {"subject", request.fields.subject},
+        {"standalone", QStringLiteral("1")},
+    };
+    QByteArray text = "SupportCourier saved request 1\n";
+    for (const auto &[name, value] : header)
+        text += QByteArray(name) + ": " + headerValue(value) + '\n';
+    text += "problem:\n";
+    text += request.fields.problem.toUtf8();
+    return text;
+}
+
+QString savedRequestFileName(const QDate &date)
+{
+    return QStringLiteral("Support request %1.zip").arg(date.toString(Qt::ISODate));
+}
+
+bool writeSavedRequest(const QString &path,
+                       const QByteArray &archive,
+                       const SzpSavedRequest &request)
+{
+    // Built in memory first: the writer reports no failed write, a buffer has none.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QZipWriter writer(&buffer);
+        writer.setCompressionPolicy(QZipWriter::AutoCompress);
+        writer.addFile(QStringLiteral("request.txt"), savedRequestText(request));
+        // Already compressed: deflating it again would only cost time.
+        writer.setCompressionPolicy(QZipWriter::NeverCompress);
+        writer.addFile(QStringLiteral("archive.zip"), archive);
+        writer.close();
+        if (writer.status() != QZipWriter::NoError)
+            return false;
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(buffer.data()) != buffer.data().size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
