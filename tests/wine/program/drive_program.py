@@ -499,8 +499,10 @@ def scenario_installer(session):
 
     program_files = session.windows_folder("ProgramW6432")
     folder = program_files / "Halvern Rarodav" / "SupportCourier"
-    start_menu = session.windows_folder("ProgramData") / "Microsoft/Windows/Start Menu/Programs"
-    shortcut = start_menu / "Halvern Rarodav" / "SupportCourier.lnk"
+    # The package installs for all users; Wine's installer service still puts the shortcut
+    # into the user's Start menu, so both places count.
+    shortcuts = [session.windows_folder(base) / "Microsoft/Windows/Start Menu/Programs"
+                 / "Halvern Rarodav" / "SupportCourier.lnk" for base in ("ProgramData", "APPDATA")]
     uninstall_key = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall" + "\\" \
         + product_code
     check(not folder.exists(), f"{folder} exists before the installation")
@@ -512,7 +514,11 @@ def scenario_installer(session):
     check_equal(code, 0, "msiexec /i exit code")
     check((folder / "SupportCourier.exe").is_file(), "SupportCourier.exe not installed")
     check((folder / "platforms" / "qwindows.dll").is_file(), "platform plug-in not installed")
-    check(shortcut.is_file(), f"no Start-menu shortcut {shortcut}")
+    made = [shortcut for shortcut in shortcuts if shortcut.is_file()]
+    check_equal(len(made), 1, "Start-menu shortcuts")
+    link = made[0].read_bytes()
+    check(b"SupportCourier.exe" in link or "SupportCourier.exe".encode("utf-16-le") in link,
+          "the shortcut does not lead to SupportCourier.exe")
     entry = session.reg_values(uninstall_key)
     check(entry is not None, f"no uninstall entry {uninstall_key}")
     check_equal(entry.get("DisplayName", ("", ""))[1], "SupportCourier", "uninstall DisplayName")
@@ -528,7 +534,8 @@ def scenario_installer(session):
     check_equal(code, 0, "msiexec /x exit code")
     check(not folder.exists(), f"{folder} left after uninstalling")
     check(not (program_files / "Halvern Rarodav").exists(), "maker folder left after uninstalling")
-    check(not shortcut.parent.exists(), "Start-menu folder left after uninstalling")
+    for shortcut in shortcuts:
+        check(not shortcut.parent.exists(), f"{shortcut.parent} left after uninstalling")
     check(session.reg_values(uninstall_key) is None, "uninstall entry left after uninstalling")
 
 
