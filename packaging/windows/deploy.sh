@@ -27,8 +27,13 @@ plugins=(
 # The toolkit catalogues of the program's language table (app/zptranslation.cpp).
 languages=(de en es fr it ja ko pt_BR ru zh_CN zh_TW)
 
-runtime_dirs=("$qt/bin" "$(dirname "$("$cxx" -print-libgcc-file-name)")"
-              "$(dirname "$("$cxx" -print-file-name=libwinpthread-1.dll)")")
+# A file the compiler does not know comes back as its bare name, hence the check for "/".
+runtime_dirs=("$qt/bin")
+for file in "$("$cxx" -print-libgcc-file-name)" "$("$cxx" -print-file-name=libwinpthread-1.dll)"; do
+  case "$file" in
+    /*) runtime_dirs+=("$(dirname "$file")") ;;
+  esac
+done
 
 rm -rf "$out"
 mkdir -p "$out"

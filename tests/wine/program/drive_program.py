@@ -372,12 +372,14 @@ def scenario_send(session):
     check_equal(query["email"], fields["email"], "query email")
     check_equal(query["name"], fields["name"], "query name")
     check_equal(query["version"], "9.1.7", "query version")
+    check_equal((query["action"], query["jp"], query["appid"]), ("jump", "getsupport", "qzc"),
+                "query action, jp and appid")
     major, minor = windows_version(session)
     check_equal(query["os"], f"Win{major}.{minor}__64", "query os")
     form = request["form"]
     for name in ("email", "ticket", "subject", "problem"):
         check_equal(form[name], fields[name], f"form part {name}")
-    check("standalone" in form, "no form part standalone")
+    check_equal(form["standalone"], "1", "form part standalone")
     check(request["archive"]["uploadedName"], "the archive part has no file name")
 
     with zipfile.ZipFile(archive) as zipped:
