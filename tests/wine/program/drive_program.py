@@ -222,6 +222,23 @@ class Session:
             time.sleep(0.2)
         raise CheckFailed(f"window {window} still shown after {timeout} s")
 
+    def answer(self, title_pattern, key, program):
+        """Answers a message box with a key once it shows and takes keys.
+
+        The alerts are shown and hidden once to be measured before they run, and a box may show
+        before it takes keys, so a key may go nowhere: it is pressed again until the box goes.
+        """
+        for _ in range(5):
+            window = self.wait_window(title_pattern, 60, program)
+            self.focus(window)
+            self.key(key)
+            try:
+                self.wait_window_gone(window, 5)
+                return
+            except CheckFailed:
+                continue
+        raise CheckFailed(f"the box {title_pattern!r} did not take {key}")
+
     def focus(self, window):
         self.xdotool("windowfocus", window)
         # The toolkit learns of the focus through Wine's messages, a moment later.
@@ -298,14 +315,9 @@ def fill_form(session, dialog, fields, screenshot_down_presses):
 def send_and_answer(session, dialog, program):
     """Clicks "Send request", accepts the certificate question and confirms the success."""
     session.click_from_lower_corner(dialog, True, BUTTON_OFFSET)
-    question = session.wait_window(ALERT_TITLE, 60, program)
-    session.focus(question)
     # "Ignore error and transmit data." is the question's default button.
-    session.key("Return")
-    session.wait_window_gone(question)
-    success = session.wait_window(ALERT_TITLE, 60, program)
-    session.focus(success)
-    session.key("Return")
+    session.answer(ALERT_TITLE, "Return", program)
+    session.answer(ALERT_TITLE, "Return", program)
     code = program.wait(60)
     check_equal(code, 1, "exit code after a successful transmission")
 
