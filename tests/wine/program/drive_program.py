@@ -225,12 +225,14 @@ class Session:
     def answer(self, title_pattern, key, program):
         """Answers a message box with a key once it shows and takes keys.
 
-        The alerts are shown and hidden once to be measured before they run, and a box may show
-        before it takes keys, so a key may go nowhere: it is pressed again until the box goes.
+        Under Wine a new box gets the keyboard only once it is activated, which the input
+        focus of X alone does not do; a click on its text does, as a person's click would. The
+        alerts are also shown and hidden once to be measured before they run, so a key may go
+        to a box that is gone: it is pressed again until the box goes.
         """
         for _ in range(5):
             window = self.wait_window(title_pattern, 60, program)
-            self.focus(window)
+            self.activate(window)
             self.key(key)
             try:
                 self.wait_window_gone(window, 5)
@@ -238,6 +240,12 @@ class Session:
             except CheckFailed:
                 continue
         raise CheckFailed(f"the box {title_pattern!r} did not take {key}")
+
+    def activate(self, window):
+        self.focus(window)
+        self.xdotool("mousemove", "--window", window, "20", "20")
+        self.xdotool("click", "1")
+        time.sleep(0.3)
 
     def focus(self, window):
         self.xdotool("windowfocus", window)
@@ -347,9 +355,13 @@ def windows_version(session):
     """Major and minor version from the prefix's Windows version record."""
     values = session.reg_values(r"HKLM\Software\Microsoft\Windows NT\CurrentVersion")
     check(values is not None, "no Windows version record in the prefix")
-    major = int(values["CurrentMajorVersionNumber"][1], 16)
-    minor = int(values["CurrentMinorVersionNumber"][1], 16)
-    return major, minor
+    # Windows 10 and later keep the numbers as such; earlier versions, which a Wine prefix
+    # may claim to be, only as the text "6.1".
+    if "CurrentMajorVersionNumber" in values:
+        return (int(values["CurrentMajorVersionNumber"][1], 16),
+                int(values["CurrentMinorVersionNumber"][1], 16))
+    major, minor = values["CurrentVersion"][1].split(".")[:2]
+    return int(major), int(minor)
 
 
 # ---- scenarios --------------------------------------------------------------------------
@@ -444,7 +456,7 @@ def scenario_reset(session):
     session.focus(dialog)
     session.click_from_lower_corner(dialog, False, BUTTON_OFFSET)
     reset = session.wait_window(RESET_TITLE, 60, program)
-    session.focus(reset)
+    session.activate(reset)
     # "Zephane 9 preferences" is chosen and has the focus; Cancel, then Continue follow.
     session.key("Tab", "Tab", "space")
     session.wait_window_gone(reset)
