@@ -232,11 +232,12 @@ class Session:
         """
         for _ in range(5):
             window = self.wait_window(title_pattern, 60, program)
+            title = self.xdotool("getwindowname", window).strip()
             self.activate(window)
             self.key(key)
             try:
                 self.wait_window_gone(window, 5)
-                return
+                return title
             except CheckFailed:
                 continue
         raise CheckFailed(f"the box {title_pattern!r} did not take {key}")
@@ -324,7 +325,12 @@ def send_and_answer(session, dialog, program):
     """Clicks "Send request", accepts the certificate question and confirms the success."""
     session.click_from_lower_corner(dialog, True, BUTTON_OFFSET)
     # "Ignore error and transmit data." is the question's default button.
-    session.answer(ALERT_TITLE, "Return", program)
+    question = session.answer(ALERT_TITLE, "Return", program)
+    deadline = time.monotonic() + 60
+    while not any(not p.name.startswith(".") for p in session.spool.glob("*")):
+        check(time.monotonic() < deadline,
+              f"no request reached the service after the box {question!r}")
+        time.sleep(0.2)
     session.answer(ALERT_TITLE, "Return", program)
     code = program.wait(60)
     check_equal(code, 1, "exit code after a successful transmission")
@@ -504,7 +510,8 @@ def scenario_german(session):
         check(time.monotonic() < deadline, "the dialog did not switch to German")
         time.sleep(0.2)
     fields = {"email": "pruefer@example.de", "name": "Erika Muster", "ticket": "",
-              "subject": "Scanner haelt an", "problem": "Der Scan bricht ab."}
+              "subject": "Scanner haelt an",
+              "problem": "Der Scan bricht nach der Haelfte ab, jedes Mal bei 50 Prozent."}
     fill_form(session, dialog, fields, screenshot_down_presses=0)
     send_and_answer(session, dialog, program)
 
