@@ -87,4 +87,9 @@ Plugins = .
 Translations = translations
 CONF
 
+# The compiler's runtime and Qt keep their symbols; a person's copy needs none of them
+# (libstdc++ alone shrinks from about 23 MB to 2 MB).
+strip=${objdump%objdump}strip
+find "$out" -type f \( -name '*.dll' -o -name '*.exe' \) -exec "$strip" --strip-unneeded {} +
+
 echo "deploy.sh: $(find "$out" -type f | wc -l) files, $(du -sh "$out" | cut -f1) in $out"
