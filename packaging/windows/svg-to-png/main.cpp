@@ -31,8 +31,8 @@ int main(int argc, char *argv[])
     picture.fill(Qt::transparent);
     QSizeF size = renderer.viewBoxF().size();
     size.scale(width, height, Qt::KeepAspectRatio);
-    const QRectF target((width - size.width()) / 2, (height - size.height()) / 2,
-                        size.width(), size.height());
+    const QRectF target(
+        (width - size.width()) / 2, (height - size.height()) / 2, size.width(), size.height());
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
