@@ -1,0 +1,606 @@
+#!/usr/bin/env python3
+"""Runs the deployed Windows program under Wine on a virtual X display and uses it like a
+person: keys typed with xdotool, buttons clicked with the mouse, message boxes answered with
+the keyboard. The local support service runs natively on loopback and receives the request.
+
+    drive_program.py SCENARIO --deploy DIR --service PROGRAM --wine-run SCRIPT --root DIR
+                     [--msi FILE]
+
+Scenarios:
+  send       English form with "Application Screenshot"; checks the spooled request: the six
+             parts, the query with the Windows version of the prefix, the archive's entries
+             from the prefix's AppData in archive order and the screenshot
+  reset      "Reset preferences" for "Zephane 9"; checks the files in AppData and ProgramData
+             and the settings in the prefix's registry
+  german     the form in German; checks that the request goes to de.html
+  installer  installs the MSI silently, starts the installed program until its dialog shows,
+             uninstalls it and checks that nothing is left
+
+All scenarios share one Wine prefix under ROOT (created by wine-run.sh on first use); each one
+puts its own Zephane data and settings in place first. Exit code 0 when every check passed.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zipfile
+from pathlib import Path
+
+SCREEN = (1280, 1024)
+DIALOG_TITLE = "^Zephane Support Request$"
+ALERT_TITLE = "^SupportCourier - "
+RESET_TITLE = "^Reset Preferences$"
+MAKER_KEY = r"HKCU\Software\Halvern Rarodav"
+# Generous: the first start of a program in a fresh Wine session loads Wine's own services.
+WINDOW_TIMEOUT = 90
+# What the form's footer layout puts between the window's lower corners and the centres of
+# "Reset preferences" and "Send request": a margin of 12 and half of a 140 x 40 button.
+BUTTON_OFFSET = (12 + 70, 12 + 20)
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise CheckFailed(message)
+
+
+def check_equal(actual, expected, what):
+    if actual != expected:
+        raise CheckFailed(f"{what}: expected {expected!r}, got {actual!r}")
+
+
+class Session:
+    """A virtual display, the Wine prefix and the local service for one scenario."""
+
+    def __init__(self, args, name):
+        self.args = args
+        self.root = Path(args.root).resolve()
+        self.work = self.root / "runs" / name
+        shutil.rmtree(self.work, ignore_errors=True)
+        self.work.mkdir(parents=True)
+        self.processes = []
+        self.display = None
+        self.service_port = None
+        self.wine = shutil.which("wine64") or shutil.which("wine") or "/usr/lib/wine/wine64"
+        self.wineserver = shutil.which("wineserver") or "/usr/lib/wine/wineserver64"
+
+    # ---- set-up and tear-down -------------------------------------------------------------
+
+    def __enter__(self):
+        # The prefix is created once, without a display; its server is stopped again so that
+        # the programs of this scenario start Wine afresh on this scenario's display.
+        subprocess.run([self.args.wine_run, str(self.root), "--start"], check=True)
+        subprocess.run([self.args.wine_run, str(self.root), "--stop"], check=True)
+        self.start_display()
+        return self
+
+    def __exit__(self, *exc):
+        if exc[0] is not None:
+            self.save_screen("failure")
+        subprocess.run([self.wineserver, "-k"], env=self.env(), stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run([self.wineserver, "-w"], env=self.env(), stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        return False
+
+    def start_display(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=open(self.work / "xvfb.log", "w"))
+        os.close(write_end)
+        self.processes.append(xvfb)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise CheckFailed("Xvfb did not start, see xvfb.log")
+                number += chunk
+        self.display = ":" + number.decode().strip()
+
+    def env(self):
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("XDG_", "WINE", "LANGUAGE", "WAYLAND", "QT_"))}
+        env.update(HOME=str(self.root / "home"), WINEPREFIX=str(self.root / "prefix"),
+                   LANG="C.UTF-8", LC_ALL="C.UTF-8", WINEDEBUG="-all",
+                   WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+        if self.display:
+            env["DISPLAY"] = self.display
+        if self.service_port:
+            env["SUPPORTCOURIER_SERVICE_HOST"] = f"localhost:{self.service_port}"
+        return env
+
+    def start_service(self):
+        log = open(self.work / "service.log", "w+")
+        service = subprocess.Popen(
+            [self.args.service, "--listen", "127.0.0.1", "--port", "0",
+             "--data", str(self.work / "service"), "--spool", str(self.spool)],
+            stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        self.processes.append(service)
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            log.seek(0)
+            for line in log.read().splitlines():
+                marker = "listening on https://127.0.0.1:"
+                if marker in line:
+                    self.service_port = int(line.split(marker)[1].split("/")[0])
+                    return
+            check(service.poll() is None, "the service ended at start-up, see service.log")
+            time.sleep(0.1)
+        raise CheckFailed("the service did not start listening")
+
+    @property
+    def spool(self):
+        return self.work / "spool"
+
+    # ---- Wine -----------------------------------------------------------------------------
+
+    def wine_run(self, *arguments, timeout=120):
+        result = subprocess.run([self.wine, *arguments], env=self.env(),
+                                stdin=subprocess.DEVNULL, capture_output=True, timeout=timeout)
+        return result.returncode, result.stdout.decode("utf-8", "replace")
+
+    def windows_folder(self, variable):
+        code, out = self.wine_run("cmd.exe", "/c", f"echo %{variable}%")
+        check(code == 0, f"cmd.exe could not tell %{variable}%")
+        windows_path = out.strip().splitlines()[-1].strip()
+        code, out = self.wine_run("winepath.exe", "-u", windows_path)
+        check(code == 0, f"winepath could not convert {windows_path}")
+        return Path(out.strip())
+
+    def reg(self, *arguments):
+        code, out = self.wine_run("reg.exe", *arguments)
+        return code, out
+
+    def reg_values(self, key):
+        """The values of a registry key as {name: (type, data)}, or None without the key."""
+        code, out = self.reg("query", key)
+        if code != 0:
+            return None
+        values = {}
+        for line in out.splitlines():
+            parts = line.strip().split(None, 2)
+            if len(parts) >= 2 and parts[1].startswith("REG_"):
+                values[parts[0]] = (parts[1], parts[2] if len(parts) > 2 else "")
+        return values
+
+    def start_program(self, exe):
+        log = open(self.work / "program.log", "w")
+        program = subprocess.Popen([self.wine, str(exe)], env=self.env(),
+                                   stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        self.processes.append(program)
+        return program
+
+    # ---- the display ----------------------------------------------------------------------
+
+    def xdotool(self, *arguments, check_result=True):
+        result = subprocess.run(["xdotool", *arguments], env=self.env(),
+                                stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+        if check_result and result.returncode != 0:
+            raise CheckFailed(f"xdotool {' '.join(arguments)} failed: {result.stderr.decode()}")
+        return result.stdout.decode()
+
+    def wait_window(self, title_pattern, timeout=WINDOW_TIMEOUT, program=None):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = self.xdotool("search", "--onlyvisible", "--name", title_pattern,
+                                 check_result=False).split()
+            if found:
+                return found[-1]
+            if program is not None and program.poll() is not None:
+                raise CheckFailed(f"the program ended with {program.returncode} while waiting "
+                                  f"for a window {title_pattern!r}")
+            time.sleep(0.2)
+        raise CheckFailed(f"no window {title_pattern!r} within {timeout} s")
+
+    def wait_window_gone(self, window, timeout=30):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            visible = self.xdotool("search", "--onlyvisible", "--name", ".",
+                                   check_result=False).split()
+            if window not in visible:
+                return
+            time.sleep(0.2)
+        raise CheckFailed(f"window {window} still shown after {timeout} s")
+
+    def answer(self, title_pattern, key, program):
+        """Answers a message box with a key once it shows and takes keys.
+
+        Under Wine a new box gets the keyboard only once it is activated, which the input
+        focus of X alone does not do; a click on its text does, as a person's click would. The
+        alerts are also shown and hidden once to be measured before they run, so a key may go
+        to a box that is gone: it is pressed again until the box goes.
+        """
+        for _ in range(5):
+            window = self.wait_window(title_pattern, 60, program)
+            title = self.xdotool("getwindowname", window).strip()
+            self.activate(window)
+            self.key(key)
+            try:
+                self.wait_window_gone(window, 5)
+                return title
+            except CheckFailed:
+                continue
+        raise CheckFailed(f"the box {title_pattern!r} did not take {key}")
+
+    def activate(self, window):
+        self.focus(window)
+        self.xdotool("mousemove", "--window", window, "20", "20")
+        self.xdotool("click", "1")
+        time.sleep(0.3)
+
+    def focus(self, window):
+        self.xdotool("windowfocus", window)
+        # The toolkit learns of the focus through Wine's messages, a moment later.
+        time.sleep(0.5)
+
+    def type(self, text):
+        if text:
+            self.xdotool("type", "--delay", "15", text)
+
+    def key(self, *keys):
+        for key in keys:
+            self.xdotool("key", "--delay", "60", key)
+            time.sleep(0.1)
+
+    def click_from_lower_corner(self, window, right, offset):
+        """Clicks the point `offset` (x, y) in from the window's lower right (or left) corner."""
+        geometry = dict(line.split("=") for line in
+                        self.xdotool("getwindowgeometry", "--shell", window).split())
+        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        x = width - offset[0] if right else offset[0]
+        self.xdotool("mousemove", "--window", window, str(x), str(height - offset[1]))
+        time.sleep(0.2)
+        self.xdotool("click", "1")
+
+    def save_screen(self, name):
+        if self.display and shutil.which("xwd"):
+            subprocess.run(["xwd", "-root", "-silent", "-out", str(self.work / f"{name}.xwd")],
+                           env=self.env(), stdin=subprocess.DEVNULL, timeout=30)
+
+
+# ---- the program's data in the prefix ---------------------------------------------------
+
+ZEPHANE = "Halvern Rarodav/Zephane 9"
+VIVID = "Halvern Rarodav/Zephane 9 Vivid"
+
+
+def write_files(base, files):
+    for relative, content in files.items():
+        path = base / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(content)
+
+
+def reset_maker_data(session):
+    """Removes what an earlier scenario left of the family's data and settings."""
+    appdata = session.windows_folder("APPDATA")
+    programdata = session.windows_folder("ProgramData")
+    for base in (appdata, programdata):
+        shutil.rmtree(base / "Halvern Rarodav", ignore_errors=True)
+    session.reg("delete", MAKER_KEY, "/f")
+    return appdata, programdata
+
+
+def fill_form(session, dialog, fields, screenshot_down_presses):
+    """Types the form from the e-mail field, where the dialog opens, through the description."""
+    session.focus(dialog)
+    session.type(fields["email"])
+    session.key("Tab")
+    session.type(fields["email"])
+    session.key("Tab")
+    session.type(fields["name"])
+    # The screenshot area, then the screenshot choice.
+    session.key("Tab", "Tab")
+    for _ in range(screenshot_down_presses):
+        session.key("Down")
+    session.key("Tab")
+    session.type(fields["ticket"])
+    session.key("Tab")
+    session.type(fields["subject"])
+    session.key("Tab")
+    session.type(fields["problem"])
+
+
+def send_and_answer(session, dialog, program):
+    """Clicks "Send request", accepts the certificate question and confirms the success."""
+    session.click_from_lower_corner(dialog, True, BUTTON_OFFSET)
+    # "Ignore error and transmit data." is the question's default button.
+    question = session.answer(ALERT_TITLE, "Return", program)
+    deadline = time.monotonic() + 60
+    while not any(not p.name.startswith(".") for p in session.spool.glob("*")):
+        check(time.monotonic() < deadline,
+              f"no request reached the service after the box {question!r}")
+        time.sleep(0.2)
+    session.answer(ALERT_TITLE, "Return", program)
+    code = program.wait(60)
+    check_equal(code, 1, "exit code after a successful transmission")
+
+
+def spooled_request(session):
+    requests = [p for p in session.spool.iterdir() if not p.name.startswith(".")]
+    check_equal(len(requests), 1, "requests in the spool")
+    folder = requests[0]
+    return json.loads((folder / "request.json").read_text()), folder / "archive.zip"
+
+
+def jpeg_size(data):
+    check(data[:2] == b"\xff\xd8", "the screenshot is not a JPEG file")
+    position = 2
+    while position < len(data):
+        check(data[position] == 0xFF, "broken JPEG marker")
+        marker = data[position + 1]
+        length = struct.unpack(">H", data[position + 2:position + 4])[0]
+        if marker in (0xC0, 0xC1, 0xC2):
+            height, width = struct.unpack(">HH", data[position + 5:position + 9])
+            return width, height
+        position += 2 + length
+    raise CheckFailed("the screenshot JPEG has no frame header")
+
+
+def windows_version(session):
+    """Major and minor version from the prefix's Windows version record."""
+    values = session.reg_values(r"HKLM\Software\Microsoft\Windows NT\CurrentVersion")
+    check(values is not None, "no Windows version record in the prefix")
+    # Windows 10 and later keep the numbers as such; earlier versions, which a Wine prefix
+    # may claim to be, only as the text "6.1".
+    if "CurrentMajorVersionNumber" in values:
+        return (int(values["CurrentMajorVersionNumber"][1], 16),
+                int(values["CurrentMinorVersionNumber"][1], 16))
+    major, minor = values["CurrentVersion"][1].split(".")[:2]
+    return int(major), int(minor)
+
+
+# ---- scenarios --------------------------------------------------------------------------
+
+def scenario_send(session):
+    appdata, _ = reset_maker_data(session)
+    files = {
+        f"{ZEPHANE}/PrevLogFiles/b.txt": b"second earlier log\n",
+        f"{ZEPHANE}/PrevLogFiles/A.txt": b"first earlier log\n" * 10,
+        f"{ZEPHANE}/LogFile.txt": b"current log of Zephane 9\n" * 20,
+        f"{ZEPHANE}/Prefs/view.xml": b"<view zoom='2'/>\n",
+        f"{ZEPHANE}/Prefs/view.xml.bak": b"<view zoom='1'/>\n",
+        f"{ZEPHANE}/Prefs/notes.txt": b"not a preference file\n",
+        f"{VIVID}/LogFile.txt": b"current log of Zephane Vivid 9\n",
+        f"{VIVID}/Prefs/scan.xml": b"<scan dpi='600'/>\n" * 8,
+    }
+    write_files(appdata, files)
+    session.start_service()
+
+    program = session.start_program(session.args.deploy / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    fields = {"email": "tester@example.com", "name": "Ada Tester", "ticket": "4711",
+              "subject": "Scanner stops", "problem": "The scan stops at 50 percent."}
+    fill_form(session, dialog, fields, screenshot_down_presses=1)
+    if session.args.screenshot:
+        session.save_screen(session.args.screenshot)
+    send_and_answer(session, dialog, program)
+
+    request, archive = spooled_request(session)
+    check_equal(request["language"], "en", "language of the request page")
+    query = request["query"]
+    check_equal(query["email"], fields["email"], "query email")
+    check_equal(query["name"], fields["name"], "query name")
+    check_equal(query["version"], "9.1.7", "query version")
+    check_equal((query["action"], query["jp"], query["appid"]), ("jump", "getsupport", "qzc"),
+                "query action, jp and appid")
+    major, minor = windows_version(session)
+    check_equal(query["os"], f"Win{major}.{minor}__64", "query os")
+    form = request["form"]
+    for name in ("email", "ticket", "subject", "problem"):
+        check_equal(form[name], fields[name], f"form part {name}")
+    check_equal(form["standalone"], "1", "form part standalone")
+    check(request["archive"]["uploadedName"], "the archive part has no file name")
+
+    with zipfile.ZipFile(archive) as zipped:
+        names = zipped.namelist()
+        expected = ["ZP9/LogFiles/A.txt", "ZP9/LogFiles/b.txt", "ZP9/LogFiles/LogFile.txt",
+                    "Vivid9/LogFiles/LogFile.txt", "ZP9/Preferences/view.xml",
+                    "ZP9/Preferences/view.xml.bak", "Vivid9/Preferences/scan.xml"]
+        check_equal(names[:-1], expected, "archive entries before the screenshot")
+        for name, source in zip(expected, [
+                f"{ZEPHANE}/PrevLogFiles/A.txt", f"{ZEPHANE}/PrevLogFiles/b.txt",
+                f"{ZEPHANE}/LogFile.txt", f"{VIVID}/LogFile.txt", f"{ZEPHANE}/Prefs/view.xml",
+                f"{ZEPHANE}/Prefs/view.xml.bak", f"{VIVID}/Prefs/scan.xml"]):
+            check_equal(zipped.read(name), files[source], f"content of {name}")
+        screenshot = names[-1]
+        check(screenshot.startswith("ZP9/Screenshot/ZP_tmp_screenshot")
+              and screenshot.endswith(".jpg"), f"screenshot entry {screenshot!r}")
+        check_equal(jpeg_size(zipped.read(screenshot)), SCREEN, "screenshot size")
+    check_equal([entry["name"] for entry in request["archive"]["entries"]], names,
+                "entries the service read")
+
+
+def scenario_reset(session):
+    appdata, programdata = reset_maker_data(session)
+    files = {
+        f"{ZEPHANE}/Prefs/view.xml": b"<view/>",
+        f"{ZEPHANE}/Prefs/view.xml.bak": b"<view/>",
+        f"{ZEPHANE}/Prefs/cache.db": b"db",
+        f"{ZEPHANE}/Prefs/FrameSet1.xml": b"<frames/>",
+        f"{ZEPHANE}/Prefs/notes.txt": b"kept",
+        f"{ZEPHANE}/Prefs/Jobs/job1.xml": b"<job/>",
+        f"{ZEPHANE}/Previews/p1.jpg": b"preview",
+        f"{ZEPHANE}/LogFile.txt": b"log",
+        f"{VIVID}/Prefs/scan.xml": b"<scan/>",
+    }
+    write_files(appdata, files)
+    write_files(programdata, {f"{ZEPHANE}/Database/SAC1.db": b"sac",
+                              f"{ZEPHANE}/Database/other.db": b"other"})
+    zephane_key = MAKER_KEY + r"\Zephane 9"
+    vivid_key = MAKER_KEY + r"\Zephane Vivid 9"
+    for key, name, data in [(zephane_key, "introVideoShown", "true"),
+                            (zephane_key, "UseVulkan", "false"),
+                            (zephane_key, "zpDesignFlag", "false"),
+                            (zephane_key, "lastFolder", r"C:\scans"),
+                            (vivid_key, "lastFolder", r"C:\vivid")]:
+        code, _ = session.reg("add", key, "/v", name, "/t", "REG_SZ", "/d", data, "/f")
+        check_equal(code, 0, f"reg add {name}")
+
+    program = session.start_program(session.args.deploy / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    session.focus(dialog)
+    session.click_from_lower_corner(dialog, False, BUTTON_OFFSET)
+    reset = session.wait_window(RESET_TITLE, 60, program)
+    session.activate(reset)
+    # "Zephane 9 preferences" is chosen and has the focus; Cancel, then Continue follow.
+    session.key("Tab", "Tab", "space")
+    session.wait_window_gone(reset)
+    session.focus(dialog)
+    session.key("Escape")
+    check_equal(program.wait(60), 0, "exit code after cancelling")
+
+    def exists(base, relative):
+        return (base / relative).exists()
+
+    for relative in ("Prefs/view.xml", "Prefs/view.xml.bak", "Prefs/cache.db", "Prefs/Jobs",
+                     "Previews"):
+        check(not exists(appdata, f"{ZEPHANE}/{relative}"), f"{relative} was not removed")
+    for relative in ("Prefs/FrameSet1.xml", "Prefs/notes.txt", "LogFile.txt"):
+        check(exists(appdata, f"{ZEPHANE}/{relative}"), f"{relative} was removed")
+    check(exists(appdata, f"{VIVID}/Prefs/scan.xml"), "the Vivid edition was reset")
+    check(not exists(programdata, f"{ZEPHANE}/Database/SAC1.db"), "SAC1.db was not removed")
+    check(exists(programdata, f"{ZEPHANE}/Database/other.db"), "other.db was removed")
+
+    zephane = session.reg_values(zephane_key)
+    check(zephane is not None, "the settings of Zephane 9 are gone")
+    check_equal(sorted(zephane), ["UseVulkan", "introVideoShown", "migrationDone",
+                                  "zpDesignFlag"], "settings of Zephane 9 after the reset")
+    check_equal(zephane["introVideoShown"][1], "true", "introVideoShown")
+    check_equal(zephane["UseVulkan"][1], "false", "UseVulkan")
+    check_equal(zephane["zpDesignFlag"][1], "false", "zpDesignFlag")
+    check_equal(zephane["migrationDone"][1], "true", "migrationDone")
+    check_equal(session.reg_values(vivid_key), {"lastFolder": ("REG_SZ", r"C:\vivid")},
+                "settings of Zephane Vivid 9")
+
+
+def scenario_german(session):
+    appdata, _ = reset_maker_data(session)
+    write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log\n"})
+    session.start_service()
+
+    program = session.start_program(session.args.deploy / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    session.focus(dialog)
+    # The language list comes just before the e-mail field; German is its second entry.
+    session.key("shift+Tab", "Down", "Tab")
+    # The title follows the language: the window is the same, its name no longer English.
+    deadline = time.monotonic() + 20
+    while session.xdotool("getwindowname", dialog).strip() == "Zephane Support Request":
+        check(time.monotonic() < deadline, "the dialog did not switch to German")
+        time.sleep(0.2)
+    fields = {"email": "pruefer@example.de", "name": "Erika Muster", "ticket": "",
+              "subject": "Scanner haelt an",
+              "problem": "Der Scan bricht nach der Haelfte ab, jedes Mal bei 50 Prozent."}
+    fill_form(session, dialog, fields, screenshot_down_presses=0)
+    send_and_answer(session, dialog, program)
+
+    request, archive = spooled_request(session)
+    check_equal(request["language"], "de", "language of the request page")
+    check_equal(request["form"]["subject"], fields["subject"], "form part subject")
+    with zipfile.ZipFile(archive) as zipped:
+        check_equal(zipped.namelist(), ["ZP9/LogFiles/LogFile.txt"], "archive entries")
+
+
+def scenario_installer(session):
+    msi = Path(session.args.msi).resolve()
+    properties = dict(line.split("\t", 1) for line in subprocess.run(
+        ["msiinfo", "export", str(msi), "Property"], capture_output=True, text=True,
+        check=True).stdout.splitlines() if "\t" in line)
+    product_code = properties["ProductCode"]
+    check_equal(properties["ProductVersion"], "9.1.7", "ProductVersion")
+
+    program_files = session.windows_folder("ProgramW6432")
+    folder = program_files / "Halvern Rarodav" / "SupportCourier"
+    # The package installs for all users; Wine's installer service still puts the shortcut
+    # into the user's Start menu, so both places count.
+    shortcuts = [session.windows_folder(base) / "Microsoft/Windows/Start Menu/Programs"
+                 / "Halvern Rarodav" / "SupportCourier.lnk" for base in ("ProgramData", "APPDATA")]
+    uninstall_key = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall" + "\\" \
+        + product_code
+    check(not folder.exists(), f"{folder} exists before the installation")
+
+    # The MSI is handed over by its Windows path, which winepath gives for the Unix one.
+    code, windows_msi = session.wine_run("winepath.exe", "-w", str(msi))
+    check_equal(code, 0, "winepath -w")
+    code, _ = session.wine_run("msiexec.exe", "/i", windows_msi.strip(), "/qn", timeout=300)
+    check_equal(code, 0, "msiexec /i exit code")
+    check((folder / "SupportCourier.exe").is_file(), "SupportCourier.exe not installed")
+    check((folder / "platforms" / "qwindows.dll").is_file(), "platform plug-in not installed")
+    made = [shortcut for shortcut in shortcuts if shortcut.is_file()]
+    check_equal(len(made), 1, "Start-menu shortcuts")
+    link = made[0].read_bytes()
+    check(b"SupportCourier.exe" in link or "SupportCourier.exe".encode("utf-16-le") in link,
+          "the shortcut does not lead to SupportCourier.exe")
+    entry = session.reg_values(uninstall_key)
+    check(entry is not None, f"no uninstall entry {uninstall_key}")
+    check_equal(entry.get("DisplayName", ("", ""))[1], "SupportCourier", "uninstall DisplayName")
+    check_equal(entry.get("DisplayVersion", ("", ""))[1], "9.1.7", "uninstall DisplayVersion")
+
+    program = session.start_program(folder / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    session.focus(dialog)
+    session.key("Escape")
+    check_equal(program.wait(60), 0, "exit code of the installed program")
+
+    code, _ = session.wine_run("msiexec.exe", "/x", product_code, "/qn", timeout=300)
+    check_equal(code, 0, "msiexec /x exit code")
+    check(not folder.exists(), f"{folder} left after uninstalling")
+    check(not (program_files / "Halvern Rarodav").exists(), "maker folder left after uninstalling")
+    for shortcut in shortcuts:
+        check(not shortcut.parent.exists(), f"{shortcut.parent} left after uninstalling")
+    check(session.reg_values(uninstall_key) is None, "uninstall entry left after uninstalling")
+
+
+SCENARIOS = {"send": scenario_send, "reset": scenario_reset, "german": scenario_german,
+             "installer": scenario_installer}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--deploy", type=Path, required=True)
+    parser.add_argument("--service", required=True)
+    parser.add_argument("--wine-run", required=True)
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--msi")
+    parser.add_argument("--screenshot", metavar="NAME",
+                        help="send: save the filled form as NAME.xwd in the scenario's folder")
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            print(f"drive_program.py: {tool} is missing", file=sys.stderr)
+            return 2
+    started = time.monotonic()
+    try:
+        with Session(args, args.scenario) as session:
+            SCENARIOS[args.scenario](session)
+    except CheckFailed as failure:
+        print(f"FAIL {args.scenario}: {failure}", file=sys.stderr)
+        return 1
+    print(f"PASS {args.scenario} ({time.monotonic() - started:.0f} s)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
