@@ -47,11 +47,23 @@ ensure_prefix() {
   exec 9>"$root/.lock"
   flock 9
   if [ ! -e "$WINEPREFIX/.ready" ]; then
-    rm -rf "$WINEPREFIX"
     # Nothing of Wine may keep the caller's output open: a server started from a pipe keeps
-    # it open until it exits.
-    if ! "$wine" wineboot --init </dev/null >"$root/prefix.log" 2>&1 \
-        || ! "$wineserver" -w </dev/null >>"$root/prefix.log" 2>&1; then
+    # it open until it exits. Now and then the very first start of Wine on a machine fails to
+    # load its own kernel32.dll and leaves a half-made prefix; a second try from scratch works.
+    : >"$root/prefix.log"
+    made=0
+    for attempt in 1 2; do
+      rm -rf "$WINEPREFIX"
+      echo "wine-run.sh: creating the prefix, attempt $attempt" >>"$root/prefix.log"
+      if "$wine" wineboot --init </dev/null >>"$root/prefix.log" 2>&1 \
+          && "$wineserver" -w </dev/null >>"$root/prefix.log" 2>&1 \
+          && [ -e "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]; then
+        made=1
+        break
+      fi
+      "$wineserver" -k </dev/null >/dev/null 2>&1 || true
+    done
+    if [ "$made" != 1 ]; then
       echo "wine-run.sh: creating the prefix failed, see $root/prefix.log" >&2
       exit 2
     fi
