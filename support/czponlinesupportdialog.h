@@ -1,7 +1,7 @@
 #pragma once
 
-#include "transmit/szpfilegroup.h"
 #include "support/zpinputvalidation.h"
+#include "transmit/szpfilegroup.h"
 #include "transmit/zprequestpreview.h"
 #include "transmit/zpservicerequest.h"
 
@@ -16,11 +16,11 @@
 
 class CzpTransferGuard;
 class QComboBox;
+class QFile;
 class QHttpMultiPart;
 class QNetworkAccessManager;
-class QNetworkRequest;
-class QFile;
 class QNetworkReply;
+class QNetworkRequest;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
@@ -40,9 +40,9 @@ class CzpOnlineSupportWidget;
 //   czponlinesupportdialog_transmit.cpp    send button, request, certificate question, reply
 //   czponlinesupportdialog_preview.cpp     "What will be sent?" and "Save request…"
 //   czponlinesupportdialog_draft.cpp       the unsent request kept for the next start
-// What the dialog reads from the form goes to transmit/, which knows no widgets: the file
-// collection, the archive writer, the request's URL and body, the per-request guard and the
-// alerts.
+// What the dialog reads from the form goes to transmit/, which knows nothing of the form: the
+// file collection, the archive writer, the request's URL and body, the per-request guard, the
+// account of a request, the draft store and the alerts.
 class CzpOnlineSupportDialog final : public QDialog
 {
     Q_OBJECT
