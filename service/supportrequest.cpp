@@ -577,6 +577,30 @@ zip_t *openZip(zip_source_t *source, std::string &error)
     return archive;
 }
 
+// Opens the archive from the source that makeSource gives libzip, and checks its entries.
+template<typename MakeSource>
+bool checkZipSource(MakeSource makeSource,
+                    std::vector<ArchiveEntry> &entries,
+                    std::string &error,
+                    const ArchiveLimits &limits)
+{
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t *source = makeSource(&zipError);
+    if (!source) {
+        error = unreadable + zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+        return false;
+    }
+    zip_error_fini(&zipError);
+    std::unique_ptr<zip_t, ZipDiscard> archive(openZip(source, error));
+    if (!archive) {
+        zip_source_free(source);
+        return false;
+    }
+    return checkZipEntries(archive.get(), entries, error, limits);
+}
+
 } // namespace
 
 bool readZipArchive(const std::string &data,
@@ -597,21 +621,13 @@ bool readZipArchive(const std::string &data,
         return false;
     }
 
-    zip_error_t zipError;
-    zip_error_init(&zipError);
-    zip_source_t *source = zip_source_buffer_create(data.data(), data.size(), 0, &zipError);
-    if (!source) {
-        error = unreadable + zip_error_strerror(&zipError);
-        zip_error_fini(&zipError);
-        return false;
-    }
-    zip_error_fini(&zipError);
-    std::unique_ptr<zip_t, ZipDiscard> archive(openZip(source, error));
-    if (!archive) {
-        zip_source_free(source);
-        return false;
-    }
-    return checkZipEntries(archive.get(), entries, error, limits);
+    return checkZipSource(
+        [&data](zip_error_t *zipError) {
+            return zip_source_buffer_create(data.data(), data.size(), 0, zipError);
+        },
+        entries,
+        error,
+        limits);
 }
 
 bool readZipFile(const std::filesystem::path &path,
@@ -639,21 +655,13 @@ bool readZipFile(const std::filesystem::path &path,
         return false;
     }
 
-    zip_error_t zipError;
-    zip_error_init(&zipError);
-    zip_source_t *source = zip_source_file_create(path.c_str(), 0, -1, &zipError);
-    if (!source) {
-        error = unreadable + zip_error_strerror(&zipError);
-        zip_error_fini(&zipError);
-        return false;
-    }
-    zip_error_fini(&zipError);
-    std::unique_ptr<zip_t, ZipDiscard> archive(openZip(source, error));
-    if (!archive) {
-        zip_source_free(source);
-        return false;
-    }
-    return checkZipEntries(archive.get(), entries, error, limits);
+    return checkZipSource(
+        [&path](zip_error_t *zipError) {
+            return zip_source_file_create(path.c_str(), 0, -1, zipError);
+        },
+        entries,
+        error,
+        limits);
 }
 
 namespace {
