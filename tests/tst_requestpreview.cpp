@@ -463,6 +463,13 @@ void tst_RequestPreview::savedRequestImportsAsSent()
     QVERIFY(!saved.isEmpty());
     QTRY_VERIFY(QFileInfo::exists(saved));
     QVERIFY(zpStatusMessage(dialog).contains(QStringLiteral("has been saved")));
+#ifdef Q_OS_UNIX
+    // The user's alone, whatever the file-creation mask.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(saved) & others, QFileDevice::Permissions());
+#endif
 
     QZipReader reader(saved);
     QStringList names;

@@ -66,6 +66,12 @@ bool writeSavedRequest(const QString &path,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // The file holds the user's logs, preferences and e-mail address: like the support archive
+    // it is the user's alone, wherever it is saved.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return false;
+    }
     if (file.write(buffer.data()) != buffer.data().size()) {
         file.cancelWriting();
         return false;
