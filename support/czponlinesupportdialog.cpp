@@ -149,18 +149,21 @@ class ContentFitter final : public QObject
 public:
     ContentFitter(QScrollArea *area, std::function<int(int)> minimumHeightForWidth)
         : QObject(area)
-        , m_area(area)
+        , m_viewport(area->viewport())
+        , m_content(area->widget())
         , m_minimumHeightForWidth(std::move(minimumHeightForWidth))
     {
-        area->viewport()->installEventFilter(this);
-        area->widget()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
+        m_content->installEventFilter(this);
     }
 
+    // Compares with the pointers kept: the filter also sees the events of the area's
+    // destruction, when the area is no scroll area any more.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if ((watched == m_area->viewport() && type == QEvent::Resize)
-            || (watched == m_area->widget() && type == QEvent::LayoutRequest)) {
+        if ((type == QEvent::Resize && watched == m_viewport)
+            || (type == QEvent::LayoutRequest && watched == m_content)) {
             fit();
         }
         return false;
@@ -169,14 +172,14 @@ public:
 private:
     void fit()
     {
-        QWidget *content = m_area->widget();
-        const QSize room = m_area->viewport()->size();
+        const QSize room = m_viewport->size();
         const int height = qMax(room.height(), m_minimumHeightForWidth(room.width()));
-        if (content->size() != QSize(room.width(), height))
-            content->resize(room.width(), height);
+        if (m_content->size() != QSize(room.width(), height))
+            m_content->resize(room.width(), height);
     }
 
-    QScrollArea *m_area;
+    QWidget *m_viewport;
+    QWidget *m_content;
     std::function<int(int)> m_minimumHeightForWidth;
 };
 

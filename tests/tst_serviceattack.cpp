@@ -4,6 +4,7 @@
 // and time. The figures are printed, so that a run shows what the service did.
 
 #include "tests/support/zpformbody.h"
+#include "tests/support/zpsanitizer.h"
 #include "tests/support/zpserviceprocess.h"
 #include "tests/support/zptlstestserver.h"
 
@@ -857,7 +858,8 @@ void tst_ServiceAttack::manyEntryArchivesAtOnceStaySmall()
           static_cast<long long>(elapsed),
           static_cast<long long>(peak));
     QVERIFY(peak > 0);
-    QVERIFY2(peak < 300 * 1024, qPrintable(QString::number(peak)));
+    if (!zpAddressSanitizerBuild)
+        QVERIFY2(peak < 300 * 1024, qPrintable(QString::number(peak)));
 }
 
 // Under a mask that takes nothing away, with the spool outside the data folder: still only

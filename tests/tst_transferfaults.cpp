@@ -5,6 +5,7 @@
 
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpdialogdriver.h"
+#include "tests/support/zpsanitizer.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/czptransferguard.h"
@@ -532,7 +533,8 @@ void tst_TransferFaults::hostileReplyEndsWithinLimits()
                  peak,
                  int(m_server->requests().size()));
 
-    QVERIFY2(peak - resting < memoryLimitKiB, qPrintable(QString::number(peak - resting)));
+    if (!zpAddressSanitizerBuild)
+        QVERIFY2(peak - resting < memoryLimitKiB, qPrintable(QString::number(peak - resting)));
     QVERIFY(answerTime < CzpTransferGuard::stallLimit() + deadlineGrace);
     const ZpModalAnswerer::Box alert = answerer.boxes.first();
     if (delivered) {
