@@ -191,6 +191,18 @@ int profile(ExposeWatchingApplication &application, bool withStyleSheet)
     return 0;
 }
 
+// Chooses "Application Screenshot"; false, after saying so, when the choice is not offered.
+bool chooseApplicationScreenshot(QComboBox *screenshots)
+{
+    const int entry = screenshots->findData(1);
+    if (entry < 0) {
+        std::fprintf(stderr, "bench_dialog: no application screenshot to choose\n");
+        return false;
+    }
+    screenshots->setCurrentIndex(entry);
+    return true;
+}
+
 int send(ExposeWatchingApplication &application, bool withScreenshot)
 {
     setDeprecatedAttributes(false);
@@ -217,14 +229,8 @@ int send(ExposeWatchingApplication &application, bool withScreenshot)
         return 1;
     }
     description->setPlainText(QStringLiteral("The preview works, the scan itself stops at 40 %."));
-    if (withScreenshot) {
-        const int entry = screenshots->findData(1);
-        if (entry < 0) {
-            std::fprintf(stderr, "bench_dialog: no application screenshot to choose\n");
-            return 1;
-        }
-        screenshots->setCurrentIndex(entry);
-    }
+    if (withScreenshot && !chooseApplicationScreenshot(screenshots))
+        return 1;
 
     // Any message box (the input refused, no archive) would wait for a click for ever.
     QTimer::singleShot(60000, [] {
@@ -345,14 +351,8 @@ int preview(ExposeWatchingApplication &application, int runs, bool withScreensho
         return 1;
     }
     description->setPlainText(QStringLiteral("The preview works, the scan itself stops at 40 %."));
-    if (withScreenshot) {
-        const int entry = screenshots->findData(1);
-        if (entry < 0) {
-            std::fprintf(stderr, "bench_dialog: no application screenshot to choose\n");
-            return 1;
-        }
-        screenshots->setCurrentIndex(entry);
-    }
+    if (withScreenshot && !chooseApplicationScreenshot(screenshots))
+        return 1;
 
     std::vector<double> times;
     QString list;
