@@ -3,7 +3,7 @@
 where dpkg-deb exists, also builds the Debian package and checks its files and dependencies.
 The distribution's own checks run on the result: desktop-file-validate on the desktop entry,
 appstreamcli (pedantic, offline) on the metainfo and, with --lintian, lintian on the package.
-Any error or warning of theirs fails, unless the README lists its tag as accepted (the table
+Any error or warning of theirs fails, unless docs/packaging.md lists its tag as accepted (the table
 under "Accepted findings of the distribution's checks"); notes and informational tags are
 printed.
 
@@ -65,11 +65,11 @@ def expected_files(service):
 
 
 def accepted_findings():
-    """(tool, tag) pairs that the README accepts, from the table under its heading
+    """(tool, tag) pairs that docs/packaging.md accepts, from the table under its heading
     "Accepted findings of the distribution's checks"."""
     accepted = set()
     in_section = False
-    with open(os.path.join(REPOSITORY, "README.md"), encoding="utf-8") as f:
+    with open(os.path.join(REPOSITORY, "docs", "packaging.md"), encoding="utf-8") as f:
         for line in f:
             if line.startswith("#"):
                 in_section = "Accepted findings of the distribution's checks" in line
