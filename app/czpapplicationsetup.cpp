@@ -1,8 +1,8 @@
 #include "app/czpapplicationsetup.h"
 
-#include "app/czpframeworktypes.h"
-#include "app/zpdesign.h"
-#include "app/zplog.h"
+#include "base/czpframeworktypes.h"
+#include "base/zplog.h"
+#include "widgets/zpdesign.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/zptranslation.h"
 
-#include "app/czpapplication.h"
 #include "app/czpapplicationsetup.h"
-#include "app/zplog.h"
+#include "base/czpapplication.h"
+#include "base/zplog.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

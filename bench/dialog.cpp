@@ -36,9 +36,9 @@
 //         german_ms=<median> english_ms=<median> language_events=<events per switch> runs=<...>
 
 #include "app/czpapplicationsetup.h"
-#include "app/zpscreens.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
+#include "widgets/zpscreens.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -60,7 +60,7 @@ install(FILES "${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz" packaging/deb
 # Hardening of the optimized builds that become packages: fortified string functions, stack
 # protection, and a relocation table made read-only before the program runs (bindnow). Debug
 # builds stay as they are: the fortified functions need an optimizing compiler.
-set(supportcourier_hardened_targets ${supportcourier_installed_programs} SupportCourierCore)
+set(supportcourier_hardened_targets ${supportcourier_installed_programs} ${supportcourier_layers})
 if(TARGET supportcourier-service-core)
     list(APPEND supportcourier_hardened_targets supportcourier-service-core)
 endif()

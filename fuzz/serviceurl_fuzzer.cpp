@@ -4,7 +4,7 @@
 // whenever the address leaves the query alone. An address that the form lets through comes
 // back unchanged too, between the fixed fields.
 
-#include "app/czpapplication.h"
+#include "base/czpapplication.h"
 #include "fuzz/fuzzsupport.h"
 #include "locations/zpplatforminfo.h"
 #include "support/zpinputvalidation.h"

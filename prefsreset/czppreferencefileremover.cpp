@@ -1,6 +1,6 @@
 #include "prefsreset/czppreferencefileremover.h"
 
-#include "app/zplog.h"
+#include "base/zplog.h"
 #include "locations/zplocations.h"
 
 #include <QCoreApplication>

@@ -1,13 +1,16 @@
 #include "support/czponlinesupportdialog.h"
 
-#include "app/zpscreens.h"
 #include "prefsreset/czpprefsdeletedialog.h"
+#include "widgets/zpscreens.h"
 #include "ui_czponlinesupportwidget.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -15,6 +18,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QWindow>
 #include <QtMath>
 
@@ -82,6 +86,71 @@ CzpOnlineSupportDialog::~CzpOnlineSupportDialog()
         disconnect(edit, nullptr, this, nullptr);
 }
 
+namespace {
+
+using Form = Ui::CzpOnlineSupportWidget;
+
+QString textOf(const QWidget *edit)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(edit))
+        return line->text();
+    return static_cast<const QTextEdit *>(edit)->toPlainText();
+}
+
+void setTextOf(QWidget *edit, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(edit))
+        line->setText(text);
+    else
+        static_cast<QTextEdit *>(edit)->setPlainText(text);
+}
+
+} // namespace
+
+struct CzpOnlineSupportDialog::FormField
+{
+    QString SzpSupportForm::*value;
+    QWidget *(*edit)(const Form &);
+    QLabel *(*caption)(const Form &);
+    const char *accessibleName;
+    // The check when the user leaves the field, for the fields that have one.
+    void (CzpOnlineSupportDialog::*editingFinished)();
+};
+
+// In the order of the form.
+const CzpOnlineSupportDialog::FormField CzpOnlineSupportDialog::formFields[] = {
+    {&SzpSupportForm::email,
+     [](const Form &form) -> QWidget * { return form.emailLineEdit; },
+     [](const Form &form) { return form.emailDescrLabel; },
+     QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Email address"),
+     &CzpOnlineSupportDialog::slotEMailAddressChanged},
+    {&SzpSupportForm::confirmEmail,
+     [](const Form &form) -> QWidget * { return form.confirmEmailLineEdit; },
+     [](const Form &form) { return form.confirmEmailDescrLabel; },
+     QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Confirm email address"),
+     &CzpOnlineSupportDialog::slotConfirmEMailAddressChanged},
+    {&SzpSupportForm::name,
+     [](const Form &form) -> QWidget * { return form.nameLineEdit; },
+     [](const Form &form) { return form.nameDescrLabel; },
+     QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Name"),
+     nullptr},
+    {&SzpSupportForm::ticket,
+     [](const Form &form) -> QWidget * { return form.ticketNumberLineEdit; },
+     [](const Form &form) { return form.ticketNumberLabel; },
+     QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Ticket number"),
+     &CzpOnlineSupportDialog::slotTicketNumberChanged},
+    {&SzpSupportForm::subject,
+     [](const Form &form) -> QWidget * { return form.subjectLineEdit; },
+     [](const Form &form) { return form.subjectLabel; },
+     QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Subject"),
+     &CzpOnlineSupportDialog::slotSubjectChanged},
+    {&SzpSupportForm::problem,
+     [](const Form &form) -> QWidget * { return form.textEdit; },
+     [](const Form &form) { return form.descriptionLabel; },
+     QT_TRANSLATE_NOOP("CzpOnlineSupportDialog", "Problem description"),
+     nullptr},
+};
+
 void CzpOnlineSupportDialog::initEditFields()
 {
     ui->nameLineEdit->setFocus(Qt::OtherFocusReason);
@@ -91,30 +160,57 @@ void CzpOnlineSupportDialog::initEditFields()
 
     // Screen readers announce a field by its caption; the captions sit in another grid cell,
     // so they are tied to their fields explicitly.
-    ui->emailDescrLabel->setBuddy(ui->emailLineEdit);
-    ui->confirmEmailDescrLabel->setBuddy(ui->confirmEmailLineEdit);
-    ui->nameDescrLabel->setBuddy(ui->nameLineEdit);
-    ui->ticketNumberLabel->setBuddy(ui->ticketNumberLineEdit);
-    ui->subjectLabel->setBuddy(ui->subjectLineEdit);
-    ui->descriptionLabel->setBuddy(ui->textEdit);
+    for (const FormField &field : formFields) {
+        field.caption(*ui)->setBuddy(field.edit(*ui));
+        if (field.editingFinished)
+            connect(static_cast<QLineEdit *>(field.edit(*ui)),
+                    &QLineEdit::editingFinished,
+                    this,
+                    field.editingFinished);
+    }
     ui->languageLabel->setBuddy(ui->languageComboBox);
+}
 
-    connect(ui->ticketNumberLineEdit,
-            &QLineEdit::editingFinished,
-            this,
-            &CzpOnlineSupportDialog::slotTicketNumberChanged);
-    connect(ui->subjectLineEdit,
-            &QLineEdit::editingFinished,
-            this,
-            &CzpOnlineSupportDialog::slotSubjectChanged);
-    connect(ui->emailLineEdit,
-            &QLineEdit::editingFinished,
-            this,
-            &CzpOnlineSupportDialog::slotEMailAddressChanged);
-    connect(ui->confirmEmailLineEdit,
-            &QLineEdit::editingFinished,
-            this,
-            &CzpOnlineSupportDialog::slotConfirmEMailAddressChanged);
+SzpSupportForm CzpOnlineSupportDialog::readForm() const
+{
+    SzpSupportForm form;
+    for (const FormField &field : formFields)
+        form.*field.value = textOf(field.edit(*ui));
+    form.country = ui->languageComboBox->currentData().toInt();
+    form.screenshotType = screenshotType;
+    return form;
+}
+
+void CzpOnlineSupportDialog::applyForm(const SzpSupportForm &form)
+{
+    // As if the user chose the language: the switch follows its usual rules and empties the
+    // ticket number and the subject when its change event arrives, so that event is let in
+    // before the texts are put back. The start-up language change is still pending too.
+    const int language = ui->languageComboBox->findData(form.country);
+    if (language >= 0)
+        ui->languageComboBox->setCurrentIndex(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    for (const FormField &field : formFields)
+        setTextOf(field.edit(*ui), form.*field.value);
+
+    // A choice that is not offered (an application screenshot that could not be taken at this
+    // start) stays "Without Screenshot".
+    const int choice = ui->screenshotComboBox->findData(form.screenshotType);
+    if (choice >= 0)
+        ui->screenshotComboBox->setCurrentIndex(choice);
+    updateScreenshotArea();
+}
+
+void CzpOnlineSupportDialog::connectFormChanges(void (CzpOnlineSupportDialog::*slot)())
+{
+    for (const FormField &field : formFields) {
+        QWidget *edit = field.edit(*ui);
+        if (auto *line = qobject_cast<QLineEdit *>(edit))
+            connect(line, &QLineEdit::textChanged, this, slot);
+        else
+            connect(static_cast<QTextEdit *>(edit), &QTextEdit::textChanged, this, slot);
+    }
 }
 
 void CzpOnlineSupportDialog::initKeyboardNavigation()
@@ -274,12 +370,8 @@ void CzpOnlineSupportDialog::updateIntroductionText()
     ui->screenshotArea->setAccessibleDescription(
         tr("Drop an image file here, or click to open the screenshot in the image viewer."));
     ui->screenshotComboBox->setAccessibleName(tr("Screenshot"));
-    ui->emailLineEdit->setAccessibleName(tr("Email address"));
-    ui->confirmEmailLineEdit->setAccessibleName(tr("Confirm email address"));
-    ui->nameLineEdit->setAccessibleName(tr("Name"));
-    ui->ticketNumberLineEdit->setAccessibleName(tr("Ticket number"));
-    ui->subjectLineEdit->setAccessibleName(tr("Subject"));
-    ui->textEdit->setAccessibleName(tr("Problem description"));
+    for (const FormField &field : formFields)
+        field.edit(*ui)->setAccessibleName(tr(field.accessibleName));
 }
 
 void CzpOnlineSupportDialog::updateProblemPlaceholder()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/zpinputvalidation.h"
+#include "support/szpsupportform.h"
 #include "transmit/szpfilegroup.h"
 #include "transmit/zprequestpreview.h"
 #include "transmit/zpservicerequest.h"
@@ -14,13 +14,9 @@
 
 #include <memory>
 
-class CzpTransferGuard;
 class QComboBox;
 class QFile;
-class QHttpMultiPart;
-class QNetworkAccessManager;
 class QNetworkReply;
-class QNetworkRequest;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
@@ -40,9 +36,10 @@ class CzpOnlineSupportWidget;
 //   czponlinesupportdialog_transmit.cpp    send button, request, certificate question, reply
 //   czponlinesupportdialog_preview.cpp     "What will be sent?" and "Save request…"
 //   czponlinesupportdialog_draft.cpp       the unsent request kept for the next start
-// What the dialog reads from the form goes to transmit/, which knows nothing of the form: the
-// file collection, the archive writer, the request's URL and body, the per-request guard, the
-// account of a request, the draft store and the alerts.
+// The dialog reads and writes its fields only as one SzpSupportForm (readForm, applyForm),
+// through one table of the fields. What it sends goes through transmit/, which knows nothing of
+// the form or of windows: the file collection, the archive writer, the request's URL and body,
+// the upload (CzpSupportUpload) and the account of a request.
 class CzpOnlineSupportDialog final : public QDialog
 {
     Q_OBJECT
@@ -110,17 +107,18 @@ private:
     static void removeLeftScreenCopies();
     void updateScreenshotArea();
     void initLanguageComboBox();
+    void refreshLanguageTexts();
     void sendSupportRequest(QFile *archiveFile);
-    void postSupportRequest(QNetworkAccessManager *manager,
-                            const QNetworkRequest &request,
-                            const SzpSupportRequestFields &fields,
-                            QHttpMultiPart *body,
-                            const CzpTransferGuard *earlier);
-    bool repostAfterProxyRefusal(QNetworkReply *reply);
+    void showUploadProgress();
+    bool askCertificateQuestion(const QList<QSslError> &errors);
 
-    SzpFormTexts formTexts() const;
-    SzpSupportRequestFields requestFields() const;
-    QStringList serviceUrlValues() const;
+    // The form's fields: their values, widgets, captions, names and checks.
+    struct FormField;
+    static const FormField formFields[];
+    SzpSupportForm readForm() const;
+    void applyForm(const SzpSupportForm &form);
+    // slot runs whenever the text of a field changes.
+    void connectFormChanges(void (CzpOnlineSupportDialog::*slot)());
     const QPixmap *chosenScreenshot() const;
     SzpArchiveEntry describeScreenshotFile(const QString &prefix) const;
     void initRequestLinks();
@@ -129,7 +127,6 @@ private:
     void showRequestPreview();
     void saveRequestToFile();
 
-    bool formTouched() const;
     bool restoreDraft();
     void keepOrDropDraft();
 

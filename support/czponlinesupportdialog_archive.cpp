@@ -1,7 +1,7 @@
 #include "support/czponlinesupportdialog.h"
-#include "transmit/zpalert.h"
 #include "transmit/zpfilecollection.h"
 #include "transmit/zpsupportarchive.h"
+#include "widgets/zpalert.h"
 
 #include <QFile>
 

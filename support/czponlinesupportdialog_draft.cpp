@@ -1,11 +1,9 @@
-#include "app/czpapplication.h"
+#include "base/czpapplication.h"
 #include "support/czponlinesupportdialog.h"
-#include "transmit/zpdraftstore.h"
+#include "support/zpdraftstore.h"
 #include "ui_czponlinesupportwidget.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QStatusBar>
 
@@ -30,39 +28,16 @@ void CzpOnlineSupportDialog::keepDrafts(bool discard)
     connect(this, &QDialog::finished, this, [this](int) { keepOrDropDraft(); });
 }
 
-bool CzpOnlineSupportDialog::formTouched() const
-{
-    const QString texts[] = {ui->emailLineEdit->text(),
-                             ui->confirmEmailLineEdit->text(),
-                             ui->nameLineEdit->text(),
-                             ui->ticketNumberLineEdit->text(),
-                             ui->subjectLineEdit->text(),
-                             ui->textEdit->toPlainText()};
-    for (const QString &text : texts) {
-        if (!text.isEmpty())
-            return true;
-    }
-    return screenshotType != 0;
-}
-
 void CzpOnlineSupportDialog::keepOrDropDraft()
 {
     draftSettled = true;
-    if (result() == QDialog::Accepted || !formTouched()) {
+    SzpDraft draft;
+    draft.form = readForm();
+    if (result() == QDialog::Accepted || !draft.form.isTouched()) {
         zpRemoveDraft();
         return;
     }
-
-    SzpDraft draft;
     draft.saved = QDateTime::currentDateTimeUtc();
-    draft.email = ui->emailLineEdit->text();
-    draft.confirmEmail = ui->confirmEmailLineEdit->text();
-    draft.name = ui->nameLineEdit->text();
-    draft.ticket = ui->ticketNumberLineEdit->text();
-    draft.subject = ui->subjectLineEdit->text();
-    draft.problem = ui->textEdit->toPlainText();
-    draft.country = ui->languageComboBox->currentData().toInt();
-    draft.screenshotType = screenshotType;
 
     QByteArray picture;
     QString suffix;
@@ -90,21 +65,7 @@ bool CzpOnlineSupportDialog::restoreDraft()
     if (!draft)
         return false;
 
-    // As if the user chose the language: the switch follows its usual rules and empties the
-    // ticket number and the subject when its change event arrives, so that event is let in
-    // before the texts are put back. The start-up language change is still pending too.
-    const int language = ui->languageComboBox->findData(draft->country);
-    if (language >= 0)
-        ui->languageComboBox->setCurrentIndex(language);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-
-    ui->emailLineEdit->setText(draft->email);
-    ui->confirmEmailLineEdit->setText(draft->confirmEmail);
-    ui->nameLineEdit->setText(draft->name);
-    ui->ticketNumberLineEdit->setText(draft->ticket);
-    ui->subjectLineEdit->setText(draft->subject);
-    ui->textEdit->setPlainText(draft->problem);
-
+    // The picture first: the screenshot choice of the form may be the one that shows it.
     if (!draft->picturePath.isEmpty()) {
         QPixmap picture;
         if (picture.load(draft->picturePath)) {
@@ -112,12 +73,7 @@ bool CzpOnlineSupportDialog::restoreDraft()
             droppedImageFile = QFileInfo(draft->picturePath);
         }
     }
-    // An application screenshot is taken afresh at every start; without one the choice
-    // cannot be restored and stays "Without Screenshot".
-    const int choice = ui->screenshotComboBox->findData(draft->screenshotType);
-    if (choice >= 0)
-        ui->screenshotComboBox->setCurrentIndex(choice);
-    updateScreenshotArea();
+    applyForm(draft->form);
 
     // Last: changing the screenshot choice clears the status line.
     const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();

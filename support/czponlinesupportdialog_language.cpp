@@ -50,11 +50,7 @@ void CzpOnlineSupportDialog::initLanguageComboBox()
     ui->languageComboBox->setCurrentIndex(0);
     CzpApplicationSetup::translateQApp(
         QLocale::Country(ui->languageComboBox->currentData().toInt()));
-
-    fillScreenshotComboBox();
-    updateIntroductionText();
-    updateProblemPlaceholder();
-    updateScreenshotArea();
+    refreshLanguageTexts();
 }
 
 void CzpOnlineSupportDialog::slotLanguageChanged(int language)
@@ -64,9 +60,15 @@ void CzpOnlineSupportDialog::slotLanguageChanged(int language)
         return;
     const int country = ui->languageComboBox->itemData(language).toInt();
     // Installing the new catalogues posts the language change event that re-applies the form's
-    // texts (changeEvent); the texts that do not belong to the form are refreshed here.
+    // texts (changeEvent).
     CzpApplicationSetup::translateQApp(QLocale::Country(country));
+    refreshLanguageTexts();
+}
 
+void CzpOnlineSupportDialog::refreshLanguageTexts()
+{
+    // The texts that do not belong to the form; the language change event re-applies the
+    // form's own.
     fillScreenshotComboBox();
     updateIntroductionText();
     updateProblemPlaceholder();

@@ -1,9 +1,10 @@
 #include "locations/zplocations.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
-#include "transmit/zpalert.h"
+#include "support/zpinputvalidation.h"
 #include "transmit/zpfilecollection.h"
 #include "transmit/zprequestfile.h"
+#include "widgets/zpalert.h"
 #include "ui_czponlinesupportwidget.h"
 
 #include <QApplication>
@@ -58,26 +59,12 @@ QPushButton *linkButton(const char *objectName, QWidget *parent)
 
 } // namespace
 
-SzpSupportRequestFields CzpOnlineSupportDialog::requestFields() const
-{
-    SzpSupportRequestFields fields;
-    fields.email = ui->emailLineEdit->text();
-    fields.ticket = ui->ticketNumberLineEdit->text();
-    fields.subject = ui->subjectLineEdit->text();
-    fields.problem = ui->textEdit->toPlainText();
-    return fields;
-}
-
-QStringList CzpOnlineSupportDialog::serviceUrlValues() const
-{
-    return {ui->emailLineEdit->text(), ui->nameLineEdit->text()};
-}
-
 SzpRequestPreview CzpOnlineSupportDialog::describeRequest()
 {
     // The groups of collectSupportFiles(), with the screenshot told rather than written.
+    const SzpSupportForm form = readForm();
     SzpRequestPreview preview
-        = describeSupportRequest(serviceUrlValues(), requestFields(), collectEditionFiles());
+        = describeSupportRequest(form.urlValues(), form.fields(), collectEditionFiles());
     const SzpArchiveEntry screenshot = describeScreenshotFile(screenshotGroupPrefix());
     if (!screenshot.name.isEmpty())
         preview.entries.append(screenshot);
@@ -110,17 +97,7 @@ void CzpOnlineSupportDialog::initRequestLinks()
         saveRequestButton, &QPushButton::clicked, this, &CzpOnlineSupportDialog::saveRequestToFile);
 
     // Enabled whenever "Send request" would find nothing to complain about.
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(ui->emailLineEdit),
-                            static_cast<QLineEdit *>(ui->confirmEmailLineEdit),
-                            static_cast<QLineEdit *>(ui->ticketNumberLineEdit),
-                            static_cast<QLineEdit *>(ui->subjectLineEdit)}) {
-        connect(
-            edit, &QLineEdit::textChanged, this, &CzpOnlineSupportDialog::updateSaveRequestEnabled);
-    }
-    connect(ui->textEdit,
-            &QTextEdit::textChanged,
-            this,
-            &CzpOnlineSupportDialog::updateSaveRequestEnabled);
+    connectFormChanges(&CzpOnlineSupportDialog::updateSaveRequestEnabled);
 
     // A message that needs the room gets it: the links step aside while it is shown, unless
     // the keyboard is on one of them.
@@ -159,7 +136,7 @@ void CzpOnlineSupportDialog::updateRequestLinkTexts()
 
 void CzpOnlineSupportDialog::updateSaveRequestEnabled()
 {
-    saveRequestButton->setEnabled(formProblems(formTexts()).isEmpty());
+    saveRequestButton->setEnabled(formProblems(readForm()).isEmpty());
 }
 
 void CzpOnlineSupportDialog::showRequestPreview()
@@ -199,10 +176,11 @@ void CzpOnlineSupportDialog::saveRequestToFile()
     const QByteArray archiveBytes = archive->readAll();
     archive->close();
 
+    const SzpSupportForm form = readForm();
     SzpSavedRequest request;
-    request.url = buildServiceUrl(serviceUrlValues());
-    request.name = ui->nameLineEdit->text();
-    request.fields = requestFields();
+    request.url = buildServiceUrl(form.urlValues());
+    request.name = form.name;
+    request.fields = form.fields();
     request.time = QDateTime::currentDateTimeUtc();
     const QString shown = QDir::toNativeSeparators(path);
     if (archiveBytes.isEmpty() || !writeSavedRequest(path, archiveBytes, request)) {

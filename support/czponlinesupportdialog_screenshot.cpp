@@ -475,8 +475,8 @@ SzpArchiveEntry CzpOnlineSupportDialog::describeScreenshotFile(const QString &pr
     encoded.open(QIODevice::WriteOnly);
     if (!encodeScreenshot(*picture, &encoded))
         return SzpArchiveEntry();
-    const QFileInfo file(uniqueTempFilePath(QLatin1String(temporaryBaseName),
-                                            QLatin1String(temporarySuffix)));
+    const QFileInfo file(
+        uniqueTempFilePath(QLatin1String(temporaryBaseName), QLatin1String(temporarySuffix)));
     const SzpFileGroup group{prefix, {}, QStringLiteral("Screenshot")};
     return SzpArchiveEntry{archiveEntryName(group, file), QString(), encoded.size()};
 }

@@ -1,23 +1,17 @@
 #include "support/czponlinesupportdialog.h"
-#include "transmit/czptransferguard.h"
-#include "transmit/zpalert.h"
+#include "transmit/czpsupportupload.h"
 #include "transmit/zpservicerequest.h"
+#include "widgets/czpproxyauthdialog.h"
+#include "widgets/zpalert.h"
 #include "ui_czponlinesupportwidget.h"
 
-#include <QAuthenticator>
 #include <QFile>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-
-#include <memory>
 
 namespace {
 
@@ -42,16 +36,10 @@ void CzpOnlineSupportDialog::slotPostSupportRequest()
 
 void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
 {
-    const SzpSupportRequestFields fields = requestFields();
-    QHttpMultiPart *body = buildMultipartBody(fields, archiveFile);
-
     // Most users sit behind the proxy of their company: the request takes the way the system
     // settings give (on Linux the variables https_proxy and no_proxy).
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     auto *manager = new QNetworkAccessManager(this);
-
-    QNetworkRequest request;
-    request.setUrl(buildServiceUrl(serviceUrlValues()));
 
     registerServiceRequestMetaTypes();
     // clang-format off
@@ -61,27 +49,40 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
             this, SLOT(slotSSLErrorHandler(QNetworkReply*,QList<QSslError>)));
     // clang-format on
 
-    connect(manager,
-            &QNetworkAccessManager::proxyAuthenticationRequired,
+    auto *upload = new CzpSupportUpload(manager);
+    connect(
+        upload, &CzpSupportUpload::signalPosted, this, &CzpOnlineSupportDialog::showUploadProgress);
+    connect(
+        upload, &CzpSupportUpload::signalUploadProgress, this, [this](qint64 sent, qint64 total) {
+            if (total > 0) {
+                const qint64 steps
+                    = qBound(qint64(0), sent * progressSteps / total, qint64(progressSteps));
+                uploadProgressBar->setValue(int(steps));
+            }
+        });
+    connect(upload,
+            &CzpSupportUpload::signalCertificateQuestion,
             this,
-            [this, manager](const QNetworkProxy &proxy, QAuthenticator *authenticator) {
-                if (CzpTransferGuard *guard = CzpTransferGuard::current(manager))
-                    guard->answerProxyAuthentication(this, proxy, authenticator);
+            [this, upload](const QList<QSslError> &errors) {
+                if (askCertificateQuestion(errors))
+                    upload->ignoreCertificateErrors();
+            });
+    connect(upload,
+            &CzpSupportUpload::signalProxyCredentialsRequired,
+            this,
+            [this, upload](const QString &proxy) {
+                QString user;
+                QString password;
+                if (CzpProxyAuthDialog::ask(this, proxy, &user, &password))
+                    upload->setProxyCredentials(user, password);
             });
 
-    postSupportRequest(manager, request, fields, body, nullptr);
+    const SzpSupportForm form = readForm();
+    upload->post(buildServiceUrl(form.urlValues()), form.fields(), archiveFile);
 }
 
-void CzpOnlineSupportDialog::postSupportRequest(QNetworkAccessManager *manager,
-                                                const QNetworkRequest &request,
-                                                const SzpSupportRequestFields &fields,
-                                                QHttpMultiPart *body,
-                                                const CzpTransferGuard *earlier)
+void CzpOnlineSupportDialog::showUploadProgress()
 {
-    QNetworkReply *reply = manager->post(request, body);
-    body->setParent(reply);
-    CzpTransferGuard::attach(reply, earlier)->setRequestFields(fields);
-
     if (!uploadProgressBar) {
         uploadProgressBar = new QProgressBar(statusBar);
         uploadProgressBar->setObjectName(QStringLiteral("uploadProgressBar"));
@@ -99,40 +100,28 @@ void CzpOnlineSupportDialog::postSupportRequest(QNetworkAccessManager *manager,
     uploadProgressBar->setRange(0, progressSteps);
     uploadProgressBar->setValue(0);
     uploadProgressBar->show();
-
-    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-        if (total > 0) {
-            const qint64 steps
-                = qBound(qint64(0), sent * progressSteps / total, qint64(progressSteps));
-            uploadProgressBar->setValue(int(steps));
-        }
-    });
 }
 
 void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
 {
-    // The alerts below wait for the user; an expiring watch must not abort a finished reply.
-    CzpTransferGuard *guard = CzpTransferGuard::of(reply);
-    if (guard)
-        guard->finish();
-    if (guard && guard->mayAskProxyAgain() && repostAfterProxyRefusal(reply))
+    CzpSupportUpload *upload = CzpSupportUpload::of(reply);
+    if (!upload)
+        return;
+    const std::optional<SzpUploadResult> result = upload->handleFinished(reply);
+    // Posted once more within the attempt.
+    if (!result)
         return;
     if (uploadProgressBar)
         uploadProgressBar->hide();
 
-    // The toolkit follows a redirect of the kinds 301, 302 and 303 with a GET that leaves the
-    // upload behind: an "OK" of that page says nothing about the request, which the service
-    // never received there. Only an answer to the POST itself counts.
-    const bool answersUpload = reply->operation() == QNetworkAccessManager::PostOperation;
-    const QString answer = QString::fromUtf8(guard ? guard->takeReplyBody() : reply->readAll());
-    if (answersUpload && answer.startsWith(QLatin1String("OK"))) {
+    if (result->delivered) {
         // The service's reference for the request, for the user to quote when asked.
-        const QString requestNumber = requestNumberOf(answer);
         showAlert(nullptr,
                   tr("Data successfully transmitted"),
                   tr("The required data has been successfully transmitted."),
-                  requestNumber.isEmpty() ? QString()
-                                          : tr("Your request number is %1.").arg(requestNumber),
+                  result->requestNumber.isEmpty()
+                      ? QString()
+                      : tr("Your request number is %1.").arg(result->requestNumber),
                   zpAlertIconPath(),
                   false);
         accept();
@@ -150,57 +139,17 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
               false);
 }
 
-bool CzpOnlineSupportDialog::repostAfterProxyRefusal(QNetworkReply *reply)
-{
-    // The proxy refused the credentials the user typed, and the toolkit gives up on the tunnel
-    // without asking again: the same request goes out once more, so that the user is asked
-    // again within the attempt. The archive is read afresh from its file; the fields travel as
-    // they did the first time.
-    const QHttpMultiPart *oldBody = reply->findChild<QHttpMultiPart *>();
-    const QFile *oldArchive = oldBody ? oldBody->findChild<QFile *>() : nullptr;
-    const CzpTransferGuard *guard = CzpTransferGuard::of(reply);
-    if (!oldArchive || !guard)
-        return false;
-    auto archiveFile = std::make_unique<QFile>(oldArchive->fileName());
-    if (!archiveFile->open(QIODevice::ReadOnly))
-        return false;
-    const SzpSupportRequestFields fields = guard->requestFields();
-    QHttpMultiPart *body = buildMultipartBody(fields, archiveFile.release());
-    QNetworkAccessManager *manager = reply->manager();
-    const QNetworkRequest request = reply->request();
-    // After the guard's own clearing of the credentials the toolkit keeps in the manager,
-    // which is queued too: the next request must not take the refused ones again.
-    const QPointer<CzpTransferGuard> earlier(CzpTransferGuard::of(reply));
-    QMetaObject::invokeMethod(
-        this,
-        [this, manager, request, fields, body, earlier] {
-            postSupportRequest(manager, request, fields, body, earlier);
-        },
-        Qt::QueuedConnection);
-    return true;
-}
-
 void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSslError> errors)
 {
-    const QPointer<CzpTransferGuard> guard = CzpTransferGuard::of(reply);
-    // The server drops a half-open connection while the user reads the question, and the
-    // toolkit reports the same errors again on its new connection: the answer given holds for
-    // them. After "Abort" the reply is on its way out and nothing is asked any more.
-    if (guard && guard->hasAccepted(errors)) {
-        reply->ignoreSslErrors(errors);
-        return;
-    }
-    if (guard && guard->isEnded())
-        return;
+    if (CzpSupportUpload *upload = CzpSupportUpload::of(reply))
+        upload->handleSslErrors(reply, errors);
+}
 
+bool CzpOnlineSupportDialog::askCertificateQuestion(const QList<QSslError> &errors)
+{
     QString detail;
     for (const QSslError &error : errors)
         detail += QStringLiteral("%1\n").arg(error.errorString());
-
-    // The handshake waits for the answer, and the user may read the question for longer than
-    // the stall limit: the watch waits as well.
-    if (guard)
-        guard->pauseWatch();
 
     const bool ignore = askIgnoreSslErrors(
         this,
@@ -210,24 +159,11 @@ void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSs
         detail,
         tr("Ignore error and transmit data."),
         tr("Abort"));
-    // After "Abort" too: the watch makes sure the attempt ends.
-    if (guard)
-        guard->resumeWatch();
-    if (ignore) {
-        // Exactly these errors of exactly these certificates: a reconnect that meets another
-        // certificate asks again, and the toolkit does not pass it unasked.
-        if (guard)
-            guard->accept(errors);
-        reply->ignoreSslErrors(errors);
-        return;
+    if (!ignore) {
+        if (uploadProgressBar)
+            uploadProgressBar->hide();
+        ui->sendRequestButton->setEnabled(true);
+        statusBar->clearMessage();
     }
-
-    // The attempt ends at once, even when the toolkit would rather try a new connection; the
-    // finished slot reports the failure.
-    if (guard)
-        guard->endAttempt();
-    if (uploadProgressBar)
-        uploadProgressBar->hide();
-    ui->sendRequestButton->setEnabled(true);
-    statusBar->clearMessage();
+    return ignore;
 }

@@ -1,24 +1,15 @@
 #include "support/czponlinesupportdialog.h"
 #include "support/zpinputvalidation.h"
-#include "transmit/zpalert.h"
+#include "widgets/zpalert.h"
 #include "ui_czponlinesupportwidget.h"
 
 #include <QStatusBar>
 #include <QStringList>
 
-SzpFormTexts CzpOnlineSupportDialog::formTexts() const
-{
-    return SzpFormTexts{ui->emailLineEdit->text(),
-                        ui->confirmEmailLineEdit->text(),
-                        ui->ticketNumberLineEdit->text(),
-                        ui->subjectLineEdit->text(),
-                        ui->textEdit->toPlainText()};
-}
-
 bool CzpOnlineSupportDialog::validateAllInput()
 {
     QStringList messages;
-    const QList<EzpFormProblem> problems = formProblems(formTexts());
+    const QList<EzpFormProblem> problems = formProblems(readForm());
     for (const EzpFormProblem problem : problems) {
         switch (problem) {
         case EzpFormProblem::TicketNumber:

@@ -25,18 +25,18 @@ bool isValidTicketNumber(const QString &text)
     return pattern.match(text).hasMatch();
 }
 
-QList<EzpFormProblem> formProblems(const SzpFormTexts &texts)
+QList<EzpFormProblem> formProblems(const SzpSupportForm &form)
 {
     QList<EzpFormProblem> problems;
-    if (!isValidTicketNumber(texts.ticket))
+    if (!isValidTicketNumber(form.ticket))
         problems.append(EzpFormProblem::TicketNumber);
-    if (texts.subject.isEmpty())
+    if (form.subject.isEmpty())
         problems.append(EzpFormProblem::Subject);
-    if (texts.ticket.isEmpty() && texts.problem.size() < zpMinimumDescriptionLength)
+    if (form.ticket.isEmpty() && form.problem.size() < zpMinimumDescriptionLength)
         problems.append(EzpFormProblem::Description);
-    if (!isValidEmailAddress(texts.email))
+    if (!isValidEmailAddress(form.email))
         problems.append(EzpFormProblem::EmailAddress);
-    if (texts.confirmEmail != texts.email)
+    if (form.confirmEmail != form.email)
         problems.append(EzpFormProblem::Confirmation);
     return problems;
 }

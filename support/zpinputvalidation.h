@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/szpsupportform.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,16 +17,6 @@ bool isValidTicketNumber(const QString &text);
 // Without a ticket number the description has to say enough on its own.
 constexpr int zpMinimumDescriptionLength = 50;
 
-// The texts of the form that the check before sending looks at.
-struct SzpFormTexts
-{
-    QString email;
-    QString confirmEmail;
-    QString ticket;
-    QString subject;
-    QString problem; // plain text
-};
-
 // What keeps a form from being sent, in the order the check before sending reports it.
 enum class EzpFormProblem {
     TicketNumber, // not a valid ticket number
@@ -35,4 +27,4 @@ enum class EzpFormProblem {
 };
 
 // Every problem of the form; none when it may be sent.
-QList<EzpFormProblem> formProblems(const SzpFormTexts &texts);
+QList<EzpFormProblem> formProblems(const SzpSupportForm &form);

@@ -1,7 +1,7 @@
-#include "app/czpapplication.h"
 #include "app/czpapplicationsetup.h"
-#include "app/czpframeworktypes.h"
-#include "app/zplog.h"
+#include "base/czpapplication.h"
+#include "base/czpframeworktypes.h"
+#include "base/zplog.h"
 
 #include <QApplication>
 #include <QDir>

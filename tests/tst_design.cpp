@@ -1,4 +1,4 @@
-#include "app/zpdesign.h"
+#include "widgets/zpdesign.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 // a sound send, an untouched form and --discard-draft leave none; a damaged, foreign or
 // linked draft is dropped without a word.
 
-#include "app/czpapplication.h"
 #include "app/czpapplicationsetup.h"
+#include "base/czpapplication.h"
 #include "support/czponlinesupportdialog.h"
+#include "support/zpdraftstore.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zptlstestserver.h"
-#include "transmit/zpdraftstore.h"
 #include "widgets/czpdroppableiconarea.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Language switching in the support dialog: the four entries, the start in US English, and
 // what choosing another language does to the texts and the fields of both dialogs.
 
-#include "app/czpapplication.h"
 #include "app/czpapplicationsetup.h"
 #include "app/zptranslation.h"
+#include "base/czpapplication.h"
 #include "prefsreset/czpprefsdeletedialog.h"
 #include "support/czponlinesupportdialog.h"
 

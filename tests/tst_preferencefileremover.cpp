@@ -1,4 +1,4 @@
-#include "app/zplog.h"
+#include "base/zplog.h"
 #include "locations/zplocations.h"
 #include "prefsreset/czppreferencefileremover.h"
 #include "prefsresetsandbox.h"

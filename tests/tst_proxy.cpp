@@ -6,8 +6,8 @@
 #include "tests/support/zpdialogdriver.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zptlstestserver.h"
-#include "transmit/czpproxyauthdialog.h"
 #include "transmit/czptransferguard.h"
+#include "widgets/czpproxyauthdialog.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

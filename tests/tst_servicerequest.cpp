@@ -1,4 +1,4 @@
-#include "app/czpapplication.h"
+#include "base/czpapplication.h"
 #include "locations/zpplatforminfo.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/zpservicerequest.h"

@@ -3,9 +3,9 @@
 // off, at the support dialog's opening size and at its minimum size.
 
 #include "app/czpapplicationsetup.h"
-#include "app/zpdesign.h"
 #include "prefsreset/czpprefsdeletedialog.h"
 #include "support/czponlinesupportdialog.h"
+#include "widgets/zpdesign.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // what gets reported when one is missing, and whether the catalogues in the program are
 // complete for the code and keep placeholders, line breaks and markup intact.
 
-#include "app/czpapplication.h"
 #include "app/czpapplicationsetup.h"
-#include "app/zplog.h"
 #include "app/zptranslation.h"
+#include "base/czpapplication.h"
+#include "base/zplog.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "app/zpdesign.h"
 #include "widgets/czpcombobox.h"
 #include "widgets/czpdroppableiconarea.h"
 #include "widgets/czpiconarea.h"
 #include "widgets/czpplaceholderlineedit.h"
 #include "widgets/czpplaceholdertextedit.h"
+#include "widgets/zpdesign.h"
 
 #include <QApplication>
 #include <QMimeData>

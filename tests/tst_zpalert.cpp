@@ -1,5 +1,5 @@
 #include "tests/support/zpmodalbox.h"
-#include "transmit/zpalert.h"
+#include "widgets/zpalert.h"
 
 #include <QAbstractButton>
 #include <QApplication>

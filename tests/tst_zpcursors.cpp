@@ -1,4 +1,4 @@
-#include "app/zpcursors.h"
+#include "widgets/zpcursors.h"
 #include "zpscreenprobe.h"
 
 #include <QApplication>

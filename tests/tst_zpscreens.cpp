@@ -1,4 +1,4 @@
-#include "app/zpscreens.h"
+#include "widgets/zpscreens.h"
 #include "zpscreenprobe.h"
 
 #include <QApplication>

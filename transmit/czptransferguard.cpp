@@ -1,13 +1,8 @@
 #include "transmit/czptransferguard.h"
 
-#include "transmit/czpproxyauthdialog.h"
-
-#include <QAuthenticator>
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QSslCertificate>
 #include <QTimer>
 
@@ -169,34 +164,6 @@ void CzpTransferGuard::endAttempt()
     m_ended = true;
     // Not at once: the toolkit is still inside the signal that asked, waiting for its answer.
     QMetaObject::invokeMethod(this, &CzpTransferGuard::abortReply, Qt::QueuedConnection);
-}
-
-void CzpTransferGuard::answerProxyAuthentication(QWidget *parent,
-                                                 const QNetworkProxy &proxy,
-                                                 QAuthenticator *authenticator)
-{
-    // An unchanged authenticator makes the toolkit end the request with a proxy error.
-    if (m_ended || m_proxyQuestions >= proxyQuestionLimit)
-        return;
-    ++m_proxyQuestions;
-
-    const QString proxyName = QStringLiteral("%1:%2").arg(proxy.hostName()).arg(proxy.port());
-    const QPointer<CzpTransferGuard> self(this);
-    pauseWatch();
-    QString user;
-    QString password;
-    const bool given = CzpProxyAuthDialog::ask(parent, proxyName, &user, &password);
-    // Cancel in the support dialog while this dialog was open takes the reply, the guard and
-    // the toolkit's authenticator with it.
-    if (!self)
-        return;
-    resumeWatch();
-    if (!given) {
-        endAttempt();
-        return;
-    }
-    authenticator->setUser(user);
-    authenticator->setPassword(password);
 }
 
 QByteArray CzpTransferGuard::takeReplyBody()

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "transmit/zpservicerequest.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QSslError>
 
-class QAuthenticator;
 class QNetworkAccessManager;
-class QNetworkProxy;
 class QNetworkReply;
 class QTimer;
-class QWidget;
 
-// What one support request carries along besides its data: the watch that gives up a request
-// which moves no data, the deadline of the answer, the bounded copy of the reply body, the
-// user's answer to the certificate question and the count of proxy credential questions. The
+// What one attempt of a support request carries along besides its data: the watch that gives
+// up a request which moves no data, the deadline of the answer, the bounded copy of the reply
+// body, the user's answer to the certificate question and the count of proxy credential
+// questions. It asks nobody anything; the upload (CzpSupportUpload) does. The
 // guard is a child of its reply, so it lives and dies with that one attempt; every slot that is
 // handed a reply finds the guard of exactly that attempt, and nothing of it outlives the
 // attempt.
@@ -68,12 +64,10 @@ public:
     void endAttempt();
     bool isEnded() const { return m_ended; }
 
-    // Answers the toolkit's request for proxy credentials with the user's, asked in a small
-    // dialog on parent. Leaves the authenticator unchanged, so that the toolkit gives up, when
-    // the user cancels or after proxyQuestionLimit questions. Nothing of the answer is kept.
-    void answerProxyAuthentication(QWidget *parent,
-                                   const QNetworkProxy &proxy,
-                                   QAuthenticator *authenticator);
+    // Proxy credential questions: whether another one may be asked within the attempt (not
+    // after the user ended it, at most proxyQuestionLimit), and counting the one being asked.
+    bool mayAskProxy() const { return !m_ended && m_proxyQuestions < proxyQuestionLimit; }
+    void countProxyQuestion() { ++m_proxyQuestions; }
     int proxyQuestions() const { return m_proxyQuestions; }
     // The toolkit ends a tunnel whose proxy refused the user's credentials without asking
     // again. Whether the attempt still asks: the reply ended without an answer of the service
@@ -83,9 +77,6 @@ public:
     // The guard of the reply of manager that is still under way, for the manager's signals
     // that name no reply.
     static CzpTransferGuard *current(const QNetworkAccessManager *manager);
-    // The fields as they went out, for posting the same request again.
-    void setRequestFields(const SzpSupportRequestFields &fields) { m_fields = fields; }
-    SzpSupportRequestFields requestFields() const { return m_fields; }
 
     // The beginning of the reply body, at most replyLimit bytes, with what is still waiting in
     // the reply taken in first.
@@ -104,7 +95,6 @@ private:
     bool m_overflow = false;
     bool m_ended = false;
     int m_proxyQuestions = 0;
-    SzpSupportRequestFields m_fields;
     // Error code and certificate digest of every error the user chose to ignore.
     QList<QPair<int, QByteArray>> m_accepted;
 };

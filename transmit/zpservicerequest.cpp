@@ -1,6 +1,6 @@
 #include "transmit/zpservicerequest.h"
 
-#include "app/czpapplication.h"
+#include "base/czpapplication.h"
 #include "locations/zpplatforminfo.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "widgets/czpplaceholderlineedit.h"
 
-#include "app/zpdesign.h"
+#include "widgets/zpdesign.h"
 
 #include <QStyle>
 

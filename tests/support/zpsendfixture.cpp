@@ -1,7 +1,7 @@
 #include "tests/support/zpsendfixture.h"
 
-#include "app/czpapplication.h"
 #include "app/czpapplicationsetup.h"
+#include "base/czpapplication.h"
 #include "support/czponlinesupportdialog.h"
 
 #include <QApplication>

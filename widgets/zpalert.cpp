@@ -1,6 +1,6 @@
-#include "transmit/zpalert.h"
+#include "widgets/zpalert.h"
 
-#include "app/zpcursors.h"
+#include "widgets/zpcursors.h"
 
 #include <QApplication>
 #include <QCoreApplication>

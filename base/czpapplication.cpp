@@ -1,4 +1,4 @@
-#include "app/czpapplication.h"
+#include "base/czpapplication.h"
 
 // Deliberately the C locale (language C, no country): until the dialog picks a language the
 // tool has none, and the service is then told "en".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/czpsingleton.h"
+#include "base/czpsingleton.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "transmit/czpproxyauthdialog.h"
+#include "widgets/czpproxyauthdialog.h"
 
-#include "app/zpcursors.h"
-#include "transmit/zpalert.h"
+#include "widgets/zpalert.h"
+#include "widgets/zpcursors.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/szpsupportform.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -17,15 +19,8 @@
 struct SzpDraft
 {
     QDateTime saved; // UTC
-    QString email;
-    QString confirmEmail;
-    QString name;
-    QString ticket;
-    QString subject;
-    QString problem;
-    int country = 0;        // QLocale::Country of the language choice
-    int screenshotType = 0; // the screenshot choice's value
-    QString picturePath;    // the kept picture, or empty
+    SzpSupportForm form;
+    QString picturePath; // the kept picture, or empty
 };
 
 QString zpDraftFolder();

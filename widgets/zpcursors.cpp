@@ -1,6 +1,6 @@
-#include "app/zpcursors.h"
+#include "widgets/zpcursors.h"
 
-#include "app/zpscreens.h"
+#include "widgets/zpscreens.h"
 
 #include <QHash>
 #include <QIcon>

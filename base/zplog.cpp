@@ -1,4 +1,4 @@
-#include "app/zplog.h"
+#include "base/zplog.h"
 
 namespace {
 ZpLogObserver g_logObserver = nullptr;

@@ -1,4 +1,4 @@
-#include "transmit/zpdraftstore.h"
+#include "support/zpdraftstore.h"
 
 #include "locations/zplocations.h"
 #include "locations/zplocations_platform.h"
@@ -94,9 +94,8 @@ std::optional<SzpDraft> parseDraft(const QByteArray &content)
         || object.value(QStringLiteral("version")).toInt() != formatVersion)
         return std::nullopt;
 
-    const char *const texts[] = {"email", "confirmEmail", "name", "ticket", "subject", "problem"};
-    for (const char *key : texts) {
-        if (!object.value(QLatin1String(key)).isString())
+    for (const SzpSupportForm::TextField &field : SzpSupportForm::textFields) {
+        if (!object.value(QLatin1String(field.key)).isString())
             return std::nullopt;
     }
     if (!object.value(QStringLiteral("language")).isDouble()
@@ -108,14 +107,10 @@ std::optional<SzpDraft> parseDraft(const QByteArray &content)
         = QDateTime::fromString(object.value(QStringLiteral("saved")).toString(), Qt::ISODate);
     if (!draft.saved.isValid())
         return std::nullopt;
-    draft.email = object.value(QStringLiteral("email")).toString();
-    draft.confirmEmail = object.value(QStringLiteral("confirmEmail")).toString();
-    draft.name = object.value(QStringLiteral("name")).toString();
-    draft.ticket = object.value(QStringLiteral("ticket")).toString();
-    draft.subject = object.value(QStringLiteral("subject")).toString();
-    draft.problem = object.value(QStringLiteral("problem")).toString();
-    draft.country = object.value(QStringLiteral("language")).toInt();
-    draft.screenshotType = object.value(QStringLiteral("screenshot")).toInt();
+    for (const SzpSupportForm::TextField &field : SzpSupportForm::textFields)
+        draft.form.*field.value = object.value(QLatin1String(field.key)).toString();
+    draft.form.country = object.value(QStringLiteral("language")).toInt();
+    draft.form.screenshotType = object.value(QStringLiteral("screenshot")).toInt();
 
     // Only a picture of the draft's own name beside it: the draft names no other file.
     const QString suffix = object.value(QStringLiteral("pictureSuffix")).toString();
@@ -153,15 +148,11 @@ bool zpWriteDraft(const SzpDraft &draft, const QByteArray &picture, const QStrin
         {QStringLiteral("format"), QLatin1String(formatName)},
         {QStringLiteral("version"), formatVersion},
         {QStringLiteral("saved"), draft.saved.toUTC().toString(Qt::ISODate)},
-        {QStringLiteral("email"), draft.email},
-        {QStringLiteral("confirmEmail"), draft.confirmEmail},
-        {QStringLiteral("name"), draft.name},
-        {QStringLiteral("ticket"), draft.ticket},
-        {QStringLiteral("subject"), draft.subject},
-        {QStringLiteral("problem"), draft.problem},
-        {QStringLiteral("language"), draft.country},
-        {QStringLiteral("screenshot"), draft.screenshotType},
+        {QStringLiteral("language"), draft.form.country},
+        {QStringLiteral("screenshot"), draft.form.screenshotType},
     };
+    for (const SzpSupportForm::TextField &field : SzpSupportForm::textFields)
+        object.insert(QLatin1String(field.key), draft.form.*field.value);
 
     QString pictureName;
     if (!picture.isEmpty() && isPictureSuffix(pictureSuffix)

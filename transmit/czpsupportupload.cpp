@@ -1,0 +1,194 @@
+#include "transmit/czpsupportupload.h"
+
+#include "transmit/czptransferguard.h"
+
+#include <QAuthenticator>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <memory>
+#include <utility>
+
+CzpSupportUpload::CzpSupportUpload(QNetworkAccessManager *manager)
+    : QObject(manager)
+    , m_manager(manager)
+{
+    connect(manager,
+            &QNetworkAccessManager::proxyAuthenticationRequired,
+            this,
+            &CzpSupportUpload::answerProxyAuthentication);
+}
+
+CzpSupportUpload::~CzpSupportUpload() = default;
+
+CzpSupportUpload *CzpSupportUpload::of(const QNetworkReply *reply)
+{
+    const QNetworkAccessManager *manager = reply ? reply->manager() : nullptr;
+    return manager ? manager->findChild<CzpSupportUpload *>(QString(), Qt::FindDirectChildrenOnly)
+                   : nullptr;
+}
+
+void CzpSupportUpload::post(const QUrl &url,
+                            const SzpSupportRequestFields &fields,
+                            QFile *archiveFile)
+{
+    m_fields = fields;
+    QNetworkRequest request;
+    request.setUrl(url);
+    postReply(request, buildMultipartBody(fields, archiveFile), nullptr);
+}
+
+void CzpSupportUpload::postReply(const QNetworkRequest &request,
+                                 QHttpMultiPart *body,
+                                 const CzpTransferGuard *earlier)
+{
+    QNetworkReply *reply = m_manager->post(request, body);
+    body->setParent(reply);
+    CzpTransferGuard::attach(reply, earlier);
+    connect(reply, &QNetworkReply::uploadProgress, this, &CzpSupportUpload::signalUploadProgress);
+    Q_EMIT signalPosted();
+}
+
+void CzpSupportUpload::handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
+{
+    const QPointer<CzpTransferGuard> guard = CzpTransferGuard::of(reply);
+    // The server drops a half-open connection while the user reads the question, and the
+    // toolkit reports the same errors again on its new connection: the answer given holds for
+    // them. After "Abort" the reply is on its way out and nothing is asked any more.
+    if (guard && guard->hasAccepted(errors)) {
+        reply->ignoreSslErrors(errors);
+        return;
+    }
+    if (guard && guard->isEnded())
+        return;
+
+    // The handshake waits for the answer, and the user may read the question for longer than
+    // the stall limit: the watch waits as well.
+    if (guard)
+        guard->pauseWatch();
+    const QPointer<CzpSupportUpload> self(this);
+    const QPointer<QNetworkReply> alive(reply);
+    m_ignoreCertificateErrors = false;
+    Q_EMIT signalCertificateQuestion(errors);
+    // The window that asked may have taken the manager, this upload and the reply with it.
+    if (!self || !alive)
+        return;
+    const bool ignore = std::exchange(m_ignoreCertificateErrors, false);
+    // After "Abort" too: the watch makes sure the attempt ends.
+    if (guard)
+        guard->resumeWatch();
+    if (ignore) {
+        // Exactly these errors of exactly these certificates: a reconnect that meets another
+        // certificate asks again, and the toolkit does not pass it unasked.
+        if (guard)
+            guard->accept(errors);
+        reply->ignoreSslErrors(errors);
+        return;
+    }
+    // The attempt ends at once, even when the toolkit would rather try a new connection; the
+    // finished reply reports the failure.
+    if (guard)
+        guard->endAttempt();
+}
+
+void CzpSupportUpload::ignoreCertificateErrors()
+{
+    m_ignoreCertificateErrors = true;
+}
+
+void CzpSupportUpload::setProxyCredentials(const QString &user, const QString &password)
+{
+    m_credentialsGiven = true;
+    m_proxyUser = user;
+    m_proxyPassword = password;
+}
+
+void CzpSupportUpload::answerProxyAuthentication(const QNetworkProxy &proxy,
+                                                 QAuthenticator *authenticator)
+{
+    // An unchanged authenticator makes the toolkit end the request with a proxy error.
+    CzpTransferGuard *guard = CzpTransferGuard::current(m_manager);
+    if (!guard || !guard->mayAskProxy())
+        return;
+    guard->countProxyQuestion();
+
+    const QPointer<CzpSupportUpload> self(this);
+    const QPointer<CzpTransferGuard> alive(guard);
+    guard->pauseWatch();
+    m_credentialsGiven = false;
+    Q_EMIT signalProxyCredentialsRequired(
+        QStringLiteral("%1:%2").arg(proxy.hostName()).arg(proxy.port()));
+    if (!self)
+        return;
+    // Nothing of the answer stays here once it is handed on.
+    const bool given = std::exchange(m_credentialsGiven, false);
+    const QString user = std::exchange(m_proxyUser, QString());
+    const QString password = std::exchange(m_proxyPassword, QString());
+    // Cancel in the window that asked takes the reply, the guard and the toolkit's
+    // authenticator with it.
+    if (!alive)
+        return;
+    guard->resumeWatch();
+    if (!given) {
+        guard->endAttempt();
+        return;
+    }
+    authenticator->setUser(user);
+    authenticator->setPassword(password);
+}
+
+std::optional<SzpUploadResult> CzpSupportUpload::handleFinished(QNetworkReply *reply)
+{
+    // What follows waits for the user; an expiring watch must not abort a finished reply.
+    CzpTransferGuard *guard = CzpTransferGuard::of(reply);
+    if (guard)
+        guard->finish();
+    if (guard && guard->mayAskProxyAgain() && repostAfterProxyRefusal(reply))
+        return std::nullopt;
+
+    SzpUploadResult result;
+    result.answer = QString::fromUtf8(guard ? guard->takeReplyBody() : reply->readAll());
+    // The toolkit follows a redirect of the kinds 301, 302 and 303 with a GET that leaves the
+    // upload behind: an "OK" of that page says nothing about the request, which the service
+    // never received there. Only an answer to the POST itself counts.
+    const bool answersUpload = reply->operation() == QNetworkAccessManager::PostOperation;
+    result.delivered = answersUpload && result.answer.startsWith(QLatin1String("OK"));
+    if (result.delivered)
+        result.requestNumber = requestNumberOf(result.answer);
+    result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.networkError = reply->error();
+    result.errorString = reply->errorString();
+    result.endedByUser = guard && guard->isEnded();
+    return result;
+}
+
+bool CzpSupportUpload::repostAfterProxyRefusal(QNetworkReply *reply)
+{
+    // The proxy refused the credentials the user typed, and the toolkit gives up on the tunnel
+    // without asking again: the same request goes out once more, so that the user is asked
+    // again within the attempt. The archive is read afresh from its file; the fields travel as
+    // they did the first time.
+    const QHttpMultiPart *oldBody = reply->findChild<QHttpMultiPart *>();
+    const QFile *oldArchive = oldBody ? oldBody->findChild<QFile *>() : nullptr;
+    if (!oldArchive)
+        return false;
+    auto archiveFile = std::make_unique<QFile>(oldArchive->fileName());
+    if (!archiveFile->open(QIODevice::ReadOnly))
+        return false;
+    QHttpMultiPart *body = buildMultipartBody(m_fields, archiveFile.release());
+    body->setParent(this);
+    const QNetworkRequest request = reply->request();
+    // After the guard's own clearing of the credentials the toolkit keeps in the manager,
+    // which is queued too: the next request must not take the refused ones again.
+    const QPointer<CzpTransferGuard> earlier(CzpTransferGuard::of(reply));
+    QMetaObject::invokeMethod(
+        this,
+        [this, request, body, earlier] { postReply(request, body, earlier); },
+        Qt::QueuedConnection);
+    return true;
+}

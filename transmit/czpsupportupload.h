@@ -1,0 +1,101 @@
+#pragma once
+
+#include "transmit/zpservicerequest.h"
+
+#include <QList>
+#include <QNetworkReply>
+#include <QObject>
+#include <QSslError>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QAuthenticator;
+class QFile;
+class QHttpMultiPart;
+class QNetworkAccessManager;
+class QNetworkProxy;
+class QNetworkRequest;
+
+class CzpTransferGuard;
+
+// How one upload ended, as far as the tool can tell.
+struct SzpUploadResult
+{
+    // The service's answer began with "OK": the request is filed.
+    bool delivered = false;
+    // The service's reference of a delivered request ("OK <reference>"); may be empty.
+    QString requestNumber;
+    // The beginning of the answer, decoded, at most the guard's reply limit.
+    QString answer;
+    // Why it was not delivered, as the network layer saw it.
+    int httpStatus = 0; // 0: no answer of the service arrived
+    QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
+    QString errorString;
+    // The user ended the attempt ("Abort" on the certificate question, Cancel on the proxy
+    // question).
+    bool endedByUser = false;
+};
+
+// One "Send request": posts the body, attaches a guard to every reply, posts once more when a
+// proxy refused the credentials the user typed, reads the bounded answer and hands back the
+// result. It knows nothing of windows: whatever needs the user (the certificate question, the
+// proxy's credentials) is asked through a signal, which the receiver answers before it
+// returns. The upload is a child of the network access manager it was made for, one per send.
+//
+// The manager's finished and sslErrors signals are the caller's to connect; its slots hand the
+// replies to handleFinished() and handleSslErrors().
+class CzpSupportUpload final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CzpSupportUpload)
+
+public:
+    explicit CzpSupportUpload(QNetworkAccessManager *manager);
+    ~CzpSupportUpload() override;
+
+    // The upload whose manager sent reply, or null.
+    static CzpSupportUpload *of(const QNetworkReply *reply);
+
+    // Posts the six-part body of fields and archiveFile (owned by the body from here on) to
+    // url.
+    void post(const QUrl &url, const SzpSupportRequestFields &fields, QFile *archiveFile);
+
+    // The manager's sslErrors. Errors the user accepted earlier within the attempt pass
+    // unasked; otherwise signalCertificateQuestion asks, and without "ignore" the attempt ends.
+    void handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+    // The manager's finished. Nothing while the attempt goes on with the request posted once
+    // more; otherwise the result.
+    std::optional<SzpUploadResult> handleFinished(QNetworkReply *reply);
+
+    // Answers to the questions, given while the signal that asked is being delivered.
+    void ignoreCertificateErrors();
+    void setProxyCredentials(const QString &user, const QString &password);
+
+Q_SIGNALS:
+    // A reply went out: the progress starts at nothing.
+    void signalPosted();
+    void signalUploadProgress(qint64 sent, qint64 total);
+    // The handshake waits for the answer: ignoreCertificateErrors() before returning, or
+    // nothing to abort the attempt.
+    void signalCertificateQuestion(const QList<QSslError> &errors);
+    // The proxy "host:port" asks for a user name and password: setProxyCredentials() before
+    // returning, or nothing to end the attempt.
+    void signalProxyCredentialsRequired(const QString &proxy);
+
+private:
+    void postReply(const QNetworkRequest &request,
+                   QHttpMultiPart *body,
+                   const CzpTransferGuard *earlier);
+    bool repostAfterProxyRefusal(QNetworkReply *reply);
+    void answerProxyAuthentication(const QNetworkProxy &proxy, QAuthenticator *authenticator);
+
+    QNetworkAccessManager *m_manager;
+    SzpSupportRequestFields m_fields;
+    // The answers of the question being asked; cleared as soon as they are used.
+    bool m_ignoreCertificateErrors = false;
+    bool m_credentialsGiven = false;
+    QString m_proxyUser;
+    QString m_proxyPassword;
+};
