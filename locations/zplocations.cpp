@@ -47,91 +47,83 @@ const SzpEditionFragments *editionFragments(int edition)
     }
 }
 
+// Where a kind of location lies: a base folder of the system, then the family's root of the
+// asked version (or the colour server's version-9 directory), then a fixed sub-path.
+enum class EzpUnder { Base, FamilyRoot, ColorServerRoot };
+
+struct SzpLocationRule
+{
+    EzpLocationKind kind;
+    EzpBaseFolder base;
+    EzpUnder under;
+    const char *subPath;
+};
+
+const SzpLocationRule locationRules[] = {
+    {Documents, EzpBaseFolder::Documents, EzpUnder::Base, ""},
+    {Desktop, EzpBaseFolder::Desktop, EzpUnder::Base, ""},
+    {Pictures, EzpBaseFolder::Pictures, EzpUnder::Base, ""},
+    {IT8ReferenceFiles, EzpBaseFolder::ProgramData, EzpUnder::FamilyRoot, "/IT8 Reference Files"},
+    {FilmData, EzpBaseFolder::ProgramData, EzpUnder::FamilyRoot, "/Film Types"},
+    {CommonAppData, EzpBaseFolder::ProgramData, EzpUnder::Base, ""},
+    {UserPrefs, EzpBaseFolder::AppData, EzpUnder::FamilyRoot, "/Prefs"},
+    {UserEditionPrefs, EzpBaseFolder::AppData, EzpUnder::FamilyRoot, "/Prefs"},
+    {UserPreviews, EzpBaseFolder::AppData, EzpUnder::FamilyRoot, "/Previews"},
+    {UserProfiles, EzpBaseFolder::AppData, EzpUnder::FamilyRoot, "/Profiles"},
+    {CommonPrefs, EzpBaseFolder::ProgramData, EzpUnder::FamilyRoot, "/Prefs"},
+    {Database, EzpBaseFolder::ProgramData, EzpUnder::FamilyRoot, "/Database"},
+    {Images, EzpBaseFolder::ProgramData, EzpUnder::FamilyRoot, "/Images"},
+    {UserEdition, EzpBaseFolder::AppData, EzpUnder::FamilyRoot, ""},
+    {ThirdPartyLicenses, EzpBaseFolder::ProgramData, EzpUnder::FamilyRoot, "/3rdLicenses"},
+    {Jobs, EzpBaseFolder::AppData, EzpUnder::FamilyRoot, "/Prefs/Jobs"},
+    {DialogPresets, EzpBaseFolder::AppData, EzpUnder::FamilyRoot, "/Prefs/PersistentDialogPresets"},
+    // The colour server keeps its folders in its version-9 directory whatever is asked for.
+    {ServerHotFolders, EzpBaseFolder::AppData, EzpUnder::ColorServerRoot, "/Prefs/HotFolders"},
+    {ServerFilterSettings,
+     EzpBaseFolder::AppData,
+     EzpUnder::ColorServerRoot,
+     "/Prefs/FilterSettings"},
+    {UserAppData, EzpBaseFolder::AppData, EzpUnder::Base, ""},
+    {AIModels, EzpBaseFolder::ProgramData, EzpUnder::FamilyRoot, "/AIModels"},
+    {Sounds, EzpBaseFolder::ProgramData, EzpUnder::FamilyRoot, "/Sounds"},
+    {Drivers, EzpBaseFolder::ProgramData, EzpUnder::FamilyRoot, "/Drivers"},
+};
+
+const SzpLocationRule *locationRule(EzpLocationKind kind)
+{
+    for (const SzpLocationRule &rule : locationRules) {
+        if (rule.kind == kind)
+            return &rule;
+    }
+    return nullptr;
+}
+
+QString rulePath(const SzpLocationRule &rule, bool version9)
+{
+    QString path = zpBaseFolder(rule.base);
+    switch (rule.under) {
+    case EzpUnder::Base:
+        break;
+    case EzpUnder::FamilyRoot:
+        path += familyRoot(version9);
+        break;
+    case EzpUnder::ColorServerRoot:
+        path += editionDirectory(ColorServer, true);
+        break;
+    }
+    return path + QLatin1String(rule.subPath);
+}
+
 } // namespace
 
 QString dataLocation(EzpLocationKind kind, bool version9)
 {
-    const QString &root = familyRoot(version9);
-    const QString prefs = QStringLiteral("/Prefs");
-
     QString path;
-    switch (kind) {
-    case Documents:
-        path = zpBaseFolder(EzpBaseFolder::Documents);
-        break;
-    case Desktop:
-        path = zpBaseFolder(EzpBaseFolder::Desktop);
-        break;
-    case Pictures:
-        path = zpBaseFolder(EzpBaseFolder::Pictures);
-        break;
-    case IT8ReferenceFiles:
-        path = zpBaseFolder(EzpBaseFolder::ProgramData) + root
-               + QStringLiteral("/IT8 Reference Files");
-        break;
-    case FilmData:
-        path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + QStringLiteral("/Film Types");
-        break;
-    case CommonAppData:
-        path = zpBaseFolder(EzpBaseFolder::ProgramData);
-        break;
-    case UserPrefs:
-    case UserEditionPrefs:
-        path = zpBaseFolder(EzpBaseFolder::AppData) + root + prefs;
-        break;
-    case UserPreviews:
-        path = zpBaseFolder(EzpBaseFolder::AppData) + root + QStringLiteral("/Previews");
-        break;
-    case UserProfiles:
-        path = zpBaseFolder(EzpBaseFolder::AppData) + root + QStringLiteral("/Profiles");
-        break;
-    case CommonPrefs:
-        path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + prefs;
-        break;
-    case Database:
-        path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + QStringLiteral("/Database");
-        break;
-    case TempWork:
+    if (kind == TempWork) {
         path = zpWorkingFolder();
-        break;
-    case Images:
-        path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + QStringLiteral("/Images");
-        break;
-    case UserEdition:
-        path = zpBaseFolder(EzpBaseFolder::AppData) + root;
-        break;
-    case ThirdPartyLicenses:
-        path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + QStringLiteral("/3rdLicenses");
-        break;
-    case Jobs:
-        path = zpBaseFolder(EzpBaseFolder::AppData) + root + prefs + QStringLiteral("/Jobs");
-        break;
-    case DialogPresets:
-        path = zpBaseFolder(EzpBaseFolder::AppData) + root + prefs
-               + QStringLiteral("/PersistentDialogPresets");
-        break;
-    // The colour server keeps its folders in its version-9 directory whatever is asked for.
-    case ServerHotFolders:
-        path = zpBaseFolder(EzpBaseFolder::AppData) + editionDirectory(ColorServer, true) + prefs
-               + QStringLiteral("/HotFolders");
-        break;
-    case ServerFilterSettings:
-        path = zpBaseFolder(EzpBaseFolder::AppData) + editionDirectory(ColorServer, true) + prefs
-               + QStringLiteral("/FilterSettings");
-        break;
-    case UserAppData:
-        path = zpBaseFolder(EzpBaseFolder::AppData);
-        break;
-    case AIModels:
-        path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + QStringLiteral("/AIModels");
-        break;
-    case Sounds:
-        path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + QStringLiteral("/Sounds");
-        break;
-    case Drivers:
-        path = zpBaseFolder(EzpBaseFolder::ProgramData) + root + QStringLiteral("/Drivers");
-        break;
-    default:
+    } else if (const SzpLocationRule *rule = locationRule(kind)) {
+        path = rulePath(*rule, version9);
+    } else {
         return QStringLiteral("file:");
     }
 

@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // The field names are those the support dialog already gives its fields for screen readers.
@@ -60,20 +62,33 @@ CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &previe
     setWindowTitle(tr("What will be sent?"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
+    // Made in the order Tab follows: the texts, the entries, Close.
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(createRequestGroup(preview));
+    layout->addWidget(createArchiveGroup(preview, screenshot), 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    entryList->setFocus();
+    resize(620, 560);
+}
+
+QGroupBox *CzpRequestPreviewDialog::createRequestGroup(const SzpRequestPreview &preview)
+{
     auto *requestBox = new QGroupBox(tr("Request"), this);
     auto *fields = new QFormLayout(requestBox);
     fields->addRow(tr("Service address"),
                    readOnlyLine(preview.page.toDisplayString(), tr("Service address"), requestBox));
-    fields->addRow(fieldName(emailText),
-                   readOnlyLine(preview.fields.email, fieldName(emailText), requestBox));
-    fields->addRow(fieldName(nameText),
-                   readOnlyLine(preview.name, fieldName(nameText), requestBox));
-    fields->addRow(fieldName(ticketText),
-                   readOnlyLine(preview.fields.ticket, fieldName(ticketText), requestBox));
-    fields->addRow(fieldName(subjectText),
-                   readOnlyLine(preview.fields.subject, fieldName(subjectText), requestBox));
+    const std::pair<const char *, QString> lines[] = {
+        {emailText, preview.fields.email},
+        {nameText, preview.name},
+        {ticketText, preview.fields.ticket},
+        {subjectText, preview.fields.subject},
+    };
+    for (const auto &[text, value] : lines)
+        fields->addRow(fieldName(text), readOnlyLine(value, fieldName(text), requestBox));
+
     auto *problem = new QPlainTextEdit(preview.fields.problem, requestBox);
     problem->setObjectName(QStringLiteral("previewProblem"));
     problem->setReadOnly(true);
@@ -81,34 +96,19 @@ CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &previe
     problem->setAccessibleName(fieldName(problemText));
     problem->setMaximumHeight(problem->fontMetrics().lineSpacing() * 6);
     fields->addRow(fieldName(problemText), problem);
-    layout->addWidget(requestBox);
+    return requestBox;
+}
 
+QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const SzpRequestPreview &preview,
+                                                       const QPixmap &screenshot)
+{
     auto *archiveBox = new QGroupBox(tr("Archive entries"), this);
-    auto *archiveLayout = new QHBoxLayout(archiveBox);
     auto *listColumn = new QVBoxLayout;
-    entryList = new QTreeWidget(archiveBox);
-    entryList->setObjectName(QStringLiteral("previewEntryList"));
-    entryList->setAccessibleName(tr("Archive entries"));
-    entryList->setRootIsDecorated(false);
-    entryList->setUniformRowHeights(true);
-    entryList->setAllColumnsShowFocus(true);
-    entryList->setHeaderLabels({tr("Entry"), tr("Size")});
-    const QLocale locale;
-    QList<QTreeWidgetItem *> items;
-    for (const SzpArchiveEntry &entry : preview.entries) {
-        auto *item = new QTreeWidgetItem({entry.name, locale.formattedDataSize(entry.size)});
-        item->setData(0, sourcePathRole, entry.sourcePath);
-        item->setToolTip(0, QDir::toNativeSeparators(entry.sourcePath));
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        items.append(item);
-    }
-    entryList->addTopLevelItems(items);
-    entryList->header()->setStretchLastSection(false);
-    entryList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    entryList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    entryList = createEntryList(preview.entries, archiveBox);
     listColumn->addWidget(entryList);
 
     auto *totalRow = new QHBoxLayout;
+    const QLocale locale;
     auto *total = new QLabel(tr("%1 entries, %2 in all")
                                  .arg(locale.toString(preview.entries.size()),
                                       locale.formattedDataSize(preview.totalSize())),
@@ -120,7 +120,6 @@ CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &previe
     openFolderButton->setAutoDefault(false);
     totalRow->addWidget(openFolderButton);
     listColumn->addLayout(totalRow);
-    archiveLayout->addLayout(listColumn, 1);
 
     auto *thumbnail = new QLabel(archiveBox);
     thumbnail->setObjectName(QStringLiteral("previewThumbnail"));
@@ -128,18 +127,15 @@ CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &previe
     thumbnail->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     thumbnail->setFixedWidth(thumbnailWidth);
     thumbnail->setWordWrap(true);
-    if (screenshot.isNull()) {
+    if (screenshot.isNull())
         thumbnail->setText(fieldName(withoutScreenshotText));
-    } else {
+    else
         thumbnail->setPixmap(screenshot.scaledToWidth(thumbnailWidth, Qt::SmoothTransformation));
-    }
+
+    auto *archiveLayout = new QHBoxLayout(archiveBox);
+    archiveLayout->addLayout(listColumn, 1);
     archiveLayout->addWidget(thumbnail);
-    layout->addWidget(archiveBox, 1);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    layout->addWidget(buttons);
-
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(openFolderButton,
             &QPushButton::clicked,
             this,
@@ -150,11 +146,36 @@ CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &previe
             &CzpRequestPreviewDialog::updateOpenFolderButton);
     connect(
         entryList, &QTreeWidget::itemActivated, this, &CzpRequestPreviewDialog::openSelectedFolder);
-    if (!items.isEmpty())
-        entryList->setCurrentItem(items.constFirst());
+    if (entryList->topLevelItemCount() > 0)
+        entryList->setCurrentItem(entryList->topLevelItem(0));
     updateOpenFolderButton();
-    entryList->setFocus();
-    resize(620, 560);
+    return archiveBox;
+}
+
+QTreeWidget *CzpRequestPreviewDialog::createEntryList(const QList<SzpArchiveEntry> &entries,
+                                                      QWidget *parent)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(QStringLiteral("previewEntryList"));
+    list->setAccessibleName(tr("Archive entries"));
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setHeaderLabels({tr("Entry"), tr("Size")});
+    const QLocale locale;
+    QList<QTreeWidgetItem *> items;
+    for (const SzpArchiveEntry &entry : entries) {
+        auto *item = new QTreeWidgetItem({entry.name, locale.formattedDataSize(entry.size)});
+        item->setData(0, sourcePathRole, entry.sourcePath);
+        item->setToolTip(0, QDir::toNativeSeparators(entry.sourcePath));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    return list;
 }
 
 QString CzpRequestPreviewDialog::selectedFolder() const

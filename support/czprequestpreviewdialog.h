@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QPixmap>
 
+class QGroupBox;
 class QPushButton;
 class QTreeWidget;
+class QWidget;
 
 // "What will be sent?": a read-only account of the next request, as the support dialog
 // describes it (CzpOnlineSupportDialog::describeRequest): the page, every text as it travels,
@@ -26,6 +28,9 @@ public:
     QString selectedFolder() const;
 
 private:
+    QGroupBox *createRequestGroup(const SzpRequestPreview &preview);
+    QGroupBox *createArchiveGroup(const SzpRequestPreview &preview, const QPixmap &screenshot);
+    QTreeWidget *createEntryList(const QList<SzpArchiveEntry> &entries, QWidget *parent);
     void openSelectedFolder();
     void updateOpenFolderButton();
 
