@@ -1,8 +1,9 @@
 #pragma once
 
-// The e-mail rule ^([a-zA-Z0-9_\-\.]+)@([a-zA-Z0-9_\-\.]+)\.[a-zA-Z]{2,63}\z written out the
-// long way, as a reference for both the tool's check and the service's: the match ends at the
-// true end of the text; try every length of the letter ending and every '@' before it.
+// The e-mail rule written out the long way, as a reference for both the tool's check and the
+// service's: a local part of atoms (ASCII letters, digits and !#$%&'*+-/=?^_`{|}~) with single
+// dots between them, an '@', then ([a-zA-Z0-9_\-\.]+)\.[a-zA-Z]{2,63} to the true end of the
+// text: try every length of the letter ending and every '@' before it.
 
 #include <QString>
 
@@ -17,6 +18,31 @@ inline bool referenceEmailUnits(const std::vector<std::uint32_t> &s)
     const auto inClass = [](std::uint32_t c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
                || c == '_' || c == '-' || c == '.';
+    };
+    const auto isAtomChar = [](std::uint32_t c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            return true;
+        for (const char special : std::string("!#$%&'*+-/=?^_`{|}~")) {
+            if (c == static_cast<unsigned char>(special))
+                return true;
+        }
+        return false;
+    };
+    // s[0..to) as atoms with single dots between them.
+    const auto isDotAtom = [&](std::size_t to) {
+        bool atomStarted = false;
+        for (std::size_t i = 0; i < to; ++i) {
+            if (s[i] == '.') {
+                if (!atomStarted)
+                    return false;
+                atomStarted = false;
+            } else if (isAtomChar(s[i])) {
+                atomStarted = true;
+            } else {
+                return false;
+            }
+        }
+        return atomStarted;
     };
     const auto isLetter
         = [](std::uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
@@ -43,7 +69,7 @@ inline bool referenceEmailUnits(const std::vector<std::uint32_t> &s)
             continue;
         // at least one character on either side of the '@'
         for (std::size_t at = 1; at + 1 < dot; ++at) {
-            if (s[at] == '@' && allInClass(0, at) && allInClass(at + 1, dot))
+            if (s[at] == '@' && isDotAtom(at) && allInClass(at + 1, dot))
                 return true;
         }
     }

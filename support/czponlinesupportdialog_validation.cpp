@@ -58,7 +58,7 @@ void CzpOnlineSupportDialog::slotTicketNumberChanged()
 
 void CzpOnlineSupportDialog::slotSubjectChanged()
 {
-    const bool empty = ui->subjectLineEdit->text().isEmpty();
+    const bool empty = zpIsBlank(ui->subjectLineEdit->text());
     ui->subjectLineEdit->setMarked(empty);
     if (empty)
         statusBar->showMessage(tr("The subject is empty!"), 5000);
@@ -66,7 +66,7 @@ void CzpOnlineSupportDialog::slotSubjectChanged()
 
 void CzpOnlineSupportDialog::slotEMailAddressChanged()
 {
-    const bool valid = isValidEmailAddress(ui->emailLineEdit->text());
+    const bool valid = isValidEmailAddress(zpWithoutOuterBlanks(ui->emailLineEdit->text()));
     ui->emailLineEdit->setMarked(!valid);
     if (!valid)
         statusBar->showMessage(tr("The email address is not valid!"), 5000);
@@ -74,9 +74,9 @@ void CzpOnlineSupportDialog::slotEMailAddressChanged()
 
 void CzpOnlineSupportDialog::slotConfirmEMailAddressChanged()
 {
-    const QString confirmation = ui->confirmEmailLineEdit->text();
+    const QString confirmation = zpWithoutOuterBlanks(ui->confirmEmailLineEdit->text());
     const bool valid = isValidEmailAddress(confirmation);
-    const bool same = confirmation == ui->emailLineEdit->text();
+    const bool same = confirmation == zpWithoutOuterBlanks(ui->emailLineEdit->text());
     ui->confirmEmailLineEdit->setMarked(!(valid && same));
     if (!valid)
         statusBar->showMessage(tr("The confirmed email address is not valid!"), 5000);

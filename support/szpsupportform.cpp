@@ -1,5 +1,7 @@
 #include "support/szpsupportform.h"
 
+#include "support/zpinputvalidation.h"
+
 #include <algorithm>
 
 const SzpSupportForm::TextField SzpSupportForm::textFields[6] = {
@@ -13,12 +15,12 @@ const SzpSupportForm::TextField SzpSupportForm::textFields[6] = {
 
 SzpSupportRequestFields SzpSupportForm::fields() const
 {
-    return SzpSupportRequestFields{email, ticket, subject, problem};
+    return SzpSupportRequestFields{zpWithoutOuterBlanks(email), ticket, subject, problem};
 }
 
 QStringList SzpSupportForm::urlValues() const
 {
-    return {email, name};
+    return {zpWithoutOuterBlanks(email), name};
 }
 
 bool SzpSupportForm::isTouched() const

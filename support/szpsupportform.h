@@ -27,7 +27,8 @@ struct SzpSupportForm
     };
     static const TextField textFields[6];
 
-    // The four texts that travel in the request's body.
+    // The four texts that travel in the request's body; the e-mail address without the blanks
+    // around it, as it is checked.
     SzpSupportRequestFields fields() const;
     // The texts that travel in the request's URL, as buildServiceUrl takes them: the e-mail
     // address, then the name.

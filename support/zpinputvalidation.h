@@ -7,9 +7,16 @@
 
 // The two input rules of the support request form.
 
-// Not empty, and matched by ^([a-zA-Z0-9_\-\.]+)@([a-zA-Z0-9_\-\.]+)\.[a-zA-Z]{2,63}$ (ASCII
-// letters only, nothing trimmed).
+// Not empty; a local part of ASCII letters, digits and !#$%&'*+-/=?^_`{|}~ with single dots
+// between them, an '@', and the domain rule ([a-zA-Z0-9_\-\.]+)\.[a-zA-Z]{2,63} to the true end
+// of the text. Nothing is trimmed here.
 bool isValidEmailAddress(const QString &text);
+
+// The text without leading and trailing blanks (spaces and tabs): what the e-mail fields mean,
+// since a pasted address often brings a blank along.
+QString zpWithoutOuterBlanks(const QString &text);
+// Empty, or white space only (blanks, tabs, line breaks).
+bool zpIsBlank(const QString &text);
 
 // Empty, or containing at least one ASCII digit anywhere.
 bool isValidTicketNumber(const QString &text);

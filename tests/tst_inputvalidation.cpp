@@ -102,7 +102,11 @@ void tst_InputValidation::emailRule_data()
         << QStringLiteral("a@b.") + QString(63, QLatin1Char('x')) << true;
     QTest::addRow("64-letter ending")
         << QStringLiteral("a@b.") + QString(64, QLatin1Char('x')) << false;
-    QTest::addRow("dots anywhere in the name") << QStringLiteral(".a..b.@c.com") << true;
+    QTest::addRow("leading, doubled and trailing dots in the name")
+        << QStringLiteral(".a..b.@c.com") << false;
+    QTest::addRow("leading dot in the name") << QStringLiteral(".ab@c.com") << false;
+    QTest::addRow("doubled dot in the name") << QStringLiteral("a..b@c.com") << false;
+    QTest::addRow("trailing dot in the name") << QStringLiteral("ab.@c.com") << false;
     QTest::addRow("domain of dots") << QStringLiteral("a@..com") << true;
     QTest::addRow("nothing between @ and dot") << QStringLiteral("a@.com") << false;
     QTest::addRow("empty") << QString() << false;
@@ -114,7 +118,16 @@ void tst_InputValidation::emailRule_data()
     QTest::addRow("digit in ending") << QStringLiteral("user@example.c0m") << false;
     QTest::addRow("ending of digits") << QStringLiteral("user@example.123") << false;
     QTest::addRow("dash in ending") << QStringLiteral("user@example.co-uk") << false;
-    QTest::addRow("plus sign") << QStringLiteral("user+tag@example.com") << false;
+    // The local part as RFC 5322 allows it without quotes.
+    QTest::addRow("plus sign") << QStringLiteral("anna+zephane@example.org") << true;
+    QTest::addRow("apostrophe") << QStringLiteral("o'brien@example.ie") << true;
+    QTest::addRow("every special character")
+        << QStringLiteral("!#$%&'*+-/=?^_`{|}~@example.com") << true;
+    QTest::addRow("specials between dots") << QStringLiteral("a.+.b@example.com") << true;
+    QTest::addRow("quoted local part") << QStringLiteral("\"anna\"@example.org") << false;
+    QTest::addRow("quoted blank") << QStringLiteral("\"an na\"@example.org") << false;
+    QTest::addRow("comma") << QStringLiteral("a,b@example.com") << false;
+    QTest::addRow("angle brackets") << QStringLiteral("<a@example.com>") << false;
     QTest::addRow("blank before") << QStringLiteral(" user@example.com") << false;
     QTest::addRow("blank after") << QStringLiteral("user@example.com ") << false;
     QTest::addRow("blank inside") << QStringLiteral("us er@example.com") << false;
@@ -259,7 +272,13 @@ void tst_InputValidation::fieldCheck_data()
     QTest::addRow("empty subject")
         << subject << QString() << QString() << true << QStringLiteral("The subject is empty!");
     QTest::addRow("subject of blanks")
-        << subject << QString() << QStringLiteral("   ") << false << QString();
+        << subject << QString() << QStringLiteral("   ") << true
+        << QStringLiteral("The subject is empty!");
+    QTest::addRow("address with blanks around it")
+        << email << QString() << QStringLiteral("  user@example.com\t") << false << QString();
+    QTest::addRow("confirmation with a trailing blank")
+        << confirm << QStringLiteral("user@example.com") << QStringLiteral("user@example.com ")
+        << false << QString();
     QTest::addRow("ticket of letters") << ticket << QString() << QStringLiteral("abc") << true
                                        << QStringLiteral("The ticket number is not valid!");
     QTest::addRow("ticket with a digit")
@@ -358,8 +377,22 @@ void tst_InputValidation::allInput_data()
     QTest::addRow("ticket of letters")
         << QStringLiteral("abc") << QStringLiteral("Crash") << QString() << address << address
         << QStringList{ticketMessage} << QStringLiteral("ticketNumberLineEdit");
-    QTest::addRow("subject of blanks") << QString() << QStringLiteral("  ") << fifty << address
-                                       << address << QStringList() << unmoved;
+    QTest::addRow("subject of blanks")
+        << QString() << QStringLiteral("  ") << fifty << address << address
+        << QStringList{subjectMessage} << QStringLiteral("subjectLineEdit");
+    QTest::addRow("description of blanks")
+        << QString() << QStringLiteral("Crash") << QString(50, QLatin1Char(' ')) << address
+        << address << QStringList{lengthMessage} << unmoved;
+    QTest::addRow("description of blanks and line breaks")
+        << QString() << QStringLiteral("Crash") << QStringLiteral(" \n\t").repeated(20)
+        << address << address << QStringList{lengthMessage} << unmoved;
+    QTest::addRow("plus address, pasted with blanks")
+        << QString() << QStringLiteral("Crash") << fifty << QStringLiteral(" anna+zephane@example.org")
+        << QStringLiteral("anna+zephane@example.org ") << QStringList() << unmoved;
+    QTest::addRow("line break in the address")
+        << QString() << QStringLiteral("Crash") << fifty << QStringLiteral("anna@example.org\n")
+        << QStringLiteral("anna@example.org\n") << QStringList{emailMessage}
+        << QStringLiteral("emailLineEdit");
     QTest::addRow("ticket and subject")
         << QStringLiteral("abc") << QString() << QString() << address << address
         << QStringList{ticketMessage, subjectMessage} << QStringLiteral("subjectLineEdit");
