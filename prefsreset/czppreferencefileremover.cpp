@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 const QString &zephaneName()
@@ -58,7 +60,56 @@ bool matches(const QString &fileName, const QString &namePrefix, const QString &
            && (namePart.isEmpty() || fileName.contains(namePart));
 }
 
+// Whether removeDir(dirPath, namePrefix, namePart) would find anything to remove.
+bool hasRemovable(const QString &dirPath, const QString &namePrefix, const QString &namePart)
+{
+    const QDir dir(dirPath);
+    if (!dir.exists())
+        return false;
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System
+                                                    | QDir::AllDirs | QDir::NoDotAndDotDot);
+    const bool wholeFolder = namePrefix.isEmpty() && namePart.isEmpty();
+    for (const QFileInfo &entry : entries) {
+        if (wholeFolder || isLink(entry) || entry.isDir())
+            return true;
+        if (!isProtected(entry.fileName()) && matches(entry.fileName(), namePrefix, namePart))
+            return true;
+    }
+    return false;
+}
+
+// The settings a reset writes back; an edition's store holding only these is as reset.
+bool isKeptSetting(const QString &key)
+{
+    return key == QLatin1String("zpDesignFlag") || key == QLatin1String("migrationDone");
+}
+
 } // namespace
+
+bool CzpPreferenceFileRemover::hasPreferences(const QList<int> &editions)
+{
+    for (const int edition : editions) {
+        const QString name = editionDisplayName(edition);
+        if (name.isEmpty())
+            continue;
+        const QString editionFolder = stripLocationPrefix(dataLocation(UserAppData, true))
+                                      + editionDirectory(edition, true);
+        const QString prefsFolder = editionFolder + zpPrefsFolder();
+        if (hasRemovable(prefsFolder, QString(), QStringLiteral(".xml"))
+            || hasRemovable(prefsFolder, QString(), QStringLiteral(".db"))
+            || hasRemovable(editionFolder + QStringLiteral("/Previews"), QString(), QString()))
+            return true;
+        if (edition == Standard
+            && hasRemovable(stripLocationPrefix(dataLocation(Database, true)),
+                            QStringLiteral("SAC"),
+                            QStringLiteral(".db")))
+            return true;
+        const QStringList keys = QSettings(QCoreApplication::organizationName(), name).allKeys();
+        if (!std::all_of(keys.cbegin(), keys.cend(), isKeptSetting))
+            return true;
+    }
+    return false;
+}
 
 bool CzpPreferenceFileRemover::removePreferences(const QList<int> &editions)
 {

@@ -18,6 +18,9 @@ class CzpPreferenceFileRemover final
 public:
     CzpPreferenceFileRemover() = delete;
 
+    // Whether the editions have anything a reset would remove: a preference or database file,
+    // a preview, or a setting besides those a reset writes back.
+    static bool hasPreferences(const QList<int> &editions);
     // True when any folder work of any edition succeeded; a missing folder counts as success.
     static bool removePreferences(const QList<int> &editions);
     static bool removeEditionFiles(int edition);

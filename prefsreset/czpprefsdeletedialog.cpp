@@ -33,8 +33,12 @@ void CzpPrefsDeleteDialog::slotResetPrefs()
     if (all || vivid)
         editions.append(Vivid);
 
+    // Told before the reset: afterwards the kept settings cannot be told from a reset's.
+    const bool found = CzpPreferenceFileRemover::hasPreferences(editions);
     if (!CzpPreferenceFileRemover::removePreferences(editions))
         m_resultMessage = tr("No preferences were deleted.");
+    else if (!found)
+        m_resultMessage = tr("No preferences were found; nothing was deleted.");
     else if (all)
         m_resultMessage = tr("Zephane and Vivid preferences were deleted.");
     else if (zephane)

@@ -1,8 +1,9 @@
 #include "support/czponlinesupportdialog.h"
 
 #include "prefsreset/czpprefsdeletedialog.h"
-#include "widgets/zpscreens.h"
 #include "ui_czponlinesupportwidget.h"
+#include "widgets/czpstatusbar.h"
+#include "widgets/zpscreens.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
     initEditFields();
     initKeyboardNavigation();
 
-    statusBar = new QStatusBar(this);
+    statusBar = new CzpStatusBar(this);
     statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setSizeGripEnabled(false);
     ui->statusBarLayout->addWidget(statusBar);

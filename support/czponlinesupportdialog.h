@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/szpsupportform.h"
+#include "transmit/czpsupportupload.h"
 #include "transmit/szpfilegroup.h"
 #include "transmit/zprequestpreview.h"
 #include "transmit/zpservicerequest.h"
@@ -66,7 +67,8 @@ public:
     void keepDrafts(bool discard);
 
     static QString uniqueTempFilePath(const QString &baseName, const QString &suffix);
-    static void openInImageViewer(const QString &path);
+    // False when the desktop has no program to show it.
+    static bool openInImageViewer(const QString &path);
     static void fitComboBoxWidth(QComboBox *comboBox, int extra);
     static void fillLanguageComboBox(QComboBox *comboBox);
 
@@ -104,13 +106,18 @@ private:
     void initScreenshotArea();
     void chooseScreenshotFile();
     void pasteScreenshot();
+    bool attachPicture(const QFileInfo &fileInfo);
     static void removeLeftScreenCopies();
     void updateScreenshotArea();
     void initLanguageComboBox();
     void refreshLanguageTexts();
     void sendSupportRequest(QFile *archiveFile);
     void showUploadProgress();
-    bool askCertificateQuestion(const QList<QSslError> &errors);
+    void hideUploadProgress();
+    bool askCertificateQuestion(const QString &host,
+                                const QSslCertificate &certificate,
+                                const QList<QSslError> &errors);
+    QString failureDetail(const SzpUploadResult &result) const;
 
     // The form's fields: their values, widgets, captions, names and checks.
     struct FormField;
@@ -147,6 +154,10 @@ private:
     // "What will be sent?" and "Save request…", at the right of the status line.
     QPushButton *previewRequestButton = nullptr;
     QPushButton *saveRequestButton = nullptr;
+    QWidget *requestLinks = nullptr;
+
+    // The user name the proxy was last given, offered again when it asks again.
+    QString proxyUserName;
 
     // Drafts are kept once main() asks for it; the decision about them is made only once.
     bool draftsKept = false;

@@ -26,8 +26,11 @@ QFile *CzpOnlineSupportDialog::openSupportArchive()
     const SzpSupportArchive archive = writeSupportArchive(collectSupportFiles());
 
     QString problem;
+    QString detail;
     if (archive.path.isEmpty()) {
         problem = tr("Failed to find any log and preferences files!");
+        detail = tr("The tool looked in:") + QLatin1Char('\n')
+                 + editionFolders().join(QLatin1Char('\n'));
     } else {
         auto file = std::make_unique<QFile>(archive.path);
         if (!archive.written || !file->exists())
@@ -41,7 +44,7 @@ QFile *CzpOnlineSupportDialog::openSupportArchive()
     showAlert(nullptr,
               tr("Transfer error"),
               problem + QLatin1Char(' ') + tr(" Please contact our support staff."),
-              QString(),
+              detail,
               zpAlertIconPath(),
               false);
     return nullptr;

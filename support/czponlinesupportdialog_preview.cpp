@@ -4,10 +4,9 @@
 #include "support/zpinputvalidation.h"
 #include "transmit/zpfilecollection.h"
 #include "transmit/zprequestfile.h"
-#include "widgets/zpalert.h"
 #include "ui_czponlinesupportwidget.h"
+#include "widgets/zpalert.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -99,22 +98,10 @@ void CzpOnlineSupportDialog::initRequestLinks()
     // Enabled whenever "Send request" would find nothing to complain about.
     connectFormChanges(&CzpOnlineSupportDialog::updateSaveRequestEnabled);
 
-    // A message that needs the room gets it: the links step aside while it is shown, unless
-    // the keyboard is on one of them.
-    connect(statusBar, &QStatusBar::messageChanged, links, [this, links](const QString &message) {
-        const int spacing = ui->statusBarLayout->spacing();
-        const int linksWidth = links->sizeHint().width();
-        // Before the first show nothing is laid out yet: the line spans the dialog then.
-        const QMargins margins = ui->statusBarLayout->contentsMargins();
-        const int room = isVisible()
-                             ? statusBar->width() + (links->isHidden() ? 0 : linksWidth + spacing)
-                             : width() - margins.left() - margins.right();
-        // The status bar draws its message with a few pixels of margin on either side.
-        const int needed = statusBar->fontMetrics().horizontalAdvance(message) + 12;
-        const bool linkFocused = links->isAncestorOf(QApplication::focusWidget());
-        links->setHidden(!message.isEmpty() && needed > room - linksWidth - spacing
-                         && !linkFocused);
-    });
+    // The links stay in reach of the keyboard whatever the status line says (a long message is
+    // shortened there and readable whole as its tool tip); they step aside only while a request
+    // is sent, when the message and the progress need the line.
+    requestLinks = links;
 
     // Reached with Tab after the footer's buttons, before the chain comes round to the
     // language again.

@@ -306,8 +306,8 @@ void CzpOnlineSupportDialog::pasteScreenshot()
         if (hadImage) {
             if (path.isEmpty())
                 statusBar->showMessage(tr("Could not read dropped image file"), 5000);
-            else
-                slotImageFileDropped(QFileInfo(path));
+            else if (attachPicture(QFileInfo(path)))
+                statusBar->showMessage(tr("Own screenshot image pasted"), 2500);
             return;
         }
     }
@@ -361,6 +361,12 @@ void CzpOnlineSupportDialog::slotScreenshotTypeChanged(int index)
 
 void CzpOnlineSupportDialog::slotImageFileDropped(QFileInfo fileInfo)
 {
+    if (attachPicture(fileInfo))
+        statusBar->showMessage(tr("Own screenshot image file dropped"), 2500);
+}
+
+bool CzpOnlineSupportDialog::attachPicture(const QFileInfo &fileInfo)
+{
     droppedImage = QPixmap();
     droppedImageFile = fileInfo;
     const EzpPictureRead read = readPicture(fileInfo.filePath(), &droppedImage);
@@ -373,10 +379,11 @@ void CzpOnlineSupportDialog::slotImageFileDropped(QFileInfo fileInfo)
                                         "smaller image.")
                                    : tr("Could not read dropped image file"),
                                5000);
-        return;
+        return false;
     }
 
-    // Switching the choice clears the status line, so the switch comes before the message.
+    // Switching the choice clears the status line, so the switch comes before the caller's
+    // message.
     QComboBox *comboBox = ui->screenshotComboBox;
     if (comboBox->currentData().toInt() == OwnScreenshot)
         updateScreenshotArea();
@@ -384,9 +391,9 @@ void CzpOnlineSupportDialog::slotImageFileDropped(QFileInfo fileInfo)
         comboBox->setCurrentIndex(
             comboBox->findData(OwnScreenshot, Qt::UserRole, Qt::MatchExactly));
 
-    statusBar->showMessage(tr("Own screenshot image file dropped"), 2500);
     // The area reports no hovering right after a drop, so the hint comes on its own.
     QTimer::singleShot(2500, this, &CzpOnlineSupportDialog::slotIconAreaHovered);
+    return true;
 }
 
 void CzpOnlineSupportDialog::slotImageFileNotSupported(QString wrongSuffix,
@@ -414,7 +421,8 @@ void CzpOnlineSupportDialog::slotIconAreaClicked()
 
     hoverHintCount = 5;
     statusBar->showMessage(tr("Image will be shown soon in image viewer"), 2500);
-    openInImageViewer(path);
+    if (!openInImageViewer(path))
+        statusBar->showMessage(tr("No image viewer could be started for the screenshot."), 5000);
 
     // The viewer gets time to read its copy; without a context object the removal also runs
     // after the dialog is gone, as long as the event loop runs.
@@ -450,9 +458,9 @@ QString CzpOnlineSupportDialog::uniqueTempFilePath(const QString &baseName, cons
     return path;
 }
 
-void CzpOnlineSupportDialog::openInImageViewer(const QString &path)
+bool CzpOnlineSupportDialog::openInImageViewer(const QString &path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 const QPixmap *CzpOnlineSupportDialog::chosenScreenshot() const

@@ -1,11 +1,14 @@
+#include "base/czpapplication.h"
 #include "support/czponlinesupportdialog.h"
 #include "transmit/czpsupportupload.h"
 #include "transmit/zpservicerequest.h"
+#include "ui_czponlinesupportwidget.h"
 #include "widgets/czpproxyauthdialog.h"
 #include "widgets/zpalert.h"
-#include "ui_czponlinesupportwidget.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
@@ -17,6 +20,16 @@ namespace {
 
 // Progress is shown in thousandths so that archives beyond the int range still fit.
 constexpr int progressSteps = 1000;
+
+// The first line of a service's answer, as plain text and at most a short sentence long.
+QString answerExcerpt(const QString &answer)
+{
+    constexpr int longest = 200;
+    QString line = answer.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (line.size() > longest)
+        line = line.left(longest - 1) + QChar(0x2026);
+    return line.isEmpty() ? QStringLiteral("-") : line;
+}
 
 } // namespace
 
@@ -63,18 +76,22 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
     connect(upload,
             &CzpSupportUpload::signalCertificateQuestion,
             this,
-            [this, upload](const QList<QSslError> &errors) {
-                if (askCertificateQuestion(errors))
+            [this, upload](const QString &host,
+                           const QSslCertificate &certificate,
+                           const QList<QSslError> &errors) {
+                if (askCertificateQuestion(host, certificate, errors))
                     upload->ignoreCertificateErrors();
             });
     connect(upload,
             &CzpSupportUpload::signalProxyCredentialsRequired,
             this,
-            [this, upload](const QString &proxy) {
-                QString user;
+            [this, upload](const QString &proxy, bool again) {
+                QString user = proxyUserName;
                 QString password;
-                if (CzpProxyAuthDialog::ask(this, proxy, &user, &password))
+                if (CzpProxyAuthDialog::ask(this, proxy, again, &user, &password)) {
+                    proxyUserName = user;
                     upload->setProxyCredentials(user, password);
+                }
             });
 
     const SzpSupportForm form = readForm();
@@ -99,7 +116,18 @@ void CzpOnlineSupportDialog::showUploadProgress()
     }
     uploadProgressBar->setRange(0, progressSteps);
     uploadProgressBar->setValue(0);
+    // The message and the progress take the whole line while the request is under way.
+    if (requestLinks)
+        requestLinks->hide();
     uploadProgressBar->show();
+}
+
+void CzpOnlineSupportDialog::hideUploadProgress()
+{
+    if (uploadProgressBar)
+        uploadProgressBar->hide();
+    if (requestLinks)
+        requestLinks->show();
 }
 
 void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
@@ -111,8 +139,7 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
     // Posted once more within the attempt.
     if (!result)
         return;
-    if (uploadProgressBar)
-        uploadProgressBar->hide();
+    hideUploadProgress();
 
     if (result->delivered) {
         // The service's reference for the request, for the user to quote when asked.
@@ -134,9 +161,53 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
               tr("Failed to transfer data"),
               tr("Failed to transfer the required data.") + QLatin1Char('\n')
                   + tr("Please contact our support staff, if this error message shows up again."),
-              QString(),
+              failureDetail(*result) + QStringLiteral("\n\n")
+                  + tr("Your request is kept. Send it again later, or use \"Save request…\" and "
+                       "e-mail the saved file to our support staff."),
               zpAlertIconPath(),
               false);
+}
+
+QString CzpOnlineSupportDialog::failureDetail(const SzpUploadResult &result) const
+{
+    switch (result.failure) {
+    case EzpUploadFailure::None:
+        break;
+    case EzpUploadFailure::CertificateRefused:
+        return tr("You chose not to send over a connection whose certificate could not be "
+                  "verified.");
+    case EzpUploadFailure::ProxyQuestionCancelled:
+        return tr("You cancelled the proxy's question for a user name and password.");
+    case EzpUploadFailure::ProxyCredentialsRefused:
+        return tr("The proxy did not accept the user name and password.");
+    case EzpUploadFailure::ProxyUnreachable:
+        return tr("The proxy server could not be reached.");
+    case EzpUploadFailure::ServiceUnreachable:
+        return tr("The support service at %1 could not be reached: the connection was refused.")
+            .arg(result.host);
+    case EzpUploadFailure::HostNotFound:
+        return tr("The support service at %1 could not be reached: the name was not found.")
+            .arg(result.host);
+    case EzpUploadFailure::NoNetwork:
+        return tr("The support service at %1 could not be reached: there is no network "
+                  "connection.")
+            .arg(result.host);
+    case EzpUploadFailure::SecureConnectionFailed:
+        return tr("The secure connection to %1 was refused or abandoned.").arg(result.host);
+    case EzpUploadFailure::NoAnswerInTime:
+        return tr("No answer came from %1 within the time limit.").arg(result.host);
+    case EzpUploadFailure::ConnectionClosed:
+        return tr("The connection to %1 ended before the service answered.").arg(result.host);
+    case EzpUploadFailure::ServiceRefused:
+        return tr("The service refused the request (HTTP status %1): %2")
+            .arg(QString::number(result.httpStatus), answerExcerpt(result.answer));
+    case EzpUploadFailure::AnswerNotOk:
+        return tr("The service did not confirm the request. Its answer: %1")
+            .arg(answerExcerpt(result.answer));
+    case EzpUploadFailure::OtherNetworkError:
+        return tr("The connection to %1 failed: %2").arg(result.host, result.errorString);
+    }
+    return QString();
 }
 
 void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSslError> errors)
@@ -145,11 +216,31 @@ void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSs
         upload->handleSslErrors(reply, errors);
 }
 
-bool CzpOnlineSupportDialog::askCertificateQuestion(const QList<QSslError> &errors)
+bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
+                                                    const QSslCertificate &certificate,
+                                                    const QList<QSslError> &errors)
 {
     QString detail;
     for (const QSslError &error : errors)
         detail += QStringLiteral("%1\n").arg(error.errorString());
+    // What the user can compare with the fingerprint the service's operator gives.
+    detail += QLatin1Char('\n') + tr("Server: %1").arg(host);
+    if (!certificate.isNull()) {
+        const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
+        detail += QLatin1Char('\n')
+                  + tr("Certificate for: %1").arg(certificate.subjectDisplayName())
+                  + QLatin1Char('\n') + tr("Issued by: %1").arg(certificate.issuerDisplayName())
+                  + QLatin1Char('\n')
+                  + tr("Valid from %1 to %2")
+                        .arg(locale.toString(certificate.effectiveDate().toLocalTime(),
+                                             QLocale::ShortFormat),
+                             locale.toString(certificate.expiryDate().toLocalTime(),
+                                             QLocale::ShortFormat))
+                  + QLatin1Char('\n')
+                  + tr("SHA-256 fingerprint: %1")
+                        .arg(QString::fromLatin1(
+                            certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper()));
+    }
 
     const bool ignore = askIgnoreSslErrors(
         this,

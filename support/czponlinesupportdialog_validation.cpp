@@ -1,7 +1,7 @@
 #include "support/czponlinesupportdialog.h"
 #include "support/zpinputvalidation.h"
-#include "widgets/zpalert.h"
 #include "ui_czponlinesupportwidget.h"
+#include "widgets/zpalert.h"
 
 #include <QStatusBar>
 #include <QStringList>

@@ -51,6 +51,13 @@ QLineEdit *readOnlyLine(const QString &text, const QString &name, QWidget *paren
     return line;
 }
 
+QString plainToolTip(const QString &text)
+{
+    return text.isEmpty()
+               ? text
+               : QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
+}
+
 } // namespace
 
 CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &preview,
@@ -116,10 +123,17 @@ QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const SzpRequestPreview &
     total->setObjectName(QStringLiteral("previewTotal"));
     totalRow->addWidget(total, 1);
     openFolderButton = new QPushButton(tr("Open folder"), archiveBox);
+    // Says so when the desktop has no program that opens a folder; names come as plain text.
+    statusLabel = new QLabel(archiveBox);
+    statusLabel->setObjectName(QStringLiteral("previewStatusLabel"));
+    statusLabel->setTextFormat(Qt::PlainText);
+    statusLabel->setWordWrap(true);
+    statusLabel->hide();
     openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
     openFolderButton->setAutoDefault(false);
     totalRow->addWidget(openFolderButton);
     listColumn->addLayout(totalRow);
+    listColumn->addWidget(statusLabel);
 
     auto *thumbnail = new QLabel(archiveBox);
     thumbnail->setObjectName(QStringLiteral("previewThumbnail"));
@@ -167,7 +181,8 @@ QTreeWidget *CzpRequestPreviewDialog::createEntryList(const QList<SzpArchiveEntr
     for (const SzpArchiveEntry &entry : entries) {
         auto *item = new QTreeWidgetItem({entry.name, locale.formattedDataSize(entry.size)});
         item->setData(0, sourcePathRole, entry.sourcePath);
-        item->setToolTip(0, QDir::toNativeSeparators(entry.sourcePath));
+        // A tool tip is read as markup when it looks like some: a file's name must not be.
+        item->setToolTip(0, plainToolTip(QDir::toNativeSeparators(entry.sourcePath)));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
@@ -193,6 +208,12 @@ void CzpRequestPreviewDialog::updateOpenFolderButton()
 void CzpRequestPreviewDialog::openSelectedFolder()
 {
     const QString folder = selectedFolder();
-    if (!folder.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (folder.isEmpty())
+        return;
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    statusLabel->setText(
+        opened
+            ? QString()
+            : tr("No file manager could be started for %1.").arg(QDir::toNativeSeparators(folder)));
+    statusLabel->setVisible(!opened);
 }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QWidget;
@@ -36,4 +37,5 @@ private:
 
     QTreeWidget *entryList = nullptr;
     QPushButton *openFolderButton = nullptr;
+    QLabel *statusLabel = nullptr;
 };

@@ -177,6 +177,10 @@ public:
 
     QStringList texts;
     QStringList titles;
+    // The user name each question started with, and whether it said the last answer was
+    // refused.
+    QStringList userNames;
+    QList<bool> refusedShown;
     bool passwordHidden = true;
 
 private:
@@ -189,6 +193,10 @@ private:
         titles.append(dialog->windowTitle());
         texts.append(dialog->findChild<QLabel *>(QStringLiteral("proxyTextLabel"))->text());
         auto *password = dialog->findChild<QLineEdit *>(QStringLiteral("passwordLineEdit"));
+        auto *user = dialog->findChild<QLineEdit *>(QStringLiteral("userNameLineEdit"));
+        userNames.append(user->text());
+        refusedShown.append(
+            !dialog->findChild<QLabel *>(QStringLiteral("proxyRefusedLabel"))->isHidden());
         passwordHidden = passwordHidden && password->echoMode() == QLineEdit::Password;
         auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("proxyButtonBox"));
         const QString answer = m_answers.value(titles.size() - 1, cancelAnswer);
@@ -196,8 +204,8 @@ private:
             buttons->button(QDialogButtonBox::Cancel)->click();
             return;
         }
-        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("userNameLineEdit")),
-                         proxyUser);
+        if (user->text() != proxyUser)
+            QTest::keyClicks(user, proxyUser);
         QTest::keyClicks(password, answer);
         buttons->button(QDialogButtonBox::Ok)->click();
     }
@@ -320,6 +328,9 @@ void tst_Proxy::sendThroughProxy()
         QCOMPARE(proxyAnswerer.texts.at(i),
                  QStringLiteral("The proxy 127.0.0.1:%1 requires a user name and password.")
                      .arg(m_proxy->port()));
+        // A repeated question says why it comes again and keeps the user name given.
+        QCOMPARE(proxyAnswerer.refusedShown.at(i), i > 0);
+        QCOMPARE(proxyAnswerer.userNames.at(i), i > 0 ? proxyUser : QString());
     }
     QVERIFY(proxyAnswerer.passwordHidden);
     // Never written down: neither the proxy's log nor any file in the home holds the password.

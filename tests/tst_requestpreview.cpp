@@ -383,7 +383,7 @@ void tst_RequestPreview::saveRequestFollowsTheForm_data()
     QTest::addRow("empty subject") << "subjectLineEdit"
                                    << "" << false;
     QTest::addRow("blank subject") << "subjectLineEdit"
-                                   << " " << true;
+                                   << " " << false;
     QTest::addRow("invalid address") << "emailLineEdit"
                                      << "j.mueller@example" << false;
     QTest::addRow("confirmation differs in case") << "confirmEmailLineEdit"

@@ -8,6 +8,7 @@
 #include "tests/support/zptlstestserver.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -32,6 +33,9 @@ const QString failureText
                      "Please contact our support staff, if this error message shows up again.");
 const QString questionTitle = QStringLiteral("An SSL error occurred");
 const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
+const QString nextStep = QStringLiteral("Your request is kept. Send it again later, or use \"Save "
+                                        "request…\" and e-mail the saved file to our support "
+                                        "staff.");
 const QString abortButton = QStringLiteral("Abort");
 
 // The form as a user without a ticket number types it.
@@ -186,7 +190,7 @@ void tst_Sending::replyRules_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("refused"); // nothing listens on the port
     QTest::addColumn<bool>("delivered");
-    QTest::addColumn<QString>("detail"); // of the success alert
+    QTest::addColumn<QString>("detail"); // of the alert: the number, or the cause
 
     const QString none;
     QTest::addRow("OK") << 200 << QByteArray("OK") << false << true << none;
@@ -207,11 +211,32 @@ void tst_Sending::replyRules_data()
         << 200 << QByteArray("OK 4711 stored") << false << true << none;
     QTest::addRow("OK and a reference with markup")
         << 200 << QByteArray("OK <b>4711</b>") << false << true << none;
-    QTest::addRow("blank before OK") << 200 << QByteArray(" OK") << false << false << none;
-    QTest::addRow("lower case ok") << 200 << QByteArray("ok") << false << false << none;
-    QTest::addRow("empty body") << 200 << QByteArray() << false << false << none;
-    QTest::addRow("ERROR with status 200") << 200 << QByteArray("ERROR") << false << false << none;
-    QTest::addRow("connection refused") << 0 << QByteArray() << true << false << none;
+    const QString notConfirmed
+        = QStringLiteral("The service did not confirm the request. Its answer: %1");
+    QTest::addRow("blank before OK")
+        << 200 << QByteArray(" OK") << false << false << notConfirmed.arg(QStringLiteral("OK"));
+    QTest::addRow("lower case ok")
+        << 200 << QByteArray("ok") << false << false << notConfirmed.arg(QStringLiteral("ok"));
+    QTest::addRow("empty body") << 200 << QByteArray() << false << false
+                                << notConfirmed.arg(QStringLiteral("-"));
+    QTest::addRow("ERROR with status 200") << 200 << QByteArray("ERROR") << false << false
+                                           << notConfirmed.arg(QStringLiteral("ERROR"));
+    QTest::addRow("ERROR with status 422, first line only")
+        << 422 << QByteArray("ERROR invalid e-mail address\nsecond line") << false << false
+        << QStringLiteral("The service refused the request (HTTP status 422): ERROR invalid "
+                          "e-mail address");
+    QTest::addRow("markup in the answer")
+        << 500 << QByteArray("<img src=\"/dev/zero\"><b>down</b>") << false << false
+        << QStringLiteral("The service refused the request (HTTP status 500): <img "
+                          "src=\"/dev/zero\"><b>down</b>");
+    QTest::addRow("a very long answer")
+        << 503 << QByteArray(300, 'x') << false << false
+        << QStringLiteral("The service refused the request (HTTP status 503): ")
+               + QString(199, QLatin1Char('x')) + QChar(0x2026);
+    QTest::addRow("connection refused")
+        << 0 << QByteArray() << true << false
+        << QStringLiteral("The support service at %1 could not be reached: the connection was "
+                          "refused.");
 }
 
 void tst_Sending::replyRules()
@@ -223,8 +248,8 @@ void tst_Sending::replyRules()
     QFETCH(QString, detail);
 
     const ZpTrustTestCa trust(m_pki.caCertificate());
+    const QString host = m_server->hostAndPort();
     if (refused) {
-        const QString host = m_server->hostAndPort();
         m_server.reset();
         qputenv("SUPPORTCOURIER_SERVICE_HOST", host.toLatin1());
     } else {
@@ -251,7 +276,10 @@ void tst_Sending::replyRules()
     } else {
         QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
         QCOMPARE(alert.text, failureText);
-        QVERIFY(alert.detail.isEmpty());
+        // The cause first, then what to do next.
+        const QString cause = refused ? detail.arg(host) : detail;
+        QCOMPARE(alert.detail.section(QStringLiteral("\n\n"), 0, 0), cause);
+        QVERIFY2(alert.detail.endsWith(nextStep), qPrintable(alert.detail));
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(zpSendButton(dialog)->isEnabled());
@@ -309,7 +337,20 @@ void tst_Sending::certificateQuestion()
     QString expectedDetail;
     for (const QSslError &error : errors)
         expectedDetail += error.errorString() + QLatin1Char('\n');
-    QCOMPARE(question.detail, expectedDetail);
+    QVERIFY2(question.detail.startsWith(expectedDetail), qPrintable(question.detail));
+    // Then the host and the certificate, for the user to compare with what the service's
+    // operator gives: the SHA-256 fingerprint as colon-separated hex.
+    const QString fingerprint = QString::fromLatin1(
+        m_pki.serverCertificate().digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+    const QStringList certificateLines
+        = question.detail.mid(expectedDetail.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(certificateLines.value(0), QStringLiteral("Server: ") + m_server->hostAndPort());
+    QCOMPARE(certificateLines.value(1), QStringLiteral("Certificate for: localhost"));
+    QCOMPARE(certificateLines.value(2),
+             QStringLiteral("Issued by: ") + m_pki.caCertificate().subjectDisplayName());
+    QVERIFY2(certificateLines.value(3).startsWith(QStringLiteral("Valid from ")),
+             qPrintable(certificateLines.value(3)));
+    QCOMPARE(certificateLines.value(4), QStringLiteral("SHA-256 fingerprint: ") + fingerprint);
 
     const ZpModalAnswerer::Box alert = answerer.boxes.at(1);
     QVERIFY(progressBar(dialog)->isHidden());

@@ -6,6 +6,8 @@
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpsendfixture.h"
+#include "widgets/czpdroppableiconarea.h"
+#include "widgets/czpstatusbar.h"
 #include "zpscreenprobe.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -34,6 +37,7 @@ enum class EzpTrigger {
     InvalidTicket,
     Send,
     ResetPreferences,
+    ResetNothing,
     ClickWithScreenshot,
     ClickWithoutScreenshot,
     HoverOverScreenshot,
@@ -140,6 +144,9 @@ private Q_SLOTS:
 
     void displayTimes_data();
     void displayTimes();
+    void sendingMessageWhole_data();
+    void sendingMessageWhole();
+    void longMessageReadable();
 
 private:
     QTemporaryDir m_files; // the user's own files
@@ -191,6 +198,8 @@ void tst_StatusLine::displayTimes_data()
     // "Continue" with the reset dialog's preset choice, the Zephane preferences.
     QTest::addRow("reset result") << EzpTrigger::ResetPreferences
                                   << "Zephane preferences were deleted." << 5000;
+    QTest::addRow("reset with nothing to delete")
+        << EzpTrigger::ResetNothing << "No preferences were found; nothing was deleted." << 5000;
     QTest::addRow("viewer opens soon")
         << EzpTrigger::ClickWithScreenshot << "Image will be shown soon in image viewer" << 2500;
     QTest::addRow("nothing for the viewer")
@@ -267,7 +276,17 @@ void tst_StatusLine::displayTimes()
     case EzpTrigger::Send:
         zpSendButton(dialog)->click();
         break;
-    case EzpTrigger::ResetPreferences: {
+    case EzpTrigger::ResetPreferences:
+    case EzpTrigger::ResetNothing: {
+        const QString prefs = m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9/Prefs");
+        if (trigger == EzpTrigger::ResetPreferences) {
+            QVERIFY(QDir().mkpath(prefs));
+            QFile file(prefs + QStringLiteral("/Scanner.xml"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<prefs/>");
+        } else {
+            QVERIFY(QDir(prefs).removeRecursively());
+        }
         // The reset dialog runs its own loop; its "Continue" is pressed once it is up.
         bool answered = false;
         QTimer poll;
@@ -333,6 +352,96 @@ void tst_StatusLine::displayTimes()
     QCOMPARE(statusBar->currentMessage(), message);
     QCOMPARE(displayTime(statusBar), time);
     QVERIFY(answerer.boxes.isEmpty());
+}
+
+void tst_StatusLine::sendingMessageWhole_data()
+{
+    QTest::addColumn<int>("country");
+    const QLocale::Country countries[] = {QLocale::UnitedStates,
+                                          QLocale::Germany,
+                                          QLocale::France,
+                                          QLocale::Spain,
+                                          QLocale::Italy,
+                                          QLocale::Japan,
+                                          QLocale::SouthKorea,
+                                          QLocale::Portugal,
+                                          QLocale::Russia,
+                                          QLocale::China,
+                                          QLocale::Taiwan};
+    for (const QLocale::Country country : countries)
+        QTest::addRow("%s", qPrintable(QLocale::territoryToString(country))) << int(country);
+}
+
+// While a request is sent, its message is there in full beside the progress, in every
+// language the tool has a catalogue for; the links make room for both.
+void tst_StatusLine::sendingMessageWhole()
+{
+    QFETCH(int, country);
+
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    ZpModalAnswerer answerer;
+    m_server->setHoldReplies(true);
+    CzpOnlineSupportDialog *dialog = openDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    CzpApplicationSetup::translateQApp(QLocale::Country(country));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // A change of language empties the subject.
+    child<QLineEdit>(dialog, "subjectLineEdit")->setText(SzpTypedForm().subject);
+
+    zpSendButton(dialog)->click();
+    auto *statusBar = qobject_cast<CzpStatusBar *>(statusBarOf(dialog));
+    QVERIFY(statusBar);
+    auto *progress = dialog->findChild<QProgressBar *>(QStringLiteral("uploadProgressBar"));
+    QVERIFY(progress);
+    QTRY_VERIFY(progress->isVisible());
+    const QString message
+        = QCoreApplication::translate("CzpOnlineSupportDialog", "Sending support request ...");
+    QCOMPARE(statusBar->currentMessage(), message);
+    QCoreApplication::processEvents();
+    QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("requestLinksWidget"))->isHidden());
+    // Measured against the room the line leaves it beside the progress.
+    const int room = progress->geometry().left() - 8;
+    QVERIFY2(statusBar->fontMetrics().horizontalAdvance(message) <= room,
+             qPrintable(QStringLiteral("%1 px for %2 px")
+                            .arg(room)
+                            .arg(statusBar->fontMetrics().horizontalAdvance(message))));
+    QCOMPARE(statusBar->shownMessage(), message);
+
+    m_server->releaseHeldReplies();
+    // Loopback with the answer released: a few seconds at most on a busy machine.
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, 30000);
+    CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
+}
+
+// A message longer than its line is shortened there, readable whole as the line's tool tip and
+// accessible description, and the links stay where the keyboard reaches them.
+void tst_StatusLine::longMessageReadable()
+{
+    CzpOnlineSupportDialog *dialog = openDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *statusBar = qobject_cast<CzpStatusBar *>(statusBarOf(dialog));
+    QVERIFY(statusBar);
+    auto *area = child<CzpDroppableIconArea>(dialog, "screenshotArea");
+    // A name that would be markup if it were read as such.
+    Q_EMIT area->signalFileTypeNotSupported(QStringLiteral("<b>txt</b>"), supportedTypes());
+    const QString message = statusBar->currentMessage();
+    QVERIFY(message.startsWith(QStringLiteral("File type <b>txt</b> is not supported.")));
+    statusBar->repaint();
+
+    const QString shown = statusBar->shownMessage();
+    QVERIFY2(shown != message && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(statusBar->fontMetrics().horizontalAdvance(shown) < statusBar->width());
+    QCOMPARE(statusBar->accessibleDescription(), message);
+    QVERIFY2(statusBar->toolTip().contains(message.toHtmlEscaped()),
+             qPrintable(statusBar->toolTip()));
+
+    QWidget *links = dialog->findChild<QWidget *>(QStringLiteral("requestLinksWidget"));
+    QVERIFY(links->isVisible());
+    auto *previewLink = child<QPushButton>(dialog, "previewRequestButton");
+    child<QPushButton>(dialog, "resetPrefsButton")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), previewLink);
+    QCOMPARE(statusBar->currentMessage(), message);
 }
 
 int main(int argc, char *argv[])

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void initTestCase();
     void uploadEnds_data();
     void uploadEnds();
+    void unreachableService();
 
 private:
     ZpTestPki m_pki;
@@ -52,17 +54,23 @@ void tst_SupportUpload::uploadEnds_data()
     QTest::addColumn<bool>("delivered");
     QTest::addColumn<QString>("requestNumber");
     QTest::addColumn<int>("requestsReceived");
+    QTest::addColumn<EzpUploadFailure>("failure");
 
     QTest::addRow("filed, with a number")
         << EzpAnswer::Ignore << 200 << QByteArray("OK 20261213T101010Z-5ab3\n") << true
-        << QStringLiteral("20261213T101010Z-5ab3") << 1;
+        << QStringLiteral("20261213T101010Z-5ab3") << 1 << EzpUploadFailure::None;
     QTest::addRow("filed, trusted: nothing asked")
-        << EzpAnswer::NotAsked << 200 << QByteArray("OK") << true << QString() << 1;
+        << EzpAnswer::NotAsked << 200 << QByteArray("OK") << true << QString() << 1
+        << EzpUploadFailure::None;
     QTest::addRow("refused by the service")
         << EzpAnswer::Ignore << 422 << QByteArray("ERROR invalid e-mail address") << false
-        << QString() << 1;
+        << QString() << 1 << EzpUploadFailure::ServiceRefused;
+    QTest::addRow("answered, but not OK")
+        << EzpAnswer::Ignore << 200 << QByteArray("Maintenance until noon") << false << QString()
+        << 1 << EzpUploadFailure::AnswerNotOk;
     QTest::addRow("certificate refused by the user")
-        << EzpAnswer::Abort << 200 << QByteArray("OK 1") << false << QString() << 0;
+        << EzpAnswer::Abort << 200 << QByteArray("OK 1") << false << QString() << 0
+        << EzpUploadFailure::CertificateRefused;
 }
 
 void tst_SupportUpload::uploadEnds()
@@ -73,6 +81,7 @@ void tst_SupportUpload::uploadEnds()
     QFETCH(bool, delivered);
     QFETCH(QString, requestNumber);
     QFETCH(int, requestsReceived);
+    QFETCH(EzpUploadFailure, failure);
 
     std::optional<ZpTrustTestCa> trust;
     if (answer == EzpAnswer::NotAsked)
@@ -97,9 +106,14 @@ void tst_SupportUpload::uploadEnds()
     connect(upload,
             &CzpSupportUpload::signalCertificateQuestion,
             this,
-            [&](const QList<QSslError> &errors) {
+            [&](const QString &host,
+                const QSslCertificate &certificate,
+                const QList<QSslError> &errors) {
                 ++questions;
                 QVERIFY(!errors.isEmpty());
+                // Named so that the user can compare them with what the operator gives.
+                QCOMPARE(host, server.hostAndPort());
+                QCOMPARE(certificate, m_pki.serverCertificate());
                 if (answer == EzpAnswer::Ignore)
                     upload->ignoreCertificateErrors();
             });
@@ -124,6 +138,8 @@ void tst_SupportUpload::uploadEnds()
     QCOMPARE(result->delivered, delivered);
     QCOMPARE(result->requestNumber, requestNumber);
     QCOMPARE(result->endedByUser, answer == EzpAnswer::Abort);
+    QCOMPARE(result->failure, failure);
+    QCOMPARE(result->host, server.hostAndPort());
     QCOMPARE(result->httpStatus, requestsReceived > 0 ? status : 0);
     if (requestsReceived > 0)
         QCOMPARE(result->answer.toUtf8(), reply);
@@ -144,6 +160,36 @@ void tst_SupportUpload::uploadEnds()
     QCOMPARE(zpPartBody(parts.at(2).toObject()), fields.subject.toUtf8());
     QCOMPARE(zpPartBody(parts.at(3).toObject()), fields.problem.toUtf8());
     QCOMPARE(zpPartBody(parts.at(5).toObject()), archiveBytes);
+}
+
+void tst_SupportUpload::unreachableService()
+{
+    // A port nobody listens on: taken and given back at once.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+
+    auto *archive = new QFile(m_dir.filePath(QStringLiteral("unreachable.zip")));
+    QVERIFY(archive->open(QIODevice::WriteOnly));
+    archive->write("PK");
+    archive->close();
+    QVERIFY(archive->open(QIODevice::ReadOnly));
+
+    QNetworkAccessManager manager;
+    auto *upload = new CzpSupportUpload(&manager);
+    std::optional<SzpUploadResult> result;
+    connect(&manager, &QNetworkAccessManager::finished, this, [&](QNetworkReply *finished) {
+        result = upload->handleFinished(finished);
+    });
+    upload->post(QUrl(QStringLiteral("https://127.0.0.1:%1/zp-service/en.html").arg(port)),
+                 SzpSupportRequestFields{},
+                 archive);
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), networkTimeout);
+    QVERIFY(!result->delivered);
+    QCOMPARE(result->httpStatus, 0);
+    QCOMPARE(result->failure, EzpUploadFailure::ServiceUnreachable);
+    QCOMPARE(result->host, QStringLiteral("127.0.0.1:%1").arg(port));
 }
 
 QTEST_GUILESS_MAIN(tst_SupportUpload)

@@ -20,6 +20,7 @@ struct AlertSeen
     QString text;
     QString informativeText;
     Qt::TextFormat textFormat = Qt::AutoText;
+    Qt::TextFormat informativeFormat = Qt::AutoText;
     QString styleSheet;
     QSize iconSize;
     bool iconNull = true;
@@ -39,6 +40,8 @@ AlertSeen observeAlert(QMessageBox *box)
     seen.text = box->text();
     seen.informativeText = box->informativeText();
     seen.textFormat = box->textFormat();
+    if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        seen.informativeFormat = label->textFormat();
     seen.styleSheet = box->styleSheet();
     seen.iconNull = box->iconPixmap().isNull();
     seen.iconSize = (box->iconPixmap().deviceIndependentSize()).toSize();
@@ -177,24 +180,31 @@ void tst_ZpAlert::alertContents_data()
         << QStringLiteral("Transfer data not valid")
         << QStringLiteral("Please enter a subject.\nPlease enter a valid email address.")
         << QString() << false << QStringLiteral("SupportCourier - Transfer data not valid")
-        << Qt::AutoText;
+        << Qt::PlainText;
     QTest::addRow("archive problem")
         << QStringLiteral("Transfer error")
         << QStringLiteral("Could not write the archive.  Please contact our support staff.")
-        << QString() << false << QStringLiteral("SupportCourier - Transfer error") << Qt::AutoText;
+        << QString() << false << QStringLiteral("SupportCourier - Transfer error") << Qt::PlainText;
     QTest::addRow("with detail") << QStringLiteral("Failed to transfer data")
                                  << QStringLiteral("Failed to transfer the required data.")
                                  << QStringLiteral("Host unreachable") << false
                                  << QStringLiteral("SupportCourier - Failed to transfer data")
-                                 << Qt::AutoText;
+                                 << Qt::PlainText;
     QTest::addRow("rich text") << QStringLiteral("Data successfully transmitted")
                                << QStringLiteral("The <b>required</b> data") << QString() << true
                                << QStringLiteral("SupportCourier - Data successfully transmitted")
                                << Qt::RichText;
+    // Words from outside (a file's name, a server's answer) are shown as they are, never as
+    // markup: an image tag would otherwise make the box read a file.
+    QTest::addRow("markup in text and detail")
+        << QStringLiteral("Transfer error")
+        << QStringLiteral("<img src=\"/dev/zero\">.txt could not be read.")
+        << QStringLiteral("<b>ERROR</b> &amp; more") << false
+        << QStringLiteral("SupportCourier - Transfer error") << Qt::PlainText;
     // The title carries a place marker of its own: it must stay as given.
     QTest::addRow("marker in title")
         << QStringLiteral("100%1 done") << QStringLiteral("x") << QString() << false
-        << QStringLiteral("SupportCourier - 100%1 done") << Qt::AutoText;
+        << QStringLiteral("SupportCourier - 100%1 done") << Qt::PlainText;
 }
 
 void tst_ZpAlert::alertContents()
@@ -212,6 +222,8 @@ void tst_ZpAlert::alertContents()
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.informativeText, detail);
     QCOMPARE(seen.textFormat, expectedFormat);
+    if (!detail.isEmpty())
+        QCOMPARE(seen.informativeFormat, Qt::PlainText);
     QCOMPARE(seen.styleSheet,
              QStringLiteral("QPushButton {padding: 1px 5px 1px 5px; min-width: 60px} "
                             "QPushButton:hover {padding: 1px 5px 1px 5px; min-width: 60px}"));
@@ -371,7 +383,16 @@ void tst_ZpAlert::alertWithoutParentUsesDocumentPreview()
     mainWindow.hide();
 }
 
-enum class QuestionAnswer { ClickAccept, ClickReject, Escape, Return, CloseWindow };
+enum class QuestionAnswer {
+    ClickAcceptAtOnce,
+    ReturnAtOnce,
+    ClickAccept,
+    KeyboardAccept,
+    ClickReject,
+    Escape,
+    Return,
+    CloseWindow
+};
 
 void tst_ZpAlert::question_data()
 {
@@ -379,10 +400,15 @@ void tst_ZpAlert::question_data()
     QTest::addColumn<bool>("withParent");
     QTest::addColumn<bool>("result");
 
+    // Within the first second the accept button takes nothing: the click is lost, and the box
+    // is then closed with Escape.
+    QTest::addRow("accept clicked at once") << QuestionAnswer::ClickAcceptAtOnce << false << false;
+    QTest::addRow("Return at once") << QuestionAnswer::ReturnAtOnce << true << false;
     QTest::addRow("accept clicked") << QuestionAnswer::ClickAccept << false << true;
+    QTest::addRow("accept with Tab and Space") << QuestionAnswer::KeyboardAccept << true << true;
     QTest::addRow("reject clicked") << QuestionAnswer::ClickReject << false << false;
     QTest::addRow("Escape") << QuestionAnswer::Escape << false << false;
-    QTest::addRow("Return takes the default") << QuestionAnswer::Return << true << true;
+    QTest::addRow("Return takes the default, Abort") << QuestionAnswer::Return << true << false;
     QTest::addRow("window closed") << QuestionAnswer::CloseWindow << true << false;
 }
 
@@ -411,7 +437,10 @@ void tst_ZpAlert::question()
     QList<QMessageBox::ButtonRole> roles;
     QList<QSize> minimumSizes;
     QList<QSize> expectedMinimumSizes;
-    bool acceptIsDefault = false;
+    bool rejectIsDefault = false;
+    bool rejectIsEscape = false;
+    bool acceptEnabledAtFirst = true;
+    bool stillOpenAfterEarlyClick = false;
     Qt::WindowFlags flags;
     QString styleSheet;
     bool cursorSet = false;
@@ -445,10 +474,31 @@ void tst_ZpAlert::question()
         box->setStyleSheet(QString());
         for (QAbstractButton *button : buttons)
             expectedMinimumSizes.append(zpQuestionButtonMinimumSize(button->sizeHint()));
-        acceptIsDefault = box->defaultButton() == accept;
+        rejectIsDefault = box->defaultButton() == reject;
+        rejectIsEscape = box->escapeButton() == reject;
+        acceptEnabledAtFirst = accept->isEnabled();
+        const auto waitForAccept = [accept] {
+            QTRY_VERIFY_WITH_TIMEOUT(accept->isEnabled(), 3 * zpQuestionAcceptDelayMs);
+        };
         switch (answer) {
-        case QuestionAnswer::ClickAccept:
+        case QuestionAnswer::ClickAcceptAtOnce:
             QTest::mouseClick(accept, Qt::LeftButton);
+            QTest::qWait(50);
+            stillOpenAfterEarlyClick = box->isVisible();
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case QuestionAnswer::ReturnAtOnce:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case QuestionAnswer::ClickAccept:
+            waitForAccept();
+            QTest::mouseClick(accept, Qt::LeftButton);
+            break;
+        case QuestionAnswer::KeyboardAccept:
+            waitForAccept();
+            for (int i = 0; i < 3 && !accept->hasFocus(); ++i)
+                QTest::keyClick(box, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             break;
         case QuestionAnswer::ClickReject:
             QTest::mouseClick(reject, Qt::LeftButton);
@@ -457,6 +507,7 @@ void tst_ZpAlert::question()
             QTest::keyClick(box, Qt::Key_Escape);
             break;
         case QuestionAnswer::Return:
+            waitForAccept();
             QTest::keyClick(box, Qt::Key_Return);
             break;
         case QuestionAnswer::CloseWindow:
@@ -482,7 +533,11 @@ void tst_ZpAlert::question()
     QCOMPARE(buttonTexts, (QStringList{acceptText, rejectText}));
     QCOMPARE(roles,
              (QList<QMessageBox::ButtonRole>{QMessageBox::AcceptRole, QMessageBox::RejectRole}));
-    QVERIFY(acceptIsDefault);
+    QVERIFY(rejectIsDefault);
+    QVERIFY(rejectIsEscape);
+    QVERIFY(!acceptEnabledAtFirst);
+    if (answer == QuestionAnswer::ClickAcceptAtOnce)
+        QVERIFY(stillOpenAfterEarlyClick);
     QCOMPARE(minimumSizes, expectedMinimumSizes);
     QVERIFY(minimumSizes.first().width() > 70);
     QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));

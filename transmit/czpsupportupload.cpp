@@ -10,9 +10,22 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslConfiguration>
 
 #include <memory>
 #include <utility>
+
+namespace {
+
+QString hostOf(const QUrl &url)
+{
+    const int port = url.port();
+    const QString host = url.host(QUrl::FullyEncoded);
+    const QString shown = host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(host) : host;
+    return port < 0 ? shown : QStringLiteral("%1:%2").arg(shown).arg(port);
+}
+
+} // namespace
 
 CzpSupportUpload::CzpSupportUpload(QNetworkAccessManager *manager)
     : QObject(manager)
@@ -74,7 +87,10 @@ void CzpSupportUpload::handleSslErrors(QNetworkReply *reply, const QList<QSslErr
     const QPointer<CzpSupportUpload> self(this);
     const QPointer<QNetworkReply> alive(reply);
     m_ignoreCertificateErrors = false;
-    Q_EMIT signalCertificateQuestion(errors);
+    QSslCertificate certificate = reply->sslConfiguration().peerCertificate();
+    for (int i = 0; certificate.isNull() && i < errors.size(); ++i)
+        certificate = errors.at(i).certificate();
+    Q_EMIT signalCertificateQuestion(hostOf(reply->url()), certificate, errors);
     // The window that asked may have taken the manager, this upload and the reply with it.
     if (!self || !alive)
         return;
@@ -92,6 +108,7 @@ void CzpSupportUpload::handleSslErrors(QNetworkReply *reply, const QList<QSslErr
     }
     // The attempt ends at once, even when the toolkit would rather try a new connection; the
     // finished reply reports the failure.
+    m_userEnded = EzpUploadFailure::CertificateRefused;
     if (guard)
         guard->endAttempt();
 }
@@ -122,7 +139,8 @@ void CzpSupportUpload::answerProxyAuthentication(const QNetworkProxy &proxy,
     guard->pauseWatch();
     m_credentialsGiven = false;
     Q_EMIT signalProxyCredentialsRequired(
-        QStringLiteral("%1:%2").arg(proxy.hostName()).arg(proxy.port()));
+        QStringLiteral("%1:%2").arg(proxy.hostName()).arg(proxy.port()),
+        guard->proxyQuestions() > 1);
     if (!self)
         return;
     // Nothing of the answer stays here once it is handed on.
@@ -135,6 +153,7 @@ void CzpSupportUpload::answerProxyAuthentication(const QNetworkProxy &proxy,
         return;
     guard->resumeWatch();
     if (!given) {
+        m_userEnded = EzpUploadFailure::ProxyQuestionCancelled;
         guard->endAttempt();
         return;
     }
@@ -164,7 +183,60 @@ std::optional<SzpUploadResult> CzpSupportUpload::handleFinished(QNetworkReply *r
     result.networkError = reply->error();
     result.errorString = reply->errorString();
     result.endedByUser = guard && guard->isEnded();
+    result.host = hostOf(reply->url());
+    result.failure = failureOf(reply, result);
     return result;
+}
+
+EzpUploadFailure CzpSupportUpload::failureOf(QNetworkReply *reply,
+                                             const SzpUploadResult &result) const
+{
+    if (result.delivered)
+        return EzpUploadFailure::None;
+    if (result.endedByUser && m_userEnded != EzpUploadFailure::None)
+        return m_userEnded;
+    if (result.httpStatus == 407)
+        return EzpUploadFailure::ProxyCredentialsRefused;
+    if (result.httpStatus >= 200 && result.httpStatus < 300
+        && reply->operation() == QNetworkAccessManager::PostOperation)
+        return EzpUploadFailure::AnswerNotOk;
+    if (result.httpStatus > 0)
+        return EzpUploadFailure::ServiceRefused;
+
+    const CzpTransferGuard *guard = CzpTransferGuard::of(reply);
+    switch (result.networkError) {
+    case QNetworkReply::ConnectionRefusedError:
+        return EzpUploadFailure::ServiceUnreachable;
+    case QNetworkReply::HostNotFoundError:
+        return EzpUploadFailure::HostNotFound;
+    case QNetworkReply::TimeoutError:
+        return EzpUploadFailure::NoAnswerInTime;
+    case QNetworkReply::OperationCanceledError:
+        // Aborted by the guard: its watch or its deadline ran out.
+        return guard && guard->timedOut() ? EzpUploadFailure::NoAnswerInTime
+                                          : EzpUploadFailure::ConnectionClosed;
+    case QNetworkReply::RemoteHostClosedError:
+        return EzpUploadFailure::ConnectionClosed;
+    case QNetworkReply::SslHandshakeFailedError:
+        return EzpUploadFailure::SecureConnectionFailed;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return EzpUploadFailure::ProxyUnreachable;
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return EzpUploadFailure::ProxyCredentialsRefused;
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return EzpUploadFailure::NoNetwork;
+    case QNetworkReply::UnknownNetworkError:
+        // The toolkit ends a tunnel whose proxy refused the credentials this way.
+        if (guard && guard->proxyQuestions() > 0)
+            return EzpUploadFailure::ProxyCredentialsRefused;
+        return EzpUploadFailure::OtherNetworkError;
+    default:
+        return EzpUploadFailure::OtherNetworkError;
+    }
 }
 
 bool CzpSupportUpload::repostAfterProxyRefusal(QNetworkReply *reply)

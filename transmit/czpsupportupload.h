@@ -5,6 +5,7 @@
 #include <QList>
 #include <QNetworkReply>
 #include <QObject>
+#include <QSslCertificate>
 #include <QSslError>
 #include <QString>
 #include <QUrl>
@@ -19,6 +20,24 @@ class QNetworkProxy;
 class QNetworkRequest;
 
 class CzpTransferGuard;
+
+// Why an upload was not delivered, as far as the tool can tell.
+enum class EzpUploadFailure {
+    None,                    // delivered
+    CertificateRefused,      // the user chose not to go on over the unverified connection
+    ProxyQuestionCancelled,  // the user cancelled the proxy's question for credentials
+    ProxyCredentialsRefused, // the proxy did not accept the credentials
+    ProxyUnreachable,        // the proxy refused the connection, or its name was not found
+    ServiceUnreachable,      // the service refused the connection
+    HostNotFound,            // the service's name was not found
+    NoNetwork,               // no network to reach anything with
+    SecureConnectionFailed,  // the secure connection was refused or abandoned
+    NoAnswerInTime,          // nothing moved for the stall limit, or the answer took too long
+    ConnectionClosed,        // the connection ended before the service answered
+    ServiceRefused,          // the service answered with an error status
+    AnswerNotOk,             // the service answered, but not "OK"
+    OtherNetworkError,       // anything else the network layer reports (errorString)
+};
 
 // How one upload ended, as far as the tool can tell.
 struct SzpUploadResult
@@ -36,6 +55,9 @@ struct SzpUploadResult
     // The user ended the attempt ("Abort" on the certificate question, Cancel on the proxy
     // question).
     bool endedByUser = false;
+    EzpUploadFailure failure = EzpUploadFailure::None;
+    // "host" or "host:port" of the service.
+    QString host;
 };
 
 // One "Send request": posts the body, attaches a guard to every reply, posts once more when a
@@ -77,24 +99,31 @@ Q_SIGNALS:
     // A reply went out: the progress starts at nothing.
     void signalPosted();
     void signalUploadProgress(qint64 sent, qint64 total);
-    // The handshake waits for the answer: ignoreCertificateErrors() before returning, or
+    // The handshake with host ("host" or "host:port") waits for the answer: the certificate
+    // it presented and the errors found in it. ignoreCertificateErrors() before returning, or
     // nothing to abort the attempt.
-    void signalCertificateQuestion(const QList<QSslError> &errors);
-    // The proxy "host:port" asks for a user name and password: setProxyCredentials() before
-    // returning, or nothing to end the attempt.
-    void signalProxyCredentialsRequired(const QString &proxy);
+    void signalCertificateQuestion(const QString &host,
+                                   const QSslCertificate &certificate,
+                                   const QList<QSslError> &errors);
+    // The proxy "host:port" asks for a user name and password, again after refusing the ones
+    // given when again is true: setProxyCredentials() before returning, or nothing to end the
+    // attempt.
+    void signalProxyCredentialsRequired(const QString &proxy, bool again);
 
 private:
     void postReply(const QNetworkRequest &request,
                    QHttpMultiPart *body,
                    const CzpTransferGuard *earlier);
     bool repostAfterProxyRefusal(QNetworkReply *reply);
+    EzpUploadFailure failureOf(QNetworkReply *reply, const SzpUploadResult &result) const;
     void answerProxyAuthentication(const QNetworkProxy &proxy, QAuthenticator *authenticator);
 
     QNetworkAccessManager *m_manager;
     SzpSupportRequestFields m_fields;
     // The answers of the question being asked; cleared as soon as they are used.
     bool m_ignoreCertificateErrors = false;
+    // What the user ended the attempt with, if the user did.
+    EzpUploadFailure m_userEnded = EzpUploadFailure::None;
     bool m_credentialsGiven = false;
     QString m_proxyUser;
     QString m_proxyPassword;

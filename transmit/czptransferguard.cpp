@@ -82,7 +82,7 @@ CzpTransferGuard::CzpTransferGuard(QNetworkReply *reply)
     const auto progressMade = [this] { m_stallTimer->start(); };
     connect(reply, &QNetworkReply::uploadProgress, m_stallTimer, progressMade);
     connect(reply, &QNetworkReply::downloadProgress, m_stallTimer, progressMade);
-    connect(m_stallTimer, &QTimer::timeout, this, &CzpTransferGuard::abortReply);
+    connect(m_stallTimer, &QTimer::timeout, this, &CzpTransferGuard::timeOut);
     m_stallTimer->start();
 
     // A server that trickles its answer a byte at a time keeps the stall watch happy for
@@ -90,7 +90,7 @@ CzpTransferGuard::CzpTransferGuard(QNetworkReply *reply)
     m_answerTimer->setSingleShot(true);
     m_answerTimer->setTimerType(Qt::PreciseTimer);
     m_answerTimer->setInterval(stallLimit());
-    connect(m_answerTimer, &QTimer::timeout, this, &CzpTransferGuard::abortReply);
+    connect(m_answerTimer, &QTimer::timeout, this, &CzpTransferGuard::timeOut);
     connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
         if (total > 0 && sent >= total && !m_answerTimer->isActive())
             m_answerTimer->start();
@@ -188,6 +188,14 @@ void CzpTransferGuard::readReply()
     m_reply->skip(m_reply->bytesAvailable());
     m_overflow = true;
     QMetaObject::invokeMethod(this, &CzpTransferGuard::abortReply, Qt::QueuedConnection);
+}
+
+void CzpTransferGuard::timeOut()
+{
+    if (m_reply->isFinished())
+        return;
+    m_timedOut = true;
+    m_reply->abort();
 }
 
 void CzpTransferGuard::abortReply()

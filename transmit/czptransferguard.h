@@ -63,6 +63,8 @@ public:
     // is back in the event loop, and no further question is asked.
     void endAttempt();
     bool isEnded() const { return m_ended; }
+    // The watch or the answer deadline ran out and aborted the reply.
+    bool timedOut() const { return m_timedOut; }
 
     // Proxy credential questions: whether another one may be asked within the attempt (not
     // after the user ended it, at most proxyQuestionLimit), and counting the one being asked.
@@ -87,6 +89,7 @@ private:
 
     void readReply();
     void abortReply();
+    void timeOut();
 
     QNetworkReply *m_reply;
     QTimer *m_stallTimer;
@@ -94,6 +97,7 @@ private:
     QByteArray m_body;
     bool m_overflow = false;
     bool m_ended = false;
+    bool m_timedOut = false;
     int m_proxyQuestions = 0;
     // Error code and certificate digest of every error the user chose to ignore.
     QList<QPair<int, QByteArray>> m_accepted;

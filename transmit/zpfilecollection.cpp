@@ -70,6 +70,12 @@ QList<SzpFileGroup> collectEditionFiles()
             collectPreferenceFiles(vivid, vividPrefix)};
 }
 
+QStringList editionFolders()
+{
+    return {QDir::toNativeSeparators(userFolder() + editionDirectory(Standard, true)),
+            QDir::toNativeSeparators(userFolder() + editionDirectory(Vivid, true))};
+}
+
 QString screenshotGroupPrefix()
 {
     return standardPrefix();

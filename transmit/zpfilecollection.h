@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The log and preference files of one edition, found below the user's application-data
 // folder. editionFragment is an edition directory such as "/Halvern Rarodav/Zephane 9".
@@ -19,6 +20,9 @@ SzpFileGroup collectPreferenceFiles(const QString &editionFragment, const QStrin
 // "Zephane Vivid 9", then the preferences of each. Every group keeps its prefix and folder,
 // also when it is empty.
 QList<SzpFileGroup> collectEditionFiles();
+
+// The folders collectEditionFiles() looks in, one per edition, with the system's separators.
+QStringList editionFolders();
 
 // The prefix under which the screenshot travels, after the editions' groups.
 QString screenshotGroupPrefix();

@@ -13,7 +13,10 @@
 
 #include <memory>
 
-CzpProxyAuthDialog::CzpProxyAuthDialog(const QString &proxy, QWidget *parent)
+CzpProxyAuthDialog::CzpProxyAuthDialog(const QString &proxy,
+                                       bool refused,
+                                       const QString &userName,
+                                       QWidget *parent)
     : QDialog(parent)
     , m_userName(new QLineEdit(this))
     , m_password(new QLineEdit(this))
@@ -28,6 +31,12 @@ CzpProxyAuthDialog::CzpProxyAuthDialog(const QString &proxy, QWidget *parent)
     text->setObjectName(QStringLiteral("proxyTextLabel"));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
+
+    auto *refusedText = new QLabel(tr("The user name or password was not accepted."), this);
+    refusedText->setObjectName(QStringLiteral("proxyRefusedLabel"));
+    refusedText->setTextFormat(Qt::PlainText);
+    refusedText->setWordWrap(true);
+    refusedText->setVisible(refused);
 
     m_userName->setObjectName(QStringLiteral("userNameLineEdit"));
     m_password->setObjectName(QStringLiteral("passwordLineEdit"));
@@ -44,12 +53,26 @@ CzpProxyAuthDialog::CzpProxyAuthDialog(const QString &proxy, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(text);
+    layout->addWidget(refusedText);
     layout->addLayout(fields);
     layout->addWidget(buttons);
 
     setStyleSheet(QString::fromLatin1(zpAlertButtonStyleSheet));
     setCursor(zpCursor(1));
-    m_userName->setFocus(Qt::OtherFocusReason);
+
+    // Wide enough for the whole title in every language: the title bar adds its icon and
+    // buttons to the text.
+    constexpr int titleBarExtra = 160;
+    setMinimumWidth(qMax(minimumSizeHint().width(),
+                         fontMetrics().horizontalAdvance(windowTitle()) + titleBarExtra));
+
+    if (refused && !userName.isEmpty()) {
+        // The user name was probably right; the password is what to type again.
+        m_userName->setText(userName);
+        m_password->setFocus(Qt::OtherFocusReason);
+    } else {
+        m_userName->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 CzpProxyAuthDialog::~CzpProxyAuthDialog()
@@ -69,13 +92,11 @@ QString CzpProxyAuthDialog::password() const
     return m_password->text();
 }
 
-bool CzpProxyAuthDialog::ask(QWidget *parent,
-                             const QString &proxy,
-                             QString *user,
-                             QString *password)
+bool CzpProxyAuthDialog::ask(
+    QWidget *parent, const QString &proxy, bool refused, QString *user, QString *password)
 {
     // On the heap, because the parent may go away while the dialog runs and take it along.
-    auto dialog = std::make_unique<CzpProxyAuthDialog>(proxy, parent);
+    auto dialog = std::make_unique<CzpProxyAuthDialog>(proxy, refused, *user, parent);
     const QPointer<CzpProxyAuthDialog> guard(dialog.get());
     const int result = dialog->exec();
     if (!guard) {

@@ -13,15 +13,22 @@ class CzpProxyAuthDialog final : public QDialog
     Q_DISABLE_COPY_MOVE(CzpProxyAuthDialog)
 
 public:
-    // proxy: "host:port" as the user knows it from the system settings.
-    explicit CzpProxyAuthDialog(const QString &proxy, QWidget *parent = nullptr);
+    // proxy: "host:port" as the user knows it from the system settings. refused: the proxy did
+    // not accept the credentials of the last question; userName: the one given then.
+    explicit CzpProxyAuthDialog(const QString &proxy,
+                                bool refused = false,
+                                const QString &userName = QString(),
+                                QWidget *parent = nullptr);
     ~CzpProxyAuthDialog() override;
 
     QString userName() const;
     QString password() const;
 
     // Runs the dialog modally; true with user and password filled in when the user chose OK.
-    static bool ask(QWidget *parent, const QString &proxy, QString *user, QString *password);
+    // With refused, the dialog says that the last answer was not accepted and starts with the
+    // user name *user.
+    static bool
+    ask(QWidget *parent, const QString &proxy, bool refused, QString *user, QString *password);
 
 private:
     QLineEdit *m_userName;

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -44,6 +46,15 @@ protected:
 private:
     QPointer<QWidget> m_placeOn;
 };
+
+// The informative text of a message box is read as markup when it looks like some; a
+// certificate's or a server's words must not be.
+void setPlainInformativeText(QMessageBox *box, const QString &text)
+{
+    box->setInformativeText(text);
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+}
 
 QString styleSheetText()
 {
@@ -86,10 +97,11 @@ void showAlert(QWidget *parent,
     auto box = std::make_unique<CzpPlacedMessageBox>(parent);
     const QPointer<QMessageBox> guard(box.get());
     box->setWindowTitle(zpAlertWindowTitle(title));
-    box->setTextFormat(richText ? Qt::RichText : Qt::AutoText);
+    // Texts that carry outside words (file names, a server's answer) are never read as markup.
+    box->setTextFormat(richText ? Qt::RichText : Qt::PlainText);
     box->setText(text);
     if (!detail.isEmpty())
-        box->setInformativeText(detail);
+        setPlainInformativeText(box.get(), detail);
     box->setStyleSheet(styleSheetText());
     box->setIconPixmap(QIcon(iconPath).pixmap(QSize(80, 80), QIcon::Normal, QIcon::Off));
     if (parent) {
@@ -116,14 +128,16 @@ bool askIgnoreSslErrors(QWidget *parent,
     const QPointer<QMessageBox> guard(box.get());
 
     box->setWindowTitle(zpAlertWindowTitle(title));
+    box->setTextFormat(Qt::PlainText);
     box->setText(text);
     if (!detail.isEmpty())
-        box->setInformativeText(detail);
+        setPlainInformativeText(box.get(), detail);
     box->setIcon(QMessageBox::Warning);
 
     QPushButton *acceptButton = box->addButton(acceptText, QMessageBox::AcceptRole);
     QPushButton *rejectButton = box->addButton(rejectText, QMessageBox::RejectRole);
-    box->setDefaultButton(acceptButton);
+    box->setDefaultButton(rejectButton);
+    box->setEscapeButton(rejectButton);
     const QSize acceptMinimum = zpQuestionButtonMinimumSize(acceptButton->sizeHint());
     const QSize rejectMinimum = zpQuestionButtonMinimumSize(rejectButton->sizeHint());
     acceptButton->setMinimumSize(acceptMinimum);
@@ -141,6 +155,10 @@ bool askIgnoreSslErrors(QWidget *parent,
     acceptButton->setMinimumSize(acceptMinimum);
     rejectButton->setMinimumSize(rejectMinimum);
 
+    // The way browsers guard such a button: it comes alive a moment after the box appears.
+    acceptButton->setEnabled(false);
+    QTimer::singleShot(
+        zpQuestionAcceptDelayMs, acceptButton, [acceptButton] { acceptButton->setEnabled(true); });
     box->exec();
     if (!guard) {
         (void)box.release();

@@ -27,12 +27,17 @@ void showAlert(QWidget *parent,
                bool richText);
 
 // True exactly when the accept button was clicked; Escape or closing the window answer false.
+// The reject button is the default and the Escape button, and the accept button takes no click
+// or key during the first zpQuestionAcceptDelayMs after the box is shown: a Return or a click
+// meant for the window below cannot answer the question by accident.
 bool askIgnoreSslErrors(QWidget *parent,
                         const QString &title,
                         const QString &text,
                         const QString &detail,
                         const QString &acceptText,
                         const QString &rejectText);
+
+constexpr int zpQuestionAcceptDelayMs = 1000;
 
 // The document preview of a family application's main window when this code runs beside one,
 // otherwise null.

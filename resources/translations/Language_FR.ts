@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+261"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+361"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Veuillez décrire brièvement votre problème, puis cliquer sur «&#xa0;Envoyer&#xa0;».</translation>
     </message>
@@ -35,47 +35,47 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+30"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+32"/>
         <source>Screenshot</source>
         <translation>Capture d&apos;écran</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-247"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Adresse e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Confirm email address</source>
         <translation>Confirmer l&apos;adresse e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Ticket number</source>
         <translation>Numéro de ticket</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Subject</source>
         <translation>Objet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Problem description</source>
         <translation>Description du problème</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+230"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Veuillez décrire la situation étape par étape, aussi brièvement que possible.</translation>
     </message>
@@ -121,7 +121,12 @@
         <translation>Images (%1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+27"/>
+        <source>Own screenshot image pasted</source>
+        <translation>Votre image a été collée</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The clipboard holds no image.</source>
         <translation>Le presse-papiers ne contient aucune image.</translation>
     </message>
@@ -136,12 +141,12 @@
         <translation>Aucune image disponible</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-222"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-313"/>
         <source>Could not take application screenshot</source>
         <translation>Impossible de réaliser la capture automatique</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+83"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+90"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>L&apos;image va s&apos;ouvrir dans la visionneuse d&apos;images</translation>
     </message>
@@ -151,13 +156,18 @@
         <translation>Aucune capture d&apos;écran à afficher dans la visionneuse</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+7"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>Aucune visionneuse d'images n'a pu être lancée pour la capture d'écran.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>Cliquez sur la capture d&apos;écran pour l&apos;ouvrir dans la visionneuse d&apos;images.</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+66"/>
+        <location line="-133"/>
+        <location line="+72"/>
         <source>Could not read dropped image file</source>
         <translation>Impossible de lire le fichier image déposé</translation>
     </message>
@@ -167,17 +177,17 @@
         <translation>L&apos;image est trop grande pour être jointe. Veuillez utiliser une image plus petite.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-13"/>
         <source>Own screenshot image file dropped</source>
         <translation>Votre fichier image a été ajouté</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+38"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Le type de fichier %1 n&apos;est pas pris en charge. Utilisez uniquement&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
         <source>The email address is not valid!</source>
         <translation>L&apos;adresse e-mail n&apos;est pas valide&#xa0;!</translation>
     </message>
@@ -232,12 +242,17 @@
         <translation>Données non valides</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+30"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Aucun fichier journal ni fichier de préférences n&apos;a été trouvé&#xa0;!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>The tool looked in:</source>
+        <translation>Emplacements examinés :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>Impossible de compresser les journaux et les fichiers de préférences dans une archive ZIP.</translation>
     </message>
@@ -257,17 +272,17 @@
         <translation> Veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+46"/>
         <source>Sending support request ...</source>
         <translation>Envoi de la demande d&apos;assistance...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+62"/>
         <source>Upload progress</source>
         <translation>Progression de l&apos;envoi</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source>Data successfully transmitted</source>
         <translation>Données transmises avec succès</translation>
     </message>
@@ -277,7 +292,7 @@
         <translation>Les données requises ont été transmises avec succès.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your request number is %1.</source>
         <translation>Votre numéro de demande est %1.</translation>
     </message>
@@ -297,7 +312,102 @@
         <translation>Si ce message d&apos;erreur s&apos;affiche de nouveau, veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
+        <translation>Votre demande est conservée. Renvoyez-la plus tard, ou utilisez &quot;Enregistrer la demande…&quot; et envoyez le fichier enregistré par e-mail à notre équipe d&apos;assistance.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You chose not to send over a connection whose certificate could not be verified.</source>
+        <translation>Vous avez choisi de ne pas envoyer par une connexion dont le certificat n&apos;a pas pu être vérifié.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You cancelled the proxy&apos;s question for a user name and password.</source>
+        <translation>Vous avez annulé la demande de nom d&apos;utilisateur et de mot de passe du proxy.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy did not accept the user name and password.</source>
+        <translation>Le proxy n&apos;a pas accepté le nom d&apos;utilisateur et le mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server could not be reached.</source>
+        <translation>Le serveur proxy est injoignable.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The support service at %1 could not be reached: the connection was refused.</source>
+        <translation>Le service d&apos;assistance à l&apos;adresse %1 est injoignable : la connexion a été refusée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The support service at %1 could not be reached: the name was not found.</source>
+        <translation>Le service d&apos;assistance à l&apos;adresse %1 est injoignable : le nom est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The support service at %1 could not be reached: there is no network connection.</source>
+        <translation>Le service d&apos;assistance à l&apos;adresse %1 est injoignable : aucune connexion réseau.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The secure connection to %1 was refused or abandoned.</source>
+        <translation>La connexion sécurisée à %1 a été refusée ou interrompue.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No answer came from %1 within the time limit.</source>
+        <translation>Aucune réponse de %1 dans le délai imparti.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to %1 ended before the service answered.</source>
+        <translation>La connexion à %1 s&apos;est terminée avant la réponse du service.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service refused the request (HTTP status %1): %2</source>
+        <translation>Le service a refusé la demande (statut HTTP %1) : %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service did not confirm the request. Its answer: %1</source>
+        <translation>Le service n&apos;a pas confirmé la demande. Sa réponse : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The connection to %1 failed: %2</source>
+        <translation>La connexion à %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Server: %1</source>
+        <translation>Serveur : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Certificate for: %1</source>
+        <translation>Certificat pour : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Issued by: %1</source>
+        <translation>Émis par : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid from %1 to %2</source>
+        <translation>Valide du %1 au %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SHA-256 fingerprint: %1</source>
+        <translation>Empreinte SHA-256 : %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>An SSL error occurred</source>
         <translation>Une erreur SSL s&apos;est produite</translation>
     </message>
@@ -317,12 +427,12 @@
         <translation>Abandonner</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+125"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+81"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Votre demande non envoyée du %1 a été restaurée.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+154"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+118"/>
         <source>What will be sent?</source>
         <translation>Qu’est-ce qui sera envoyé ?</translation>
     </message>
@@ -333,17 +443,17 @@
     </message>
     <message>
         <location line="+28"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Save request</source>
         <translation>Enregistrer la demande</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>Zip archives (*.zip)</source>
         <translation>Archives ZIP (*.zip)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The request could not be saved to %1.</source>
         <translation>La demande n’a pas pu être enregistrée dans %1.</translation>
     </message>
@@ -420,9 +530,14 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+37"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+39"/>
         <source>No preferences were deleted.</source>
         <translation>Aucune préférence n&apos;a été supprimée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No preferences were found; nothing was deleted.</source>
+        <translation>Aucune préférence n&apos;a été trouvée ; rien n&apos;a été supprimé.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -486,7 +601,7 @@
 <context>
     <name>CzpProxyAuthDialog</name>
     <message>
-        <location filename="../../transmit/czpproxyauthdialog.cpp" line="+22"/>
+        <location filename="../../widgets/czpproxyauthdialog.cpp" line="+25"/>
         <source>Proxy authentication</source>
         <translation>Authentification du proxy</translation>
     </message>
@@ -496,7 +611,12 @@
         <translation>Le proxy %1 exige un nom d&apos;utilisateur et un mot de passe.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>The user name or password was not accepted.</source>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe n&apos;a pas été accepté.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>User name:</source>
         <translation>Nom d&apos;utilisateur :</translation>
     </message>
@@ -509,12 +629,12 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+28"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+35"/>
         <source>What will be sent?</source>
         <translation>Qu’est-ce qui sera envoyé ?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>Request</source>
         <translation>Demande</translation>
     </message>
@@ -525,8 +645,8 @@
         <translation>Adresse du service</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+5"/>
+        <location line="+23"/>
+        <location line="+62"/>
         <source>Archive entries</source>
         <translation>Entrées de l’archive</translation>
     </message>
@@ -541,7 +661,12 @@
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+39"/>
+        <source>No file manager could be started for %1.</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu être lancé pour %1.</translation>
+    </message>
+    <message>
+        <location line="-98"/>
         <source>%1 entries, %2 in all</source>
         <translation>%1 entrées, %2 au total</translation>
     </message>

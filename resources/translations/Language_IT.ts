@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+261"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+361"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descrivere brevemente il problema e fare clic su «Invia richiesta».</translation>
     </message>
@@ -35,47 +35,47 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+30"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+32"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-247"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Indirizzo e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Confirm email address</source>
         <translation>Conferma indirizzo e-mail</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Ticket number</source>
         <translation>Numero di ticket</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Subject</source>
         <translation>Oggetto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Problem description</source>
         <translation>Descrizione del problema</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+230"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Descrivere la situazione passo dopo passo, nel modo più conciso possibile.</translation>
     </message>
@@ -113,7 +113,7 @@
     <message>
         <location line="+64"/>
         <source>Choose a screenshot</source>
-        <translation>Scegli uno screenshot</translation>
+        <translation>Scegliere uno screenshot</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -121,7 +121,12 @@
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+27"/>
+        <source>Own screenshot image pasted</source>
+        <translation>Immagine personale incollata</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The clipboard holds no image.</source>
         <translation>Gli appunti non contengono alcuna immagine.</translation>
     </message>
@@ -136,12 +141,12 @@
         <translation>Nessuna immagine disponibile</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-222"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-313"/>
         <source>Could not take application screenshot</source>
         <translation>Impossibile acquisire lo screenshot automatico</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+83"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+90"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>L&apos;immagine verrà aperta a breve nel visualizzatore di immagini</translation>
     </message>
@@ -151,33 +156,38 @@
         <translation>Nessuno screenshot da aprire nel visualizzatore di immagini</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+7"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>Non è stato possibile avviare un visualizzatore di immagini per la schermata.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>Fare clic sullo screenshot per aprirlo nel visualizzatore di immagini.</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+66"/>
+        <location line="-133"/>
+        <location line="+72"/>
         <source>Could not read dropped image file</source>
         <translation>Impossibile leggere il file immagine trascinato</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
-        <translation>L&apos;immagine è troppo grande per essere allegata. Usa un&apos;immagine più piccola.</translation>
+        <translation>L&apos;immagine è troppo grande per essere allegata. Usare un&apos;immagine più piccola.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-13"/>
         <source>Own screenshot image file dropped</source>
         <translation>File immagine personale aggiunto</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+38"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Il tipo di file %1 non è supportato. Usare solo: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
         <source>The email address is not valid!</source>
         <translation>L&apos;indirizzo e-mail non è valido.</translation>
     </message>
@@ -232,12 +242,17 @@
         <translation>Dati non validi</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+30"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Impossibile trovare file di log o delle preferenze.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>The tool looked in:</source>
+        <translation>Cartelle esaminate:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>Impossibile comprimere i file di log e delle preferenze in un archivio ZIP.</translation>
     </message>
@@ -257,17 +272,17 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+46"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+62"/>
         <source>Upload progress</source>
         <translation>Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source>Data successfully transmitted</source>
         <translation>Dati trasmessi correttamente</translation>
     </message>
@@ -277,9 +292,9 @@
         <translation>I dati richiesti sono stati trasmessi correttamente.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your request number is %1.</source>
-        <translation>Il numero della sua richiesta è %1.</translation>
+        <translation>Il numero della richiesta è %1.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -297,7 +312,102 @@
         <translation>Se il messaggio di errore si ripresenta, contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
+        <translation>La richiesta viene conservata. Inviarla di nuovo più tardi, oppure usare &quot;Salva richiesta…&quot; e inviare il file salvato per e-mail al nostro servizio di assistenza.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You chose not to send over a connection whose certificate could not be verified.</source>
+        <translation>Si è scelto di non inviare tramite una connessione il cui certificato non è stato possibile verificare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You cancelled the proxy&apos;s question for a user name and password.</source>
+        <translation>La richiesta di nome utente e password del proxy è stata annullata.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy did not accept the user name and password.</source>
+        <translation>Il proxy non ha accettato il nome utente e la password.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server could not be reached.</source>
+        <translation>Impossibile raggiungere il server proxy.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The support service at %1 could not be reached: the connection was refused.</source>
+        <translation>Impossibile raggiungere il servizio di assistenza all&apos;indirizzo %1: la connessione è stata rifiutata.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The support service at %1 could not be reached: the name was not found.</source>
+        <translation>Impossibile raggiungere il servizio di assistenza all&apos;indirizzo %1: il nome non è stato trovato.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The support service at %1 could not be reached: there is no network connection.</source>
+        <translation>Impossibile raggiungere il servizio di assistenza all&apos;indirizzo %1: nessuna connessione di rete.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The secure connection to %1 was refused or abandoned.</source>
+        <translation>La connessione sicura a %1 è stata rifiutata o interrotta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No answer came from %1 within the time limit.</source>
+        <translation>Nessuna risposta da %1 entro il tempo limite.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to %1 ended before the service answered.</source>
+        <translation>La connessione a %1 si è chiusa prima che il servizio rispondesse.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service refused the request (HTTP status %1): %2</source>
+        <translation>Il servizio ha rifiutato la richiesta (stato HTTP %1): %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service did not confirm the request. Its answer: %1</source>
+        <translation>Il servizio non ha confermato la richiesta. Risposta: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The connection to %1 failed: %2</source>
+        <translation>La connessione a %1 non è riuscita: %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Certificate for: %1</source>
+        <translation>Certificato per: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Issued by: %1</source>
+        <translation>Rilasciato da: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid from %1 to %2</source>
+        <translation>Valido dal %1 al %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SHA-256 fingerprint: %1</source>
+        <translation>Impronta digitale SHA-256: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>An SSL error occurred</source>
         <translation>Si è verificato un errore SSL</translation>
     </message>
@@ -317,12 +427,12 @@
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+125"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+81"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>La richiesta non inviata del %1 è stata ripristinata.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+154"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+118"/>
         <source>What will be sent?</source>
         <translation>Cosa verrà inviato?</translation>
     </message>
@@ -333,17 +443,17 @@
     </message>
     <message>
         <location line="+28"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Save request</source>
         <translation>Salva richiesta</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>Zip archives (*.zip)</source>
         <translation>Archivi ZIP (*.zip)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The request could not be saved to %1.</source>
         <translation>Impossibile salvare la richiesta in %1.</translation>
     </message>
@@ -420,9 +530,14 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+37"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+39"/>
         <source>No preferences were deleted.</source>
         <translation>Non è stata eliminata alcuna preferenza.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No preferences were found; nothing was deleted.</source>
+        <translation>Non è stata trovata alcuna preferenza; non è stato eliminato nulla.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -486,7 +601,7 @@
 <context>
     <name>CzpProxyAuthDialog</name>
     <message>
-        <location filename="../../transmit/czpproxyauthdialog.cpp" line="+22"/>
+        <location filename="../../widgets/czpproxyauthdialog.cpp" line="+25"/>
         <source>Proxy authentication</source>
         <translation>Autenticazione proxy</translation>
     </message>
@@ -496,7 +611,12 @@
         <translation>Il proxy %1 richiede un nome utente e una password.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>The user name or password was not accepted.</source>
+        <translation>Il nome utente o la password non sono stati accettati.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>User name:</source>
         <translation>Nome utente:</translation>
     </message>
@@ -509,12 +629,12 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+28"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+35"/>
         <source>What will be sent?</source>
         <translation>Cosa verrà inviato?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>Request</source>
         <translation>Richiesta</translation>
     </message>
@@ -525,8 +645,8 @@
         <translation>Indirizzo del servizio</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+5"/>
+        <location line="+23"/>
+        <location line="+62"/>
         <source>Archive entries</source>
         <translation>Voci dell’archivio</translation>
     </message>
@@ -541,7 +661,12 @@
         <translation>Dimensione</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+39"/>
+        <source>No file manager could be started for %1.</source>
+        <translation>Non è stato possibile avviare un gestore di file per %1.</translation>
+    </message>
+    <message>
+        <location line="-98"/>
         <source>%1 entries, %2 in all</source>
         <translation>%1 voci, %2 in totale</translation>
     </message>

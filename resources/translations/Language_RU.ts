@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+261"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+361"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Кратко опишите вашу проблему и нажмите «Отправить запрос».</translation>
     </message>
@@ -35,47 +35,47 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+30"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+32"/>
         <source>Screenshot</source>
         <translation>Снимок экрана</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-247"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Адрес электронной почты</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Confirm email address</source>
         <translation>Подтверждение адреса электронной почты</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Ticket number</source>
         <translation>Номер заявки</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Subject</source>
         <translation>Тема</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Problem description</source>
         <translation>Описание проблемы</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+230"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Опишите ситуацию по шагам, как можно короче.</translation>
     </message>
@@ -121,7 +121,12 @@
         <translation>Изображения (%1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+27"/>
+        <source>Own screenshot image pasted</source>
+        <translation>Ваше изображение вставлено</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The clipboard holds no image.</source>
         <translation>В буфере обмена нет изображения.</translation>
     </message>
@@ -136,12 +141,12 @@
         <translation>Изображение недоступно</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-222"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-313"/>
         <source>Could not take application screenshot</source>
         <translation>Не удалось сделать автоматический снимок экрана</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+83"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+90"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>Изображение скоро откроется в программе просмотра</translation>
     </message>
@@ -151,13 +156,18 @@
         <translation>Нет снимка экрана для просмотра</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+7"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>Не удалось запустить программу просмотра изображений для снимка экрана.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>Щёлкните снимок экрана, чтобы открыть его в программе просмотра.</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+66"/>
+        <location line="-133"/>
+        <location line="+72"/>
         <source>Could not read dropped image file</source>
         <translation>Не удалось прочитать файл изображения</translation>
     </message>
@@ -167,17 +177,17 @@
         <translation>Изображение слишком велико для вложения. Используйте изображение меньшего размера.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-13"/>
         <source>Own screenshot image file dropped</source>
         <translation>Ваш файл изображения добавлен</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+38"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Тип файла %1 не поддерживается. Допустимые типы: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
         <source>The email address is not valid!</source>
         <translation>Недопустимый адрес электронной почты!</translation>
     </message>
@@ -232,12 +242,17 @@
         <translation>Недопустимые данные</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+30"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Не найдено ни одного файла журнала или настроек!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>The tool looked in:</source>
+        <translation>Поиск выполнялся в папках:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>Не удалось упаковать журналы и файлы настроек в ZIP-архив.</translation>
     </message>
@@ -257,17 +272,17 @@
         <translation> Обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+46"/>
         <source>Sending support request ...</source>
         <translation>Отправка запроса в службу поддержки...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+62"/>
         <source>Upload progress</source>
         <translation>Ход отправки</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source>Data successfully transmitted</source>
         <translation>Данные успешно переданы</translation>
     </message>
@@ -277,7 +292,7 @@
         <translation>Необходимые данные успешно переданы.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your request number is %1.</source>
         <translation>Номер вашего запроса: %1.</translation>
     </message>
@@ -297,7 +312,102 @@
         <translation>Если это сообщение об ошибке появится снова, обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
+        <translation>Ваш запрос сохранён. Отправьте его позже ещё раз или воспользуйтесь командой &quot;Сохранить запрос…&quot; и отправьте сохранённый файл по электронной почте в нашу службу поддержки.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You chose not to send over a connection whose certificate could not be verified.</source>
+        <translation>Вы решили не отправлять данные через соединение, сертификат которого не удалось проверить.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You cancelled the proxy&apos;s question for a user name and password.</source>
+        <translation>Вы отменили запрос прокси-сервера на имя пользователя и пароль.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy did not accept the user name and password.</source>
+        <translation>Прокси-сервер не принял имя пользователя и пароль.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server could not be reached.</source>
+        <translation>Не удалось связаться с прокси-сервером.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The support service at %1 could not be reached: the connection was refused.</source>
+        <translation>Не удалось связаться со службой поддержки по адресу %1: соединение отклонено.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The support service at %1 could not be reached: the name was not found.</source>
+        <translation>Не удалось связаться со службой поддержки по адресу %1: имя не найдено.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The support service at %1 could not be reached: there is no network connection.</source>
+        <translation>Не удалось связаться со службой поддержки по адресу %1: нет сетевого подключения.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The secure connection to %1 was refused or abandoned.</source>
+        <translation>Защищённое соединение с %1 было отклонено или прервано.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No answer came from %1 within the time limit.</source>
+        <translation>Ответ от %1 не получен в отведённое время.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to %1 ended before the service answered.</source>
+        <translation>Соединение с %1 прервалось до ответа службы.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service refused the request (HTTP status %1): %2</source>
+        <translation>Служба отклонила запрос (код состояния HTTP %1): %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service did not confirm the request. Its answer: %1</source>
+        <translation>Служба не подтвердила запрос. Её ответ: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The connection to %1 failed: %2</source>
+        <translation>Не удалось подключиться к %1: %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Server: %1</source>
+        <translation>Сервер: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Certificate for: %1</source>
+        <translation>Сертификат для: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Issued by: %1</source>
+        <translation>Кем выдан: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid from %1 to %2</source>
+        <translation>Действителен с %1 по %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SHA-256 fingerprint: %1</source>
+        <translation>Отпечаток SHA-256: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>An SSL error occurred</source>
         <translation>Произошла ошибка SSL</translation>
     </message>
@@ -317,12 +427,12 @@
         <translation>Прервать</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+125"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+81"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Ваш неотправленный запрос от %1 восстановлен.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+154"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+118"/>
         <source>What will be sent?</source>
         <translation>Что будет отправлено?</translation>
     </message>
@@ -333,17 +443,17 @@
     </message>
     <message>
         <location line="+28"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Save request</source>
         <translation>Сохранить запрос</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>Zip archives (*.zip)</source>
         <translation>ZIP-архивы (*.zip)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The request could not be saved to %1.</source>
         <translation>Не удалось сохранить запрос в %1.</translation>
     </message>
@@ -420,9 +530,14 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+37"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+39"/>
         <source>No preferences were deleted.</source>
         <translation>Настройки не были удалены.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No preferences were found; nothing was deleted.</source>
+        <translation>Настройки не найдены; ничего не удалено.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -486,7 +601,7 @@
 <context>
     <name>CzpProxyAuthDialog</name>
     <message>
-        <location filename="../../transmit/czpproxyauthdialog.cpp" line="+22"/>
+        <location filename="../../widgets/czpproxyauthdialog.cpp" line="+25"/>
         <source>Proxy authentication</source>
         <translation>Аутентификация прокси</translation>
     </message>
@@ -496,7 +611,12 @@
         <translation>Прокси-сервер %1 требует имя пользователя и пароль.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>The user name or password was not accepted.</source>
+        <translation>Имя пользователя или пароль не приняты.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>User name:</source>
         <translation>Имя пользователя:</translation>
     </message>
@@ -509,12 +629,12 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+28"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+35"/>
         <source>What will be sent?</source>
         <translation>Что будет отправлено?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>Request</source>
         <translation>Запрос</translation>
     </message>
@@ -525,8 +645,8 @@
         <translation>Адрес службы</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+5"/>
+        <location line="+23"/>
+        <location line="+62"/>
         <source>Archive entries</source>
         <translation>Элементы архива</translation>
     </message>
@@ -541,7 +661,12 @@
         <translation>Размер</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+39"/>
+        <source>No file manager could be started for %1.</source>
+        <translation>Не удалось запустить файловый менеджер для %1.</translation>
+    </message>
+    <message>
+        <location line="-98"/>
         <source>%1 entries, %2 in all</source>
         <translation>Элементов: %1, всего %2</translation>
     </message>

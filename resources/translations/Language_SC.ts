@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+261"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+361"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>请简要描述您的问题，然后单击“发送请求”。</translation>
     </message>
@@ -35,47 +35,47 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+30"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+32"/>
         <source>Screenshot</source>
         <translation>屏幕截图</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-247"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>电子邮件地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Confirm email address</source>
         <translation>确认电子邮件地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Name</source>
         <translation>姓名</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Ticket number</source>
         <translation>工单编号</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Subject</source>
         <translation>主题</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Problem description</source>
         <translation>问题描述</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+230"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>请尽量简洁地逐步描述当时的情况。</translation>
     </message>
@@ -121,7 +121,12 @@
         <translation>图像 (%1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+27"/>
+        <source>Own screenshot image pasted</source>
+        <translation>已粘贴您的图像</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The clipboard holds no image.</source>
         <translation>剪贴板中没有图像。</translation>
     </message>
@@ -136,12 +141,12 @@
         <translation>没有可用的图像</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-222"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-313"/>
         <source>Could not take application screenshot</source>
         <translation>无法获取自动屏幕截图</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+83"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+90"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>图像即将在图像查看器中打开</translation>
     </message>
@@ -151,13 +156,18 @@
         <translation>没有可在图像查看器中显示的屏幕截图</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+7"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>无法启动图像查看器来显示屏幕截图。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>单击屏幕截图即可在图像查看器中打开。</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+66"/>
+        <location line="-133"/>
+        <location line="+72"/>
         <source>Could not read dropped image file</source>
         <translation>无法读取拖放的图像文件</translation>
     </message>
@@ -167,17 +177,17 @@
         <translation>图像太大，无法附加。请使用较小的图像。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-13"/>
         <source>Own screenshot image file dropped</source>
         <translation>已添加您的图像文件</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+38"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支持文件类型 %1。仅可使用：%2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
         <source>The email address is not valid!</source>
         <translation>电子邮件地址无效！</translation>
     </message>
@@ -232,12 +242,17 @@
         <translation>提交的数据无效</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+30"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>未找到任何日志文件或首选项文件！</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>The tool looked in:</source>
+        <translation>已搜索以下位置:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>无法将日志和首选项文件压缩为 ZIP 存档。</translation>
     </message>
@@ -257,17 +272,17 @@
         <translation>请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+46"/>
         <source>Sending support request ...</source>
         <translation>正在发送支持请求...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+62"/>
         <source>Upload progress</source>
         <translation>上传进度</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source>Data successfully transmitted</source>
         <translation>数据已成功传输</translation>
     </message>
@@ -277,7 +292,7 @@
         <translation>所需数据已成功传输。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your request number is %1.</source>
         <translation>您的请求编号为 %1。</translation>
     </message>
@@ -297,7 +312,102 @@
         <translation>如果此错误消息再次出现，请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
+        <translation>您的请求已保留。请稍后重新发送，或使用&quot;保存请求…&quot;并通过电子邮件将保存的文件发送给我们的支持人员。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You chose not to send over a connection whose certificate could not be verified.</source>
+        <translation>您选择了不通过无法验证证书的连接发送。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You cancelled the proxy&apos;s question for a user name and password.</source>
+        <translation>您取消了代理对用户名和密码的询问。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy did not accept the user name and password.</source>
+        <translation>代理未接受该用户名和密码。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server could not be reached.</source>
+        <translation>无法连接到代理服务器。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The support service at %1 could not be reached: the connection was refused.</source>
+        <translation>无法连接到 %1 上的支持服务：连接被拒绝。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The support service at %1 could not be reached: the name was not found.</source>
+        <translation>无法连接到 %1 上的支持服务：找不到该名称。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The support service at %1 could not be reached: there is no network connection.</source>
+        <translation>无法连接到 %1 上的支持服务：没有网络连接。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The secure connection to %1 was refused or abandoned.</source>
+        <translation>与 %1 的安全连接被拒绝或中断。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No answer came from %1 within the time limit.</source>
+        <translation>在时限内未收到 %1 的答复。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to %1 ended before the service answered.</source>
+        <translation>在服务答复之前，与 %1 的连接已结束。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service refused the request (HTTP status %1): %2</source>
+        <translation>服务拒绝了请求（HTTP 状态 %1）：%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service did not confirm the request. Its answer: %1</source>
+        <translation>服务未确认该请求。其答复：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The connection to %1 failed: %2</source>
+        <translation>与 %1 的连接失败：%2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Server: %1</source>
+        <translation>服务器：%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Certificate for: %1</source>
+        <translation>证书颁发给：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Issued by: %1</source>
+        <translation>颁发者：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid from %1 to %2</source>
+        <translation>有效期：%1 至 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SHA-256 fingerprint: %1</source>
+        <translation>SHA-256 指纹：%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>An SSL error occurred</source>
         <translation>发生 SSL 错误</translation>
     </message>
@@ -317,12 +427,12 @@
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+125"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+81"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>已恢复您在 %1 未发送的请求。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+154"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+118"/>
         <source>What will be sent?</source>
         <translation>将发送哪些内容？</translation>
     </message>
@@ -333,17 +443,17 @@
     </message>
     <message>
         <location line="+28"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Save request</source>
         <translation>保存请求</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>Zip archives (*.zip)</source>
         <translation>ZIP 压缩文件 (*.zip)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The request could not be saved to %1.</source>
         <translation>无法将请求保存到 %1。</translation>
     </message>
@@ -420,9 +530,14 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+37"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+39"/>
         <source>No preferences were deleted.</source>
         <translation>未删除任何首选项。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No preferences were found; nothing was deleted.</source>
+        <translation>未找到任何首选项；未删除任何内容。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -486,7 +601,7 @@
 <context>
     <name>CzpProxyAuthDialog</name>
     <message>
-        <location filename="../../transmit/czpproxyauthdialog.cpp" line="+22"/>
+        <location filename="../../widgets/czpproxyauthdialog.cpp" line="+25"/>
         <source>Proxy authentication</source>
         <translation>代理身份验证</translation>
     </message>
@@ -496,7 +611,12 @@
         <translation>代理 %1 需要用户名和密码。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>The user name or password was not accepted.</source>
+        <translation>用户名或密码未被接受。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>User name:</source>
         <translation>用户名:</translation>
     </message>
@@ -509,12 +629,12 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+28"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+35"/>
         <source>What will be sent?</source>
         <translation>将发送哪些内容？</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>Request</source>
         <translation>请求</translation>
     </message>
@@ -525,8 +645,8 @@
         <translation>服务地址</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+5"/>
+        <location line="+23"/>
+        <location line="+62"/>
         <source>Archive entries</source>
         <translation>压缩文件条目</translation>
     </message>
@@ -541,7 +661,12 @@
         <translation>大小</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+39"/>
+        <source>No file manager could be started for %1.</source>
+        <translation>无法为 %1 启动文件管理器。</translation>
+    </message>
+    <message>
+        <location line="-98"/>
         <source>%1 entries, %2 in all</source>
         <translation>%1 个条目，共 %2</translation>
     </message>

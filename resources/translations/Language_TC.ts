@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+261"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+361"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>請簡要描述您的問題，然後按一下「傳送請求」。</translation>
     </message>
@@ -35,47 +35,47 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+30"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+32"/>
         <source>Screenshot</source>
         <translation>螢幕截圖</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-247"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>電子郵件地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Confirm email address</source>
         <translation>確認電子郵件地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Name</source>
         <translation>姓名</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Ticket number</source>
         <translation>案件編號</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Subject</source>
         <translation>主旨</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+1"/>
         <source>Problem description</source>
         <translation>問題描述</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+230"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>請盡量簡潔地逐步描述當時的情況。</translation>
     </message>
@@ -121,7 +121,12 @@
         <translation>影像 (%1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+27"/>
+        <source>Own screenshot image pasted</source>
+        <translation>已貼上您的影像</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The clipboard holds no image.</source>
         <translation>剪貼簿中沒有影像。</translation>
     </message>
@@ -136,12 +141,12 @@
         <translation>沒有可用的影像</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-222"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-313"/>
         <source>Could not take application screenshot</source>
         <translation>無法擷取自動螢幕截圖</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+83"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+90"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>影像即將在影像檢視器中開啟</translation>
     </message>
@@ -151,13 +156,18 @@
         <translation>沒有可在影像檢視器中顯示的螢幕截圖</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+7"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>無法啟動影像檢視器來顯示螢幕擷取畫面。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>按一下螢幕截圖即可在影像檢視器中開啟。</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+66"/>
+        <location line="-133"/>
+        <location line="+72"/>
         <source>Could not read dropped image file</source>
         <translation>無法讀取拖放的影像檔</translation>
     </message>
@@ -167,17 +177,17 @@
         <translation>影像太大，無法附加。請使用較小的影像。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-13"/>
         <source>Own screenshot image file dropped</source>
         <translation>已加入您的影像檔</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+38"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支援檔案類型 %1。僅可使用：%2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
         <source>The email address is not valid!</source>
         <translation>電子郵件地址無效！</translation>
     </message>
@@ -232,12 +242,17 @@
         <translation>提交的資料無效</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+30"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>找不到任何記錄檔或偏好設定檔！</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>The tool looked in:</source>
+        <translation>已搜尋下列位置:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>無法將記錄檔和偏好設定檔壓縮成 ZIP 封存檔。</translation>
     </message>
@@ -257,17 +272,17 @@
         <translation>請聯絡我們的支援人員。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+39"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+46"/>
         <source>Sending support request ...</source>
         <translation>正在傳送支援請求...</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+62"/>
         <source>Upload progress</source>
         <translation>上傳進度</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source>Data successfully transmitted</source>
         <translation>資料已成功傳輸</translation>
     </message>
@@ -277,7 +292,7 @@
         <translation>所需資料已成功傳輸。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your request number is %1.</source>
         <translation>您的請求編號為 %1。</translation>
     </message>
@@ -297,7 +312,102 @@
         <translation>如果此錯誤訊息再次出現，請聯絡我們的支援人員。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
+        <translation>您的請求已保留。請稍後重新傳送，或使用&quot;儲存請求…&quot;並以電子郵件將儲存的檔案寄給我們的支援人員。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>You chose not to send over a connection whose certificate could not be verified.</source>
+        <translation>您選擇不透過無法驗證憑證的連線傳送。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You cancelled the proxy&apos;s question for a user name and password.</source>
+        <translation>您取消了 Proxy 對使用者名稱和密碼的詢問。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy did not accept the user name and password.</source>
+        <translation>Proxy 未接受此使用者名稱和密碼。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The proxy server could not be reached.</source>
+        <translation>無法連線到 Proxy 伺服器。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The support service at %1 could not be reached: the connection was refused.</source>
+        <translation>無法連線到 %1 上的支援服務：連線遭到拒絕。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The support service at %1 could not be reached: the name was not found.</source>
+        <translation>無法連線到 %1 上的支援服務：找不到此名稱。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The support service at %1 could not be reached: there is no network connection.</source>
+        <translation>無法連線到 %1 上的支援服務：沒有網路連線。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The secure connection to %1 was refused or abandoned.</source>
+        <translation>與 %1 的安全連線遭到拒絕或中斷。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No answer came from %1 within the time limit.</source>
+        <translation>在時限內未收到 %1 的回應。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to %1 ended before the service answered.</source>
+        <translation>在服務回應之前，與 %1 的連線已結束。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service refused the request (HTTP status %1): %2</source>
+        <translation>服務拒絕了請求（HTTP 狀態 %1）：%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service did not confirm the request. Its answer: %1</source>
+        <translation>服務未確認此請求。其回應：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The connection to %1 failed: %2</source>
+        <translation>與 %1 的連線失敗：%2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Server: %1</source>
+        <translation>伺服器：%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Certificate for: %1</source>
+        <translation>憑證簽發對象：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Issued by: %1</source>
+        <translation>簽發者：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid from %1 to %2</source>
+        <translation>有效期間：%1 至 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SHA-256 fingerprint: %1</source>
+        <translation>SHA-256 指紋：%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>An SSL error occurred</source>
         <translation>發生 SSL 錯誤</translation>
     </message>
@@ -317,40 +427,40 @@
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+125"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+81"/>
         <source>Your unsent request from %1 has been restored.</source>
-        <translation>已還原您在 %1 未傳送的要求。</translation>
+        <translation>已還原您在 %1 未傳送的請求。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+154"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+118"/>
         <source>What will be sent?</source>
         <translation>將傳送哪些內容？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save request…</source>
-        <translation>儲存要求…</translation>
+        <translation>儲存請求…</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Save request</source>
-        <translation>儲存要求</translation>
+        <translation>儲存請求</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <source>Zip archives (*.zip)</source>
         <translation>ZIP 壓縮檔 (*.zip)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The request could not be saved to %1.</source>
-        <translation>無法將要求儲存到 %1。</translation>
+        <translation>無法將請求儲存到 %1。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The request has been saved to %1.</source>
-        <translation>要求已儲存到 %1。</translation>
+        <translation>請求已儲存到 %1。</translation>
     </message>
 </context>
 <context>
@@ -420,9 +530,14 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+37"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+39"/>
         <source>No preferences were deleted.</source>
         <translation>未刪除任何偏好設定。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No preferences were found; nothing was deleted.</source>
+        <translation>找不到任何偏好設定；未刪除任何項目。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -486,7 +601,7 @@
 <context>
     <name>CzpProxyAuthDialog</name>
     <message>
-        <location filename="../../transmit/czpproxyauthdialog.cpp" line="+22"/>
+        <location filename="../../widgets/czpproxyauthdialog.cpp" line="+25"/>
         <source>Proxy authentication</source>
         <translation>Proxy 驗證</translation>
     </message>
@@ -496,7 +611,12 @@
         <translation>Proxy %1 需要使用者名稱和密碼。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>The user name or password was not accepted.</source>
+        <translation>使用者名稱或密碼未被接受。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>User name:</source>
         <translation>使用者名稱:</translation>
     </message>
@@ -509,14 +629,14 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+28"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+35"/>
         <source>What will be sent?</source>
         <translation>將傳送哪些內容？</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+17"/>
         <source>Request</source>
-        <translation>要求</translation>
+        <translation>請求</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -525,8 +645,8 @@
         <translation>服務位址</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+5"/>
+        <location line="+23"/>
+        <location line="+62"/>
         <source>Archive entries</source>
         <translation>壓縮檔項目</translation>
     </message>
@@ -541,7 +661,12 @@
         <translation>大小</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+39"/>
+        <source>No file manager could be started for %1.</source>
+        <translation>無法為 %1 啟動檔案管理員。</translation>
+    </message>
+    <message>
+        <location line="-98"/>
         <source>%1 entries, %2 in all</source>
         <translation>%1 個項目，共 %2</translation>
     </message>

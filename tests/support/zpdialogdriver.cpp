@@ -148,6 +148,10 @@ void ZpModalAnswerer::poll()
             }
         }
     }
+    // A button that takes no click yet (the certificate question's accept button during its
+    // first second) is waited for, as a person would.
+    if (choice && !choice->isEnabled())
+        return;
     m_handled.append(box);
     seen.answeredAt = now;
     if (choice)
