@@ -204,6 +204,9 @@ QString CzpOnlineSupportDialog::failureDetail(const SzpUploadResult &result) con
     case EzpUploadFailure::AnswerNotOk:
         return tr("The service did not confirm the request. Its answer: %1")
             .arg(answerExcerpt(result.answer));
+    case EzpUploadFailure::Redirected:
+        return tr("The service sent the request on to another address, where it did not "
+                  "arrive.");
     case EzpUploadFailure::OtherNetworkError:
         return tr("The connection to %1 failed: %2").arg(result.host, result.errorString);
     }

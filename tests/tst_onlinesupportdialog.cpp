@@ -178,7 +178,7 @@ void tst_OnlineSupportDialog::formWidgets_data()
         {"resetPrefsButton", "QPushButton"},
         {"cancelButton", "QPushButton"},
         {"sendRequestButton", "QPushButton"},
-        {"statusBar", "QStatusBar"},
+        {"statusBar", "CzpStatusBar"},
     };
     for (const auto &[name, className] : widgets)
         QTest::addRow("%s", name) << QString::fromLatin1(name) << QString::fromLatin1(className);

@@ -667,7 +667,7 @@ void tst_Screenshot::pastedPicture()
     QCOMPARE(QImage(path).size(), picture.size());
     QCOMPARE(currentType(), 2);
     QVERIFY(!area()->icon().isNull());
-    QCOMPARE(statusMessage(), QStringLiteral("Own screenshot image file dropped"));
+    QCOMPARE(statusMessage(), QStringLiteral("Own screenshot image pasted"));
 
     const SzpFileGroup screenshot = m_dialog->collectSupportFiles().constLast();
     QCOMPARE(screenshot.folder, QStringLiteral("Screenshot"));

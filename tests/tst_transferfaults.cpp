@@ -185,6 +185,7 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay_data()
     QTest::addColumn<int>("stallLimit"); // 0: the program's own
     QTest::addColumn<int>("uploadMiB");  // 0: a small log
     QTest::addColumn<bool>("delivered");
+    QTest::addColumn<QString>("cause"); // what the failure alert's detail names first
 
     using F = EzpServerFault;
     const EzpWire server = EzpWire::TestServer;
@@ -193,38 +194,55 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay_data()
     const QByteArray broken = "Internal Server Error";
 
     QTest::addRow("connection refused")
-        << EzpWire::Refused << F::None << 200 << ok << 0 << 0 << false;
+        << EzpWire::Refused << F::None << 200 << ok << 0 << 0 << false
+        << QStringLiteral("could not be reached: the connection was refused.");
     QTest::addRow("connection reset during the upload")
-        << server << F::ResetDuringUpload << 200 << ok << 0 << bigUpload << false;
+        << server << F::ResetDuringUpload << 200 << ok << 0 << bigUpload << false
+        << QStringLiteral("ended before the service answered.");
     QTest::addRow("TLS handshake fails on a plain-text OK")
-        << server << F::PlainTextAnswer << 200 << ok << 0 << 0 << false;
+        << server << F::PlainTextAnswer << 200 << ok << 0 << 0 << false
+        << QStringLiteral("The secure connection to ");
     QTest::addRow("accepted, never answered, not even TLS")
-        << server << F::SilentAfterAccept << 200 << ok << shortStallLimit << 0 << false;
+        << server << F::SilentAfterAccept << 200 << ok << shortStallLimit << 0 << false
+        << QStringLiteral("No answer came from ");
     QTest::addRow("request read, never answered")
-        << server << F::None << -1 << ok << shortStallLimit << 0 << false;
+        << server << F::None << -1 << ok << shortStallLimit << 0 << false
+        << QStringLiteral("No answer came from ");
     QTest::addRow("reply trickles for longer than the stall limit")
         << server << F::TrickleReply << 200 << QByteArray("OK, stored as request 4711.")
-        << shortStallLimit << 0 << true;
+        << shortStallLimit << 0 << true << QStringLiteral("");
     QTest::addRow("upload read slowly for longer than the stall limit")
-        << server << F::SlowUpload << 200 << ok << slowUploadStallLimit << slowUpload << true;
-    QTest::addRow("413 without OK") << server << F::None << 413 << tooLarge << 0 << 0 << false;
-    QTest::addRow("413 with OK") << server << F::None << 413 << ok << 0 << 0 << true;
+        << server << F::SlowUpload << 200 << ok << slowUploadStallLimit << slowUpload << true
+        << QStringLiteral("");
+    QTest::addRow("413 without OK")
+        << server << F::None << 413 << tooLarge << 0 << 0 << false
+        << QStringLiteral("The service refused the request (HTTP status 413): Payload Too Large");
+    QTest::addRow("413 with OK") << server << F::None << 413 << ok << 0 << 0 << true
+                                 << QStringLiteral("");
     QTest::addRow("413 before the upload ends")
-        << server << F::EarlyReply << 413 << tooLarge << 0 << bigUpload << false;
-    QTest::addRow("500 without OK") << server << F::None << 500 << broken << 0 << 0 << false;
-    QTest::addRow("500 with OK") << server << F::None << 500 << ok << 0 << 0 << true;
+        << server << F::EarlyReply << 413 << tooLarge << 0 << bigUpload << false
+        << QStringLiteral("ended before the service answered.");
+    QTest::addRow("500 without OK")
+        << server << F::None << 500 << broken << 0 << 0 << false
+        << QStringLiteral(
+               "The service refused the request (HTTP status 500): Internal Server Error");
+    QTest::addRow("500 with OK") << server << F::None << 500 << ok << 0 << 0 << true
+                                 << QStringLiteral("");
     // 307 and 308 repeat the POST with its body at the new place; 302 and 303 make the
     // toolkit fetch the new place with a GET, and the request never gets there.
     for (const int redirect : {307, 308})
         QTest::addRow("redirect %d to a target answering OK", redirect)
-            << server << F::Redirect << redirect << ok << 0 << 0 << true;
+            << server << F::Redirect << redirect << ok << 0 << 0 << true << QString();
     for (const int redirect : {302, 303})
         QTest::addRow("redirect %d to a target answering OK", redirect)
-            << server << F::Redirect << redirect << ok << 0 << 0 << false;
+            << server << F::Redirect << redirect << ok << 0 << 0 << false
+            << QStringLiteral("The service sent the request on to another address, where it did "
+                              "not arrive.");
 }
 
 void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
 {
+    QFETCH(QString, cause);
     QFETCH(EzpWire, wire);
     QFETCH(EzpServerFault, fault);
     QFETCH(int, status);
@@ -296,7 +314,11 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
     } else {
         QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
         QCOMPARE(alert.text, failureText);
-        QVERIFY(alert.detail.isEmpty());
+        // The cause in plain words first, then what to do next.
+        QVERIFY2(alert.detail.section(QStringLiteral("\n\n"), 0, 0).contains(cause),
+                 qPrintable(alert.detail));
+        QVERIFY2(alert.detail.contains(QStringLiteral("\"Save request…\"")),
+                 qPrintable(alert.detail));
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(zpSendButton(dialog)->isEnabled());
@@ -469,6 +491,7 @@ void tst_TransferFaults::hostileReplyEndsWithinLimits_data()
     QTest::addColumn<int>("stallLimit"); // 0: the program's own
     QTest::addColumn<qint64>("memoryLimitKiB");
     QTest::addColumn<bool>("delivered");
+    QTest::addColumn<QString>("cause"); // what the failure alert's detail names first
 
     using F = EzpServerFault;
     const qint64 limit = replyMemoryLimitKiB;

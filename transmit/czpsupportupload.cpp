@@ -197,8 +197,9 @@ EzpUploadFailure CzpSupportUpload::failureOf(QNetworkReply *reply,
         return m_userEnded;
     if (result.httpStatus == 407)
         return EzpUploadFailure::ProxyCredentialsRefused;
-    if (result.httpStatus >= 200 && result.httpStatus < 300
-        && reply->operation() == QNetworkAccessManager::PostOperation)
+    if (result.httpStatus > 0 && reply->operation() != QNetworkAccessManager::PostOperation)
+        return EzpUploadFailure::Redirected;
+    if (result.httpStatus >= 200 && result.httpStatus < 300)
         return EzpUploadFailure::AnswerNotOk;
     if (result.httpStatus > 0)
         return EzpUploadFailure::ServiceRefused;

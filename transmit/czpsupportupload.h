@@ -36,6 +36,7 @@ enum class EzpUploadFailure {
     ConnectionClosed,        // the connection ended before the service answered
     ServiceRefused,          // the service answered with an error status
     AnswerNotOk,             // the service answered, but not "OK"
+    Redirected,              // sent elsewhere, where the toolkit fetched a page without the upload
     OtherNetworkError,       // anything else the network layer reports (errorString)
 };
 

@@ -378,6 +378,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>The service sent the request on to another address, where it did not arrive.</source>
+        <translation>Der Dienst hat die Anfrage an eine andere Adresse weitergeleitet, wo sie nicht angekommen ist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The connection to %1 failed: %2</source>
         <translation>Die Verbindung zu %1 ist fehlgeschlagen: %2</translation>
     </message>

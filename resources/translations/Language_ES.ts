@@ -378,6 +378,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>The service sent the request on to another address, where it did not arrive.</source>
+        <translation>El servicio ha redirigido la solicitud a otra dirección, a la que no ha llegado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The connection to %1 failed: %2</source>
         <translation>Ha fallado la conexión con %1: %2</translation>
     </message>

@@ -158,7 +158,7 @@
     <message>
         <location line="+7"/>
         <source>No image viewer could be started for the screenshot.</source>
-        <translation>Aucune visionneuse d'images n'a pu être lancée pour la capture d'écran.</translation>
+        <translation>Aucune visionneuse d&apos;images n&apos;a pu être lancée pour la capture d&apos;écran.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -375,6 +375,11 @@
         <location line="+3"/>
         <source>The service did not confirm the request. Its answer: %1</source>
         <translation>Le service n&apos;a pas confirmé la demande. Sa réponse : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service sent the request on to another address, where it did not arrive.</source>
+        <translation>Le service a redirigé la demande vers une autre adresse, où elle n&apos;est pas arrivée.</translation>
     </message>
     <message>
         <location line="+3"/>

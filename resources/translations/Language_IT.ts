@@ -378,6 +378,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>The service sent the request on to another address, where it did not arrive.</source>
+        <translation>Il servizio ha inoltrato la richiesta a un altro indirizzo, dove non è arrivata.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The connection to %1 failed: %2</source>
         <translation>La connessione a %1 non è riuscita: %2</translation>
     </message>

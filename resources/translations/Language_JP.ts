@@ -378,6 +378,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>The service sent the request on to another address, where it did not arrive.</source>
+        <translation>サービスがリクエストを別のアドレスに転送しましたが、そこには届きませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The connection to %1 failed: %2</source>
         <translation>%1 への接続に失敗しました: %2</translation>
     </message>

@@ -378,6 +378,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>The service sent the request on to another address, where it did not arrive.</source>
+        <translation>서비스가 요청을 다른 주소로 넘겼지만 그곳에 도착하지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The connection to %1 failed: %2</source>
         <translation>%1에 연결하지 못했습니다: %2</translation>
     </message>

@@ -378,6 +378,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>The service sent the request on to another address, where it did not arrive.</source>
+        <translation>Служба перенаправила запрос на другой адрес, куда он не поступил.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The connection to %1 failed: %2</source>
         <translation>Не удалось подключиться к %1: %2</translation>
     </message>

@@ -378,6 +378,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>The service sent the request on to another address, where it did not arrive.</source>
+        <translation>服务将请求转到了另一个地址，但请求未到达该地址。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The connection to %1 failed: %2</source>
         <translation>与 %1 的连接失败：%2</translation>
     </message>

@@ -38,6 +38,8 @@ import xsession  # noqa: E402
 # A fresh machine builds everything first: two cores, a cold compiler cache.
 BUILD_TIMEOUT_S = 40 * 60
 # Each step of the dialog, once the program runs.
+# The certificate question's accept button comes alive one second after the box appears.
+QUESTION_ACCEPT_DELAY_S = 1.5
 STEP_TIMEOUT_S = 60
 
 DIALOG_TITLE = "^Zephane Support Request$"
@@ -175,9 +177,12 @@ def send_request(run):
     xsession.keys(dialog, "Tab")
     xsession.keys(dialog, "space")
 
-    # The question's accept button is its default button.
+    # "Abort" is the question's default button, and "Ignore error and transmit data." takes no
+    # key during its first second: wait, then Tab to it and press it.
     question = xsession.wait_for_window(QUESTION_TITLE, STEP_TIMEOUT_S, run.alive)
-    xsession.keys(question, "Return")
+    time.sleep(QUESTION_ACCEPT_DELAY_S)
+    xsession.keys(question, "Tab")
+    xsession.keys(question, "space")
     success = xsession.wait_for_window(SUCCESS_TITLE, STEP_TIMEOUT_S, run.alive)
     xsession.keys(success, "Return")
 
