@@ -1,11 +1,13 @@
 #pragma once
 
 // A throw-away home for the preferences-reset tests: the data, configuration and home folders
-// of the process are pointed into a temporary folder before the application object exists, so
-// the reset under test can only ever reach fake edition folders and fake settings stores.
+// of the process, the machine-wide ones included, are pointed into a fake home before the
+// application object exists, so the reset under test can only ever reach fake edition folders
+// and fake settings stores.
 
 #include "app/czpapplicationsetup.h"
 #include "locations/zplocations.h"
+#include "tests/support/zpfakehome.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,7 +20,6 @@
 #include <QPair>
 #include <QSettings>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVariantMap>
 
@@ -35,39 +36,22 @@ class PrefsResetSandbox final
 {
 public:
     PrefsResetSandbox()
-    {
-        if (!m_dir.isValid())
-            return;
-        m_root = m_dir.path();
-        for (const char *folder : {"home", "data", "sysdata", "config", "sysconfig", "cache"})
-            QDir(m_root).mkpath(QString::fromLatin1(folder));
-        qputenv("HOME", QFile::encodeName(m_root + QStringLiteral("/home")));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_root + QStringLiteral("/sysdata")));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_root + QStringLiteral("/sysconfig")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_root + QStringLiteral("/cache")));
-    }
+        : m_home(ZpFakeHome::Folders::UserAndSystem)
+    {}
 
-    bool isValid() const { return m_dir.isValid(); }
+    bool isValid() const { return m_home.isValid(); }
 
-    QString root() const { return m_root; }
-    QString dataHome() const { return m_root + QStringLiteral("/data"); }
-    QString configHome() const { return m_root + QStringLiteral("/config"); }
-    QString zephaneFolder() const
-    {
-        return dataHome() + QStringLiteral("/Halvern Rarodav/Zephane 9");
-    }
-    QString vividFolder() const
-    {
-        return dataHome() + QStringLiteral("/Halvern Rarodav/Zephane 9 Vivid");
-    }
+    QString root() const { return m_home.root(); }
+    QString dataHome() const { return m_home.dataHome(); }
+    QString configHome() const { return m_home.configHome(); }
+    QString zephaneFolder() const { return m_home.zephaneFolder(); }
+    QString vividFolder() const { return m_home.vividFolder(); }
     QString databaseFolder() const
     {
-        return m_root + QStringLiteral("/sysdata/Halvern Rarodav/Zephane 9/Database");
+        return m_home.systemData() + QStringLiteral("/Halvern Rarodav/Zephane 9/Database");
     }
     // Room for trees that are no edition's, such as the targets of links.
-    QString scratch() const { return m_root + QStringLiteral("/scratch"); }
+    QString scratch() const { return m_home.path(QStringLiteral("scratch")); }
 
     // Empty when the resolved folders and settings stores all lie in the sandbox; otherwise
     // why not, and nothing may be deleted.
@@ -95,8 +79,7 @@ public:
     void reset()
     {
         unlockAll();
-        for (const QString &folder :
-             {dataHome(), m_root + QStringLiteral("/sysdata"), configHome(), scratch()}) {
+        for (const QString &folder : {dataHome(), m_home.systemData(), configHome(), scratch()}) {
             QDir(folder).removeRecursively();
             QDir().mkpath(folder);
         }
@@ -256,8 +239,7 @@ private:
     }
 #endif
 
-    QTemporaryDir m_dir;
-    QString m_root;
+    ZpFakeHome m_home;
     QList<QPair<QString, Lock>> m_locked;
 };
 

@@ -6,6 +6,7 @@
 #include "app/czpapplication.h"
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/zpdraftstore.h"
@@ -21,7 +22,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -107,8 +107,8 @@ class tst_Drafts final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_Drafts(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_Drafts(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -414,13 +414,12 @@ int main(int argc, char *argv[])
 {
     // Modes are set explicitly, whatever the file-creation mask says.
     ::umask(0);
-    QTemporaryDir home;
+    ZpFakeHome home;
     if (!home.isValid())
         return 1;
-    ZpSendFixture::makeFakeHome(home);
 
     QApplication app(argc, argv);
-    tst_Drafts test(home.path());
+    tst_Drafts test(home);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -6,6 +6,7 @@
 
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpdialogdriver.h"
+#include "tests/support/zpfakehome.h"
 #include "tests/support/zpfilefaults.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zptlstestserver.h"
@@ -77,16 +78,17 @@ private Q_SLOTS:
     void sendOverHostileFiles();
 
 private:
-    QString path(const QString &relative) const { return m_root->filePath(relative); }
+    QString path(const QString &relative) const { return m_testHome->path(relative); }
     QString dataPath(const QString &relative) const
     {
-        return path(QStringLiteral("data/") + relative);
+        return m_testHome->dataHome() + QLatin1Char('/') + relative;
     }
-    QString workingFolder() const { return path(QStringLiteral("temp/Halvern Rarodav")); }
+    QString workingFolder() const { return m_testHome->workingFolder(); }
     void writeFile(const QString &file, const QByteArray &content);
     SzpTreeSnapshot sources() const;
 
-    std::unique_ptr<QTemporaryDir> m_root;
+    // A home of its own for every test: the faults below change its folders for good.
+    std::unique_ptr<ZpFakeHome> m_testHome;
     std::unique_ptr<ZpTmpfsMount> m_mount;
     std::unique_ptr<QProcess> m_writer;
 };
@@ -98,15 +100,9 @@ void tst_HostileFiles::initTestCase()
 
 void tst_HostileFiles::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    for (const char *folder : {"home", "data", "temp", "tmp", "elsewhere"})
-        QVERIFY(QDir().mkpath(path(QLatin1String(folder))));
-    qputenv("HOME", QFile::encodeName(path(QStringLiteral("home"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
-    qputenv("TEMP", QFile::encodeName(path(QStringLiteral("temp"))));
-    qputenv("TMPDIR", QFile::encodeName(path(QStringLiteral("tmp"))));
+    m_testHome = std::make_unique<ZpFakeHome>();
+    QVERIFY(m_testHome->isValid());
+    QVERIFY(QDir().mkpath(path(QStringLiteral("elsewhere"))));
 
     startServer();
 }
@@ -120,20 +116,17 @@ void tst_HostileFiles::cleanup()
     }
     closeDialogAndServer();
     m_mount.reset();
-    m_root.reset();
+    m_testHome.reset();
 }
 
 void tst_HostileFiles::writeFile(const QString &file, const QByteArray &content)
 {
-    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-    QFile out(file);
-    QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file));
-    QCOMPARE(out.write(content), qint64(content.size()));
+    QVERIFY2(ZpFakeHome::writeFile(file, content), qPrintable(file));
 }
 
 SzpTreeSnapshot tst_HostileFiles::sources() const
 {
-    SzpTreeSnapshot snapshot = zpSnapshotTree(path(QStringLiteral("data")));
+    SzpTreeSnapshot snapshot = zpSnapshotTree(m_testHome->dataHome());
     const SzpTreeSnapshot elsewhere = zpSnapshotTree(path(QStringLiteral("elsewhere")));
     for (auto it = elsewhere.cbegin(); it != elsewhere.cend(); ++it)
         snapshot.insert(QStringLiteral("elsewhere/") + it.key(), it.value());
@@ -430,18 +423,11 @@ void tst_HostileFiles::sendOverHostileFiles()
 
 int main(int argc, char *argv[])
 {
-    // Each test points these into a folder of its own; until then, and for whatever the
-    // application reads at start-up, a temporary home stands in for the real one.
-    QTemporaryDir home;
+    // Each test makes a home of its own; until then, and for whatever the application reads
+    // at start-up, a fake home stands in for the real one.
+    ZpFakeHome home;
     if (!home.isValid())
         return 1;
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_DATA_HOME", root + "/data");
-    qputenv("XDG_CONFIG_HOME", root + "/config");
-    qputenv("XDG_CACHE_HOME", root + "/cache");
-    qputenv("TEMP", root);
-    qputenv("TMPDIR", root);
 
     QApplication app(argc, argv);
     tst_HostileFiles test;

@@ -4,6 +4,7 @@
 
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpdialogdriver.h"
+#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/czpproxyauthdialog.h"
@@ -214,8 +215,8 @@ class tst_Proxy final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_Proxy(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_Proxy(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -351,16 +352,15 @@ int main(int argc, char *argv[])
 {
     // A home of its own before the application exists: the archive reads the editions' files
     // from the data folder, writes into TEMP, and nothing touches the real home.
-    QTemporaryDir home;
+    ZpFakeHome home;
     if (!home.isValid())
         return 1;
-    ZpSendFixture::makeFakeHome(home);
     qunsetenv("http_proxy");
     qunsetenv("HTTPS_PROXY");
     qunsetenv("HTTP_PROXY");
 
     QApplication app(argc, argv);
-    tst_Proxy test(home.path());
+    tst_Proxy test(home);
     return QTest::qExec(&test, argc, argv);
 }
 

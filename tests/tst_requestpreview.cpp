@@ -5,6 +5,7 @@
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
+#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zpserviceprocess.h"
 #include "tests/support/zptlstestserver.h"
@@ -108,8 +109,8 @@ class tst_RequestPreview final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_RequestPreview(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_RequestPreview(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -592,13 +593,12 @@ void tst_RequestPreview::importRefuses()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
+    ZpFakeHome home;
     if (!home.isValid())
         return 1;
-    ZpSendFixture::makeFakeHome(home);
 
     QApplication app(argc, argv);
-    tst_RequestPreview test(home.path());
+    tst_RequestPreview test(home);
     return QTest::qExec(&test, argc, argv);
 }
 

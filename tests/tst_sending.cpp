@@ -3,6 +3,7 @@
 
 #include "locations/zpplatforminfo.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zpserviceprocess.h"
 #include "tests/support/zptlstestserver.h"
@@ -54,8 +55,8 @@ class tst_Sending final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_Sending(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_Sending(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -427,13 +428,12 @@ int main(int argc, char *argv[])
 {
     // A home of its own before the application exists: the archive reads the editions' files
     // from the data folder, writes into TEMP, and nothing touches the real home.
-    QTemporaryDir home;
+    ZpFakeHome home;
     if (!home.isValid())
         return 1;
-    ZpSendFixture::makeFakeHome(home);
 
     QApplication app(argc, argv);
-    tst_Sending test(home.path());
+    tst_Sending test(home);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsendfixture.h"
 #include "zpscreenprobe.h"
 
@@ -128,8 +129,8 @@ class tst_StatusLine final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_StatusLine(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_StatusLine(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -339,16 +340,15 @@ int main(int argc, char *argv[])
 {
     // A home of its own before the application exists: the sending archives the fake home's
     // files, the reset looks for preferences there, and nothing touches the real home.
-    QTemporaryDir home;
+    ZpFakeHome home;
     if (!home.isValid())
         return 1;
-    ZpSendFixture::makeFakeHome(home);
 
     QApplication app(argc, argv);
     if (ZpScreenProbe::requestedProbe() == QLatin1String("noGrab"))
         return runNoGrabProbe();
 
-    tst_StatusLine test(home.path());
+    tst_StatusLine test(home);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -5,6 +5,7 @@
 
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpdialogdriver.h"
+#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsanitizer.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zptlstestserver.h"
@@ -97,8 +98,8 @@ class tst_TransferFaults final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_TransferFaults(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_TransferFaults(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -655,13 +656,12 @@ int main(int argc, char *argv[])
 {
     // A home of its own before the application exists: the archive reads the editions' files
     // from the data folder, writes into TEMP, and nothing touches the real home.
-    QTemporaryDir home;
+    ZpFakeHome home;
     if (!home.isValid())
         return 1;
-    ZpSendFixture::makeFakeHome(home);
 
     QApplication app(argc, argv);
-    tst_TransferFaults test(home.path());
+    tst_TransferFaults test(home);
     return QTest::qExec(&test, argc, argv);
 }
 
