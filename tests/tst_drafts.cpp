@@ -6,8 +6,8 @@
 #include "app/czpapplication.h"
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/zpdraftstore.h"
 #include "widgets/czpdroppableiconarea.h"
@@ -410,17 +410,14 @@ void tst_Drafts::discardDraft()
     QCOMPARE(QFileInfo::exists(zpDraftPath()), !discard);
 }
 
-int main(int argc, char *argv[])
+namespace {
+// Modes are set explicitly, whatever the file-creation mask says.
+void clearCreationMask()
 {
-    // Modes are set explicitly, whatever the file-creation mask says.
     ::umask(0);
-    ZpFakeHome home;
-    if (!home.isValid())
-        return 1;
-
-    QApplication app(argc, argv);
-    tst_Drafts test(home);
-    return QTest::qExec(&test, argc, argv);
 }
+} // namespace
+
+ZP_TEST_MAIN_IN_FAKE_HOME_WITH_STEPS(tst_Drafts, clearCreationMask, nullptr)
 
 #include "tst_drafts.moc"

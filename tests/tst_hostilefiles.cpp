@@ -9,6 +9,7 @@
 #include "tests/support/zpfakehome.h"
 #include "tests/support/zpfilefaults.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 
 #include <QApplication>
@@ -421,16 +422,7 @@ void tst_HostileFiles::sendOverHostileFiles()
     }
 }
 
-int main(int argc, char *argv[])
-{
-    // Each test makes a home of its own; until then, and for whatever the application reads
-    // at start-up, a fake home stands in for the real one.
-    ZpFakeHome home;
-    if (!home.isValid())
-        return 1;
-
-    QApplication app(argc, argv);
-    tst_HostileFiles test;
-    return QTest::qExec(&test, argc, argv);
-}
+// Each test makes a home of its own; until then, and for whatever the application reads at
+// start-up, the program's fake home stands in for the real one.
+ZP_TEST_MAIN_IN_FAKE_HOME(tst_HostileFiles)
 #include "tst_hostilefiles.moc"

@@ -4,8 +4,8 @@
 
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpdialogdriver.h"
-#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/czpproxyauthdialog.h"
 #include "transmit/czptransferguard.h"
@@ -348,20 +348,17 @@ void tst_Proxy::sendThroughProxy()
     }
 }
 
-int main(int argc, char *argv[])
+namespace {
+// No proxy of the machine the tests run on may carry a request; the tests set https_proxy
+// themselves.
+void clearProxyVariables()
 {
-    // A home of its own before the application exists: the archive reads the editions' files
-    // from the data folder, writes into TEMP, and nothing touches the real home.
-    ZpFakeHome home;
-    if (!home.isValid())
-        return 1;
     qunsetenv("http_proxy");
     qunsetenv("HTTPS_PROXY");
     qunsetenv("HTTP_PROXY");
-
-    QApplication app(argc, argv);
-    tst_Proxy test(home);
-    return QTest::qExec(&test, argc, argv);
 }
+} // namespace
+
+ZP_TEST_MAIN_IN_FAKE_HOME_WITH_STEPS(tst_Proxy, clearProxyVariables, nullptr)
 
 #include "tst_proxy.moc"

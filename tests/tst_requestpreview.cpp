@@ -5,9 +5,9 @@
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
-#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zpserviceprocess.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 #include "widgets/czpdroppableiconarea.h"
 
@@ -591,15 +591,6 @@ void tst_RequestPreview::importRefuses()
              QStringList());
 }
 
-int main(int argc, char *argv[])
-{
-    ZpFakeHome home;
-    if (!home.isValid())
-        return 1;
-
-    QApplication app(argc, argv);
-    tst_RequestPreview test(home);
-    return QTest::qExec(&test, argc, argv);
-}
+ZP_TEST_MAIN_IN_FAKE_HOME(tst_RequestPreview)
 
 #include "tst_requestpreview.moc"

@@ -3,9 +3,9 @@
 
 #include "locations/zpplatforminfo.h"
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zpserviceprocess.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 
 #include <QApplication>
@@ -424,17 +424,6 @@ void tst_Sending::endToEndWithLocalService()
              qPrintable(entries.join(QLatin1Char(' '))));
 }
 
-int main(int argc, char *argv[])
-{
-    // A home of its own before the application exists: the archive reads the editions' files
-    // from the data folder, writes into TEMP, and nothing touches the real home.
-    ZpFakeHome home;
-    if (!home.isValid())
-        return 1;
-
-    QApplication app(argc, argv);
-    tst_Sending test(home);
-    return QTest::qExec(&test, argc, argv);
-}
+ZP_TEST_MAIN_IN_FAKE_HOME(tst_Sending)
 
 #include "tst_sending.moc"

@@ -5,8 +5,8 @@
 
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestmain.h"
 #include "zpscreenprobe.h"
 
 #include <QApplication>
@@ -336,20 +336,15 @@ void tst_StatusLine::displayTimes()
     QVERIFY(answerer.boxes.isEmpty());
 }
 
-int main(int argc, char *argv[])
+namespace {
+// A child asked for the probe runs it instead of the tests.
+int runRequestedProbe()
 {
-    // A home of its own before the application exists: the sending archives the fake home's
-    // files, the reset looks for preferences there, and nothing touches the real home.
-    ZpFakeHome home;
-    if (!home.isValid())
-        return 1;
-
-    QApplication app(argc, argv);
-    if (ZpScreenProbe::requestedProbe() == QLatin1String("noGrab"))
-        return runNoGrabProbe();
-
-    tst_StatusLine test(home);
-    return QTest::qExec(&test, argc, argv);
+    return ZpScreenProbe::requestedProbe() == QLatin1String("noGrab") ? runNoGrabProbe() : -1;
 }
+} // namespace
+
+// The sending archives the fake home's files, the reset looks for preferences there.
+ZP_TEST_MAIN_IN_FAKE_HOME_WITH_STEPS(tst_StatusLine, nullptr, runRequestedProbe)
 
 #include "tst_statusline.moc"

@@ -5,9 +5,9 @@
 
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpdialogdriver.h"
-#include "tests/support/zpfakehome.h"
 #include "tests/support/zpsanitizer.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/czptransferguard.h"
 
@@ -652,17 +652,6 @@ void tst_TransferFaults::certificateAnswerEndsWithTheAttempt()
     QCOMPARE(m_server->connections(), 2);
 }
 
-int main(int argc, char *argv[])
-{
-    // A home of its own before the application exists: the archive reads the editions' files
-    // from the data folder, writes into TEMP, and nothing touches the real home.
-    ZpFakeHome home;
-    if (!home.isValid())
-        return 1;
-
-    QApplication app(argc, argv);
-    tst_TransferFaults test(home);
-    return QTest::qExec(&test, argc, argv);
-}
+ZP_TEST_MAIN_IN_FAKE_HOME(tst_TransferFaults)
 
 #include "tst_transferfaults.moc"
