@@ -7,6 +7,7 @@
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestconstants.h"
 #include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/zpdraftstore.h"
@@ -30,8 +31,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int networkTimeout = 30000;
 
 enum CloseWay { CancelButton, EscapeKey, WindowClose, Destroyed };
 enum PictureKind { NoPicture, DroppedPicture, DroppedFileGone, ApplicationPicture };
@@ -245,7 +244,7 @@ void tst_Drafts::keptRestoredAndSent()
     QCOMPARE(!area->icon().isNull(), picture != NoPicture);
 
     zpSendButton(second)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(second->result(), int(QDialog::Accepted), networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(second->result(), int(QDialog::Accepted), ZpTest::networkTimeout);
     QCOMPARE(answerer.boxes.size(), 1);
 
     const ZpReceivedRequest request = m_server->requests().constFirst();

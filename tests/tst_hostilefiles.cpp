@@ -9,6 +9,7 @@
 #include "tests/support/zpfakehome.h"
 #include "tests/support/zpfilefaults.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestconstants.h"
 #include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 
@@ -28,17 +29,11 @@
 
 namespace {
 
-constexpr int networkTimeout = 60000;
 // A refused send must open no connection; one that was wrongly started would reach the
 // loopback server well within this time.
 constexpr int strayConnectionGrace = 200;
 
 const QString zp9 = QStringLiteral("Halvern Rarodav/Zephane 9/");
-const QString successTitle = QStringLiteral("Data successfully transmitted");
-const QString transferErrorTitle = QStringLiteral("Transfer error");
-const QString zipFailureText
-    = QStringLiteral("Failed to zip logs and preference files into zip archive.  Please contact "
-                     "our support staff.");
 
 enum class EzpHostileFile {
     UnreadableLog,
@@ -341,7 +336,7 @@ void tst_HostileFiles::sendOverHostileFiles()
         break;
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     const ZpModalAnswerer::Box alert = answerer.boxes.first();
 
@@ -364,8 +359,8 @@ void tst_HostileFiles::sendOverHostileFiles()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     if (!delivered) {
-        QVERIFY2(alert.title.endsWith(transferErrorTitle), qPrintable(alert.title));
-        QCOMPARE(alert.text, zipFailureText);
+        QVERIFY2(alert.title.endsWith(ZpTest::transferErrorTitle), qPrintable(alert.title));
+        QCOMPARE(alert.text, ZpTest::zipFailureText);
         QVERIFY(dialog->isVisible());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
@@ -383,7 +378,7 @@ void tst_HostileFiles::sendOverHostileFiles()
         return;
     }
 
-    QVERIFY2(alert.title.endsWith(successTitle), qPrintable(alert.title + alert.text));
+    QVERIFY2(alert.title.endsWith(ZpTest::successTitle), qPrintable(alert.title + alert.text));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_server->requests().size(), 1);
     const ZpReceivedRequest request = m_server->requests().constFirst();

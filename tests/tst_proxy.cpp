@@ -5,6 +5,7 @@
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpdialogdriver.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestconstants.h"
 #include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/czpproxyauthdialog.h"
@@ -30,16 +31,10 @@
 
 namespace {
 
-constexpr int networkTimeout = 60000;
 // How often the watch for the proxy dialog looks for it.
 constexpr int dialogPollInterval = 20;
 // After the last box has closed, long enough for a wrongly repeated question to open.
 constexpr int lateQuestionGrace = 500;
-
-const QString successTitle = QStringLiteral("Data successfully transmitted");
-const QString failureTitle = QStringLiteral("Failed to transfer data");
-const QString questionTitle = QStringLiteral("An SSL error occurred");
-const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
 
 const QString proxyUser = QStringLiteral("courier");
 const QString proxyPassword = QStringLiteral("s3cret42");
@@ -298,14 +293,16 @@ void tst_Proxy::sendThroughProxy()
     const ZpTrustTestCa trust(m_pki.caCertificate());
     ZpModalAnswerer answerer;
     // The test certificate names localhost, not this machine's name.
-    answerer.answer(questionTitle, ignoreButton);
+    answerer.answer(ZpTest::questionTitle, ZpTest::ignoreButton);
     ZpProxyDialogAnswerer proxyAnswerer(answers);
 
     CzpOnlineSupportDialog *dialog = openDialog();
     const SzpTypedForm typed = zpFormOf(dialog);
     zpSendButton(dialog)->click();
     QTRY_COMPARE_WITH_TIMEOUT(
-        answerer.count(delivered ? successTitle : failureTitle), 1, networkTimeout);
+        answerer.count(delivered ? ZpTest::successTitle : ZpTest::failureTitle),
+        1,
+        ZpTest::networkTimeout);
     QTRY_COMPARE(QApplication::activeModalWidget(), delivered ? nullptr : dialog);
     QTest::qWait(lateQuestionGrace);
 
@@ -337,10 +334,10 @@ void tst_Proxy::sendThroughProxy()
     if (delivered) {
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(answerer.count(questionTitle), 1);
+        QCOMPARE(answerer.count(ZpTest::questionTitle), 1);
     } else {
         QVERIFY(m_server->requests().isEmpty());
-        QCOMPARE(answerer.count(questionTitle), 0);
+        QCOMPARE(answerer.count(ZpTest::questionTitle), 0);
         QVERIFY(dialog->isVisible());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(zpStatusMessage(dialog).isEmpty());
