@@ -5,9 +5,9 @@
 
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/support/zpscreenprobe.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zptestmain.h"
-#include "zpscreenprobe.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #include "app/zpcursors.h"
-#include "zpscreenprobe.h"
+#include "tests/support/zpscreenprobe.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "app/zpscreens.h"
-#include "zpscreenprobe.h"
+#include "tests/support/zpscreenprobe.h"
 
 #include <QApplication>
 #include <QGuiApplication>
