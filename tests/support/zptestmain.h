@@ -7,10 +7,11 @@
 
 #include <type_traits>
 
-// main() of a widget test that runs in a fake home: as QTEST_MAIN, but the home is made before
-// the application object, so that the toolkit's standard paths and settings stores and the
-// tool itself only ever see the fake one. A test object that takes a ZpFakeHome is given the
-// home; one that makes homes of its own for every test is made without it.
+// main() of a widget test that runs in a fake home: as QTEST_MAIN, but the home, machine-wide
+// folders included, is made before the application object, so that the toolkit's standard
+// paths and settings stores and the tool itself only ever see the fake one. A test object that
+// takes a ZpFakeHome is given the home; one that makes homes of its own for every test is made
+// without it.
 //
 //   ZP_TEST_MAIN_IN_FAKE_HOME(tst_Sending)
 //   ZP_TEST_MAIN_IN_FAKE_HOME_WITH_STEPS(tst_Drafts, clearCreationMask, nullptr)
@@ -32,7 +33,9 @@ int zpExecInFakeHome(int argc, char *argv[], const ZpTestMainSteps &steps = ZpTe
 {
     if (steps.beforeApplication)
         steps.beforeApplication();
-    ZpFakeHome home;
+    // The machine-wide folders too: a reset run from the dialog deletes files in the editions'
+    // shared database folder.
+    ZpFakeHome home(ZpFakeHome::Folders::UserAndSystem);
     if (!home.isValid())
         return 1;
 
