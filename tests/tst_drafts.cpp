@@ -8,6 +8,8 @@
 #include "support/czponlinesupportdialog.h"
 #include "support/zpdraftstore.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestconstants.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 #include "widgets/czpdroppableiconarea.h"
 
@@ -21,7 +23,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -30,8 +31,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int networkTimeout = 30000;
 
 enum CloseWay { CancelButton, EscapeKey, WindowClose, Destroyed };
 enum PictureKind { NoPicture, DroppedPicture, DroppedFileGone, ApplicationPicture };
@@ -107,8 +106,8 @@ class tst_Drafts final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_Drafts(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_Drafts(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -245,7 +244,7 @@ void tst_Drafts::keptRestoredAndSent()
     QCOMPARE(!area->icon().isNull(), picture != NoPicture);
 
     zpSendButton(second)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(second->result(), int(QDialog::Accepted), networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(second->result(), int(QDialog::Accepted), ZpTest::networkTimeout);
     QCOMPARE(answerer.boxes.size(), 1);
 
     const ZpReceivedRequest request = m_server->requests().constFirst();
@@ -410,18 +409,14 @@ void tst_Drafts::discardDraft()
     QCOMPARE(QFileInfo::exists(zpDraftPath()), !discard);
 }
 
-int main(int argc, char *argv[])
+namespace {
+// Modes are set explicitly, whatever the file-creation mask says.
+void clearCreationMask()
 {
-    // Modes are set explicitly, whatever the file-creation mask says.
     ::umask(0);
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    ZpSendFixture::makeFakeHome(home);
-
-    QApplication app(argc, argv);
-    tst_Drafts test(home.path());
-    return QTest::qExec(&test, argc, argv);
 }
+} // namespace
+
+ZP_TEST_MAIN_IN_FAKE_HOME_WITH_STEPS(tst_Drafts, clearCreationMask, nullptr)
 
 #include "tst_drafts.moc"

@@ -1,22 +1,21 @@
 #include "locations/zplocations.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/support/zpfakehome.h"
 #include "transmit/zpfilecollection.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 // Which log and preference files a request gathers, in which order and under which archive
-// folder. Each test fills a fresh fake application-data folder ($XDG_DATA_HOME).
+// folder. Each test fills the application-data folder ($XDG_DATA_HOME) of a fresh fake home.
 class tst_FileCollection final : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
 
     void logGroup_data();
@@ -32,8 +31,7 @@ private:
     void createEntries(const QStringList &paths);
     static QStringList names(const SzpFileGroup &group);
 
-    QTemporaryDir home;
-    std::unique_ptr<QTemporaryDir> data;
+    std::unique_ptr<ZpFakeHome> home;
 };
 
 namespace {
@@ -41,26 +39,18 @@ const QString zp9 = QStringLiteral("Halvern Rarodav/Zephane 9/");
 const QString vivid9 = QStringLiteral("Halvern Rarodav/Zephane 9 Vivid/");
 } // namespace
 
-void tst_FileCollection::initTestCase()
-{
-    QVERIFY(home.isValid());
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("TEMP", QFile::encodeName(home.filePath(QStringLiteral("temp"))));
-}
-
 void tst_FileCollection::init()
 {
-    data = std::make_unique<QTemporaryDir>();
-    QVERIFY(data->isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data->path()));
-    QCOMPARE(stripLocationPrefix(dataLocation(UserAppData, true)), data->path());
+    home.reset(); // the earlier home gives the variables back before the next takes them
+    home = std::make_unique<ZpFakeHome>();
+    QVERIFY(home->isValid());
+    QCOMPARE(stripLocationPrefix(dataLocation(UserAppData, true)), home->dataHome());
 }
 
 void tst_FileCollection::createEntries(const QStringList &paths)
 {
     for (const QString &path : paths) {
-        const QString full = data->filePath(path);
+        const QString full = home->dataHome() + QLatin1Char('/') + path;
         if (path.endsWith(QLatin1Char('/'))) {
             QVERIFY(QDir().mkpath(full));
             continue;
@@ -128,7 +118,7 @@ void tst_FileCollection::logGroup()
     QCOMPARE(group.prefix, QStringLiteral("ZP9/"));
     QCOMPARE(group.folder, QStringLiteral("LogFiles"));
     for (const QFileInfo &info : group.files)
-        QVERIFY2(info.absoluteFilePath().startsWith(data->path()), qPrintable(info.filePath()));
+        QVERIFY2(info.absoluteFilePath().startsWith(home->dataHome()), qPrintable(info.filePath()));
 }
 
 void tst_FileCollection::preferenceGroup_data()
@@ -213,7 +203,7 @@ void tst_FileCollection::supportFilesOfBothEditions()
         QCOMPARE(names(groups.at(i)), expected[i].names);
     }
     QCOMPARE(groups.at(1).files.first().absoluteFilePath(),
-             data->filePath(vivid9 + QStringLiteral("LogFile.txt")));
+             home->dataHome() + QLatin1Char('/') + vivid9 + QStringLiteral("LogFile.txt"));
 }
 
 void tst_FileCollection::supportFilesOfOneEdition()

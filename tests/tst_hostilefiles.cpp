@@ -6,8 +6,11 @@
 
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpdialogdriver.h"
+#include "tests/support/zpfakehome.h"
 #include "tests/support/zpfilefaults.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestconstants.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 
 #include <QApplication>
@@ -22,38 +25,76 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
 
-constexpr int networkTimeout = 60000;
 // A refused send must open no connection; one that was wrongly started would reach the
 // loopback server well within this time.
 constexpr int strayConnectionGrace = 200;
+constexpr int thousandsOfLogs = 3000;
 
+// Places in the fake home, relative to its root: the table is written before any home exists.
 const QString zp9 = QStringLiteral("Halvern Rarodav/Zephane 9/");
-const QString successTitle = QStringLiteral("Data successfully transmitted");
-const QString transferErrorTitle = QStringLiteral("Transfer error");
-const QString zipFailureText
-    = QStringLiteral("Failed to zip logs and preference files into zip archive.  Please contact "
-                     "our support staff.");
+const QString currentLog = QStringLiteral("data/Halvern Rarodav/Zephane 9/LogFile.txt");
+const QString prevLogs = QStringLiteral("data/Halvern Rarodav/Zephane 9/PrevLogFiles/");
+const QString prefs = QStringLiteral("data/Halvern Rarodav/Zephane 9/Prefs");
+const QString temp = QStringLiteral("temp");
+const QString workingFolder = QStringLiteral("temp/Halvern Rarodav");
 
-enum class EzpHostileFile {
-    UnreadableLog,
-    NamedPipeLog,
-    DeviceLog,
-    PipeLinkLog,
-    LogWrittenMeanwhile,
-    SymlinkedPrefsFolder,
-    DanglingPrefsLink,
-    LoopingPrefsLink,
-    ThousandsOfLogs,
-    ReadOnlyWorkingFolder,
-    WorkingFolderCannotBeMade,
-    DiskFull,
+// One entry the fault is made of. Paths are relative to the fake home; a link's target that
+// begins with "/" is an absolute path.
+struct SzpFileStep
+{
+    enum Kind {
+        Write,         // a file with content
+        TakeAllRights, // a file without any permission bits
+        Fifo,          // a named pipe: opening it for reading waits for a writer that never comes
+        Link,          // a symbolic link to target
+    };
+    Kind kind;
+    QString path;
+    QByteArray content; // Write
+    QString target;     // Link
 };
 
-constexpr int thousandsOfLogs = 3000;
+// What is mounted over TEMP, and so over the working folder the archive is written into.
+enum class EzpTempMount {
+    None,
+    ReadOnly, // read-only; without the right to mount, the unwritable folder's permissions
+    Small,    // a 1 MiB file system; without the right to mount, a 1 MiB file-size limit
+};
+
+// What has to hold just while "Send request" is clicked, for the archive is written inside
+// the click; a fault that cannot be made skips the row.
+enum class EzpAtClick {
+    Nothing,
+    NoReadOverride,     // root's right to read regardless of permissions given up
+    NoWriteOverride,    // ditto for writing, unless the read-only mount holds anyway
+    FewFileDescriptors, // 64 descriptors to spare
+    FullDisk,           // the small mount, or the file-size limit
+};
+
+// One hostile file system: how it is made and how the send over it ends.
+struct SzpHostileFiles
+{
+    // Arrange. Every row starts from the current log and one earlier log of "Zephane 9".
+    QList<SzpFileStep> steps;
+    bool growingLog = false; // another process keeps appending to the current log
+    EzpTempMount tempMount = EzpTempMount::None;
+    QString unwritableFolder;  // relative; the folder that must refuse new entries
+    QByteArray earlierArchive; // an earlier send's archive in the working folder
+    EzpAtClick atClick = EzpAtClick::Nothing;
+    QString lockedFile; // relative; NoReadOverride: the file that must not open
+
+    // Expect. Delivered: the archive holds the two logs and alsoArchived, and nothing else
+    // but the screenshot; refused: the alert, the form kept, no connection, and the earlier
+    // archive as it was or no archive at all.
+    bool delivered = true;
+    QHash<QString, QByteArray> alsoArchived;
+    QStringList notArchived;
+};
 
 QByteArray randomBytes(int size, quint32 seed)
 {
@@ -62,7 +103,29 @@ QByteArray randomBytes(int size, quint32 seed)
     return bytes;
 }
 
+SzpFileStep writeStep(const QString &path, const QByteArray &content)
+{
+    return {SzpFileStep::Write, path, content, QString()};
+}
+
+SzpFileStep takeAllRightsStep(const QString &path)
+{
+    return {SzpFileStep::TakeAllRights, path, QByteArray(), QString()};
+}
+
+SzpFileStep linkStep(const QString &target, const QString &path)
+{
+    return {SzpFileStep::Link, path, QByteArray(), target};
+}
+
+SzpFileStep fifoStep(const QString &path)
+{
+    return {SzpFileStep::Fifo, path, QByteArray(), QString()};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SzpHostileFiles)
 
 class tst_HostileFiles final : public QObject, private ZpSendFixture
 {
@@ -77,17 +140,21 @@ private Q_SLOTS:
     void sendOverHostileFiles();
 
 private:
-    QString path(const QString &relative) const { return m_root->filePath(relative); }
-    QString dataPath(const QString &relative) const
-    {
-        return path(QStringLiteral("data/") + relative);
-    }
-    QString workingFolder() const { return path(QStringLiteral("temp/Halvern Rarodav")); }
+    QString path(const QString &relative) const { return m_testHome->path(relative); }
     void writeFile(const QString &file, const QByteArray &content);
+    void makeFiles(const QList<SzpFileStep> &steps);
+    void startLogWriter();
+    void mountOverTemp(const SzpHostileFiles &row);
+    // Sets clicked once the button was clicked; a row whose fault cannot be made here is
+    // skipped without a click.
+    void clickSendUnder(const SzpHostileFiles &row, CzpOnlineSupportDialog *dialog, bool *clicked);
     SzpTreeSnapshot sources() const;
 
-    std::unique_ptr<QTemporaryDir> m_root;
+    // A home of its own for every test: the faults below change its folders for good.
+    std::unique_ptr<ZpFakeHome> m_testHome;
     std::unique_ptr<ZpTmpfsMount> m_mount;
+    bool m_mounted = false;
+    QString m_mountError;
     std::unique_ptr<QProcess> m_writer;
 };
 
@@ -98,15 +165,11 @@ void tst_HostileFiles::initTestCase()
 
 void tst_HostileFiles::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    for (const char *folder : {"home", "data", "temp", "tmp", "elsewhere"})
-        QVERIFY(QDir().mkpath(path(QLatin1String(folder))));
-    qputenv("HOME", QFile::encodeName(path(QStringLiteral("home"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
-    qputenv("TEMP", QFile::encodeName(path(QStringLiteral("temp"))));
-    qputenv("TMPDIR", QFile::encodeName(path(QStringLiteral("tmp"))));
+    m_testHome = std::make_unique<ZpFakeHome>();
+    QVERIFY(m_testHome->isValid());
+    QVERIFY(QDir().mkpath(path(QStringLiteral("elsewhere"))));
+    m_mounted = false;
+    m_mountError.clear();
 
     startServer();
 }
@@ -120,20 +183,138 @@ void tst_HostileFiles::cleanup()
     }
     closeDialogAndServer();
     m_mount.reset();
-    m_root.reset();
+    m_testHome.reset();
 }
 
 void tst_HostileFiles::writeFile(const QString &file, const QByteArray &content)
 {
-    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-    QFile out(file);
-    QVERIFY2(out.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file));
-    QCOMPARE(out.write(content), qint64(content.size()));
+    QVERIFY2(ZpFakeHome::writeFile(file, content), qPrintable(file));
+}
+
+void tst_HostileFiles::makeFiles(const QList<SzpFileStep> &steps)
+{
+    for (const SzpFileStep &step : steps) {
+        const QString file = path(step.path);
+        switch (step.kind) {
+        case SzpFileStep::Write:
+            writeFile(file, step.content);
+            break;
+        case SzpFileStep::TakeAllRights:
+            QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
+            break;
+        case SzpFileStep::Fifo:
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+            break;
+        case SzpFileStep::Link:
+            QVERIFY(QFile::link(
+                step.target.startsWith(QLatin1Char('/')) ? step.target : path(step.target), file));
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// A logger that appends a numbered line at a time, as an application's log does.
+void tst_HostileFiles::startLogWriter()
+{
+    const QString logFile = path(currentLog);
+    QVERIFY(QFile::remove(logFile));
+    m_writer = std::make_unique<QProcess>();
+    m_writer->start(QStringLiteral("sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("i=0; while :; do echo \"line $i\"; i=$((i+1)); done "
+                                    ">>\"$1\""),
+                     QStringLiteral("sh"),
+                     logFile});
+    QVERIFY(m_writer->waitForStarted());
+    QTRY_VERIFY(QFileInfo(logFile).size() > 200 * 1024);
+}
+
+void tst_HostileFiles::mountOverTemp(const SzpHostileFiles &row)
+{
+    if (row.tempMount == EzpTempMount::None)
+        return;
+    m_mount = std::make_unique<ZpTmpfsMount>();
+    m_mounted = m_mount->mount(path(temp), "size=1m,mode=0700", &m_mountError);
+    if (row.tempMount == EzpTempMount::Small)
+        return;
+
+    // The archive of an earlier send stays in a working folder that became read-only;
+    // it must not go out as if it were the new one.
+    if (!row.earlierArchive.isEmpty()) {
+        if (m_mounted) {
+            QVERIFY(QDir().mkdir(path(workingFolder),
+                                 QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                     | QFileDevice::ExeOwner));
+        }
+        QVERIFY(QDir().mkpath(path(workingFolder)));
+        writeFile(path(workingFolder) + QStringLiteral("/archive.zip"), row.earlierArchive);
+    }
+    if (m_mounted) {
+        QVERIFY2(m_mount->remountReadOnly(&m_mountError), qPrintable(m_mountError));
+    } else {
+        // Without the right to mount: the folder's own permissions, which hold for root
+        // only once its right to override them is gone (at the click).
+        QVERIFY(QDir().mkpath(path(row.unwritableFolder)));
+        QVERIFY(QFile::setPermissions(path(row.unwritableFolder),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+}
+
+void tst_HostileFiles::clickSendUnder(const SzpHostileFiles &row,
+                                      CzpOnlineSupportDialog *dialog,
+                                      bool *clicked)
+{
+    std::optional<ZpNoPermissionOverride> noOverride;
+    std::optional<ZpResourceLimit> limit;
+    switch (row.atClick) {
+    case EzpAtClick::Nothing:
+        break;
+    case EzpAtClick::NoReadOverride: {
+        noOverride.emplace();
+        if (!noOverride->active)
+            QSKIP("cannot give up root's right to read files regardless of permissions");
+        QFile locked(path(row.lockedFile));
+        QVERIFY2(!locked.open(QIODevice::ReadOnly), "the locked log can still be read");
+        break;
+    }
+    case EzpAtClick::NoWriteOverride: {
+        noOverride.emplace();
+        if (!m_mounted && !noOverride->active)
+            QSKIP(qPrintable(QStringLiteral("cannot mount a read-only folder (%1) nor give up "
+                                            "root's right to write anywhere")
+                                 .arg(m_mountError)));
+        QFile probe(path(row.unwritableFolder) + QStringLiteral("/probe"));
+        QVERIFY2(!probe.open(QIODevice::WriteOnly), "the folder can still be written");
+        break;
+    }
+    case EzpAtClick::FewFileDescriptors:
+        // Few descriptors to spare: a file left open per entry would soon make later files
+        // unreadable, and they would silently go missing.
+        limit.emplace(RLIMIT_NOFILE, rlim_t(zpOpenFileDescriptors() + 64));
+        QVERIFY(limit->active);
+        break;
+    case EzpAtClick::FullDisk:
+        if (m_mounted) {
+            QVERIFY(QStorageInfo(path(temp)).bytesTotal() <= 1024 * 1024);
+        } else {
+            // Without the right to mount, a file-size limit is the full disk the archive meets.
+            limit.emplace(RLIMIT_FSIZE, 1024 * 1024);
+            if (!limit->active)
+                QSKIP(qPrintable(QStringLiteral("cannot mount a small folder (%1) nor limit the "
+                                                "file size")
+                                     .arg(m_mountError)));
+        }
+        break;
+    }
+    zpSendButton(dialog)->click();
+    *clicked = true;
 }
 
 SzpTreeSnapshot tst_HostileFiles::sources() const
 {
-    SzpTreeSnapshot snapshot = zpSnapshotTree(path(QStringLiteral("data")));
+    SzpTreeSnapshot snapshot = zpSnapshotTree(m_testHome->dataHome());
     const SzpTreeSnapshot elsewhere = zpSnapshotTree(path(QStringLiteral("elsewhere")));
     for (auto it = elsewhere.cbegin(); it != elsewhere.cend(); ++it)
         snapshot.insert(QStringLiteral("elsewhere/") + it.key(), it.value());
@@ -142,149 +323,123 @@ SzpTreeSnapshot tst_HostileFiles::sources() const
 
 void tst_HostileFiles::sendOverHostileFiles_data()
 {
-    QTest::addColumn<EzpHostileFile>("fault");
-    QTest::addColumn<bool>("delivered");
+    QTest::addColumn<SzpHostileFiles>("row");
 
-    QTest::addRow("unreadable log file") << EzpHostileFile::UnreadableLog << true;
-    QTest::addRow("named pipe among the logs") << EzpHostileFile::NamedPipeLog << true;
-    QTest::addRow("log file is a link to an endless device") << EzpHostileFile::DeviceLog << true;
-    QTest::addRow("log file is a link to a named pipe") << EzpHostileFile::PipeLinkLog << true;
-    QTest::addRow("log file written by another process meanwhile")
-        << EzpHostileFile::LogWrittenMeanwhile << true;
-    QTest::addRow("preference folder is a symbolic link")
-        << EzpHostileFile::SymlinkedPrefsFolder << true;
-    QTest::addRow("preference folder is a dangling symbolic link")
-        << EzpHostileFile::DanglingPrefsLink << true;
-    QTest::addRow("preference folder is a symbolic link to itself")
-        << EzpHostileFile::LoopingPrefsLink << true;
-    QTest::addRow("log folder with thousands of files") << EzpHostileFile::ThousandsOfLogs << true;
-    QTest::addRow("working folder cannot be written")
-        << EzpHostileFile::ReadOnlyWorkingFolder << false;
-    QTest::addRow("working folder cannot be made")
-        << EzpHostileFile::WorkingFolderCannotBeMade << false;
-    QTest::addRow("disk full") << EzpHostileFile::DiskFull << false;
+    {
+        SzpHostileFiles row;
+        row.steps = {writeStep(prevLogs + QStringLiteral("locked.txt"), "not for the archive\n"),
+                     takeAllRightsStep(prevLogs + QStringLiteral("locked.txt"))};
+        row.atClick = EzpAtClick::NoReadOverride;
+        row.lockedFile = prevLogs + QStringLiteral("locked.txt");
+        row.notArchived = {QStringLiteral("ZP9/LogFiles/locked.txt")};
+        QTest::addRow("unreadable log file") << row;
+    }
+    {
+        SzpHostileFiles row;
+        row.steps = {fifoStep(prevLogs + QStringLiteral("pipe.txt"))};
+        row.notArchived = {QStringLiteral("ZP9/LogFiles/pipe.txt")};
+        QTest::addRow("named pipe among the logs") << row;
+    }
+    {
+        // Reading it whole never ends.
+        SzpHostileFiles row;
+        row.steps = {linkStep(QStringLiteral("/dev/zero"), prevLogs + QStringLiteral("zero.txt"))};
+        row.notArchived = {QStringLiteral("ZP9/LogFiles/zero.txt")};
+        QTest::addRow("log file is a link to an endless device") << row;
+    }
+    {
+        SzpHostileFiles row;
+        row.steps
+            = {fifoStep(QStringLiteral("elsewhere/pipe")),
+               linkStep(QStringLiteral("elsewhere/pipe"), prevLogs + QStringLiteral("pipe.txt"))};
+        row.notArchived = {QStringLiteral("ZP9/LogFiles/pipe.txt")};
+        QTest::addRow("log file is a link to a named pipe") << row;
+    }
+    {
+        SzpHostileFiles row;
+        row.growingLog = true;
+        QTest::addRow("log file written by another process meanwhile") << row;
+    }
+    {
+        SzpHostileFiles row;
+        row.steps = {writeStep(QStringLiteral("elsewhere/prefs/view.xml"), "<view zoom=\"2\"/>\n"),
+                     writeStep(QStringLiteral("elsewhere/prefs/notes.txt"), "not a preference\n"),
+                     linkStep(QStringLiteral("elsewhere/prefs"), prefs)};
+        row.alsoArchived = {{QStringLiteral("ZP9/Preferences/view.xml"), "<view zoom=\"2\"/>\n"}};
+        row.notArchived = {QStringLiteral("ZP9/Preferences/notes.txt")};
+        QTest::addRow("preference folder is a symbolic link") << row;
+    }
+    {
+        SzpHostileFiles row;
+        row.steps = {linkStep(QStringLiteral("elsewhere/gone"), prefs)};
+        QTest::addRow("preference folder is a dangling symbolic link") << row;
+    }
+    {
+        SzpHostileFiles row;
+        row.steps = {linkStep(prefs, prefs)};
+        QTest::addRow("preference folder is a symbolic link to itself") << row;
+    }
+    {
+        SzpHostileFiles row;
+        for (int i = 0; i < thousandsOfLogs; ++i) {
+            const QString name = QStringLiteral("old-%1.txt").arg(i, 5, 10, QLatin1Char('0'));
+            const QByteArray content = "old log " + QByteArray::number(i) + '\n';
+            row.steps.append(writeStep(prevLogs + name, content));
+            row.alsoArchived.insert(QStringLiteral("ZP9/LogFiles/") + name, content);
+        }
+        row.atClick = EzpAtClick::FewFileDescriptors;
+        QTest::addRow("log folder with thousands of files") << row;
+    }
+    {
+        SzpHostileFiles row;
+        row.tempMount = EzpTempMount::ReadOnly;
+        row.unwritableFolder = workingFolder;
+        row.earlierArchive = "PK earlier archive";
+        row.atClick = EzpAtClick::NoWriteOverride;
+        row.delivered = false;
+        QTest::addRow("working folder cannot be written") << row;
+    }
+    {
+        SzpHostileFiles row;
+        row.tempMount = EzpTempMount::ReadOnly;
+        row.unwritableFolder = temp;
+        row.atClick = EzpAtClick::NoWriteOverride;
+        row.delivered = false;
+        QTest::addRow("working folder cannot be made") << row;
+    }
+    {
+        SzpHostileFiles row;
+        row.steps = {writeStep(currentLog, randomBytes(3 * 1024 * 1024, 31))};
+        row.tempMount = EzpTempMount::Small;
+        row.atClick = EzpAtClick::FullDisk;
+        row.delivered = false;
+        QTest::addRow("disk full") << row;
+    }
 }
 
 void tst_HostileFiles::sendOverHostileFiles()
 {
-    QFETCH(EzpHostileFile, fault);
-    QFETCH(bool, delivered);
+    QFETCH(SzpHostileFiles, row);
 
-    const QString logFile = dataPath(zp9 + QStringLiteral("LogFile.txt"));
-    const QString prevLogs = dataPath(zp9 + QStringLiteral("PrevLogFiles/"));
-    const QString prefs = dataPath(zp9 + QStringLiteral("Prefs"));
-    const QByteArray currentLog = "current log\n";
-    writeFile(prevLogs + QStringLiteral("2023-04-24.txt"), "yesterday's log\n");
-    writeFile(logFile, currentLog);
+    const QString logFile = path(currentLog);
+    const QByteArray currentLogContent = "current log\n";
+    writeFile(path(prevLogs + QStringLiteral("2023-04-24.txt")), "yesterday's log\n");
+    writeFile(logFile, currentLogContent);
+    makeFiles(row.steps);
+    if (row.growingLog)
+        startLogWriter();
+    mountOverTemp(row);
+    if (QTest::currentTestFailed())
+        return;
 
-    // Entries the archive must and must not hold, with their content where it is known.
-    QHash<QString, QByteArray> expected = {
-        {QStringLiteral("ZP9/LogFiles/2023-04-24.txt"), "yesterday's log\n"},
-        {QStringLiteral("ZP9/LogFiles/LogFile.txt"), currentLog},
-    };
-    QStringList absent;
-    QString excludedFromSnapshot;
-    const QByteArray earlierArchive = "PK earlier archive";
-    QString mountError;
-    bool mounted = false;
-
-    switch (fault) {
-    case EzpHostileFile::UnreadableLog:
-        writeFile(prevLogs + QStringLiteral("locked.txt"), "not for the archive\n");
-        QVERIFY(QFile::setPermissions(prevLogs + QStringLiteral("locked.txt"),
-                                      QFileDevice::Permissions()));
-        absent.append(QStringLiteral("ZP9/LogFiles/locked.txt"));
-        break;
-    case EzpHostileFile::NamedPipeLog:
-        // Opening a pipe for reading waits for a writer that never comes.
-        QCOMPARE(
-            ::mkfifo(QFile::encodeName(prevLogs + QStringLiteral("pipe.txt")).constData(), 0644),
-            0);
-        absent.append(QStringLiteral("ZP9/LogFiles/pipe.txt"));
-        break;
-    case EzpHostileFile::DeviceLog:
-        // Reading it whole never ends.
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), prevLogs + QStringLiteral("zero.txt")));
-        absent.append(QStringLiteral("ZP9/LogFiles/zero.txt"));
-        break;
-    case EzpHostileFile::PipeLinkLog:
-        QCOMPARE(
-            ::mkfifo(QFile::encodeName(path(QStringLiteral("elsewhere/pipe"))).constData(), 0644),
-            0);
-        QVERIFY(QFile::link(path(QStringLiteral("elsewhere/pipe")),
-                            prevLogs + QStringLiteral("pipe.txt")));
-        absent.append(QStringLiteral("ZP9/LogFiles/pipe.txt"));
-        break;
-    case EzpHostileFile::LogWrittenMeanwhile: {
-        // A logger that appends a numbered line at a time, as an application's log does.
-        QVERIFY(QFile::remove(logFile));
-        m_writer = std::make_unique<QProcess>();
-        m_writer->start(QStringLiteral("sh"),
-                        {QStringLiteral("-c"),
-                         QStringLiteral("i=0; while :; do echo \"line $i\"; i=$((i+1)); done "
-                                        ">>\"$1\""),
-                         QStringLiteral("sh"),
-                         logFile});
-        QVERIFY(m_writer->waitForStarted());
-        QTRY_VERIFY(QFileInfo(logFile).size() > 200 * 1024);
-        expected.remove(QStringLiteral("ZP9/LogFiles/LogFile.txt"));
-        excludedFromSnapshot = zp9 + QStringLiteral("LogFile.txt");
-        break;
-    }
-    case EzpHostileFile::SymlinkedPrefsFolder:
-        writeFile(path(QStringLiteral("elsewhere/prefs/view.xml")), "<view zoom=\"2\"/>\n");
-        writeFile(path(QStringLiteral("elsewhere/prefs/notes.txt")), "not a preference\n");
-        QVERIFY(QFile::link(path(QStringLiteral("elsewhere/prefs")), prefs));
-        expected.insert(QStringLiteral("ZP9/Preferences/view.xml"), "<view zoom=\"2\"/>\n");
-        absent.append(QStringLiteral("ZP9/Preferences/notes.txt"));
-        break;
-    case EzpHostileFile::DanglingPrefsLink:
-        QVERIFY(QFile::link(path(QStringLiteral("elsewhere/gone")), prefs));
-        break;
-    case EzpHostileFile::LoopingPrefsLink:
-        QVERIFY(QFile::link(prefs, prefs));
-        break;
-    case EzpHostileFile::ThousandsOfLogs:
-        for (int i = 0; i < thousandsOfLogs; ++i) {
-            const QString name = QStringLiteral("old-%1.txt").arg(i, 5, 10, QLatin1Char('0'));
-            const QByteArray content = "old log " + QByteArray::number(i) + '\n';
-            writeFile(prevLogs + name, content);
-            expected.insert(QStringLiteral("ZP9/LogFiles/") + name, content);
-        }
-        break;
-    case EzpHostileFile::ReadOnlyWorkingFolder:
-    case EzpHostileFile::WorkingFolderCannotBeMade:
-        m_mount = std::make_unique<ZpTmpfsMount>();
-        mounted = m_mount->mount(path(QStringLiteral("temp")), "size=1m,mode=0700", &mountError);
-        // The archive of an earlier send stays in a working folder that became read-only;
-        // it must not go out as if it were the new one.
-        if (fault == EzpHostileFile::ReadOnlyWorkingFolder) {
-            if (mounted) {
-                QVERIFY(QDir().mkdir(workingFolder(),
-                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                         | QFileDevice::ExeOwner));
-            }
-            QVERIFY(QDir().mkpath(workingFolder()));
-            writeFile(workingFolder() + QStringLiteral("/archive.zip"), earlierArchive);
-        }
-        if (mounted) {
-            QVERIFY2(m_mount->remountReadOnly(&mountError), qPrintable(mountError));
-        } else {
-            // Without the right to mount: the folder's own permissions, which hold for root
-            // only once its right to override them is gone (below).
-            const QString folder = fault == EzpHostileFile::ReadOnlyWorkingFolder
-                                       ? workingFolder()
-                                       : path(QStringLiteral("temp"));
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        }
-        break;
-    case EzpHostileFile::DiskFull:
-        writeFile(logFile, randomBytes(3 * 1024 * 1024, 31));
-        m_mount = std::make_unique<ZpTmpfsMount>();
-        mounted = m_mount->mount(path(QStringLiteral("temp")), "size=1m,mode=0700", &mountError);
-        break;
-    }
+    // Entries the archive must and must not hold, with their content where it is known. A log
+    // that keeps growing is compared with what it became, and is not a source that must stay.
+    QHash<QString, QByteArray> expected = row.alsoArchived;
+    expected.insert(QStringLiteral("ZP9/LogFiles/2023-04-24.txt"), "yesterday's log\n");
+    if (!row.growingLog)
+        expected.insert(QStringLiteral("ZP9/LogFiles/LogFile.txt"), currentLogContent);
+    const QString excludedFromSnapshot
+        = row.growingLog ? zp9 + QStringLiteral("LogFile.txt") : QString();
 
     const SzpTreeSnapshot before = sources();
     const ZpTrustTestCa trust(m_pki.caCertificate());
@@ -294,60 +449,12 @@ void tst_HostileFiles::sendOverHostileFiles()
     const SzpTypedForm typed = zpFormOf(dialog);
     const qint64 logSizeBeforeSend = QFileInfo(logFile).size();
 
-    // The archive is written inside the click; the fault needs to hold just then.
-    switch (fault) {
-    case EzpHostileFile::UnreadableLog: {
-        const ZpNoPermissionOverride noOverride;
-        if (!noOverride.active)
-            QSKIP("cannot give up root's right to read files regardless of permissions");
-        QFile locked(prevLogs + QStringLiteral("locked.txt"));
-        QVERIFY2(!locked.open(QIODevice::ReadOnly), "the locked log can still be read");
-        zpSendButton(dialog)->click();
-        break;
-    }
-    case EzpHostileFile::ThousandsOfLogs: {
-        // Few descriptors to spare: a file left open per entry would soon make later files
-        // unreadable, and they would silently go missing.
-        const ZpResourceLimit fewFiles(RLIMIT_NOFILE, rlim_t(zpOpenFileDescriptors() + 64));
-        QVERIFY(fewFiles.active);
-        zpSendButton(dialog)->click();
-        break;
-    }
-    case EzpHostileFile::ReadOnlyWorkingFolder:
-    case EzpHostileFile::WorkingFolderCannotBeMade: {
-        const ZpNoPermissionOverride noOverride;
-        if (!mounted && !noOverride.active)
-            QSKIP(qPrintable(QStringLiteral("cannot mount a read-only folder (%1) nor give up "
-                                            "root's right to write anywhere")
-                                 .arg(mountError)));
-        const QString folder = fault == EzpHostileFile::ReadOnlyWorkingFolder
-                                   ? workingFolder()
-                                   : path(QStringLiteral("temp"));
-        QFile probe(folder + QStringLiteral("/probe"));
-        QVERIFY2(!probe.open(QIODevice::WriteOnly), "the folder can still be written");
-        zpSendButton(dialog)->click();
-        break;
-    }
-    case EzpHostileFile::DiskFull:
-        if (mounted) {
-            QVERIFY(QStorageInfo(path(QStringLiteral("temp"))).bytesTotal() <= 1024 * 1024);
-            zpSendButton(dialog)->click();
-        } else {
-            // Without the right to mount, a file-size limit is the full disk the archive meets.
-            const ZpResourceLimit limit(RLIMIT_FSIZE, 1024 * 1024);
-            if (!limit.active)
-                QSKIP(qPrintable(QStringLiteral("cannot mount a small folder (%1) nor limit the "
-                                                "file size")
-                                     .arg(mountError)));
-            zpSendButton(dialog)->click();
-        }
-        break;
-    default:
-        zpSendButton(dialog)->click();
-        break;
-    }
+    bool clicked = false;
+    clickSendUnder(row, dialog, &clicked);
+    if (!clicked)
+        return;
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     const ZpModalAnswerer::Box alert = answerer.boxes.first();
 
@@ -369,9 +476,9 @@ void tst_HostileFiles::sendOverHostileFiles()
     const QString difference = zpTreeDifference(beforeCompared, after);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
-    if (!delivered) {
-        QVERIFY2(alert.title.endsWith(transferErrorTitle), qPrintable(alert.title));
-        QCOMPARE(alert.text, zipFailureText);
+    if (!row.delivered) {
+        QVERIFY2(alert.title.endsWith(ZpTest::transferErrorTitle), qPrintable(alert.title));
+        QCOMPARE(alert.text, ZpTest::zipFailureText);
         QVERIFY(dialog->isVisible());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
@@ -379,17 +486,17 @@ void tst_HostileFiles::sendOverHostileFiles()
         QCOMPARE(m_server->connections(), 0);
         // Nothing half-written stays behind to be sent by mistake, and an earlier archive that
         // could not be replaced is left as it was.
-        QFile archive(workingFolder() + QStringLiteral("/archive.zip"));
-        if (fault == EzpHostileFile::ReadOnlyWorkingFolder) {
+        QFile archive(path(workingFolder) + QStringLiteral("/archive.zip"));
+        if (!row.earlierArchive.isEmpty()) {
             QVERIFY(archive.open(QIODevice::ReadOnly));
-            QCOMPARE(archive.readAll(), earlierArchive);
+            QCOMPARE(archive.readAll(), row.earlierArchive);
         } else {
             QVERIFY(!archive.exists());
         }
         return;
     }
 
-    QVERIFY2(alert.title.endsWith(successTitle), qPrintable(alert.title + alert.text));
+    QVERIFY2(alert.title.endsWith(ZpTest::successTitle), qPrintable(alert.title + alert.text));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_server->requests().size(), 1);
     const ZpReceivedRequest request = m_server->requests().constFirst();
@@ -402,7 +509,7 @@ void tst_HostileFiles::sendOverHostileFiles()
         QVERIFY2(entries.contains(it.key()), qPrintable(it.key()));
         QCOMPARE(entries.value(it.key()), it.value());
     }
-    for (const QString &name : qAsConst(absent))
+    for (const QString &name : qAsConst(row.notArchived))
         QVERIFY2(!entries.contains(name), qPrintable(name));
     // Only the logs and preferences the fixture has, and the screenshot.
     QStringList names = entries.keys();
@@ -412,10 +519,10 @@ void tst_HostileFiles::sendOverHostileFiles()
                                    return name.startsWith(QLatin1String("ZP9/Screenshot/"));
                                }),
                 names.end());
-    if (fault != EzpHostileFile::LogWrittenMeanwhile)
+    if (!row.growingLog)
         QCOMPARE(names.size(), expected.size());
 
-    if (fault == EzpHostileFile::LogWrittenMeanwhile) {
+    if (row.growingLog) {
         // A consistent piece of the log, read while it grew: everything up to the moment of
         // reading, and the writer went on undisturbed afterwards.
         const QByteArray archived = entries.value(QStringLiteral("ZP9/LogFiles/LogFile.txt"));
@@ -428,23 +535,7 @@ void tst_HostileFiles::sendOverHostileFiles()
     }
 }
 
-int main(int argc, char *argv[])
-{
-    // Each test points these into a folder of its own; until then, and for whatever the
-    // application reads at start-up, a temporary home stands in for the real one.
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_DATA_HOME", root + "/data");
-    qputenv("XDG_CONFIG_HOME", root + "/config");
-    qputenv("XDG_CACHE_HOME", root + "/cache");
-    qputenv("TEMP", root);
-    qputenv("TMPDIR", root);
-
-    QApplication app(argc, argv);
-    tst_HostileFiles test;
-    return QTest::qExec(&test, argc, argv);
-}
+// Each test makes a home of its own; until then, and for whatever the application reads at
+// start-up, the program's fake home stands in for the real one.
+ZP_TEST_MAIN_IN_FAKE_HOME(tst_HostileFiles)
 #include "tst_hostilefiles.moc"

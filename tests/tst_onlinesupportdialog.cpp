@@ -1,6 +1,6 @@
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
-#include "zpscreenprobe.h"
+#include "tests/support/zpscreenprobe.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "base/zplog.h"
 #include "locations/zplocations.h"
 #include "prefsreset/czppreferencefileremover.h"
-#include "prefsresetsandbox.h"
+#include "tests/support/prefsresetsandbox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "prefsreset/czpprefsdeletedialog.h"
-#include "prefsresetsandbox.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/support/prefsresetsandbox.h"
 
 #include <QApplication>
 #include <QBoxLayout>

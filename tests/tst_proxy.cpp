@@ -5,6 +5,8 @@
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpdialogdriver.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestconstants.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/czptransferguard.h"
 #include "widgets/czpproxyauthdialog.h"
@@ -29,16 +31,10 @@
 
 namespace {
 
-constexpr int networkTimeout = 60000;
 // How often the watch for the proxy dialog looks for it.
 constexpr int dialogPollInterval = 20;
 // After the last box has closed, long enough for a wrongly repeated question to open.
 constexpr int lateQuestionGrace = 500;
-
-const QString successTitle = QStringLiteral("Data successfully transmitted");
-const QString failureTitle = QStringLiteral("Failed to transfer data");
-const QString questionTitle = QStringLiteral("An SSL error occurred");
-const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
 
 const QString proxyUser = QStringLiteral("courier");
 const QString proxyPassword = QStringLiteral("s3cret42");
@@ -222,8 +218,8 @@ class tst_Proxy final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_Proxy(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_Proxy(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -305,14 +301,16 @@ void tst_Proxy::sendThroughProxy()
     const ZpTrustTestCa trust(m_pki.caCertificate());
     ZpModalAnswerer answerer;
     // The test certificate names localhost, not this machine's name.
-    answerer.answer(questionTitle, ignoreButton);
+    answerer.answer(ZpTest::questionTitle, ZpTest::ignoreButton);
     ZpProxyDialogAnswerer proxyAnswerer(answers);
 
     CzpOnlineSupportDialog *dialog = openDialog();
     const SzpTypedForm typed = zpFormOf(dialog);
     zpSendButton(dialog)->click();
     QTRY_COMPARE_WITH_TIMEOUT(
-        answerer.count(delivered ? successTitle : failureTitle), 1, networkTimeout);
+        answerer.count(delivered ? ZpTest::successTitle : ZpTest::failureTitle),
+        1,
+        ZpTest::networkTimeout);
     QTRY_COMPARE(QApplication::activeModalWidget(), delivered ? nullptr : dialog);
     QTest::qWait(lateQuestionGrace);
 
@@ -347,10 +345,10 @@ void tst_Proxy::sendThroughProxy()
     if (delivered) {
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(answerer.count(questionTitle), 1);
+        QCOMPARE(answerer.count(ZpTest::questionTitle), 1);
     } else {
         QVERIFY(m_server->requests().isEmpty());
-        QCOMPARE(answerer.count(questionTitle), 0);
+        QCOMPARE(answerer.count(ZpTest::questionTitle), 0);
         QVERIFY(dialog->isVisible());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(zpStatusMessage(dialog).isEmpty());
@@ -358,21 +356,17 @@ void tst_Proxy::sendThroughProxy()
     }
 }
 
-int main(int argc, char *argv[])
+namespace {
+// No proxy of the machine the tests run on may carry a request; the tests set https_proxy
+// themselves.
+void clearProxyVariables()
 {
-    // A home of its own before the application exists: the archive reads the editions' files
-    // from the data folder, writes into TEMP, and nothing touches the real home.
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    ZpSendFixture::makeFakeHome(home);
     qunsetenv("http_proxy");
     qunsetenv("HTTPS_PROXY");
     qunsetenv("HTTP_PROXY");
-
-    QApplication app(argc, argv);
-    tst_Proxy test(home.path());
-    return QTest::qExec(&test, argc, argv);
 }
+} // namespace
+
+ZP_TEST_MAIN_IN_FAKE_HOME_WITH_STEPS(tst_Proxy, clearProxyVariables, nullptr)
 
 #include "tst_proxy.moc"

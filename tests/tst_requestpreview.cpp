@@ -7,6 +7,8 @@
 #include "support/czprequestpreviewdialog.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zpserviceprocess.h"
+#include "tests/support/zptestconstants.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 #include "widgets/czpdroppableiconarea.h"
 
@@ -40,12 +42,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-constexpr int networkTimeout = 30000;
-
-const QString successTitle = QStringLiteral("Data successfully transmitted");
-const QString questionTitle = QStringLiteral("An SSL error occurred");
-const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
 
 // Runs action on the first modal widget of type T, whenever it opens.
 template<typename T>
@@ -108,8 +104,8 @@ class tst_RequestPreview final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_RequestPreview(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_RequestPreview(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -223,7 +219,7 @@ void tst_RequestPreview::previewIsWhatIsSent()
     QCOMPARE(filesBelow(m_home), before);
 
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 
     const ZpReceivedRequest request = m_server->requests().constFirst();
@@ -491,17 +487,17 @@ void tst_RequestPreview::savedRequestImportsAsSent()
     QProcess import;
     import.start(ZpServiceProcess::binary(),
                  {QStringLiteral("--import"), saved, QStringLiteral("--spool"), spool});
-    QVERIFY(import.waitForFinished(networkTimeout));
+    QVERIFY(import.waitForFinished(ZpTest::networkTimeout));
     QCOMPARE(import.exitCode(), 0);
     const QString importedId = QString::fromUtf8(import.readAllStandardOutput()).trimmed().mid(3);
     const QString importedFolder = spool + QLatin1Char('/') + importedId;
     QVERIFY2(QFileInfo(importedFolder).isDir(), import.readAllStandardError().constData());
 
     ZpModalAnswerer answerer;
-    answerer.answer(questionTitle, ignoreButton);
+    answerer.answer(ZpTest::questionTitle, ZpTest::ignoreButton);
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
-    QVERIFY2(answerer.boxes.at(1).title.endsWith(successTitle), qPrintable(service.log()));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
+    QVERIFY2(answerer.boxes.at(1).title.endsWith(ZpTest::successTitle), qPrintable(service.log()));
     QStringList folders = QDir(spool).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     folders.removeOne(importedId);
     QCOMPARE(folders.size(), 1);
@@ -580,7 +576,7 @@ void tst_RequestPreview::importRefuses()
     QProcess import;
     import.start(ZpServiceProcess::binary(),
                  {QStringLiteral("--import"), file, QStringLiteral("--spool"), spool});
-    QVERIFY(import.waitForFinished(networkTimeout));
+    QVERIFY(import.waitForFinished(ZpTest::networkTimeout));
     QCOMPARE(import.exitCode(), 1);
     const QString log = QString::fromUtf8(import.readAllStandardError());
     QVERIFY2(log.contains(reason), qPrintable(log));
@@ -590,16 +586,6 @@ void tst_RequestPreview::importRefuses()
              QStringList());
 }
 
-int main(int argc, char *argv[])
-{
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    ZpSendFixture::makeFakeHome(home);
-
-    QApplication app(argc, argv);
-    tst_RequestPreview test(home.path());
-    return QTest::qExec(&test, argc, argv);
-}
+ZP_TEST_MAIN_IN_FAKE_HOME(tst_RequestPreview)
 
 #include "tst_requestpreview.moc"

@@ -1,7 +1,7 @@
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/support/zpscreenprobe.h"
 #include "widgets/czpdroppableiconarea.h"
-#include "zpscreenprobe.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,6 +5,8 @@
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zpserviceprocess.h"
+#include "tests/support/zptestconstants.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 
 #include <QApplication>
@@ -23,20 +25,9 @@
 
 namespace {
 
-constexpr int networkTimeout = 30000;
-
-const QString successTitle = QStringLiteral("Data successfully transmitted");
-const QString successText = QStringLiteral("The required data has been successfully transmitted.");
-const QString failureTitle = QStringLiteral("Failed to transfer data");
-const QString failureText
-    = QStringLiteral("Failed to transfer the required data.\n"
-                     "Please contact our support staff, if this error message shows up again.");
-const QString questionTitle = QStringLiteral("An SSL error occurred");
-const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
 const QString nextStep = QStringLiteral("Your request is kept. Send it again later, or use \"Save "
                                         "request…\" and e-mail the saved file to our support "
                                         "staff.");
-const QString abortButton = QStringLiteral("Abort");
 
 // The form as a user without a ticket number types it.
 SzpTypedForm formWithoutTicket()
@@ -58,8 +49,8 @@ class tst_Sending final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_Sending(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_Sending(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -116,7 +107,7 @@ void tst_Sending::requestOnTheWire()
     QCOMPARE(managers.size(), 1);
     QCOMPARE(managers.first()->parent(), dialog);
 
-    QVERIFY(received.wait(networkTimeout));
+    QVERIFY(received.wait(ZpTest::networkTimeout));
     // Held by the server: the request is under way, the whole body has gone out.
     QVERIFY(!zpSendButton(dialog)->isEnabled());
     QVERIFY(progressBar(dialog)->isVisible());
@@ -176,10 +167,10 @@ void tst_Sending::requestOnTheWire()
              QByteArray("first attempt\n"));
 
     m_server->releaseHeldReplies();
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), ZpTest::networkTimeout);
     QCOMPARE(answerer.boxes.size(), 1);
-    QVERIFY(answerer.boxes.first().title.endsWith(successTitle));
-    QCOMPARE(answerer.boxes.first().text, successText);
+    QVERIFY(answerer.boxes.first().title.endsWith(ZpTest::successTitle));
+    QCOMPARE(answerer.boxes.first().text, ZpTest::successText);
     QVERIFY(!dialog->isVisible());
     QVERIFY(progressBar(dialog)->isHidden());
 }
@@ -262,20 +253,20 @@ void tst_Sending::replyRules()
     zpSendButton(dialog)->click();
     QVERIFY(!zpSendButton(dialog)->isEnabled());
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
     const ZpModalAnswerer::Box alert = answerer.boxes.first();
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     QVERIFY(progressBar(dialog)->isHidden());
 
     if (delivered) {
-        QVERIFY(alert.title.endsWith(successTitle));
-        QCOMPARE(alert.text, successText);
+        QVERIFY(alert.title.endsWith(ZpTest::successTitle));
+        QCOMPARE(alert.text, ZpTest::successText);
         QCOMPARE(alert.detail, detail);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
     } else {
-        QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
-        QCOMPARE(alert.text, failureText);
+        QVERIFY2(alert.title.endsWith(ZpTest::failureTitle), qPrintable(alert.title));
+        QCOMPARE(alert.text, ZpTest::failureText);
         // The cause first, then what to do next.
         const QString cause = refused ? detail.arg(host) : detail;
         QCOMPARE(alert.detail.section(QStringLiteral("\n\n"), 0, 0), cause);
@@ -293,8 +284,8 @@ void tst_Sending::certificateQuestion_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<bool>("delivered");
 
-    QTest::addRow("ignore") << ignoreButton << true;
-    QTest::addRow("abort") << abortButton << false;
+    QTest::addRow("ignore") << ZpTest::ignoreButton << true;
+    QTest::addRow("abort") << ZpTest::abortButton << false;
 }
 
 // The tool trusts what the system trusts, so the test CA's certificate raises the question.
@@ -304,10 +295,10 @@ void tst_Sending::certificateQuestion()
     QFETCH(bool, delivered);
 
     ZpModalAnswerer answerer;
-    answerer.answer(questionTitle, choice);
+    answerer.answer(ZpTest::questionTitle, choice);
     bool buttonEnabledDuringQuestion = true;
     answerer.whileOpen = [&](const ZpModalAnswerer::Box &box) {
-        if (box.title.endsWith(questionTitle))
+        if (box.title.endsWith(ZpTest::questionTitle))
             buttonEnabledDuringQuestion = zpSendButton(m_dialog.get())->isEnabled();
     };
 
@@ -317,17 +308,17 @@ void tst_Sending::certificateQuestion()
     QVERIFY(manager);
     QSignalSpy sslErrors(manager, &QNetworkAccessManager::sslErrors);
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
 
     const ZpModalAnswerer::Box question = answerer.boxes.at(0);
-    QVERIFY2(question.title.endsWith(questionTitle), qPrintable(question.title));
+    QVERIFY2(question.title.endsWith(ZpTest::questionTitle), qPrintable(question.title));
     QCOMPARE(question.text,
              QStringLiteral("Zephane failed to establish a secure connection to the server. The "
                             "following SSL errors occurred:"));
     QCOMPARE(question.buttons.size(), 2);
-    QVERIFY(question.buttons.contains(ignoreButton));
-    QVERIFY(question.buttons.contains(abortButton));
+    QVERIFY(question.buttons.contains(ZpTest::ignoreButton));
+    QVERIFY(question.buttons.contains(ZpTest::abortButton));
     QVERIFY(!buttonEnabledDuringQuestion);
 
     // One line per reported error, each ended by a line break.
@@ -355,12 +346,12 @@ void tst_Sending::certificateQuestion()
     const ZpModalAnswerer::Box alert = answerer.boxes.at(1);
     QVERIFY(progressBar(dialog)->isHidden());
     if (delivered) {
-        QVERIFY(alert.title.endsWith(successTitle));
+        QVERIFY(alert.title.endsWith(ZpTest::successTitle));
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     } else {
-        QVERIFY(alert.title.endsWith(failureTitle));
-        QCOMPARE(alert.text, failureText);
+        QVERIFY(alert.title.endsWith(ZpTest::failureTitle));
+        QCOMPARE(alert.text, ZpTest::failureText);
         QVERIFY(m_server->requests().isEmpty());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(zpStatusMessage(dialog).isEmpty());
@@ -377,8 +368,8 @@ void tst_Sending::retryAfterFailureSendsFreshArchive()
     const SzpTypedForm form = formWithoutTicket();
     CzpOnlineSupportDialog *dialog = openDialog(form);
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
-    QVERIFY(answerer.boxes.at(0).title.endsWith(failureTitle));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
+    QVERIFY(answerer.boxes.at(0).title.endsWith(ZpTest::failureTitle));
     QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
     QVERIFY2(zpFormOf(dialog).sameTextsAs(form), qPrintable(zpFormOf(dialog).describe()));
 
@@ -388,8 +379,8 @@ void tst_Sending::retryAfterFailureSendsFreshArchive()
     zpSendButton(dialog)->click();
     QVERIFY(!zpSendButton(dialog)->isEnabled());
     QVERIFY(progressBar(dialog)->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
-    QVERIFY(answerer.boxes.at(1).title.endsWith(successTitle));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
+    QVERIFY(answerer.boxes.at(1).title.endsWith(ZpTest::successTitle));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 
     const QList<ZpReceivedRequest> requests = m_server->requests();
@@ -425,14 +416,14 @@ void tst_Sending::endToEndWithLocalService()
     qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toLatin1());
 
     ZpModalAnswerer answerer;
-    answerer.answer(questionTitle, ignoreButton);
+    answerer.answer(ZpTest::questionTitle, ZpTest::ignoreButton);
     const SzpTypedForm form;
     CzpOnlineSupportDialog *dialog = openDialog(form);
     zpSendButton(dialog)->click();
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
-    QVERIFY(answerer.boxes.at(0).title.endsWith(questionTitle));
-    QVERIFY2(answerer.boxes.at(1).title.endsWith(successTitle), qPrintable(service.log()));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
+    QVERIFY(answerer.boxes.at(0).title.endsWith(ZpTest::questionTitle));
+    QVERIFY2(answerer.boxes.at(1).title.endsWith(ZpTest::successTitle), qPrintable(service.log()));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 
     const QStringList stored = QDir(serviceDir.filePath(QStringLiteral("spool")))
@@ -464,18 +455,6 @@ void tst_Sending::endToEndWithLocalService()
              qPrintable(entries.join(QLatin1Char(' '))));
 }
 
-int main(int argc, char *argv[])
-{
-    // A home of its own before the application exists: the archive reads the editions' files
-    // from the data folder, writes into TEMP, and nothing touches the real home.
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    ZpSendFixture::makeFakeHome(home);
-
-    QApplication app(argc, argv);
-    tst_Sending test(home.path());
-    return QTest::qExec(&test, argc, argv);
-}
+ZP_TEST_MAIN_IN_FAKE_HOME(tst_Sending)
 
 #include "tst_sending.moc"

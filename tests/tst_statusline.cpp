@@ -5,10 +5,12 @@
 
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/support/zpscreenprobe.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestconstants.h"
+#include "tests/support/zptestmain.h"
 #include "widgets/czpdroppableiconarea.h"
 #include "widgets/czpstatusbar.h"
-#include "zpscreenprobe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -132,8 +134,8 @@ class tst_StatusLine final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_StatusLine(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_StatusLine(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -408,8 +410,7 @@ void tst_StatusLine::sendingMessageWhole()
     QCOMPARE(statusBar->shownMessage(), message);
 
     m_server->releaseHeldReplies();
-    // Loopback with the answer released: a few seconds at most on a busy machine.
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
     CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
 }
 
@@ -444,21 +445,15 @@ void tst_StatusLine::longMessageReadable()
     QCOMPARE(statusBar->currentMessage(), message);
 }
 
-int main(int argc, char *argv[])
+namespace {
+// A child asked for the probe runs it instead of the tests.
+int runRequestedProbe()
 {
-    // A home of its own before the application exists: the sending archives the fake home's
-    // files, the reset looks for preferences there, and nothing touches the real home.
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    ZpSendFixture::makeFakeHome(home);
-
-    QApplication app(argc, argv);
-    if (ZpScreenProbe::requestedProbe() == QLatin1String("noGrab"))
-        return runNoGrabProbe();
-
-    tst_StatusLine test(home.path());
-    return QTest::qExec(&test, argc, argv);
+    return ZpScreenProbe::requestedProbe() == QLatin1String("noGrab") ? runNoGrabProbe() : -1;
 }
+} // namespace
+
+// The sending archives the fake home's files, the reset looks for preferences there.
+ZP_TEST_MAIN_IN_FAKE_HOME_WITH_STEPS(tst_StatusLine, nullptr, runRequestedProbe)
 
 #include "tst_statusline.moc"

@@ -1,5 +1,6 @@
 #include "locations/zplocations.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/support/zpfakehome.h"
 #include "transmit/zpfilecollection.h"
 #include "transmit/zpsupportarchive.h"
 
@@ -14,7 +15,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -132,9 +132,9 @@ private Q_SLOTS:
 private:
     QString dataPath(const QString &relative) const
     {
-        return root->filePath(QStringLiteral("data/") + relative);
+        return home->dataHome() + QLatin1Char('/') + relative;
     }
-    QString workingFolder() const { return root->filePath(QStringLiteral("temp/Halvern Rarodav")); }
+    QString workingFolder() const { return home->workingFolder(); }
     QString archivePath() const { return workingFolder() + QStringLiteral("/archive.zip"); }
     void writeFile(const QString &path,
                    const QByteArray &content,
@@ -143,7 +143,7 @@ private:
     QList<SzpFileGroup> collectedGroups() const;
 
     QString python;
-    std::unique_ptr<QTemporaryDir> root;
+    std::unique_ptr<ZpFakeHome> home;
 };
 
 void tst_SupportArchive::initTestCase()
@@ -154,20 +154,15 @@ void tst_SupportArchive::initTestCase()
 
 void tst_SupportArchive::init()
 {
-    root = std::make_unique<QTemporaryDir>();
-    QVERIFY(root->isValid());
-    qputenv("HOME", QFile::encodeName(root->filePath(QStringLiteral("home"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root->filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(root->filePath(QStringLiteral("data"))));
-    qputenv("TEMP", QFile::encodeName(root->filePath(QStringLiteral("temp"))));
-    QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("data"))));
+    home = std::make_unique<ZpFakeHome>();
+    QVERIFY(home->isValid());
 }
 
 void tst_SupportArchive::cleanup()
 {
     // The alert and the dialog live on the stack; nothing may outlive a test.
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    root.reset();
+    home.reset();
 }
 
 void tst_SupportArchive::writeFile(const QString &path,
@@ -332,7 +327,7 @@ void tst_SupportArchive::archiveOfBothEditions()
 
 void tst_SupportArchive::screenshotTravelsAndIsRemoved()
 {
-    const QString shot = root->filePath(QStringLiteral("shots/ZP_tmp_screenshot_0_2023-04-25.jpg"));
+    const QString shot = home->path(QStringLiteral("shots/ZP_tmp_screenshot_0_2023-04-25.jpg"));
     QByteArray picture(20000, '\0');
     QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(picture.data()), picture.size() / 4);
     writeFile(shot, picture);
@@ -360,8 +355,8 @@ void tst_SupportArchive::screenshotTravelsAndIsRemoved()
     writeFile(shot, picture);
     QVERIFY(QFile::remove(archive.path));
     QVERIFY(QDir(workingFolder()).removeRecursively());
-    QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("elsewhere"))));
-    QVERIFY(QFile::link(root->filePath(QStringLiteral("elsewhere")), workingFolder()));
+    QVERIFY(QDir().mkpath(home->path(QStringLiteral("elsewhere"))));
+    QVERIFY(QFile::link(home->path(QStringLiteral("elsewhere")), workingFolder()));
     QVERIFY(!writeSupportArchive(groups).written);
     QVERIFY(!QFileInfo::exists(shot));
 #endif
@@ -398,7 +393,7 @@ void tst_SupportArchive::transferErrors()
         QSKIP("needs symbolic links, a file-size limit and Unix permissions");
 #endif
 
-    const QString elsewhere = root->filePath(QStringLiteral("elsewhere"));
+    const QString elsewhere = home->path(QStringLiteral("elsewhere"));
     QByteArray log(256 * 1024, '\0');
     QRandomGenerator(11).fillRange(reinterpret_cast<quint32 *>(log.data()), log.size() / 4);
     if (fault == EzpArchiveFault::NothingToSend) {
@@ -408,7 +403,7 @@ void tst_SupportArchive::transferErrors()
         writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), log);
         QVERIFY(QDir().mkpath(elsewhere));
         if (fault == EzpArchiveFault::SymlinkedWorkingFolder) {
-            QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("temp"))));
+            QVERIFY(QDir().mkpath(home->path(QStringLiteral("temp"))));
             QVERIFY(QFile::link(elsewhere, workingFolder()));
         } else {
             QVERIFY(QDir().mkpath(workingFolder()));
@@ -531,10 +526,10 @@ void tst_SupportArchive::unsafeWorkingFolder()
         QSKIP("handing a file to another user needs root");
 
     writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), "log");
-    const QString elsewhere = root->filePath(QStringLiteral("elsewhere"));
+    const QString elsewhere = home->path(QStringLiteral("elsewhere"));
     const QString victim = elsewhere + QStringLiteral("/victim.txt");
     writeFile(victim, "not to be touched");
-    QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("temp"))));
+    QVERIFY(QDir().mkpath(home->path(QStringLiteral("temp"))));
 
     switch (place) {
     case EzpUnsafePlace::SymlinkedFolder:

@@ -7,6 +7,8 @@
 #include "tests/support/zpdialogdriver.h"
 #include "tests/support/zpsanitizer.h"
 #include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestconstants.h"
+#include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
 #include "transmit/czptransferguard.h"
 
@@ -27,22 +29,12 @@
 
 namespace {
 
-constexpr int networkTimeout = 60000;
 // Short enough to keep the suite quick, long enough for a TLS handshake on a busy machine.
 constexpr int shortStallLimit = 1500;
 // After the one alert has closed, long enough for a second, wrongly queued alert to open.
 constexpr int secondAlertGrace = 50;
 // An expired watch of an earlier reply would report within one stall limit; two leave room.
 constexpr int expiredWatchGrace = 2 * shortStallLimit;
-
-const QString successTitle = QStringLiteral("Data successfully transmitted");
-const QString failureTitle = QStringLiteral("Failed to transfer data");
-const QString failureText
-    = QStringLiteral("Failed to transfer the required data.\n"
-                     "Please contact our support staff, if this error message shows up again.");
-const QString questionTitle = QStringLiteral("An SSL error occurred");
-const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
-const QString abortButton = QStringLiteral("Abort");
 
 // Random logs, so that the archive cannot shrink them. 8 MiB is more than the loopback socket
 // buffers of both ends take in at once: the upload has to wait for a slow reader.
@@ -97,8 +89,8 @@ class tst_TransferFaults final : public QObject, private ZpSendFixture
     Q_OBJECT
 
 public:
-    explicit tst_TransferFaults(const QString &home)
-        : ZpSendFixture(home)
+    explicit tst_TransferFaults(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -291,7 +283,7 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         QVERIFY(!zpSendButton(dialog)->isEnabled());
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
     const qint64 elapsed = clock.elapsed();
     const ZpModalAnswerer::Box alert = answerer.boxes.first();
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
@@ -301,7 +293,7 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
     QVERIFY2(QFileInfo::exists(archivePath()), qPrintable(archivePath()));
 
     if (delivered) {
-        QVERIFY2(alert.title.endsWith(successTitle), qPrintable(alert.title));
+        QVERIFY2(alert.title.endsWith(ZpTest::successTitle), qPrintable(alert.title));
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
         const ZpReceivedRequest request = m_server->requests().constLast();
@@ -312,8 +304,8 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         QVERIFY(archive.open(QIODevice::ReadOnly));
         QVERIFY(request.body.contains(archive.readAll()));
     } else {
-        QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
-        QCOMPARE(alert.text, failureText);
+        QVERIFY2(alert.title.endsWith(ZpTest::failureTitle), qPrintable(alert.title));
+        QCOMPARE(alert.text, ZpTest::failureText);
         // The cause in plain words first, then what to do next.
         QVERIFY2(alert.detail.section(QStringLiteral("\n\n"), 0, 0).contains(cause),
                  qPrintable(alert.detail));
@@ -377,8 +369,8 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<bool>("delivered");
 
-    QTest::addRow("ignore") << ignoreButton << true;
-    QTest::addRow("abort") << abortButton << false;
+    QTest::addRow("ignore") << ZpTest::ignoreButton << true;
+    QTest::addRow("abort") << ZpTest::abortButton << false;
 }
 
 // The question stays open three times as long as the stall limit, as a user reading it might;
@@ -391,30 +383,30 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
     // No trust in the test authority: its certificate raises the question.
     CzpTransferGuard::setStallLimitForTesting(shortStallLimit);
     ZpModalAnswerer answerer;
-    answerer.keepOpen(questionTitle, 3 * shortStallLimit);
-    answerer.answer(questionTitle, choice);
+    answerer.keepOpen(ZpTest::questionTitle, 3 * shortStallLimit);
+    answerer.answer(ZpTest::questionTitle, choice);
 
     const SzpTypedForm form;
     CzpOnlineSupportDialog *dialog = openDialog(form);
     const SzpTypedForm typed = zpFormOf(dialog);
     zpSendButton(dialog)->click();
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     QTest::qWait(expiredWatchGrace);
 
     QCOMPARE(answerer.boxes.size(), 2);
     const ZpModalAnswerer::Box question = answerer.boxes.at(0);
-    QVERIFY2(question.title.endsWith(questionTitle), qPrintable(question.title));
+    QVERIFY2(question.title.endsWith(ZpTest::questionTitle), qPrintable(question.title));
     QVERIFY(question.answeredAt - question.openedAt >= 3 * shortStallLimit);
     const ZpModalAnswerer::Box alert = answerer.boxes.at(1);
     QVERIFY(alert.openedAt >= question.answeredAt);
     if (delivered) {
-        QVERIFY2(alert.title.endsWith(successTitle), qPrintable(alert.title));
+        QVERIFY2(alert.title.endsWith(ZpTest::successTitle), qPrintable(alert.title));
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     } else {
-        QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
+        QVERIFY2(alert.title.endsWith(ZpTest::failureTitle), qPrintable(alert.title));
         QVERIFY(m_server->requests().isEmpty());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(dialog->isVisible());
@@ -433,14 +425,14 @@ void tst_TransferFaults::stallWatchAllowsAnotherAttempt()
     ZpModalAnswerer answerer;
     CzpOnlineSupportDialog *dialog = openDialog();
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
-    QVERIFY(answerer.boxes.at(0).title.endsWith(failureTitle));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
+    QVERIFY(answerer.boxes.at(0).title.endsWith(ZpTest::failureTitle));
     QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
 
     m_server->setHoldReplies(false);
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
-    QVERIFY(answerer.boxes.at(1).title.endsWith(successTitle));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
+    QVERIFY(answerer.boxes.at(1).title.endsWith(ZpTest::successTitle));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     // The first reply's watch has run out long ago and must not report anything now.
     QTest::qWait(expiredWatchGrace);
@@ -463,19 +455,19 @@ void tst_TransferFaults::stallRightAfterTheCertificateQuestion()
             QStringLiteral("localhost:%1").arg(relay.serverPort()).toLatin1());
 
     ZpModalAnswerer answerer;
-    answerer.keepOpen(questionTitle, 2 * shortStallLimit);
-    answerer.answer(questionTitle, ignoreButton);
+    answerer.keepOpen(ZpTest::questionTitle, 2 * shortStallLimit);
+    answerer.answer(ZpTest::questionTitle, ZpTest::ignoreButton);
     // Nothing passes from here on.
     answerer.whileOpen = [&relay](const ZpModalAnswerer::Box &) { relay.cut(); };
 
     CzpOnlineSupportDialog *dialog = openDialog();
     zpSendButton(dialog)->click();
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
     const ZpModalAnswerer::Box question = answerer.boxes.at(0);
     const ZpModalAnswerer::Box alert = answerer.boxes.at(1);
-    QVERIFY2(question.title.endsWith(questionTitle), qPrintable(question.title));
-    QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
+    QVERIFY2(question.title.endsWith(ZpTest::questionTitle), qPrintable(question.title));
+    QVERIFY2(alert.title.endsWith(ZpTest::failureTitle), qPrintable(alert.title));
     const qint64 afterAnswer = alert.openedAt - question.answeredAt;
     QVERIFY2(afterAnswer >= shortStallLimit && afterAnswer < shortStallLimit + expiredWatchGrace,
              qPrintable(QString::number(afterAnswer)));
@@ -539,10 +531,10 @@ void tst_TransferFaults::hostileReplyEndsWithinLimits()
     QVERIFY(resting > 0);
 
     zpSendButton(dialog)->click();
-    QVERIFY(received.wait(networkTimeout));
+    QVERIFY(received.wait(ZpTest::networkTimeout));
     QElapsedTimer sinceUpload;
     sinceUpload.start();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
     const qint64 answerTime = sinceUpload.elapsed();
     const qint64 peak = memoryKiB("VmHWM");
     // The figures of the run, past the program's message handler, which drops everything.
@@ -561,10 +553,10 @@ void tst_TransferFaults::hostileReplyEndsWithinLimits()
     QVERIFY(answerTime < CzpTransferGuard::stallLimit() + deadlineGrace);
     const ZpModalAnswerer::Box alert = answerer.boxes.first();
     if (delivered) {
-        QVERIFY2(alert.title.endsWith(successTitle), qPrintable(alert.title));
+        QVERIFY2(alert.title.endsWith(ZpTest::successTitle), qPrintable(alert.title));
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     } else {
-        QVERIFY2(alert.title.endsWith(failureTitle), qPrintable(alert.title));
+        QVERIFY2(alert.title.endsWith(ZpTest::failureTitle), qPrintable(alert.title));
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
     }
@@ -583,13 +575,13 @@ void tst_TransferFaults::certificateAnswerHoldsForTheAttempt_data()
     QTest::addColumn<int>("questions");
     QTest::addColumn<bool>("delivered");
 
-    QTest::addRow("answered in time") << false << false << ignoreButton << 1 << true;
+    QTest::addRow("answered in time") << false << false << ZpTest::ignoreButton << 1 << true;
     QTest::addRow("ignored after the server dropped the connection")
-        << true << false << ignoreButton << 1 << true;
+        << true << false << ZpTest::ignoreButton << 1 << true;
     QTest::addRow("aborted after the server dropped the connection")
-        << true << false << abortButton << 1 << false;
+        << true << false << ZpTest::abortButton << 1 << false;
     QTest::addRow("another certificate on the new connection")
-        << true << true << ignoreButton << 2 << true;
+        << true << true << ZpTest::ignoreButton << 2 << true;
 }
 
 // The user reads the question for longer than the server waits for the handshake; the toolkit
@@ -612,17 +604,19 @@ void tst_TransferFaults::certificateAnswerHoldsForTheAttempt()
 
     ZpModalAnswerer answerer;
     if (drop)
-        answerer.keepOpen(questionTitle, pastHandshakeDeadline);
-    answerer.answer(questionTitle, choice);
+        answerer.keepOpen(ZpTest::questionTitle, pastHandshakeDeadline);
+    answerer.answer(ZpTest::questionTitle, choice);
     CzpOnlineSupportDialog *dialog = openDialog();
     const SzpTypedForm typed = zpFormOf(dialog);
     zpSendButton(dialog)->click();
 
     QTRY_COMPARE_WITH_TIMEOUT(
-        answerer.count(delivered ? successTitle : failureTitle), 1, networkTimeout);
+        answerer.count(delivered ? ZpTest::successTitle : ZpTest::failureTitle),
+        1,
+        ZpTest::networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     QTest::qWait(secondAlertGrace);
-    QCOMPARE(answerer.count(questionTitle), questions);
+    QCOMPARE(answerer.count(ZpTest::questionTitle), questions);
     QCOMPARE(answerer.boxes.size(), questions + 1);
     if (drop)
         QVERIFY(m_server->droppedHandshakes() >= 1);
@@ -660,32 +654,20 @@ void tst_TransferFaults::certificateAnswerEndsWithTheAttempt()
     m_server->setReply(200, "ERROR busy");
 
     ZpModalAnswerer answerer;
-    answerer.answer(questionTitle, ignoreButton);
+    answerer.answer(ZpTest::questionTitle, ZpTest::ignoreButton);
     CzpOnlineSupportDialog *dialog = openDialog();
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.count(failureTitle), 1, networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.count(ZpTest::failureTitle), 1, ZpTest::networkTimeout);
     QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
 
     m_server->setReply(200, "OK");
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.count(successTitle), 1, networkTimeout);
-    QCOMPARE(answerer.count(questionTitle), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.count(ZpTest::successTitle), 1, ZpTest::networkTimeout);
+    QCOMPARE(answerer.count(ZpTest::questionTitle), 2);
     QCOMPARE(m_server->requests().size(), 2);
     QCOMPARE(m_server->connections(), 2);
 }
 
-int main(int argc, char *argv[])
-{
-    // A home of its own before the application exists: the archive reads the editions' files
-    // from the data folder, writes into TEMP, and nothing touches the real home.
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    ZpSendFixture::makeFakeHome(home);
-
-    QApplication app(argc, argv);
-    tst_TransferFaults test(home.path());
-    return QTest::qExec(&test, argc, argv);
-}
+ZP_TEST_MAIN_IN_FAKE_HOME(tst_TransferFaults)
 
 #include "tst_transferfaults.moc"

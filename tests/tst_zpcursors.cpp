@@ -1,5 +1,5 @@
+#include "tests/support/zpscreenprobe.h"
 #include "widgets/zpcursors.h"
-#include "zpscreenprobe.h"
 
 #include <QApplication>
 #include <QImage>

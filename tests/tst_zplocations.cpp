@@ -1,10 +1,10 @@
 #include "locations/zplocations.h"
 #include "locations/zplocations_platform.h"
+#include "tests/support/zpfakehome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
@@ -39,17 +39,17 @@ private:
     QString expand(QString pattern) const;
     void setFixtureEnvironment();
 
-    QTemporaryDir root;
+    ZpFakeHome home;
 };
 
 void tst_ZpLocations::initTestCase()
 {
-    QVERIFY(root.isValid());
-    for (const char *folder : {"home", "config", "data", "system one", "system2", "temp", "tmpdir"})
-        QVERIFY(QDir(root.path()).mkpath(QString::fromLatin1(folder)));
+    QVERIFY(home.isValid());
+    for (const char *folder : {"system one", "system2"})
+        QVERIFY(QDir(home.root()).mkpath(QString::fromLatin1(folder)));
 
     // The user's own names for the special folders, as a desktop in another language has them.
-    QFile userDirs(root.filePath(QStringLiteral("config/user-dirs.dirs")));
+    QFile userDirs(home.configHome() + QStringLiteral("/user-dirs.dirs"));
     QVERIFY(userDirs.open(QIODevice::WriteOnly));
     userDirs.write("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
                    "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
@@ -64,26 +64,23 @@ void tst_ZpLocations::init()
 
 void tst_ZpLocations::setFixtureEnvironment()
 {
-    const QString base = root.path();
-    qputenv("HOME", QFile::encodeName(base + QStringLiteral("/home")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(base + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(base + QStringLiteral("/data")));
+    // The rows change the variables; every test starts from the whole fake home again. Two
+    // machine-wide data folders, one with a space and a trailing slash, as the list allows.
+    home.pointEnvironment();
+    const QString base = home.root();
     qputenv("XDG_DATA_DIRS",
             QFile::encodeName(base + QStringLiteral("/system one/:") + base
                               + QStringLiteral("/system2")));
-    qputenv("TEMP", QFile::encodeName(base + QStringLiteral("/temp")));
-    qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmpdir")));
 }
 
 QString tst_ZpLocations::expand(QString pattern) const
 {
-    const QString base = root.path();
-    pattern.replace(QStringLiteral("{HOME}"), base + QStringLiteral("/home"));
-    pattern.replace(QStringLiteral("{APPDATA}"), base + QStringLiteral("/data"));
-    pattern.replace(QStringLiteral("{PROGRAMDATA}"), base + QStringLiteral("/system one"));
-    pattern.replace(QStringLiteral("{TEMP}"), base + QStringLiteral("/temp"));
-    pattern.replace(QStringLiteral("{TMPDIR}"), base + QStringLiteral("/tmpdir"));
-    pattern.replace(QStringLiteral("{ROOT}"), base);
+    pattern.replace(QStringLiteral("{HOME}"), home.root());
+    pattern.replace(QStringLiteral("{APPDATA}"), home.dataHome());
+    pattern.replace(QStringLiteral("{PROGRAMDATA}"), home.path(QStringLiteral("system one")));
+    pattern.replace(QStringLiteral("{TEMP}"), home.temp());
+    pattern.replace(QStringLiteral("{TMPDIR}"), home.tmpDir());
+    pattern.replace(QStringLiteral("{ROOT}"), home.root());
     return pattern;
 }
 
@@ -265,7 +262,7 @@ void tst_ZpLocations::baseFolderFallbacks()
 
 void tst_ZpLocations::workingFolderIsCreatedPrivate()
 {
-    const QString folder = root.filePath(QStringLiteral("temp/Halvern Rarodav"));
+    const QString folder = home.workingFolder();
     QDir(folder).removeRecursively();
 
     const QString location = dataLocation(TempWork, true);
@@ -340,7 +337,7 @@ void tst_ZpLocations::workingFolderFollowsTheTemporaryFolder()
     QVERIFY(QFileInfo(folder).isDir());
     QVERIFY(zpIsPrivateFolder(folder));
     // Only a folder outside the test's own root is tidied away; it was empty when made.
-    if (!existed && !folder.startsWith(root.path()))
+    if (!existed && !folder.startsWith(home.root()))
         QDir().rmdir(folder);
 }
 

@@ -3,31 +3,17 @@
 #include "app/czpapplicationsetup.h"
 #include "base/czpapplication.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/support/zpfakehome.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
 
-void ZpSendFixture::makeFakeHome(const QTemporaryDir &home)
-{
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_DATA_HOME", root + "/data");
-    qputenv("XDG_CONFIG_HOME", root + "/config");
-    qputenv("XDG_CACHE_HOME", root + "/cache");
-    qputenv("TEMP", root + "/temp");
-    qputenv("TMPDIR", root + "/tmp");
-    QDir(home.path()).mkpath(QStringLiteral("temp"));
-    QDir(home.path()).mkpath(QStringLiteral("tmp"));
-}
-
-ZpSendFixture::ZpSendFixture(const QString &home)
-    : m_home(home)
+ZpSendFixture::ZpSendFixture(const ZpFakeHome *home)
+    : m_fakeHome(home)
+    , m_home(home ? home->root() : QString())
 {}
 
 ZpSendFixture::~ZpSendFixture() = default;
@@ -68,14 +54,11 @@ CzpOnlineSupportDialog *ZpSendFixture::openDialog(const SzpTypedForm &form)
 
 void ZpSendFixture::writeLog(const QByteArray &content)
 {
-    const QString folder = m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9");
-    QVERIFY(QDir().mkpath(folder));
-    QFile log(folder + QStringLiteral("/LogFile.txt"));
-    QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(log.write(content), qint64(content.size()));
+    QVERIFY2(m_fakeHome, "the fixture was made without a fake home");
+    QVERIFY(m_fakeHome->writeLog(content));
 }
 
 QString ZpSendFixture::archivePath() const
 {
-    return m_home + QStringLiteral("/temp/Halvern Rarodav/archive.zip");
+    return m_fakeHome ? m_fakeHome->archivePath() : QString();
 }

@@ -9,20 +9,17 @@
 #include <memory>
 
 class CzpOnlineSupportDialog;
-class QTemporaryDir;
+class ZpFakeHome;
 
 // What a test of "Send request" stands on: a fake home, a loopback TLS test server the program
 // sends to, and the dialog under test. A test class derives from it after QObject and calls
 // the steps from its own initTestCase, init and cleanup.
 class ZpSendFixture
 {
-public:
-    // Points HOME, the XDG folders, TEMP and TMPDIR into home, and makes the folders the
-    // archive writes into. Call it before the application exists.
-    static void makeFakeHome(const QTemporaryDir &home);
-
 protected:
-    explicit ZpSendFixture(const QString &home = QString());
+    // home: the fake home of the program, made before the application object, which
+    // writeLog() and archivePath() use; none for a test that makes a home for every test.
+    explicit ZpSendFixture(const ZpFakeHome *home = nullptr);
     ~ZpSendFixture();
     ZpSendFixture(const ZpSendFixture &) = delete;
     ZpSendFixture &operator=(const ZpSendFixture &) = delete;
@@ -42,7 +39,8 @@ protected:
     void writeLog(const QByteArray &content);
     QString archivePath() const;
 
-    QString m_home;
+    const ZpFakeHome *m_fakeHome = nullptr;
+    QString m_home; // the fake home's root, HOME
     ZpTestPki m_pki;
     std::unique_ptr<ZpTlsTestServer> m_server;
     std::unique_ptr<CzpOnlineSupportDialog> m_dialog;

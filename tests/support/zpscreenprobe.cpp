@@ -1,42 +1,28 @@
-#pragma once
-
-// Lets a test program run itself again as a child process on an offscreen platform with other
-// screens (a configuration file of the offscreen platform). The child does its work in a probe
-// function instead of the tests and prints a JSON object on its standard output; the tests of
-// the parent compare it. Screen state that is taken once per process (the screen table, the
-// cursor table, the start-up screenshot) can only be tried out this way.
+#include "tests/support/zpscreenprobe.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QString>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace ZpScreenProbe {
 
-inline constexpr char probeVariable[] = "ZP_SCREEN_PROBE";
-
-// The probe the child is asked to run, or empty in the parent.
-inline QString requestedProbe()
+QString requestedProbe()
 {
     return qEnvironmentVariable(probeVariable);
 }
 
-inline void printResult(const QJsonObject &result)
+void printResult(const QJsonObject &result)
 {
     const QByteArray json = QJsonDocument(result).toJson(QJsonDocument::Compact);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     std::fflush(stdout);
 }
 
-// One screen of the offscreen platform's configuration.
-inline QJsonObject screen(const QString &name, int x, int y, int width, int height, double ratio)
+QJsonObject screen(const QString &name, int x, int y, int width, int height, double ratio)
 {
     return QJsonObject{{QStringLiteral("name"), name},
                        {QStringLiteral("x"), x},
@@ -47,10 +33,7 @@ inline QJsonObject screen(const QString &name, int x, int y, int width, int heig
                        {QStringLiteral("dpr"), ratio}};
 }
 
-// Gives this process the offscreen platform with one screen of the given size, unless it is a
-// child asked for a probe, which brings its own screens. Call before the application object is
-// made; configDir holds the configuration and must outlive that moment.
-inline bool useOneScreen(const QTemporaryDir &configDir, int width, int height)
+bool useOneScreen(const QTemporaryDir &configDir, int width, int height)
 {
     if (!requestedProbe().isEmpty())
         return true;
@@ -68,11 +51,8 @@ inline bool useOneScreen(const QTemporaryDir &configDir, int width, int height)
     return true;
 }
 
-// Runs this program as a child with the given screens and probe; the probe's result, or an
-// object whose "probeError" says what went wrong.
-inline QJsonObject run(const QString &probe,
-                       const QJsonArray &screens,
-                       const QProcessEnvironment &extraEnvironment = QProcessEnvironment())
+QJsonObject
+run(const QString &probe, const QJsonArray &screens, const QProcessEnvironment &extraEnvironment)
 {
     const auto failure = [](const QString &why) {
         return QJsonObject{{QStringLiteral("probeError"), why}};
