@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QSslError>
 #include <QStringList>
 
@@ -114,6 +115,7 @@ private:
     void sendSupportRequest(QFile *archiveFile);
     void showUploadProgress();
     void hideUploadProgress();
+    void enableSendingAgain();
     bool askCertificateQuestion(const QString &host,
                                 const QSslCertificate &certificate,
                                 const QList<QSslError> &errors);
@@ -155,6 +157,9 @@ private:
     QPushButton *previewRequestButton = nullptr;
     QPushButton *saveRequestButton = nullptr;
     QWidget *requestLinks = nullptr;
+
+    // Where the keyboard was when "Send request" was pressed.
+    QPointer<QWidget> focusBeforeSending;
 
     // The user name the proxy was last given, offered again when it asks again.
     QString proxyUserName;

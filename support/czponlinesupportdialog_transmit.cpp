@@ -42,6 +42,11 @@ void CzpOnlineSupportDialog::slotPostSupportRequest()
     if (!archiveFile)
         return;
 
+    // The disabled button would hand the focus on to Cancel, where the second Space of a
+    // quick double press would end the program: the keyboard rests until the attempt ends.
+    focusBeforeSending = focusWidget();
+    if (focusBeforeSending == ui->sendRequestButton)
+        ui->sendRequestButton->clearFocus();
     ui->sendRequestButton->setEnabled(false);
     statusBar->showMessage(tr("Sending support request ..."), 5000);
     sendSupportRequest(archiveFile);
@@ -122,6 +127,15 @@ void CzpOnlineSupportDialog::showUploadProgress()
     uploadProgressBar->show();
 }
 
+void CzpOnlineSupportDialog::enableSendingAgain()
+{
+    ui->sendRequestButton->setEnabled(true);
+    // The keyboard goes back where it was when the user sent.
+    if (focusBeforeSending)
+        focusBeforeSending->setFocus(Qt::OtherFocusReason);
+    focusBeforeSending.clear();
+}
+
 void CzpOnlineSupportDialog::hideUploadProgress()
 {
     if (uploadProgressBar)
@@ -156,7 +170,7 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
     }
 
     statusBar->clearMessage();
-    ui->sendRequestButton->setEnabled(true);
+    enableSendingAgain();
     showAlert(nullptr,
               tr("Failed to transfer data"),
               tr("Failed to transfer the required data.") + QLatin1Char('\n')
@@ -256,7 +270,7 @@ bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
     if (!ignore) {
         if (uploadProgressBar)
             uploadProgressBar->hide();
-        ui->sendRequestButton->setEnabled(true);
+        enableSendingAgain();
         statusBar->clearMessage();
     }
     return ignore;

@@ -250,8 +250,16 @@ void tst_Sending::replyRules()
     ZpModalAnswerer answerer;
     const SzpTypedForm form = formWithoutTicket();
     CzpOnlineSupportDialog *dialog = openDialog(form);
-    zpSendButton(dialog)->click();
+    // At the keyboard: the disabled button hands the focus on while the request is sent.
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    zpSendButton(dialog)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(zpSendButton(dialog), Qt::Key_Space);
     QVERIFY(!zpSendButton(dialog)->isEnabled());
+    // A quick second Space lands nowhere, least of all on Cancel.
+    QVERIFY(dialog->focusWidget()
+            != dialog->findChild<QPushButton *>(QStringLiteral("cancelButton")));
+    QTest::keyClick(dialog, Qt::Key_Space);
+    QVERIFY(dialog->isVisible());
 
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
     const ZpModalAnswerer::Box alert = answerer.boxes.first();
@@ -274,6 +282,8 @@ void tst_Sending::replyRules()
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(zpSendButton(dialog)->isEnabled());
+        // Back where it was: a Space for another attempt must not land on Cancel.
+        QTRY_COMPARE(dialog->focusWidget(), zpSendButton(dialog));
         QVERIFY(zpStatusMessage(dialog).isEmpty());
         QVERIFY2(zpFormOf(dialog).sameTextsAs(form), qPrintable(zpFormOf(dialog).describe()));
     }
