@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -479,6 +481,20 @@ SzpArchiveEntry CzpOnlineSupportDialog::describeScreenshotFile(const QString &pr
         uniqueTempFilePath(QLatin1String(temporaryBaseName), QLatin1String(temporarySuffix)));
     const SzpFileGroup group{prefix, {}, QStringLiteral("Screenshot")};
     return SzpArchiveEntry{archiveEntryName(group, file), QString(), encoded.size()};
+}
+
+void CzpOnlineSupportDialog::forgetRemovedScreenCopies()
+{
+    // A name once ours may be another program's file by the time this program ends (the
+    // copy of another instance's viewer): only what is still there now stays on the list.
+    QStringList &copies = pendingCopies();
+    copies.erase(std::remove_if(copies.begin(),
+                                copies.end(),
+                                [](const QString &path) {
+                                    const QFileInfo info(path);
+                                    return !info.exists() && !info.isSymLink();
+                                }),
+                 copies.end());
 }
 
 SzpFileGroup CzpOnlineSupportDialog::collectScreenshotFile(const QString &prefix)
