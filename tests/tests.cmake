@@ -23,7 +23,7 @@ set_tests_properties(tst_inputvalidation_without_jit PROPERTIES
 # The tests that start the local support service need it built first.
 if(TARGET supportcourier-service)
     foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_serviceload
-            tst_serviceattack tst_serviceproxy tst_serviceidempotency)
+            tst_serviceattack tst_serviceproxy tst_serviceidempotency tst_delivery)
         if(TARGET ${zp_test})
             add_dependencies(${zp_test} supportcourier-service)
         endif()
@@ -62,3 +62,15 @@ if(TARGET tst_idempotencykeys)
     endif()
 endif()
 
+# Delivery through a slow link: about 100 s on the wire for one archive, alone on the machine
+# so that its timing is the link's and not the neighbours'.
+if(TARGET tst_delivery)
+    set_tests_properties(tst_delivery PROPERTIES RUN_SERIAL TRUE TIMEOUT 400)
+endif()
+
+# One window per user: the program itself is started a second time.
+if(TARGET tst_singleinstance)
+    target_compile_definitions(tst_singleinstance PRIVATE
+        ZP_PROGRAM="$<TARGET_FILE:SupportCourier>")
+    add_dependencies(tst_singleinstance SupportCourier)
+endif()
