@@ -380,11 +380,14 @@ void CzpOnlineSupportDialog::slotImageFileDropped(QFileInfo fileInfo)
 
     // Switching the choice clears the status line, so the switch comes before the message.
     QComboBox *comboBox = ui->screenshotComboBox;
-    if (comboBox->currentData().toInt() == OwnScreenshot)
+    // The same choice with another picture is a change of the form too.
+    if (comboBox->currentData().toInt() == OwnScreenshot) {
         updateScreenshotArea();
-    else
+        scheduleDraft();
+    } else {
         comboBox->setCurrentIndex(
             comboBox->findData(OwnScreenshot, Qt::UserRole, Qt::MatchExactly));
+    }
 
     statusBar->showMessage(tr("Own screenshot image file dropped"), 2500);
     // The area reports no hovering right after a drop, so the hint comes on its own.
