@@ -9,6 +9,7 @@
 namespace {
 
 int stallLimitForTesting = 0;
+constexpr qint64 progressSampleMs = 100;
 
 QPair<int, QByteArray> errorKey(const QSslError &error)
 {
@@ -133,7 +134,11 @@ void CzpTransferGuard::noteUploadProgress(qint64 sent, qint64 total)
         m_uploadStarted = true;
         m_uploadStartMs = now;
     }
-    m_progress.append({now, sent});
+    // A sample every tenth of a second is plenty for a rate over seconds, and a fast link
+    // reports progress thousands of times a second.
+    const bool complete = total > 0 && sent >= total;
+    if (m_progress.isEmpty() || now - m_progress.constLast().first >= progressSampleMs || complete)
+        m_progress.append({now, sent});
     // One sample older than the window stays, so the window is always covered.
     while (m_progress.size() > 2 && m_progress.at(1).first <= now - rateWindowMs)
         m_progress.removeFirst();
