@@ -1,7 +1,11 @@
 #include "app/czpapplicationsetup.h"
+#include "app/czpsingleinstance.h"
+#include "app/zpquitsignals.h"
 #include "support/czponlinesupportdialog.h"
+#include "support/zpdraftstore.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 int main(int argc, char *argv[])
 {
@@ -20,11 +24,27 @@ int main(int argc, char *argv[])
 
     CzpApplicationSetup::setupQApp();
 
+    // One window per user: a second start shows the first one's window and ends, so a draft
+    // has one writer.
+    CzpSingleInstance instance(zpPrepareDraftFolder());
+    if (!instance.claim())
+        return 0;
+
     // The dialog's modal loop is the only event loop; its result is the exit code.
     int result = 0;
     {
         CzpOnlineSupportDialog dialog;
+        instance.setWindow(&dialog);
         dialog.keepDrafts(CzpApplicationSetup::discardDraftRequested(application.arguments()));
+        // Whatever ends the program from outside takes the typed text into the draft first.
+        zpQuitOnSignals([&dialog] { dialog.prepareForQuit(); });
+        QObject::connect(&application,
+                         &QGuiApplication::commitDataRequest,
+                         &dialog,
+                         [&dialog](QSessionManager &) { dialog.saveDraftNow(); });
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, &dialog, [&dialog] {
+            dialog.saveDraftNow();
+        });
         result = dialog.exec();
     }
     return result;

@@ -1,6 +1,7 @@
 #include "supportrequest.h"
 
 #include "connectionserver.h"
+#include "idempotencykeys.h"
 #include "jsonwriter.h"
 #include "requestspool.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <httplib.h>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string_view>
 #include <sys/stat.h>
@@ -328,6 +330,10 @@ void handleSupportRequest(const RequestSpool &spool,
     }
     if (!checkQuery(request, response))
         return;
+    // Every copy of one request carries the same key; without one, every copy is a request.
+    const bool keyed = request.has_header("Idempotency-Key");
+    const std::optional<std::string> key
+        = IdempotencyKeys::normalise(request.get_header_value("Idempotency-Key"));
 
     ReceivedForm form;
     UploadFile upload(spool.incomingFolder());
@@ -377,6 +383,11 @@ void handleSupportRequest(const RequestSpool &spool,
     }
     if (!checkForm(form, response))
         return;
+    // Refused once the body is read, like every other refusal: the client hears the answer.
+    if (keyed && (!key || request.get_header_value_count("Idempotency-Key") != 1)) {
+        refuse(response, 400, "the Idempotency-Key is not a UUID");
+        return;
+    }
 
     if (!upload.finish(storeProblem)) {
         answer(response, 500, "ERROR the request could not be stored");
@@ -394,6 +405,21 @@ void handleSupportRequest(const RequestSpool &spool,
         return;
     }
 
+    // Looked up and filed under one lock, so that of two copies arriving together the one that
+    // finishes second finds the first one's id and stores nothing.
+    const IdempotencyKeys keys(spool.root() / ".keys");
+    std::optional<IdempotencyKeys::Filing> filing;
+    if (key) {
+        if (!keys.prepare(problem) || !filing.emplace(keys.lock(problem)).locked()) {
+            answer(response, 500, "ERROR the request could not be stored");
+            t_internalProblem = problem;
+            return;
+        }
+        if (const std::optional<std::string> filed = keys.filedRequest(*key)) {
+            answer(response, 200, "OK " + *filed);
+            return;
+        }
+    }
     const std::string id = spool.newRequestId();
     if (!spool.store(
             id,
@@ -412,6 +438,12 @@ void handleSupportRequest(const RequestSpool &spool,
         return;
     }
     upload.release();
+    if (key) {
+        // Filed already: a key that cannot be kept costs a possible second copy, not this one.
+        if (!keys.record(*key, id, problem))
+            t_internalProblem = problem;
+        keys.expire();
+    }
     answer(response, 200, "OK " + id);
 }
 

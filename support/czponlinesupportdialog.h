@@ -22,6 +22,7 @@ class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
+class QTimer;
 
 namespace Ui {
 class CzpOnlineSupportWidget;
@@ -66,12 +67,24 @@ public:
     // discard, deleting) the draft of an earlier run, and keeping the form when this dialog
     // ends without a successful send. Until then the dialog neither reads nor writes one.
     void keepDrafts(bool discard);
+    // Writes the draft at once (a quit signal, the end of the session), unless the dialog has
+    // settled it already.
+    void saveDraftNow();
+    // A request is on its way: a reply of a send has not finished.
+    bool isSending() const;
+    // The user's last words before the program quits without closing the dialog (a signal):
+    // the draft is written, the attempt under way ends without a word.
+    void prepareForQuit();
 
     static QString uniqueTempFilePath(const QString &baseName, const QString &suffix);
     // False when the desktop has no program to show it.
     static bool openInImageViewer(const QString &path);
     static void fitComboBoxWidth(QComboBox *comboBox, int extra);
     static void fillLanguageComboBox(QComboBox *comboBox);
+
+    // Cancel, Escape and the window's close button: while a request is being sent, the user
+    // is asked first.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -109,6 +122,8 @@ private:
     void pasteScreenshot();
     bool attachPicture(const QFileInfo &fileInfo);
     static void removeLeftScreenCopies();
+    // Screenshot copies that a send removed leave the list of the exit's clean-up.
+    static void forgetRemovedScreenCopies();
     void updateScreenshotArea();
     void initLanguageComboBox();
     void refreshLanguageTexts();
@@ -138,6 +153,11 @@ private:
 
     bool restoreDraft();
     void keepOrDropDraft();
+    void scheduleDraft();
+    void writeDraft();
+    void focusWhereLeftOff();
+    bool askStopSending();
+    void stopSending();
 
     std::unique_ptr<Ui::CzpOnlineSupportWidget> ui;
     QStatusBar *statusBar = nullptr;
@@ -167,4 +187,18 @@ private:
     // Drafts are kept once main() asks for it; the decision about them is made only once.
     bool draftsKept = false;
     bool draftSettled = false;
+    // Written while the user types, at most once a second and a second after a change at
+    // the latest, so that a killed program or a lost display takes little typing with it.
+    QTimer *draftTimer = nullptr;
+    // The dropped picture the draft keeps already (QPixmap::cacheKey), and where.
+    qint64 draftPictureKey = 0;
+    QString draftPicturePath;
+    bool draftShortenedShown = false;
+
+    // The identity of the request the form makes, sent as its Idempotency-Key: made at the
+    // first send of a form, kept (in the draft too) while the form stays as it was then.
+    QString requestKey;
+    SzpSupportForm requestKeyForm;
+    // The user chose to stop sending and close: the ending attempt reports nothing.
+    bool sendingStopped = false;
 };

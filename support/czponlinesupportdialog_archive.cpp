@@ -16,7 +16,9 @@ QList<SzpFileGroup> CzpOnlineSupportDialog::collectSupportFiles()
 
 QString CzpOnlineSupportDialog::buildSupportArchive()
 {
-    return writeSupportArchive(collectSupportFiles()).path;
+    const QString path = writeSupportArchive(collectSupportFiles()).path;
+    forgetRemovedScreenCopies();
+    return path;
 }
 
 QFile *CzpOnlineSupportDialog::openSupportArchive()
@@ -24,6 +26,7 @@ QFile *CzpOnlineSupportDialog::openSupportArchive()
     // Built here rather than through buildSupportArchive(): only the outcome tells an archive
     // that could not be written from something else found at its path.
     const SzpSupportArchive archive = writeSupportArchive(collectSupportFiles());
+    forgetRemovedScreenCopies();
 
     QString problem;
     QString detail;

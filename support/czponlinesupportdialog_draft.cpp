@@ -4,10 +4,18 @@
 #include "ui_czponlinesupportwidget.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QStatusBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace {
+
+// The longest a change waits to be written into the draft.
+constexpr int draftDelayMs = 1000;
 
 // A picture's own bytes are kept where it can still be read; a picture whose file is gone
 // (or unreadable now) is kept as PNG.
@@ -26,22 +34,72 @@ void CzpOnlineSupportDialog::keepDrafts(bool discard)
         restoreDraft();
     // Cancel, Escape and the window's close button reject; only a delivered request accepts.
     connect(this, &QDialog::finished, this, [this](int) { keepOrDropDraft(); });
+
+    // Not on every key press: the first change starts the timer, the changes within its
+    // second go with it.
+    draftTimer = new QTimer(this);
+    draftTimer->setSingleShot(true);
+    draftTimer->setInterval(draftDelayMs);
+    connect(draftTimer, &QTimer::timeout, this, &CzpOnlineSupportDialog::writeDraft);
+    connectFormChanges(&CzpOnlineSupportDialog::scheduleDraft);
+    connect(ui->languageComboBox,
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
+            &CzpOnlineSupportDialog::scheduleDraft);
+    connect(ui->screenshotComboBox,
+            QOverload<int>::of(&QComboBox::currentIndexChanged),
+            this,
+            &CzpOnlineSupportDialog::scheduleDraft);
+}
+
+void CzpOnlineSupportDialog::scheduleDraft()
+{
+    if (draftTimer && !draftSettled && !draftTimer->isActive())
+        draftTimer->start();
+}
+
+void CzpOnlineSupportDialog::saveDraftNow()
+{
+    if (!draftsKept || draftSettled)
+        return;
+    draftTimer->stop();
+    writeDraft();
 }
 
 void CzpOnlineSupportDialog::keepOrDropDraft()
 {
+    if (draftSettled)
+        return;
     draftSettled = true;
-    SzpDraft draft;
-    draft.form = readForm();
-    if (result() == QDialog::Accepted || !draft.form.isTouched()) {
+    if (draftTimer)
+        draftTimer->stop();
+    if (result() == QDialog::Accepted) {
         zpRemoveDraft();
         return;
     }
+    writeDraft();
+}
+
+void CzpOnlineSupportDialog::writeDraft()
+{
+    SzpDraft draft;
+    draft.form = readForm();
+    if (!draft.form.isTouched()) {
+        zpRemoveDraft();
+        draftPictureKey = 0;
+        return;
+    }
     draft.saved = QDateTime::currentDateTimeUtc();
+    if (!requestKey.isEmpty() && draft.form == requestKeyForm)
+        draft.requestKey = requestKey;
 
     QByteArray picture;
     QString suffix;
-    if (!droppedImage.isNull()) {
+    // The picture is written once, not with every change of the texts.
+    if (!droppedImage.isNull() && droppedImage.cacheKey() == draftPictureKey
+        && QFileInfo(draftPicturePath).isFile()) {
+        draft.picturePath = draftPicturePath;
+    } else if (!droppedImage.isNull()) {
         QFile file(droppedImageFile.filePath());
         if (droppedImageFile.isFile() && droppedImageFile.size() <= maximumCopiedPictureBytes
             && file.open(QIODevice::ReadOnly) && !file.isSequential()) {
@@ -56,7 +114,20 @@ void CzpOnlineSupportDialog::keepOrDropDraft()
             suffix = QStringLiteral("png");
         }
     }
-    zpWriteDraft(draft, picture, suffix);
+    bool shortened = false;
+    const bool written = zpWriteDraft(draft, picture, suffix, &shortened);
+    if (written && !picture.isEmpty()) {
+        draftPictureKey = droppedImage.cacheKey();
+        draftPicturePath = zpDraftFolder() + QStringLiteral("/draft-picture.") + suffix.toLower();
+    } else if (droppedImage.isNull()) {
+        draftPictureKey = 0;
+    }
+    if (shortened && !draftShortenedShown && !draftSettled) {
+        draftShortenedShown = true;
+        statusBar->showMessage(tr("The draft cannot keep a description this long: only its "
+                                  "beginning is kept until the request is sent."),
+                               10000);
+    }
 }
 
 bool CzpOnlineSupportDialog::restoreDraft()
@@ -74,6 +145,18 @@ bool CzpOnlineSupportDialog::restoreDraft()
         }
     }
     applyForm(draft->form);
+    if (!draft->requestKey.isEmpty()) {
+        requestKey = draft->requestKey;
+        requestKeyForm = readForm();
+    }
+    if (!draft->picturePath.isEmpty() && !droppedImage.isNull()) {
+        draftPictureKey = droppedImage.cacheKey();
+        draftPicturePath = draft->picturePath;
+    }
+    // Now, and once more after the dialog is shown: showing it sends its focus widget a
+    // focus event of the Tab kind, which selects the whole text of a line edit.
+    focusWhereLeftOff();
+    QTimer::singleShot(0, this, &CzpOnlineSupportDialog::focusWhereLeftOff);
 
     // Last: changing the screenshot choice clears the status line.
     const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
@@ -82,4 +165,32 @@ bool CzpOnlineSupportDialog::restoreDraft()
             .arg(locale.toString(draft->saved.toLocalTime(), QLocale::ShortFormat)),
         5000);
     return true;
+}
+
+void CzpOnlineSupportDialog::focusWhereLeftOff()
+{
+    // Restored texts are not selected, so the first key press adds to them instead of
+    // replacing one. The focus goes to the first field still empty, or to the end of the
+    // description, where a user who had filled everything in was most likely writing.
+    const QList<QLineEdit *> lines = {ui->emailLineEdit,
+                                      ui->confirmEmailLineEdit,
+                                      ui->nameLineEdit,
+                                      ui->ticketNumberLineEdit,
+                                      ui->subjectLineEdit};
+    for (QLineEdit *line : lines) {
+        line->deselect();
+        line->setCursorPosition(line->text().size());
+    }
+    QTextCursor end = ui->textEdit->textCursor();
+    end.movePosition(QTextCursor::End);
+    ui->textEdit->setTextCursor(end);
+
+    for (QLineEdit *line : lines) {
+        // The ticket number may stay empty; it is the one field not asked for.
+        if (line->text().isEmpty() && line != ui->ticketNumberLineEdit) {
+            line->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    ui->textEdit->setFocus(Qt::OtherFocusReason);
 }

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -385,11 +387,14 @@ bool CzpOnlineSupportDialog::attachPicture(const QFileInfo &fileInfo)
     // Switching the choice clears the status line, so the switch comes before the caller's
     // message.
     QComboBox *comboBox = ui->screenshotComboBox;
-    if (comboBox->currentData().toInt() == OwnScreenshot)
+    // The same choice with another picture is a change of the form too.
+    if (comboBox->currentData().toInt() == OwnScreenshot) {
         updateScreenshotArea();
-    else
+        scheduleDraft();
+    } else {
         comboBox->setCurrentIndex(
             comboBox->findData(OwnScreenshot, Qt::UserRole, Qt::MatchExactly));
+    }
 
     // The area reports no hovering right after a drop, so the hint comes on its own.
     QTimer::singleShot(2500, this, &CzpOnlineSupportDialog::slotIconAreaHovered);
@@ -487,6 +492,20 @@ SzpArchiveEntry CzpOnlineSupportDialog::describeScreenshotFile(const QString &pr
         uniqueTempFilePath(QLatin1String(temporaryBaseName), QLatin1String(temporarySuffix)));
     const SzpFileGroup group{prefix, {}, QStringLiteral("Screenshot")};
     return SzpArchiveEntry{archiveEntryName(group, file), QString(), encoded.size()};
+}
+
+void CzpOnlineSupportDialog::forgetRemovedScreenCopies()
+{
+    // A name once ours may be another program's file by the time this program ends (the
+    // copy of another instance's viewer): only what is still there now stays on the list.
+    QStringList &copies = pendingCopies();
+    copies.erase(std::remove_if(copies.begin(),
+                                copies.end(),
+                                [](const QString &path) {
+                                    const QFileInfo info(path);
+                                    return !info.exists() && !info.isSymLink();
+                                }),
+                 copies.end());
 }
 
 SzpFileGroup CzpOnlineSupportDialog::collectScreenshotFile(const QString &prefix)

@@ -1,20 +1,28 @@
 #include "base/czpapplication.h"
 #include "support/czponlinesupportdialog.h"
+#include "support/zpdraftstore.h"
 #include "transmit/czpsupportupload.h"
+#include "transmit/czptransferguard.h"
 #include "transmit/zpservicerequest.h"
 #include "ui_czponlinesupportwidget.h"
 #include "widgets/czpproxyauthdialog.h"
 #include "widgets/zpalert.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,8 +107,17 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
                 }
             });
 
+    // One identity for every attempt of one form, so that the service files it once however
+    // often it arrives; a changed field makes it another request. Into the draft at once: a
+    // program killed during the send knows the request at its next start.
     const SzpSupportForm form = readForm();
-    upload->post(buildServiceUrl(form.urlValues()), form.fields(), archiveFile);
+    if (requestKey.isEmpty() || form != requestKeyForm) {
+        requestKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        requestKeyForm = form;
+    }
+    saveDraftNow();
+    sendingStopped = false;
+    upload->post(buildServiceUrl(form.urlValues()), form.fields(), archiveFile, requestKey);
 }
 
 void CzpOnlineSupportDialog::showUploadProgress()
@@ -147,7 +164,7 @@ void CzpOnlineSupportDialog::hideUploadProgress()
 void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
 {
     CzpSupportUpload *upload = CzpSupportUpload::of(reply);
-    if (!upload)
+    if (!upload || sendingStopped)
         return;
     const std::optional<SzpUploadResult> result = upload->handleFinished(reply);
     // Posted once more within the attempt.
@@ -156,6 +173,10 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
     hideUploadProgress();
 
     if (result->delivered) {
+        // Kept beside the drafts, so the number outlives the box and the program.
+        zpRecordSentRequest(SzpSentRequest{
+            QDateTime::currentDateTimeUtc(), requestKeyForm.subject, result->requestNumber});
+        requestKey.clear();
         // The service's reference for the request, for the user to quote when asked.
         showAlert(nullptr,
                   tr("Data successfully transmitted"),
@@ -231,6 +252,62 @@ void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSs
 {
     if (CzpSupportUpload *upload = CzpSupportUpload::of(reply))
         upload->handleSslErrors(reply, errors);
+}
+
+bool CzpOnlineSupportDialog::isSending() const
+{
+    const QList<QNetworkAccessManager *> managers
+        = findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(managers.cbegin(), managers.cend(), [](const QNetworkAccessManager *m) {
+        return CzpTransferGuard::current(m) != nullptr;
+    });
+}
+
+void CzpOnlineSupportDialog::reject()
+{
+    if (isSending() && !askStopSending())
+        return;
+    if (isSending())
+        stopSending();
+    QDialog::reject();
+}
+
+bool CzpOnlineSupportDialog::askStopSending()
+{
+    QMessageBox box(this);
+    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setIcon(QMessageBox::Question);
+    box.setText(tr("A request is being sent. Stop sending and close?"));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    // Return or a slip of the hand keeps the request going.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes && isSending();
+}
+
+void CzpOnlineSupportDialog::stopSending()
+{
+    // The ending replies report nothing: the user knows, and the draft keeps the form.
+    sendingStopped = true;
+    const QList<QNetworkAccessManager *> managers
+        = findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QNetworkAccessManager *manager : managers) {
+        const QList<QNetworkReply *> replies
+            = manager->findChildren<QNetworkReply *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QNetworkReply *reply : replies) {
+            if (!reply->isFinished())
+                reply->abort();
+        }
+    }
+    hideUploadProgress();
+    enableSendingAgain();
+}
+
+void CzpOnlineSupportDialog::prepareForQuit()
+{
+    saveDraftNow();
+    if (isSending())
+        stopSending();
 }
 
 bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,

@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUuid>
+
+#include <utility>
 
 namespace {
 
@@ -17,8 +21,8 @@ const char formatName[] = "SupportCourier draft";
 constexpr int formatVersion = 1;
 const char pictureBaseName[] = "draft-picture";
 
-// A description is long at a few pages; anything near this is not a draft of ours.
-constexpr qint64 maximumDraftBytes = 16 << 20;
+constexpr qint64 maximumDraftBytes = zpDraftLimitBytes;
+const char sentFormatName[] = "SupportCourier sent requests";
 // Dropped pictures are limited by their pixels when read; their files by this.
 constexpr qint64 maximumPictureBytes = 256 << 20;
 
@@ -113,6 +117,12 @@ std::optional<SzpDraft> parseDraft(const QByteArray &content)
     draft.form.screenshotType = object.value(QStringLiteral("screenshot")).toInt();
 
     // Only a picture of the draft's own name beside it: the draft names no other file.
+    // A key of another form is no loss: the next send makes a new one.
+    const QString key = object.value(QStringLiteral("requestKey")).toString();
+    if (!QUuid::fromString(key).isNull()
+        && QUuid::fromString(key).toString(QUuid::WithoutBraces) == key.toLower())
+        draft.requestKey = key.toLower();
+
     const QString suffix = object.value(QStringLiteral("pictureSuffix")).toString();
     if (!suffix.isEmpty()) {
         if (!isPictureSuffix(suffix))
@@ -132,13 +142,26 @@ QString zpDraftFolder()
     return stripLocationPrefix(dataLocation(UserAppData, true)) + QStringLiteral("/SupportCourier");
 }
 
+QString zpPrepareDraftFolder()
+{
+    const QString folder = zpDraftFolder();
+    if (!stripLocationPrefix(dataLocation(UserAppData, true)).isEmpty())
+        preparePrivateFolder(folder);
+    return folder;
+}
+
 QString zpDraftPath()
 {
     return zpDraftFolder() + QStringLiteral("/draft.json");
 }
 
-bool zpWriteDraft(const SzpDraft &draft, const QByteArray &picture, const QString &pictureSuffix)
+bool zpWriteDraft(const SzpDraft &draft,
+                  const QByteArray &picture,
+                  const QString &pictureSuffix,
+                  bool *shortened)
 {
+    if (shortened)
+        *shortened = false;
     const QString folder = zpDraftFolder();
     if (stripLocationPrefix(dataLocation(UserAppData, true)).isEmpty()
         || !preparePrivateFolder(folder))
@@ -153,8 +176,11 @@ bool zpWriteDraft(const SzpDraft &draft, const QByteArray &picture, const QStrin
     };
     for (const SzpSupportForm::TextField &field : SzpSupportForm::textFields)
         object.insert(QLatin1String(field.key), draft.form.*field.value);
+    if (!draft.requestKey.isEmpty())
+        object.insert(QStringLiteral("requestKey"), draft.requestKey);
 
     QString pictureName;
+    const QFileInfo keptPicture(draft.picturePath);
     if (!picture.isEmpty() && isPictureSuffix(pictureSuffix)
         && picture.size() <= maximumPictureBytes) {
         pictureName = QLatin1String(pictureBaseName) + QLatin1Char('.') + pictureSuffix.toLower();
@@ -162,9 +188,32 @@ bool zpWriteDraft(const SzpDraft &draft, const QByteArray &picture, const QStrin
             object.insert(QStringLiteral("pictureSuffix"), pictureSuffix.toLower());
         else
             pictureName.clear();
+    } else if (picture.isEmpty() && !draft.picturePath.isEmpty()
+               && keptPicture.absolutePath() == QFileInfo(folder).absoluteFilePath()
+               && keptPicture.completeBaseName() == QLatin1String(pictureBaseName)
+               && isPictureSuffix(keptPicture.suffix()) && isOwnRegularFile(draft.picturePath)) {
+        pictureName = keptPicture.fileName();
+        object.insert(QStringLiteral("pictureSuffix"), keptPicture.suffix());
     }
-    const bool written
-        = writePrivately(zpDraftPath(), QJsonDocument(object).toJson(QJsonDocument::Indented));
+
+    // The reader takes nothing over the limit, so the writer keeps the description only as
+    // far as it fits: a pasted log of many megabytes is sent whole but not kept whole.
+    QByteArray content = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    QString problem = draft.form.problem;
+    while (content.size() > maximumDraftBytes && !problem.isEmpty()) {
+        const double keep = double(maximumDraftBytes) / double(content.size()) * 0.98;
+        qsizetype length = qsizetype(double(problem.size()) * keep);
+        if (length > 0 && problem.at(length - 1).isHighSurrogate())
+            --length;
+        problem.truncate(length);
+        object.insert(QStringLiteral("problem"), problem);
+        content = QJsonDocument(object).toJson(QJsonDocument::Indented);
+        if (shortened)
+            *shortened = true;
+    }
+    if (content.size() > maximumDraftBytes)
+        return false;
+    const bool written = writePrivately(zpDraftPath(), content);
     if (written)
         removePictures(pictureName);
     return written;
@@ -190,6 +239,61 @@ std::optional<SzpDraft> zpReadDraft()
     if (!draft)
         zpRemoveDraft();
     return draft;
+}
+
+QString zpSentRequestsPath()
+{
+    return zpDraftFolder() + QStringLiteral("/sent-requests.json");
+}
+
+QList<SzpSentRequest> zpSentRequests()
+{
+    QList<SzpSentRequest> requests;
+    const QString path = zpSentRequestsPath();
+    if (!zpIsPrivateFolder(zpDraftFolder()) || !isOwnRegularFile(path))
+        return requests;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+        return requests;
+    const QJsonObject object = QJsonDocument::fromJson(file.read(maximumDraftBytes)).object();
+    if (object.value(QStringLiteral("format")).toString() != QLatin1String(sentFormatName))
+        return requests;
+    const QJsonArray list = object.value(QStringLiteral("requests")).toArray();
+    for (const QJsonValue &value : list) {
+        const QJsonObject entry = value.toObject();
+        SzpSentRequest request;
+        request.sent
+            = QDateTime::fromString(entry.value(QStringLiteral("sent")).toString(), Qt::ISODate);
+        request.subject = entry.value(QStringLiteral("subject")).toString();
+        request.requestNumber = entry.value(QStringLiteral("requestNumber")).toString();
+        if (request.sent.isValid())
+            requests.append(request);
+    }
+    return requests;
+}
+
+bool zpRecordSentRequest(const SzpSentRequest &request)
+{
+    if (stripLocationPrefix(dataLocation(UserAppData, true)).isEmpty()
+        || !preparePrivateFolder(zpDraftFolder()))
+        return false;
+    QList<SzpSentRequest> requests = zpSentRequests();
+    requests.append(request);
+    while (requests.size() > zpSentRequestsKept)
+        requests.removeFirst();
+    QJsonArray list;
+    for (const SzpSentRequest &entry : std::as_const(requests)) {
+        list.append(QJsonObject{
+            {QStringLiteral("sent"), entry.sent.toUTC().toString(Qt::ISODate)},
+            // A subject is one line; a pasted page of it is not what the list is for.
+            {QStringLiteral("subject"), entry.subject.left(1000)},
+            {QStringLiteral("requestNumber"), entry.requestNumber},
+        });
+    }
+    const QJsonObject object{{QStringLiteral("format"), QLatin1String(sentFormatName)},
+                             {QStringLiteral("requests"), list}};
+    return writePrivately(zpSentRequestsPath(),
+                          QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
 void zpRemoveDraft()

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -21,18 +22,46 @@ struct SzpDraft
     QDateTime saved; // UTC
     SzpSupportForm form;
     QString picturePath; // the kept picture, or empty
+    // The Idempotency-Key of the form's send attempts, or empty before the first attempt.
+    QString requestKey;
 };
+
+// The largest draft file, for the writer and the reader alike. A description too long for it
+// is kept only as far as it fits; the request itself is sent whole.
+constexpr qint64 zpDraftLimitBytes = 16 << 20;
 
 QString zpDraftFolder();
 QString zpDraftPath();
+// The draft folder, created private if need be (also for the lock of the one running tool).
+QString zpPrepareDraftFolder();
 
 // Writes the draft. picture: the bytes of a dropped or pasted picture and its suffix ("png",
-// "jpg", ...), kept beside the draft; empty bytes keep none. The draft's picturePath is
-// ignored here. Returns false when nothing could be written; an earlier draft then stays.
-bool zpWriteDraft(const SzpDraft &draft, const QByteArray &picture, const QString &pictureSuffix);
+// "jpg", ...), kept beside the draft; empty bytes keep none, unless the draft's picturePath
+// names the picture an earlier write kept, which then stays as it is (a draft written while
+// the user types does not write the picture again). Returns false when nothing could be
+// written; an earlier draft then stays. shortened, when given, tells whether the description
+// had to be cut to zpDraftLimitBytes.
+bool zpWriteDraft(const SzpDraft &draft,
+                  const QByteArray &picture,
+                  const QString &pictureSuffix,
+                  bool *shortened = nullptr);
 
 // The draft of an earlier run, if there is a sound one; removes one that is not.
 std::optional<SzpDraft> zpReadDraft();
 
 // Removes the draft and its picture.
 void zpRemoveDraft();
+
+// The requests this user sent, newest last, so that a request number is not lost with the
+// success box: "sent-requests.json" in the draft folder, private like the draft, at most
+// zpSentRequestsKept entries.
+struct SzpSentRequest
+{
+    QDateTime sent; // UTC
+    QString subject;
+    QString requestNumber;
+};
+constexpr int zpSentRequestsKept = 20;
+QString zpSentRequestsPath();
+bool zpRecordSentRequest(const SzpSentRequest &request);
+QList<SzpSentRequest> zpSentRequests();

@@ -23,7 +23,7 @@ set_tests_properties(tst_inputvalidation_without_jit PROPERTIES
 # The tests that start the local support service need it built first.
 if(TARGET supportcourier-service)
     foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_serviceload
-            tst_serviceattack tst_serviceproxy)
+            tst_serviceattack tst_serviceproxy tst_serviceidempotency tst_delivery)
         if(TARGET ${zp_test})
             add_dependencies(${zp_test} supportcourier-service)
         endif()
@@ -50,4 +50,27 @@ if(TARGET tst_requestpreview)
     if(TARGET supportcourier-service)
         add_dependencies(tst_requestpreview supportcourier-service)
     endif()
+endif()
+
+# The service's key store is tested on its own, linked from the service's library.
+if(TARGET tst_idempotencykeys)
+    if(TARGET supportcourier-service-core)
+        target_link_libraries(tst_idempotencykeys PRIVATE supportcourier-service-core)
+    else()
+        set_target_properties(tst_idempotencykeys PROPERTIES EXCLUDE_FROM_ALL TRUE)
+        set_tests_properties(tst_idempotencykeys PROPERTIES DISABLED TRUE)
+    endif()
+endif()
+
+# Delivery through a slow link: about 100 s on the wire for one archive, alone on the machine
+# so that its timing is the link's and not the neighbours'.
+if(TARGET tst_delivery)
+    set_tests_properties(tst_delivery PROPERTIES RUN_SERIAL TRUE TIMEOUT 400)
+endif()
+
+# One window per user: the program itself is started a second time.
+if(TARGET tst_singleinstance)
+    target_compile_definitions(tst_singleinstance PRIVATE
+        ZP_PROGRAM="$<TARGET_FILE:SupportCourier>")
+    add_dependencies(tst_singleinstance SupportCourier)
 endif()

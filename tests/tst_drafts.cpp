@@ -4,6 +4,7 @@
 // linked draft is dropped without a word.
 
 #include "app/czpapplicationsetup.h"
+#include "app/zpquitsignals.h"
 #include "base/czpapplication.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/zpdraftstore.h"
@@ -16,21 +17,35 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The draft follows the typing within a second; the timer's own slack on a busy machine.
+constexpr int draftDelay = 1000;
+constexpr int draftDelaySlack = 400;
+// The typing program types a word this often, and is killed after this much typing.
+constexpr int typingInterval = 50;
+constexpr int typingBeforeKill = 3000;
+const char typingChildOption[] = "--typing-child";
 
 enum CloseWay { CancelButton, EscapeKey, WindowClose, Destroyed };
 enum PictureKind { NoPicture, DroppedPicture, DroppedFileGone, ApplicationPicture };
@@ -123,6 +138,12 @@ private Q_SLOTS:
     void unsoundDraftIgnored();
     void discardDraft_data();
     void discardDraft();
+    void writtenWhileTyping();
+    void quitFromOutside_data();
+    void quitFromOutside();
+    void descriptionBeyondLimit();
+    void restoredDraftSelectsNothing_data();
+    void restoredDraftSelectsNothing();
 
 private:
     QString m_folder;
@@ -275,7 +296,9 @@ void tst_Drafts::keptRestoredAndSent()
     m_dialog->hide();
     m_dialog.reset();
     QVERIFY(!QFileInfo::exists(zpDraftPath()));
-    QVERIFY(QDir(m_folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // Only the list of sent requests, which keeps the number of this one.
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(zpSentRequestsPath()).fileName()});
 }
 
 void tst_Drafts::noDraftWithoutInput_data()
@@ -409,6 +432,211 @@ void tst_Drafts::discardDraft()
     QCOMPARE(QFileInfo::exists(zpDraftPath()), !discard);
 }
 
+// Typed, not closed: the draft follows within a second, not with every key press.
+void tst_Drafts::writtenWhileTyping()
+{
+    m_dialog = startDialog();
+    auto *edit = child<QTextEdit>(m_dialog.get(), "textEdit");
+    edit->setFocus();
+    QElapsedTimer sinceLastKey;
+    QTest::keyClicks(edit, QStringLiteral("The scanner stops"));
+    sinceLastKey.start();
+    // Not yet: the key presses themselves write nothing.
+    QVERIFY(!QFileInfo::exists(zpDraftPath()));
+    QTRY_VERIFY_WITH_TIMEOUT(zpReadDraft().has_value(), draftDelay + draftDelaySlack);
+    const qint64 latency = sinceLastKey.elapsed();
+    std::fprintf(stderr, "draft written %lld ms after the last key\n", latency);
+    QCOMPARE(zpReadDraft()->form.problem, QStringLiteral("The scanner stops"));
+    QCOMPARE(modeOf(zpDraftPath()), 0600);
+
+    // Emptied again: the draft goes as well.
+    edit->clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(zpDraftPath()), draftDelay + draftDelaySlack);
+}
+
+void tst_Drafts::quitFromOutside_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addRow("SIGTERM") << int(SIGTERM);
+    QTest::addRow("SIGINT") << int(SIGINT);
+    QTest::addRow("SIGHUP") << int(SIGHUP);
+    QTest::addRow("SIGKILL") << int(SIGKILL);
+}
+
+// A program that types into the dialog (this test program in its typing mode) is ended from
+// outside. A signal it can catch keeps every word and ends it normally; after SIGKILL the
+// draft misses at most the last second of typing. A new start restores the text.
+void tst_Drafts::quitFromOutside()
+{
+    QFETCH(int, signal);
+    const bool catchable = signal != SIGKILL;
+
+    QProcess typing;
+    typing.setProcessChannelMode(QProcess::SeparateChannels);
+    // The catchable signals come while the typing goes on and before the first write of the
+    // draft; the typing program types this many words and says so.
+    const int words = catchable ? 5 : 1000;
+    typing.start(QCoreApplication::applicationFilePath(),
+                 {QLatin1String(typingChildOption), QString::number(words)});
+    QVERIFY(typing.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    QMap<int, qint64> typedAt; // words typed -> when the parent heard of it
+    QString last;
+    const auto readLines = [&] {
+        while (typing.canReadLine()) {
+            const QString line = QString::fromUtf8(typing.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("typed "))) {
+                typedAt.insert(line.mid(6).toInt(), clock.elapsed());
+                last = line;
+            }
+        }
+    };
+    // A caught signal ends the program normally, with the whole text in the draft; the
+    // default action would have killed it.
+    QElapsedTimer typingClock;
+    const auto ready = [&] {
+        readLines();
+        if (typedAt.isEmpty())
+            return false;
+        if (!typingClock.isValid())
+            typingClock.start();
+        return catchable ? typedAt.contains(words) : typingClock.elapsed() > typingBeforeKill;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ready(), ZpTest::networkTimeout);
+
+    const qint64 killedAt = clock.elapsed();
+    ::kill(pid_t(typing.processId()), signal);
+    QVERIFY(typing.waitForFinished(ZpTest::networkTimeout));
+    readLines();
+    if (catchable) {
+        QCOMPARE(typing.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(typing.exitCode(), 0);
+    }
+
+    const std::optional<SzpDraft> draft = zpReadDraft();
+    QVERIFY(draft.has_value());
+    const QString kept = draft->form.problem;
+    const int keptWords = int(kept.count(QLatin1Char(' ')));
+    if (catchable) {
+        QCOMPARE(keptWords, words);
+    } else {
+        QVERIFY2(typedAt.contains(keptWords), qPrintable(kept));
+        const qint64 lost = killedAt - typedAt.value(keptWords);
+        std::fprintf(stderr,
+                     "SIGKILL: %d words typed, %d kept, the last %lld ms of typing lost\n",
+                     typedAt.lastKey(),
+                     keptWords,
+                     lost);
+        QVERIFY2(lost <= draftDelay + draftDelaySlack, qPrintable(QString::number(lost)));
+    }
+
+    m_dialog = startDialog();
+    QCOMPARE(zpFormOf(m_dialog.get()).problem, kept);
+}
+
+// A pasted log of many megabytes: the draft keeps the beginning, the reader takes the draft
+// the writer wrote, and the status line says so once.
+void tst_Drafts::descriptionBeyondLimit()
+{
+    m_dialog = startDialog();
+    QString problem;
+    problem.reserve(int(zpDraftLimitBytes) + 1024 * 1024);
+    const QString line
+        = QStringLiteral("2026-12-13 10:00:00 scanner: \u00fcberhitzt \"film\"\\n\n");
+    while (problem.size() < zpDraftLimitBytes + 1024 * 1024)
+        problem += line;
+    child<QTextEdit>(m_dialog.get(), "textEdit")->setPlainText(problem);
+    const QString notice = QCoreApplication::translate(
+        "CzpOnlineSupportDialog",
+        "The draft cannot keep a description this long: only its beginning is kept until the "
+        "request is sent.");
+    QTRY_COMPARE_WITH_TIMEOUT(zpStatusMessage(m_dialog.get()), notice, ZpTest::networkTimeout);
+    QVERIFY(QFileInfo(zpDraftPath()).size() <= zpDraftLimitBytes);
+
+    // Once: a further change writes the draft again without a word.
+    child<QStatusBar>(m_dialog.get(), "statusBar")->clearMessage();
+    child<QLineEdit>(m_dialog.get(), "subjectLineEdit")->setText(QStringLiteral("Log"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        zpReadDraft().value_or(SzpDraft()).form.subject, QStringLiteral("Log"), ZpTest::networkTimeout);
+    QVERIFY(zpStatusMessage(m_dialog.get()).isEmpty());
+
+    const std::optional<SzpDraft> draft = zpReadDraft();
+    QVERIFY(draft.has_value());
+    QVERIFY(draft->form.problem.size() > zpDraftLimitBytes / 4);
+    QVERIFY(problem.startsWith(draft->form.problem));
+}
+
+void tst_Drafts::restoredDraftSelectsNothing_data()
+{
+    QTest::addColumn<QString>("emptyField");
+    QTest::addColumn<QString>("focused");
+    QTest::addRow("all filled in") << QString() << QStringLiteral("textEdit");
+    QTest::addRow("confirmation missing")
+        << QStringLiteral("confirmEmail") << QStringLiteral("confirmEmailLineEdit");
+    QTest::addRow("subject missing")
+        << QStringLiteral("subject") << QStringLiteral("subjectLineEdit");
+}
+
+// A restored draft selects no text, so the first key press adds to it; the focus is where the
+// user goes on.
+void tst_Drafts::restoredDraftSelectsNothing()
+{
+    QFETCH(QString, emptyField);
+    QFETCH(QString, focused);
+    QJsonObject object = QJsonDocument::fromJson(validDraftJson()).object();
+    if (!emptyField.isEmpty())
+        object.insert(emptyField, QString());
+    QVERIFY(writeFile(zpDraftPath(), QJsonDocument(object).toJson()));
+    QFile::setPermissions(zpDraftPath(), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    m_dialog = startDialog();
+    QApplication::setActiveWindow(m_dialog.get());
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
+    const QList<QLineEdit *> lines = m_dialog->findChildren<QLineEdit *>();
+    for (const QLineEdit *line : lines)
+        QVERIFY2(!line->hasSelectedText(), qPrintable(line->objectName()));
+    QVERIFY(!child<QTextEdit>(m_dialog.get(), "textEdit")->textCursor().hasSelection());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    if (focused == QLatin1String("textEdit"))
+        QCOMPARE(zpFormOf(m_dialog.get()).problem, QStringLiteral("px"));
+}
+
+namespace {
+
+// The typing mode: the dialog as the program runs it, with the program's quit signals, and a
+// user who types a word every typingInterval into the description and reports each one.
+int typeIntoDialog(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    CzpApplicationSetup::setupQApp();
+    const int words = argc > 2 ? QByteArray(argv[2]).toInt() : 1000;
+    CzpOnlineSupportDialog dialog;
+    dialog.keepDrafts(false);
+    zpQuitOnSignals([&dialog] { dialog.prepareForQuit(); });
+    dialog.show();
+    auto *edit = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    edit->setFocus();
+    int typed = 0;
+    QTimer typing;
+    typing.setInterval(typingInterval);
+    QObject::connect(&typing, &QTimer::timeout, &dialog, [&] {
+        if (typed >= words)
+            return;
+        QTest::keyClicks(edit, QStringLiteral("w%1 ").arg(typed));
+        ++typed;
+        std::fprintf(stdout, "typed %d\n", typed);
+        std::fflush(stdout);
+    });
+    typing.start();
+    return dialog.exec();
+}
+
+} // namespace
+
 namespace {
 // Modes are set explicitly, whatever the file-creation mask says.
 void clearCreationMask()
@@ -417,6 +645,12 @@ void clearCreationMask()
 }
 } // namespace
 
-ZP_TEST_MAIN_IN_FAKE_HOME_WITH_STEPS(tst_Drafts, clearCreationMask, nullptr)
+int main(int argc, char *argv[])
+{
+    // The typing program works in the home of the test that started it.
+    if (argc > 1 && qstrcmp(argv[1], typingChildOption) == 0)
+        return typeIntoDialog(argc, argv);
+    return zpExecInFakeHome<tst_Drafts>(argc, argv, ZpTestMainSteps{clearCreationMask, nullptr});
+}
 
 #include "tst_drafts.moc"

@@ -315,6 +315,15 @@ void tst_HostileFiles::clickSendUnder(const SzpHostileFiles &row,
 SzpTreeSnapshot tst_HostileFiles::sources() const
 {
     SzpTreeSnapshot snapshot = zpSnapshotTree(m_testHome->dataHome());
+    // The tool's own folder beside the editions' (drafts, the sent requests) is the tool's to
+    // write; the editions' files are what must stay untouched.
+    for (auto it = snapshot.begin(); it != snapshot.end();) {
+        if (it.key() == QLatin1String("SupportCourier")
+            || it.key().startsWith(QLatin1String("SupportCourier/")))
+            it = snapshot.erase(it);
+        else
+            ++it;
+    }
     const SzpTreeSnapshot elsewhere = zpSnapshotTree(path(QStringLiteral("elsewhere")));
     for (auto it = elsewhere.cbegin(); it != elsewhere.cend(); ++it)
         snapshot.insert(QStringLiteral("elsewhere/") + it.key(), it.value());

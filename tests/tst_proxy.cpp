@@ -33,6 +33,8 @@ namespace {
 
 // How often the watch for the proxy dialog looks for it.
 constexpr int dialogPollInterval = 20;
+// The answer deadline of a service that never answers, shortened for the test.
+constexpr int silentServiceStallLimit = 3000;
 // After the last box has closed, long enough for a wrongly repeated question to open.
 constexpr int lateQuestionGrace = 500;
 
@@ -260,6 +262,7 @@ void tst_Proxy::init()
 
 void tst_Proxy::cleanup()
 {
+    CzpTransferGuard::setStallLimitForTesting(0);
     qunsetenv("https_proxy");
     qunsetenv("no_proxy");
     closeDialogAndServer();
@@ -272,19 +275,24 @@ void tst_Proxy::sendThroughProxy_data()
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<int>("questions");
     QTest::addColumn<bool>("delivered");
+    QTest::addColumn<bool>("silent"); // the service takes the request and never answers
 
-    QTest::addRow("no credentials asked") << false << QStringList() << 0 << true;
-    QTest::addRow("right credentials") << true << QStringList{proxyPassword} << 1 << true;
+    QTest::addRow("no credentials asked") << false << QStringList() << 0 << true << false;
+    QTest::addRow("right credentials") << true << QStringList{proxyPassword} << 1 << true << false;
     // A wrong password is asked for again, twice at most, within the one attempt.
     QTest::addRow("wrong, then right")
-        << true << QStringList{QStringLiteral("wrong"), proxyPassword} << 2 << true;
+        << true << QStringList{QStringLiteral("wrong"), proxyPassword} << 2 << true << false;
     QTest::addRow("wrong three times")
         << true
         << QStringList{QStringLiteral("wrong"), QStringLiteral("still"), QStringLiteral("no")} << 3
-        << false;
+        << false << false;
     QTest::addRow("wrong, then cancel")
-        << true << QStringList{QStringLiteral("wrong"), cancelAnswer} << 2 << false;
-    QTest::addRow("cancel") << true << QStringList{cancelAnswer} << 1 << false;
+        << true << QStringList{QStringLiteral("wrong"), cancelAnswer} << 2 << false << false;
+    QTest::addRow("cancel") << true << QStringList{cancelAnswer} << 1 << false << false;
+    // The whole request went through the tunnel: the answer deadline ends the attempt, and
+    // posting it again would be a second copy, so the password is not asked for again.
+    QTest::addRow("right credentials, no answer")
+        << true << QStringList{proxyPassword, proxyPassword} << 1 << false << true;
 }
 
 void tst_Proxy::sendThroughProxy()
@@ -293,7 +301,12 @@ void tst_Proxy::sendThroughProxy()
     QFETCH(QStringList, answers);
     QFETCH(int, questions);
     QFETCH(bool, delivered);
+    QFETCH(bool, silent);
 
+    if (silent) {
+        m_server->setHoldReplies(true);
+        CzpTransferGuard::setStallLimitForTesting(silentServiceStallLimit);
+    }
     QString error;
     QVERIFY2(m_proxy->start(m_server->serverPort(), credentials, &error), qPrintable(error));
     qputenv("https_proxy", QByteArray("http://127.0.0.1:") + QByteArray::number(m_proxy->port()));
@@ -347,8 +360,8 @@ void tst_Proxy::sendThroughProxy()
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(answerer.count(ZpTest::questionTitle), 1);
     } else {
-        QVERIFY(m_server->requests().isEmpty());
-        QCOMPARE(answerer.count(ZpTest::questionTitle), 0);
+        QCOMPARE(m_server->requests().size(), silent ? 1 : 0);
+        QCOMPARE(answerer.count(ZpTest::questionTitle), silent ? 1 : 0);
         QVERIFY(dialog->isVisible());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(zpStatusMessage(dialog).isEmpty());

@@ -127,6 +127,7 @@ private Q_SLOTS:
     void largePictures_data();
     void largePictures();
     void viewerCopyGoneWhenProgramEnds();
+    void archiveCopyNameFreedAfterSend();
     void leftCopiesRemovedAtStart();
 
 private:
@@ -826,6 +827,21 @@ void tst_Screenshot::viewerCopyGoneWhenProgramEnds()
     QVERIFY(!QFileInfo::exists(m_tempDir.filePath(copies.at(0).toString())));
 }
 
+// The archive's copy of the screen is removed by the send; a file that takes its name later
+// (another instance's viewer copy) is not this program's to remove when it ends.
+void tst_Screenshot::archiveCopyNameFreedAfterSend()
+{
+    const QJsonObject result = ZpScreenProbe::run(
+        QStringLiteral("archiveCopy"),
+        QJsonArray{ZpScreenProbe::screen(QStringLiteral("main"), 0, 0, 640, 480, 1.0)});
+    QVERIFY2(!result.contains(QStringLiteral("probeError")),
+             qPrintable(result.value(QStringLiteral("probeError")).toString()));
+    const QString other = result.value(QStringLiteral("other")).toString();
+    QVERIFY2(other.startsWith(m_tempDir.path()), qPrintable(other));
+    QVERIFY2(QFileInfo::exists(other), qPrintable(other));
+    QFile::remove(other);
+}
+
 // Copies of the screen that a killed run left behind are removed at the next start; fresh
 // ones (another running instance's) and other files stay.
 void tst_Screenshot::leftCopiesRemovedAtStart()
@@ -886,6 +902,30 @@ static int runViewerCopyProbe()
     return 0;
 }
 
+// Child side: an archive built with the application screenshot, whose copy the archive
+// writer removes; then another program writes a file of that name, and this one ends.
+static int runArchiveCopyProbe()
+{
+    CzpApplicationSetup::setupQApp();
+    CzpOnlineSupportDialog dialog;
+    auto *comboBox = dialog.findChild<QComboBox *>(QStringLiteral("screenshotComboBox"));
+    comboBox->setCurrentIndex(comboBox->findData(1));
+    const QString copy = CzpOnlineSupportDialog::uniqueTempFilePath(
+        QStringLiteral("ZP_tmp_screenshot"), QStringLiteral("jpg"));
+    const QString archive = dialog.buildSupportArchive();
+    QJsonObject result{{QStringLiteral("archive"), archive}};
+    if (QFileInfo::exists(copy)) {
+        result.insert(QStringLiteral("probeError"), QStringLiteral("the copy was not removed"));
+    } else {
+        QFile other(copy);
+        other.open(QIODevice::WriteOnly);
+        other.write("another instance's viewer copy");
+        result.insert(QStringLiteral("other"), copy);
+    }
+    ZpScreenProbe::printResult(result);
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     // The program's own screen set-up; a child asked for a probe brings its own.
@@ -898,6 +938,8 @@ int main(int argc, char *argv[])
         return runNoGrabProbe();
     if (ZpScreenProbe::requestedProbe() == QLatin1String("viewerCopy"))
         return runViewerCopyProbe();
+    if (ZpScreenProbe::requestedProbe() == QLatin1String("archiveCopy"))
+        return runArchiveCopyProbe();
 
     tst_Screenshot test;
     return QTest::qExec(&test, argc, argv);

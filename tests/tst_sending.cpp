@@ -15,12 +15,14 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSslError>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 namespace {
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void certificateQuestion_data();
     void certificateQuestion();
     void retryAfterFailureSendsFreshArchive();
+    void changedFieldIsAnotherRequest();
     void endToEndWithLocalService();
 };
 
@@ -123,8 +126,13 @@ void tst_Sending::requestOnTheWire()
                                                     "&name=J%C3%BCrgen%20M%C3%BCller&appid=qzc");
     QCOMPARE(QString::fromLatin1(request.target), expectedTarget);
 
-    // Only what the body and the toolkit set; the tool adds no header of its own.
-    static const QList<QByteArray> toolkitHeaders = {"host",
+    // Only what the body and the toolkit set, and the request's identity: a UUID, under which
+    // the service files the request once however often it arrives.
+    QVERIFY2(!QUuid::fromString(QString::fromLatin1(request.header("Idempotency-Key"))).isNull(),
+             request.header("Idempotency-Key").constData());
+    QCOMPARE(request.header("Idempotency-Key").size(), 36);
+    static const QList<QByteArray> toolkitHeaders = {"idempotency-key",
+                                                     "host",
                                                      "content-type",
                                                      "content-length",
                                                      "connection",
@@ -397,6 +405,9 @@ void tst_Sending::retryAfterFailureSendsFreshArchive()
     QCOMPARE(requests.size(), 2);
     QCOMPARE(dialog->findChildren<QNetworkAccessManager *>().size(), 2);
     QCOMPARE(requests.at(0).target, requests.at(1).target);
+    // The same form is the same request to the service, whatever the logs say meanwhile.
+    QVERIFY(!requests.at(0).header("Idempotency-Key").isEmpty());
+    QCOMPARE(requests.at(1).header("Idempotency-Key"), requests.at(0).header("Idempotency-Key"));
     const QByteArray attempts[] = {"first attempt\n", "second attempt\n"};
     for (int i = 0; i < 2; ++i) {
         const QJsonObject parsed
@@ -407,6 +418,27 @@ void tst_Sending::retryAfterFailureSendsFreshArchive()
             zpZipEntries(parts.at(5).toObject()).value(QStringLiteral("ZP9/LogFiles/LogFile.txt")),
             attempts[i]);
     }
+}
+
+// A field changed after a failed attempt makes another request, with an identity of its own.
+void tst_Sending::changedFieldIsAnotherRequest()
+{
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    ZpModalAnswerer answerer;
+    m_server->setReply(200, "ERROR busy");
+    CzpOnlineSupportDialog *dialog = openDialog(formWithoutTicket());
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
+    QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
+
+    dialog->findChild<QLineEdit *>(QStringLiteral("subjectLineEdit"))
+        ->setText(QStringLiteral("Scanner stops after the preview"));
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
+    const QList<ZpReceivedRequest> requests = m_server->requests();
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(!requests.at(1).header("Idempotency-Key").isEmpty());
+    QVERIFY(requests.at(1).header("Idempotency-Key") != requests.at(0).header("Idempotency-Key"));
 }
 
 // The real local service with its own self-signed certificate, as a user meets it first.

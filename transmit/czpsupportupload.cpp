@@ -48,11 +48,16 @@ CzpSupportUpload *CzpSupportUpload::of(const QNetworkReply *reply)
 
 void CzpSupportUpload::post(const QUrl &url,
                             const SzpSupportRequestFields &fields,
-                            QFile *archiveFile)
+                            QFile *archiveFile,
+                            const QString &requestKey)
 {
     m_fields = fields;
     QNetworkRequest request;
     request.setUrl(url);
+    // Kept in the request, so the toolkit's own resend after a dropped connection and the
+    // post after a proxy refusal carry it too.
+    if (!requestKey.isEmpty())
+        request.setRawHeader("Idempotency-Key", requestKey.toLatin1());
     postReply(request, buildMultipartBody(fields, archiveFile), nullptr);
 }
 

@@ -82,8 +82,12 @@ public:
     static CzpSupportUpload *of(const QNetworkReply *reply);
 
     // Posts the six-part body of fields and archiveFile (owned by the body from here on) to
-    // url.
-    void post(const QUrl &url, const SzpSupportRequestFields &fields, QFile *archiveFile);
+    // url. requestKey, when not empty, goes out as the Idempotency-Key header of every copy,
+    // so that the service files one request however often it arrives.
+    void post(const QUrl &url,
+              const SzpSupportRequestFields &fields,
+              QFile *archiveFile,
+              const QString &requestKey = QString());
 
     // The manager's sslErrors. Errors the user accepted earlier within the attempt pass
     // unasked; otherwise signalCertificateQuestion asks, and without "ignore" the attempt ends.

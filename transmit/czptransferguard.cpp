@@ -9,6 +9,7 @@
 namespace {
 
 int stallLimitForTesting = 0;
+constexpr qint64 progressSampleMs = 100;
 
 QPair<int, QByteArray> errorKey(const QSslError &error)
 {
@@ -55,8 +56,11 @@ bool CzpTransferGuard::mayAskProxyAgain() const
     // it is that the user gave credentials in this attempt and no answer of the service came.
     const bool serviceAnswered
         = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    return m_reply->error() != QNetworkReply::NoError && !serviceAnswered && !m_ended
-           && m_proxyQuestions > 0 && m_proxyQuestions < proxyQuestionLimit;
+    const QNetworkReply::NetworkError error = m_reply->error();
+    const bool tunnelRefused = error == QNetworkReply::ProxyAuthenticationRequiredError
+                               || error == QNetworkReply::UnknownNetworkError;
+    return tunnelRefused && !m_uploadStarted && !serviceAnswered && !m_ended && m_proxyQuestions > 0
+           && m_proxyQuestions < proxyQuestionLimit;
 }
 
 CzpTransferGuard *CzpTransferGuard::of(QNetworkReply *reply)
@@ -89,12 +93,9 @@ CzpTransferGuard::CzpTransferGuard(QNetworkReply *reply)
     // ever; once everything is sent, the whole answer gets one stall limit.
     m_answerTimer->setSingleShot(true);
     m_answerTimer->setTimerType(Qt::PreciseTimer);
-    m_answerTimer->setInterval(stallLimit());
     connect(m_answerTimer, &QTimer::timeout, this, &CzpTransferGuard::timeOut);
-    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-        if (total > 0 && sent >= total && !m_answerTimer->isActive())
-            m_answerTimer->start();
-    });
+    m_clock.start();
+    connect(reply, &QNetworkReply::uploadProgress, this, &CzpTransferGuard::noteUploadProgress);
 
     // Without a bound the toolkit keeps all of a reply that never ends, and the body used to
     // be read whole and decoded at once: a gigabyte of answer took several gigabytes of
@@ -114,6 +115,45 @@ CzpTransferGuard::CzpTransferGuard(QNetworkReply *reply)
             QMetaObject::invokeMethod(this, &CzpTransferGuard::abortReply, Qt::QueuedConnection);
         }
     });
+}
+
+int CzpTransferGuard::answerAllowance(qint64 total, double rate, qint64 uploadMs)
+{
+    if (uploadMs < rateWindowMinimumMs)
+        rate = rate > 0 ? qMin(rate, double(assumedRate)) : double(assumedRate);
+    if (rate <= 0)
+        return maximumAllowanceMs;
+    const double ms = double(qMin(total, maximumInFlightBytes)) * 1000.0 / rate;
+    return int(qMin(ms, double(maximumAllowanceMs)));
+}
+
+void CzpTransferGuard::noteUploadProgress(qint64 sent, qint64 total)
+{
+    const qint64 now = m_clock.elapsed();
+    if (sent > 0 && !m_uploadStarted) {
+        m_uploadStarted = true;
+        m_uploadStartMs = now;
+    }
+    // A sample every tenth of a second is plenty for a rate over seconds, and a fast link
+    // reports progress thousands of times a second.
+    const bool complete = total > 0 && sent >= total;
+    if (m_progress.isEmpty() || now - m_progress.constLast().first >= progressSampleMs || complete)
+        m_progress.append({now, sent});
+    // One sample older than the window stays, so the window is always covered.
+    while (m_progress.size() > 2 && m_progress.at(1).first <= now - rateWindowMs)
+        m_progress.removeFirst();
+    if (total <= 0 || sent < total || m_answerTimer->isActive())
+        return;
+
+    // No more upload progress comes: from here on the answer deadline watches alone, and it
+    // allows for what is still in the buffers at the rate the link has shown.
+    const qint64 windowMs = now - m_progress.constFirst().first;
+    const qint64 windowBytes = sent - m_progress.constFirst().second;
+    const double rate = windowMs > 0 ? double(windowBytes) * 1000.0 / double(windowMs) : 0.0;
+    const qint64 uploadMs = m_uploadStarted ? now - m_uploadStartMs : 0;
+    m_answerDeadline = stallLimit() + answerAllowance(total, rate, uploadMs);
+    m_stallTimer->stop();
+    m_answerTimer->start(m_answerDeadline);
 }
 
 void CzpTransferGuard::pauseWatch()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -25,7 +26,8 @@ class CzpTransferGuard final : public QObject
 public:
     // A request that moves no data for this long is given up and ends like a lost
     // connection, so that a server that never answers cannot keep the typed report hostage.
-    // Once the upload is complete, the whole answer has to arrive within the same time.
+    // Once the upload is complete, the whole answer has to arrive within the same time plus
+    // answerAllowance().
     static constexpr int stallLimitMs = 60000;
     // Tests wait less; a value of 0 or below brings back stallLimitMs.
     static void setStallLimitForTesting(int milliseconds);
@@ -34,6 +36,24 @@ public:
     // The most of a reply body the tool keeps. The success rule reads only its beginning; a
     // longer reply is ended there and judged on what was read.
     static constexpr qint64 replyLimit = 64 * 1024;
+    // "Complete" is what the toolkit handed to the system: the socket's send buffer (up to
+    // 4 MiB on Linux) and whatever lies between keep sending for a while after the progress
+    // is full. As much as this may still be on its way, at the rate the upload has shown over
+    // its last rateWindowMs; an upload that took less than rateWindowMinimumMs has shown no
+    // rate of the link, which is then taken as no faster than assumedRate. The allowance is
+    // at most maximumAllowanceMs, so a service that never answers ends the attempt at most
+    // stallLimitMs + maximumAllowanceMs after the progress was full.
+    static constexpr qint64 maximumInFlightBytes = qint64(8) << 20;
+    static constexpr int rateWindowMs = 20000;
+    static constexpr int rateWindowMinimumMs = 5000;
+    static constexpr qint64 assumedRate = 64 * 1024; // bytes per second
+    static constexpr int maximumAllowanceMs = 600000;
+    // The time the answer gets beyond the stall limit after total bytes went out, given the
+    // rate (bytes per second) and how long the upload took.
+    static int answerAllowance(qint64 total, double rate, qint64 uploadMs);
+    // The answer deadline set when the upload was complete, or 0 before that.
+    int answerDeadline() const { return m_answerDeadline; }
+
     // Proxy credential questions in one attempt: the first one and two more after a wrong
     // password.
     static constexpr int proxyQuestionLimit = 3;
@@ -72,9 +92,11 @@ public:
     void countProxyQuestion() { ++m_proxyQuestions; }
     int proxyQuestions() const { return m_proxyQuestions; }
     // The toolkit ends a tunnel whose proxy refused the user's credentials without asking
-    // again. Whether the attempt still asks: the reply ended without an answer of the service
-    // after the user gave credentials, the user did not cancel, and questions are left; the
-    // request is then posted once more within the attempt.
+    // again. Whether the attempt still asks: the proxy refused the tunnel after the user gave
+    // credentials, so not a byte of the upload went out, the user did not cancel, and
+    // questions are left; the request is then posted once more within the attempt. Any other
+    // end (a stall, the answer deadline, a failure after the upload started) is the attempt's
+    // end: a new post could be a second copy of a request the service has.
     bool mayAskProxyAgain() const;
     // The guard of the reply of manager that is still under way, for the manager's signals
     // that name no reply.
@@ -90,6 +112,7 @@ private:
     void readReply();
     void abortReply();
     void timeOut();
+    void noteUploadProgress(qint64 sent, qint64 total);
 
     QNetworkReply *m_reply;
     QTimer *m_stallTimer;
@@ -98,7 +121,13 @@ private:
     bool m_overflow = false;
     bool m_ended = false;
     bool m_timedOut = false;
+    bool m_uploadStarted = false;
+    qint64 m_uploadStartMs = 0;
+    int m_answerDeadline = 0;
     int m_proxyQuestions = 0;
+    // Upload progress of the last rateWindowMs: milliseconds since the guard began, bytes.
+    QElapsedTimer m_clock;
+    QList<QPair<qint64, qint64>> m_progress;
     // Error code and certificate digest of every error the user chose to ignore.
     QList<QPair<int, QByteArray>> m_accepted;
 };

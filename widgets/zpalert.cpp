@@ -110,6 +110,11 @@ void showAlert(QWidget *parent,
     }
     box->setCursor(zpCursor(1));
     box->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // What an alert says may have to be quoted (a request number): its texts, the informative
+    // one too, can be selected and copied with the mouse and the keyboard.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextInteractionFlags(box->textInteractionFlags());
     box->exec();
     if (!guard)
         (void)box.release();

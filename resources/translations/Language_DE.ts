@@ -95,7 +95,7 @@
         <translation>- Was haben Sie bereits unternommen, um das Problem zu beheben, und hatten Sie damit zumindest teilweise Erfolg – in welcher Hinsicht?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+214"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+216"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Ohne Screenshot</translation>
@@ -146,7 +146,7 @@
         <translation>Der automatische Screenshot konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+90"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+93"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>Das Bild wird gleich in der Bildanzeige geöffnet</translation>
     </message>
@@ -166,7 +166,7 @@
         <translation>Klicken Sie auf den Screenshot, um ihn in der Bildanzeige zu öffnen.</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-136"/>
         <location line="+72"/>
         <source>Could not read dropped image file</source>
         <translation>Die abgelegte Bilddatei konnte nicht gelesen werden</translation>
@@ -182,7 +182,7 @@
         <translation>Eigene Bilddatei übernommen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Der Dateityp %1 wird nicht unterstützt. Zulässig sind nur: %2</translation>
     </message>
@@ -242,7 +242,7 @@
         <translation>Ungültige Angaben</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+34"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Es wurden keine Protokoll- oder Einstellungsdateien gefunden!</translation>
     </message>
@@ -272,17 +272,17 @@
         <translation> Bitte wenden Sie sich an unser Support-Team.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+46"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
         <source>Sending support request ...</source>
         <translation>Supportanfrage wird gesendet ...</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Upload progress</source>
         <translation>Fortschritt der Übertragung</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+52"/>
         <source>Data successfully transmitted</source>
         <translation>Daten erfolgreich übertragen</translation>
     </message>
@@ -387,7 +387,12 @@
         <translation>Die Verbindung zu %1 ist fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+34"/>
+        <source>A request is being sent. Stop sending and close?</source>
+        <translation>Eine Anfrage wird gerade gesendet. Senden abbrechen und schließen?</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
     </message>
@@ -432,7 +437,12 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+127"/>
+        <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
+        <translation>Der Entwurf kann eine so lange Beschreibung nicht aufbewahren: Bis die Anfrage gesendet ist, wird nur ihr Anfang aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Ihre nicht gesendete Anfrage vom %1 wurde wiederhergestellt.</translation>
     </message>

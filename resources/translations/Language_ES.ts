@@ -95,7 +95,7 @@
         <translation>- ¿Qué ha intentado ya para solucionar el problema? ¿Lo ha conseguido al menos en parte? ¿En qué sentido?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+214"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+216"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sin captura de pantalla</translation>
@@ -146,7 +146,7 @@
         <translation>No se ha podido realizar la captura automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+90"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+93"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>La imagen se abrirá en breve en el visor de imágenes</translation>
     </message>
@@ -166,7 +166,7 @@
         <translation>Haga clic en la captura para abrirla en el visor de imágenes.</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-136"/>
         <location line="+72"/>
         <source>Could not read dropped image file</source>
         <translation>No se ha podido leer el archivo de imagen</translation>
@@ -182,7 +182,7 @@
         <translation>Se ha añadido su archivo de imagen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>El tipo de archivo %1 no es compatible. Use solo: %2</translation>
     </message>
@@ -242,7 +242,7 @@
         <translation>Datos no válidos</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+34"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>No se ha encontrado ningún archivo de registro ni de preferencias.</translation>
     </message>
@@ -272,17 +272,17 @@
         <translation> Póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+46"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
         <source>Sending support request ...</source>
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Upload progress</source>
         <translation>Progreso del envío</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+52"/>
         <source>Data successfully transmitted</source>
         <translation>Datos enviados correctamente</translation>
     </message>
@@ -387,7 +387,12 @@
         <translation>Ha fallado la conexión con %1: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+34"/>
+        <source>A request is being sent. Stop sending and close?</source>
+        <translation>Se está enviando una solicitud. ¿Detener el envío y cerrar?</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Server: %1</source>
         <translation>Servidor: %1</translation>
     </message>
@@ -432,7 +437,12 @@
         <translation>Anular</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+127"/>
+        <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
+        <translation>El borrador no puede guardar una descripción tan larga: solo se guarda su comienzo hasta que se envíe la solicitud.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Se ha restaurado su solicitud no enviada del %1.</translation>
     </message>

@@ -95,7 +95,7 @@
         <translation>- Che cosa si è già tentato per risolvere il problema? Si è ottenuto almeno un successo parziale, e sotto quale aspetto?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+214"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+216"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Senza screenshot</translation>
@@ -146,7 +146,7 @@
         <translation>Impossibile acquisire lo screenshot automatico</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+90"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+93"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>L&apos;immagine verrà aperta a breve nel visualizzatore di immagini</translation>
     </message>
@@ -166,7 +166,7 @@
         <translation>Fare clic sullo screenshot per aprirlo nel visualizzatore di immagini.</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-136"/>
         <location line="+72"/>
         <source>Could not read dropped image file</source>
         <translation>Impossibile leggere il file immagine trascinato</translation>
@@ -182,7 +182,7 @@
         <translation>File immagine personale aggiunto</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Il tipo di file %1 non è supportato. Usare solo: %2</translation>
     </message>
@@ -242,7 +242,7 @@
         <translation>Dati non validi</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+34"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Impossibile trovare file di log o delle preferenze.</translation>
     </message>
@@ -272,17 +272,17 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+46"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Upload progress</source>
         <translation>Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+52"/>
         <source>Data successfully transmitted</source>
         <translation>Dati trasmessi correttamente</translation>
     </message>
@@ -387,7 +387,12 @@
         <translation>La connessione a %1 non è riuscita: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+34"/>
+        <source>A request is being sent. Stop sending and close?</source>
+        <translation>È in corso l'invio di una richiesta. Interrompere l'invio e chiudere?</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
     </message>
@@ -432,7 +437,12 @@
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+127"/>
+        <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
+        <translation>La bozza non può conservare una descrizione così lunga: ne viene conservato solo l'inizio finché la richiesta non sarà inviata.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>La richiesta non inviata del %1 è stata ripristinata.</translation>
     </message>

@@ -95,7 +95,7 @@
         <translation>- 문제를 해결하기 위해 이미 어떤 시도를 했습니까? 부분적으로라도 효과가 있었다면 어떤 점에서였습니까?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+214"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+216"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>스크린샷 없음</translation>
@@ -146,7 +146,7 @@
         <translation>자동 스크린샷을 찍을 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+90"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+93"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>잠시 후 이미지 뷰어에서 이미지가 열립니다</translation>
     </message>
@@ -166,7 +166,7 @@
         <translation>스크린샷을 클릭하면 이미지 뷰어에서 열립니다.</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-136"/>
         <location line="+72"/>
         <source>Could not read dropped image file</source>
         <translation>놓은 이미지 파일을 읽을 수 없습니다</translation>
@@ -182,7 +182,7 @@
         <translation>이미지 파일을 추가했습니다</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>%1 파일 형식은 지원되지 않습니다. 다음 형식만 사용하십시오: %2</translation>
     </message>
@@ -242,7 +242,7 @@
         <translation>입력한 데이터가 올바르지 않음</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+34"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>로그 파일이나 환경 설정 파일을 찾을 수 없습니다!</translation>
     </message>
@@ -272,17 +272,17 @@
         <translation> 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+46"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
         <source>Sending support request ...</source>
         <translation>지원 요청을 보내는 중...</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Upload progress</source>
         <translation>전송 진행률</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+52"/>
         <source>Data successfully transmitted</source>
         <translation>데이터 전송 완료</translation>
     </message>
@@ -387,7 +387,12 @@
         <translation>%1에 연결하지 못했습니다: %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+34"/>
+        <source>A request is being sent. Stop sending and close?</source>
+        <translation>요청을 보내는 중입니다. 보내기를 중단하고 닫으시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Server: %1</source>
         <translation>서버: %1</translation>
     </message>
@@ -432,7 +437,12 @@
         <translation>중단</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+127"/>
+        <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
+        <translation>초안에는 이렇게 긴 설명을 저장할 수 없습니다. 요청을 보낼 때까지 설명의 앞부분만 저장됩니다.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>%1의 보내지 않은 요청을 복원했습니다.</translation>
     </message>

@@ -95,7 +95,7 @@
         <translation>- 您已嘗試過哪些方法來解決此問題？是否至少有部分成效？具體是在哪些方面？</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+214"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+216"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>不附螢幕截圖</translation>
@@ -146,7 +146,7 @@
         <translation>無法擷取自動螢幕截圖</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+90"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+93"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>影像即將在影像檢視器中開啟</translation>
     </message>
@@ -166,7 +166,7 @@
         <translation>按一下螢幕截圖即可在影像檢視器中開啟。</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-136"/>
         <location line="+72"/>
         <source>Could not read dropped image file</source>
         <translation>無法讀取拖放的影像檔</translation>
@@ -182,7 +182,7 @@
         <translation>已加入您的影像檔</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支援檔案類型 %1。僅可使用：%2</translation>
     </message>
@@ -242,7 +242,7 @@
         <translation>提交的資料無效</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+31"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+34"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>找不到任何記錄檔或偏好設定檔！</translation>
     </message>
@@ -272,17 +272,17 @@
         <translation>請聯絡我們的支援人員。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+46"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
         <source>Sending support request ...</source>
         <translation>正在傳送支援請求...</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+71"/>
         <source>Upload progress</source>
         <translation>上傳進度</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+52"/>
         <source>Data successfully transmitted</source>
         <translation>資料已成功傳輸</translation>
     </message>
@@ -387,7 +387,12 @@
         <translation>與 %1 的連線失敗：%2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+34"/>
+        <source>A request is being sent. Stop sending and close?</source>
+        <translation>正在傳送請求。要停止傳送並關閉嗎？</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Server: %1</source>
         <translation>伺服器：%1</translation>
     </message>
@@ -432,7 +437,12 @@
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+127"/>
+        <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
+        <translation>草稿無法保存這麼長的描述：在請求傳送之前，只會保存其開頭部分。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>已還原您在 %1 未傳送的請求。</translation>
     </message>

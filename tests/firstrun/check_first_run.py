@@ -267,7 +267,9 @@ def scenario(work, build, label, arguments, prepare_real_data):
             if sample_line is None or not sample_line.endswith(sample + " for this run"):
                 fail("%s: scripts/run did not say that it uses the sample data in %s:\n%s"
                      % (label, sample, run.output()))
-            expected = files_and_sizes(sample)
+            # The editions' folders only: the tool keeps its own folder (drafts, the lock of the
+            # running window, the sent requests) in the same data folder.
+            expected = files_and_sizes(os.path.join(sample, "Halvern Rarodav"))
 
         try:
             send_request(run)

@@ -1,0 +1,308 @@
+// A request is delivered exactly once and never lost in the hard moments of a real link: a
+// slow uplink whose buffers hold megabytes after the progress is full, an answer lost after
+// the whole request arrived (and the toolkit's own resend), and a window closed while the
+// request is on its way. The real local service files what arrives; a relay on loopback makes
+// the link slow or loses the answer.
+
+#include "support/czponlinesupportdialog.h"
+#include "support/zpdraftstore.h"
+#include "tests/support/zpsendfixture.h"
+#include "tests/support/zptestconstants.h"
+#include "tests/support/zptestmain.h"
+#include "tests/support/zpserviceprocess.h"
+#include "tests/support/zpthrottledrelay.h"
+#include "tests/support/zptlstestserver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The figures of the slow link: about 100 s on the wire for the archive.
+constexpr qint64 slowLinkRate = 50 * 1024;
+constexpr int slowLinkReceiveBuffer = 16 * 1024;
+constexpr int slowLinkArchiveBytes = 5 * 1000 * 1000;
+// Wire time, the drain of the buffers and the service's work, with room to spare.
+constexpr int slowLinkTimeout = 170000;
+constexpr int networkTimeout = 60000;
+// The relay drops an answer only once this much went towards the service on its connection:
+// past the TLS handshake, so only the answer to a whole request.
+constexpr qint64 requestBytesBeforeDrop = 256 * 1024;
+constexpr int droppedLinkLogBytes = 1024 * 1024;
+
+const QString successTitle = QStringLiteral("Data successfully transmitted");
+const QString failureTitle = QStringLiteral("Failed to transfer data");
+const QString stopQuestion = QStringLiteral("A request is being sent. Stop sending and close?");
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
+}
+
+} // namespace
+
+class tst_Delivery final : public QObject, private ZpSendFixture
+{
+    Q_OBJECT
+
+public:
+    explicit tst_Delivery(const ZpFakeHome &home)
+        : ZpSendFixture(&home)
+    {}
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void slowLinkIsNotAFailure();
+    void lostAnswerThenSendAgainFilesOnce();
+    void closingDuringSendAsks_data();
+    void closingDuringSendAsks();
+
+private:
+    bool startService(QString *error);
+    QStringList spool() const;
+
+    std::unique_ptr<QTemporaryDir> m_serviceDir;
+    std::unique_ptr<ZpServiceProcess> m_service;
+};
+
+void tst_Delivery::initTestCase()
+{
+    createPki();
+}
+
+void tst_Delivery::init()
+{
+    startServer();
+    zpRemoveDraft();
+    QFile::remove(zpSentRequestsPath());
+}
+
+void tst_Delivery::cleanup()
+{
+    closeDialogAndServer();
+    m_service.reset();
+    m_serviceDir.reset();
+}
+
+bool tst_Delivery::startService(QString *error)
+{
+    if (ZpServiceProcess::binary().isEmpty()) {
+        *error = QStringLiteral("The local support service is not part of this build.");
+        return false;
+    }
+    m_serviceDir = std::make_unique<QTemporaryDir>();
+    m_service = std::make_unique<ZpServiceProcess>();
+    return m_service->start(m_serviceDir->filePath(QStringLiteral("data")),
+                            {QStringLiteral("--cert"),
+                             m_pki.serverCertificateFile(),
+                             QStringLiteral("--key"),
+                             m_pki.serverKeyFile(),
+                             QStringLiteral("--spool"),
+                             m_serviceDir->filePath(QStringLiteral("spool"))},
+                            error);
+}
+
+QStringList tst_Delivery::spool() const
+{
+    return QDir(m_serviceDir->filePath(QStringLiteral("spool")))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// A 5 MB archive through a link of 50 KB/s with a small receive buffer: the progress is full
+// long before the service has the request, and the tool waits for the answer instead of
+// reporting a failure that the user would answer with a second request.
+void tst_Delivery::slowLinkIsNotAFailure()
+{
+    QString error;
+    if (!startService(&error))
+        QSKIP(qPrintable(error));
+    ZpThrottledRelay relay(quint16(m_service->port()), slowLinkRate, slowLinkReceiveBuffer);
+    QVERIFY(relay.listenOnLoopback());
+    qputenv("SUPPORTCOURIER_SERVICE_HOST",
+            QByteArray("localhost:") + QByteArray::number(relay.serverPort()));
+    writeLog(randomBytes(slowLinkArchiveBytes));
+
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    ZpModalAnswerer answerer;
+    CzpOnlineSupportDialog *dialog = openDialog();
+    QElapsedTimer clock;
+    clock.start();
+    zpSendButton(dialog)->click();
+    auto *bar = dialog->findChild<QProgressBar *>(QStringLiteral("uploadProgressBar"));
+    QVERIFY(bar);
+    qint64 barFullAt = -1;
+    connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value == bar->maximum() && barFullAt < 0)
+            barFullAt = clock.elapsed();
+    });
+
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, slowLinkTimeout);
+    const qint64 answeredAt = answerer.boxes.first().openedAt;
+    std::fprintf(stderr,
+                 "slow link: %lld bytes at %lld B/s, progress full after %lld ms, answer after "
+                 "%lld ms\n",
+                 relay.bytesToServer(),
+                 slowLinkRate,
+                 barFullAt,
+                 clock.elapsed());
+    Q_UNUSED(answeredAt)
+    QVERIFY2(answerer.boxes.first().title.endsWith(successTitle),
+             qPrintable(answerer.boxes.first().title + QLatin1Char(' ') + m_service->log()));
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(spool().size(), 1);
+    QCOMPARE(relay.connections(), 1);
+    // The link was as slow as the row says: more than a stall limit on the wire in all.
+    QVERIFY2(clock.elapsed() > 60000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// The relay passes the whole request and drops the connection before the answer. Every copy
+// that reaches the service (the toolkit sends the request again on its own) carries the same
+// key, so the spool holds one request; the user's next Send is answered with its number.
+void tst_Delivery::lostAnswerThenSendAgainFilesOnce()
+{
+    QString error;
+    if (!startService(&error))
+        QSKIP(qPrintable(error));
+    ZpThrottledRelay relay(quint16(m_service->port()), 0);
+    QVERIFY(relay.listenOnLoopback());
+    relay.setDropAnswersAfter(requestBytesBeforeDrop);
+    qputenv("SUPPORTCOURIER_SERVICE_HOST",
+            QByteArray("localhost:") + QByteArray::number(relay.serverPort()));
+    writeLog(randomBytes(droppedLinkLogBytes));
+
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    ZpModalAnswerer answerer;
+    // The success box: its texts can be selected and copied, the request number among them.
+    bool selectable = false;
+    answerer.whileOpen = [&](const ZpModalAnswerer::Box &box) {
+        if (!box.title.endsWith(successTitle))
+            return;
+        const auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        const auto *detail
+            = open ? open->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))
+                   : nullptr;
+        const Qt::TextInteractionFlags wanted
+            = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+        selectable = detail && (open->textInteractionFlags() & wanted) == wanted
+                     && (detail->textInteractionFlags() & wanted) == wanted;
+    };
+    CzpOnlineSupportDialog *dialog = openDialog();
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, networkTimeout);
+    QVERIFY2(answerer.boxes.first().title.endsWith(failureTitle),
+             qPrintable(answerer.boxes.first().title));
+    std::fprintf(stderr,
+                 "lost answer: %d connections, %d answers dropped, %d requests filed\n",
+                 relay.connections(),
+                 relay.droppedAnswers(),
+                 int(spool().size()));
+    QVERIFY(relay.droppedAnswers() >= 1);
+    QCOMPARE(spool().size(), 1);
+    const QString id = spool().constFirst();
+    // The key the copies carried is the one the service keeps.
+    QCOMPARE(QDir(m_serviceDir->filePath(QStringLiteral("spool/.keys")))
+                 .entryList(QDir::Files | QDir::NoDotAndDotDot)
+                 .size(),
+             1);
+
+    // The answers come through again; the user sends once more, unchanged.
+    relay.setDropAnswersAfter(0);
+    QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+    QVERIFY2(answerer.boxes.at(1).title.endsWith(successTitle),
+             qPrintable(answerer.boxes.at(1).title));
+    QCOMPARE(answerer.boxes.at(1).detail, QStringLiteral("Your request number is %1.").arg(id));
+    QCOMPARE(spool(), QStringList{id});
+    QVERIFY(selectable);
+
+    // The number stays with the user, in a file only the user can read.
+    const QList<SzpSentRequest> sent = zpSentRequests();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().requestNumber, id);
+    QCOMPARE(sent.first().subject, SzpTypedForm().subject);
+    QCOMPARE(int(QFile::permissions(zpSentRequestsPath())
+                 & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                    | QFile::WriteOther | QFile::ExeOther)),
+             0);
+    QVERIFY(QFileInfo(zpSentRequestsPath()).isReadable());
+}
+
+void tst_Delivery::closingDuringSendAsks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("closed");
+
+    QTest::addRow("keep sending") << QStringLiteral("&No") << false;
+    QTest::addRow("stop and close") << QStringLiteral("&Yes") << true;
+}
+
+void tst_Delivery::closingDuringSendAsks()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, closed);
+
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    m_server->setHoldReplies(true);
+    QSignalSpy received(m_server.get(), &ZpTlsTestServer::requestReceived);
+    ZpModalAnswerer answerer;
+    answerer.answer(QStringLiteral("SupportCourier"), button);
+    QString defaultButton;
+    answerer.whileOpen = [&](const ZpModalAnswerer::Box &box) {
+        const auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box.text == stopQuestion && open && open->defaultButton())
+            defaultButton = open->defaultButton()->text();
+    };
+    CzpOnlineSupportDialog *dialog = openDialog();
+    dialog->keepDrafts(false);
+    zpSendButton(dialog)->click();
+    QVERIFY(received.wait(networkTimeout));
+
+    // The window's close button, as a user presses it.
+    QVERIFY(!dialog->close() || closed);
+    QTRY_COMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes.first().text, stopQuestion);
+    QCOMPARE(defaultButton, QStringLiteral("&No"));
+
+    if (closed) {
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        // Stopped without a failure alert, and the form is kept for the next start.
+        m_server->releaseHeldReplies();
+        QTest::qWait(500);
+        QCOMPARE(answerer.boxes.size(), 1);
+        const std::optional<SzpDraft> draft = zpReadDraft();
+        QVERIFY(draft.has_value());
+        QCOMPARE(draft->form.problem, SzpTypedForm().problem);
+        QVERIFY(!draft->requestKey.isEmpty());
+    } else {
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!zpSendButton(dialog)->isEnabled());
+        m_server->releaseHeldReplies();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
+        QVERIFY(answerer.boxes.at(1).title.endsWith(successTitle));
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!zpReadDraft().has_value());
+    }
+}
+
+ZP_TEST_MAIN_IN_FAKE_HOME(tst_Delivery)
+
+#include "tst_delivery.moc"
