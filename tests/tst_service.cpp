@@ -152,6 +152,7 @@ private Q_SLOTS:
     void acceptedAddresses();
     void malformedRequests_data();
     void malformedRequests();
+    void contentLengthListIsRefused();
     void rangeHeaderIsIgnored();
     void unknownPathsAndMethods();
     void servesClientsAtOnce();
@@ -549,8 +550,6 @@ void tst_Service::malformedRequests_data()
         << 400;
     QTest::addRow("Content-Length twice, contradictory")
         << typed + "Content-Length: " + length + "\r\nContent-Length: 10\r\n\r\n" + complete << 400;
-    QTest::addRow("Content-Length as a list")
-        << typed + "Content-Length: " + length + ", " + length + "\r\n\r\n" + complete << 400;
     QTest::addRow("declared length over the limit")
         << head + "Content-Type: " + multipartType
                + "\r\nContent-Length: " + QByteArray::number(maxBytes + 1) + "\r\n\r\n"
@@ -573,6 +572,24 @@ void tst_Service::malformedRequests()
         QVERIFY2(answer.body.startsWith("ERROR "), answer.body.constData());
         QCOMPARE(storedRequests(), before);
     }
+    QVERIFY(incomingLeftovers().isEmpty());
+}
+
+// A length given as a list ("N, N") is refused by the HTTP engine itself, before the service
+// sees the request: the status is the same, the body is the engine's page rather than "ERROR".
+void tst_Service::contentLengthListIsRefused()
+{
+    const QByteArray body = "--b0undary--\r\n";
+    const QByteArray length = QByteArray::number(body.size());
+    const QStringList before = storedRequests();
+    const Answer answer = rawExchange(
+        "POST /zp-service/en.html?" + standardQuery.toLatin1()
+        + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
+          "Content-Type: multipart/form-data; boundary=b0undary\r\nContent-Length: "
+        + length + ", " + length + "\r\n\r\n" + body);
+    QCOMPARE(answer.status, 400);
+    QVERIFY2(!answer.body.startsWith("OK"), answer.body.constData());
+    QCOMPARE(storedRequests(), before);
     QVERIFY(incomingLeftovers().isEmpty());
 }
 
