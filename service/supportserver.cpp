@@ -321,8 +321,8 @@ int SupportServer::start(const std::string &address, int port, std::string &erro
         return 0;
     }
 
-    unsigned int flags
-        = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
+    unsigned int flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_ALLOW_SUSPEND_RESUME
+                         | MHD_USE_ERROR_LOG;
     const bool tls = !m_certificatePem.empty();
     if (tls)
         flags |= MHD_USE_TLS;
