@@ -197,8 +197,11 @@ Verdict importSavedRequest(const std::filesystem::path &file,
                            const SupportLimits &limits,
                            std::string &id)
 {
+    // The saved file holds a request.txt and an archive within --max-bytes, and not more.
     ArchiveLimits outerLimits = limits.archive;
     outerLimits.maxEntries = 16;
+    outerLimits.maxExpandedBytes = std::min<std::uint64_t>(
+        outerLimits.maxExpandedBytes, limits.maxBodyBytes + limits.maxTextBytes);
     const ArchiveCheck outer = checkArchiveFile(file, outerLimits);
     if (!outer.passed())
         return refusal("the file " + outer.problem);

@@ -778,6 +778,11 @@ void tst_Service::importChecks_data()
         << QStringLiteral("archive.zip is larger than this service accepts");
     QTest::addRow("named pipe") << savedText << validZip() << QStringList() << true
                                 << QStringLiteral("not a regular file");
+    // A few KiB of file that would inflate to 16 MiB: refused before it is inflated further.
+    QTest::addRow("archive inflating far beyond --max-bytes")
+        << savedText << QByteArray(16 << 20, '\0')
+        << QStringList{QStringLiteral("--max-bytes"), QStringLiteral("100")} << false
+        << QStringLiteral("the file expands to more than");
 }
 
 void tst_Service::importChecks()
@@ -796,7 +801,8 @@ void tst_Service::importChecks()
     } else {
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::WriteOnly));
-        saved.write(zpStoredZip({{"request.txt", requestText}, {"archive.zip", archive}}));
+        saved.write(zpBuildZip({ZpZipEntry::stored("request.txt", requestText),
+                                ZpZipEntry::deflated("archive.zip", archive)}));
     }
     const QString spool = dir.filePath(QStringLiteral("spool"));
     QProcess import;
