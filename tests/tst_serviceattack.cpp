@@ -65,6 +65,36 @@ const QByteArray &smallZip()
 
 // ---- requests ------------------------------------------------------------------------------
 
+// The six parts written by hand around the small archive, with the boundary "b".
+QByteArray handMadeBody(const QByteArray &subject, const QByteArray &problem)
+{
+    QByteArray body;
+    for (const auto &[name, content] :
+         QList<QPair<QByteArray, QByteArray>>{{"email", "someone@example.com"},
+                                              {"ticket", ""},
+                                              {"subject", subject},
+                                              {"problem", problem},
+                                              {"standalone", "1"}}) {
+        body += "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content
+                + "\r\n";
+    }
+    return body + "--b\r\nContent-Disposition: form-data; name=\"zip\"; filename=\"a.zip\"\r\n\r\n"
+           + smallZip() + "\r\n--b--\r\n";
+}
+
+// What the service sends until it closes the connection (or the time is up).
+QByteArray readToTheEnd(QSslSocket &socket, qint64 timeoutMs)
+{
+    QByteArray received;
+    QElapsedTimer clock;
+    clock.start();
+    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < timeoutMs) {
+        socket.waitForReadyRead(50);
+        received += socket.readAll();
+    }
+    return received + socket.readAll();
+}
+
 const QString query = QStringLiteral("action=jump&jp=getsupport&os=Linux12.0__64&version=9.1.7"
                                      "&email=someone@example.com&name=Someone&appid=qzc");
 
@@ -520,30 +550,12 @@ void tst_ServiceAttack::pauseWithinTheDeadlineIsServed()
     socket.setPeerVerifyName(QStringLiteral("localhost"));
     socket.startClientEncryption();
     QVERIFY2(socket.waitForEncrypted(5000), qPrintable(socket.errorString()));
-    QByteArray body;
-    for (const auto &[name, content] :
-         QList<QPair<QByteArray, QByteArray>>{{"email", "someone@example.com"},
-                                              {"ticket", ""},
-                                              {"subject", "Pause"},
-                                              {"problem", "Thought about it."},
-                                              {"standalone", "1"}}) {
-        body += "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content
-                + "\r\n";
-    }
-    body += "--b\r\nContent-Disposition: form-data; name=\"zip\"; filename=\"a.zip\"\r\n\r\n"
-            + smallZip() + "\r\n--b--\r\n";
+    const QByteArray body = handMadeBody("Pause", "Thought about it.");
     socket.write("POST /zp-service/en.html?" + query.toLatin1()
                  + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
                    "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: "
                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    QByteArray received;
-    QElapsedTimer clock;
-    clock.start();
-    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 10000) {
-        socket.waitForReadyRead(100);
-        received += socket.readAll();
-    }
-    received += socket.readAll();
+    const QByteArray received = readToTheEnd(socket, 10000);
     QVERIFY2(received.startsWith("HTTP/1.1 200 "), received.left(300).constData());
     QVERIFY(received.contains("\r\n\r\nOK "));
 }
@@ -567,18 +579,7 @@ void tst_ServiceAttack::requestHeadIsLimited()
     QFETCH(int, lineBytes);
     QFETCH(int, status);
 
-    QByteArray body;
-    for (const auto &[name, content] :
-         QList<QPair<QByteArray, QByteArray>>{{"email", "someone@example.com"},
-                                              {"ticket", ""},
-                                              {"subject", "Head"},
-                                              {"problem", "Many headers."},
-                                              {"standalone", "1"}}) {
-        body += "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content
-                + "\r\n";
-    }
-    body += "--b\r\nContent-Disposition: form-data; name=\"zip\"; filename=\"a.zip\"\r\n\r\n"
-            + smallZip() + "\r\n--b--\r\n";
+    const QByteArray body = handMadeBody("Head", "Many headers.");
     QByteArray request = "POST /zp-service/en.html?" + query.toLatin1()
                          + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
                            "Content-Type: multipart/form-data; boundary=b\r\n"
@@ -1068,24 +1069,9 @@ void tst_ServiceAttack::fewAddressesCannotFillThePlaces()
     socket.setPeerVerifyName(QStringLiteral("localhost"));
     socket.startClientEncryption();
     QVERIFY2(socket.waitForEncrypted(5000), qPrintable(socket.errorString()));
-    QByteArray body;
-    for (const auto &[name, content] :
-         QList<QPair<QByteArray, QByteArray>>{{"email", "someone@example.com"},
-                                              {"ticket", ""},
-                                              {"subject", "Crowded"},
-                                              {"problem", "Many idle neighbours."},
-                                              {"standalone", "1"}}) {
-        body += "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content
-                + "\r\n";
-    }
-    body += "--b\r\nContent-Disposition: form-data; name=\"zip\"; filename=\"a.zip\"\r\n\r\n"
-            + smallZip() + "\r\n--b--\r\n";
+    const QByteArray body = handMadeBody("Crowded", "Many idle neighbours.");
     socket.write(requestHead("POST", body.size(), "b") + body);
-    QByteArray received;
-    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 10000) {
-        socket.waitForReadyRead(50);
-        received += socket.readAll();
-    }
+    const QByteArray received = readToTheEnd(socket, 10000);
     const qint64 servedMs = clock.elapsed();
     qInfo("%s, %d idle connections: a client from 127.0.0.10 answered \"%s\" in %lld ms",
           QTest::currentDataTag(),
