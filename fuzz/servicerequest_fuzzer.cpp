@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -138,6 +139,59 @@ bool splitHead(const std::string &input, RequestHead &head, std::string &body)
     return true;
 }
 
+// The "name" parameter of the part head's Content-Disposition line, read plainly: header and
+// parameter names in any case, blanks around them, the value quoted (up to the next quote) or
+// not (up to the next ';').
+std::string dispositionName(const std::string &head)
+{
+    const auto lower = [](std::string text) {
+        for (char &c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const auto trim = [](const std::string &text) {
+        const std::size_t first = text.find_first_not_of(" \t");
+        const std::size_t last = text.find_last_not_of(" \t");
+        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    };
+    std::size_t lineStart = 0;
+    while (lineStart <= head.size()) {
+        const std::size_t lineEnd = std::min(head.find("\r\n", lineStart), head.size());
+        const std::string line = head.substr(lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 2;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos || lower(line.substr(0, colon)) != "content-disposition") {
+            continue;
+        }
+        std::size_t at = line.find(';', colon);
+        while (at != std::string::npos && at < line.size()) {
+            const std::size_t equals = line.find('=', at + 1);
+            if (equals == std::string::npos)
+                return std::string();
+            const std::string key = lower(trim(line.substr(at + 1, equals - at - 1)));
+            std::size_t valueStart = line.find_first_not_of(" \t", equals + 1);
+            if (valueStart == std::string::npos)
+                valueStart = line.size();
+            std::string value;
+            std::size_t after;
+            if (valueStart < line.size() && line[valueStart] == '"') {
+                const std::size_t close = line.find('"', valueStart + 1);
+                if (close == std::string::npos)
+                    return std::string();
+                value = line.substr(valueStart + 1, close - valueStart - 1);
+                after = line.find(';', close);
+            } else {
+                after = line.find(';', valueStart);
+                value = trim(line.substr(valueStart, after - valueStart));
+            }
+            if (key == "name")
+                return value;
+            at = after;
+        }
+    }
+    return std::string();
+}
+
 // The parts of a well-formed body read whole, plainly, for comparison.
 std::map<std::string, std::string> wholeParts(const std::string &body, const std::string &boundary)
 {
@@ -152,13 +206,9 @@ std::map<std::string, std::string> wholeParts(const std::string &body, const std
             = headEnd == std::string::npos ? headEnd : text.find(delimiter, headEnd + 4);
         if (headStart == std::string::npos || next == std::string::npos)
             break;
-        const std::string header = text.substr(headStart, headEnd - headStart);
-        const std::size_t name = header.find("name=\"");
-        if (name != std::string::npos) {
-            const std::string partName
-                = header.substr(name + 6, header.find('"', name + 6) - name - 6);
-            parts.emplace(partName, text.substr(headEnd + 4, next - headEnd - 4));
-        }
+        const std::string name
+            = dispositionName(text.substr(headStart + 2, headEnd - headStart - 2));
+        parts.emplace(name, text.substr(headEnd + 4, next - headEnd - 4));
         at = next;
     }
     return parts;

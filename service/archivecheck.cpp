@@ -166,7 +166,10 @@ std::string checkEntries(zip_t *archive,
         zip_stat_init(&stat);
         if (zip_stat_index(archive, index, 0, &stat) != 0)
             return unreadable + zip_strerror(archive);
-        const std::string name = stat.name ? stat.name : "";
+        // The bytes as stored: libzip shows control characters of a name it takes for CP437
+        // as the symbols that code page draws for them.
+        const char *raw = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+        const std::string name = raw ? raw : "";
         std::string harm = harmfulNameReason(name);
         if (harm.empty() && isSpecialFile(archive, index))
             harm = "a symbolic link or a device";

@@ -60,10 +60,8 @@ bool parseParameters(std::string_view text, std::string_view &type, Parameter pa
                     closed = true;
                     break;
                 }
-                if (c == '\\' && at < text.size())
-                    value += text[at++];
-                else
-                    value += c;
+                // No escapes: clients write a quote in a name as %22, never as \".
+                value += c;
             }
             if (!closed)
                 return false;

@@ -328,6 +328,8 @@ int SupportServer::start(const std::string &address, int port, std::string &erro
         flags |= MHD_USE_TLS;
     const ConnectionLimits &limits = m_watch.limits();
     MHD_OptionItem options[] = {
+        // First, so that the engine says nothing on its own before it.
+        {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&Callbacks::engineMessage), this},
         {MHD_OPTION_LISTEN_SOCKET, m_listener, nullptr},
         {MHD_OPTION_CONNECTION_LIMIT,
          static_cast<intptr_t>(limits.maxConnections + evictedHeadroom),
@@ -341,7 +343,6 @@ int SupportServer::start(const std::string &address, int port, std::string &erro
         {MHD_OPTION_NOTIFY_CONNECTION,
          reinterpret_cast<intptr_t>(&Callbacks::connectionEvent),
          this},
-        {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&Callbacks::engineMessage), this},
         {tls ? MHD_OPTION_HTTPS_MEM_CERT : MHD_OPTION_END,
          0,
          const_cast<char *>(m_certificatePem.c_str())},
