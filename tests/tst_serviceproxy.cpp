@@ -61,6 +61,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void requestsPassThroughNginx_data();
     void requestsPassThroughNginx();
+    void otherMethodsStopAtNginx();
 
 private:
     QTemporaryDir m_dir; // nginx's
@@ -221,6 +222,21 @@ void tst_ServiceProxy::requestsPassThroughNginx()
     QFile stored(m_service.spool() + QStringLiteral("/%1/archive.zip").arg(id));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), m_archive);
+}
+
+// A method other than POST is refused by nginx itself, before it reads the body, and never
+// reaches the service.
+void tst_ServiceProxy::otherMethodsStopAtNginx()
+{
+    QNetworkAccessManager manager;
+    QUrl url(QStringLiteral("https://localhost:%1/zp-service/en.html").arg(m_nginxPort));
+    url.setQuery(query);
+    QNetworkReply *reply = manager.put(QNetworkRequest(url), QByteArray(1 << 20, 'Z'));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(reply->isFinished() || finished.wait(30000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 403);
+    delete reply;
+    QVERIFY2(!m_service.log().contains(QStringLiteral("\"PUT ")), qPrintable(m_service.log()));
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceProxy)
