@@ -306,6 +306,9 @@ private Q_SLOTS:
 
 private:
     Answer post(const ZpServiceFixture &service, const QByteArray &archive);
+    // Starts the service with its defaults, has it serve one request, and gives its resident
+    // size then (KiB), or -1.
+    qint64 startAtRest(ZpServiceFixture &service);
     Answer rawExchange(const ZpServiceFixture &service, const QByteArray &request);
 
     ZpServiceFixture m_service;
@@ -370,6 +373,18 @@ Answer tst_ServiceAttack::post(const ZpServiceFixture &service, const QByteArray
     answer.body = reply->readAll();
     delete reply;
     return answer;
+}
+
+qint64 tst_ServiceAttack::startAtRest(ZpServiceFixture &service)
+{
+    QString error;
+    if (!service.start({}, &error)) {
+        qWarning("%s", qPrintable(error));
+        return -1;
+    }
+    if (post(service, smallZip()).status != 200)
+        return -1;
+    return memoryKiB(service.process().processId(), "VmRSS:");
 }
 
 Answer tst_ServiceAttack::rawExchange(const ZpServiceFixture &service, const QByteArray &request)
@@ -867,12 +882,9 @@ private:
 void tst_ServiceAttack::bodiesAreNeverHeld()
 {
     ZpServiceFixture service;
-    QString error;
-    QVERIFY2(service.start({}, &error), qPrintable(error));
-    QCOMPARE(post(service, smallZip()).status, 200);
-    const qint64 pid = service.process().processId();
-    const qint64 rest = memoryKiB(pid, "VmRSS:");
+    const qint64 rest = startAtRest(service);
     QVERIFY(rest > 0);
+    const qint64 pid = service.process().processId();
 
     constexpr qint64 bodyBytes = qint64(64) << 20;
     Uploaders uploaders;
@@ -970,11 +982,9 @@ void tst_ServiceAttack::refusedAtTheHead()
 void tst_ServiceAttack::underDeclaredArchivesAreRefused()
 {
     ZpServiceFixture service;
-    QString error;
-    QVERIFY2(service.start({}, &error), qPrintable(error));
-    QCOMPARE(post(service, smallZip()).status, 200);
+    const qint64 rest = startAtRest(service);
+    QVERIFY(rest > 0);
     const qint64 pid = service.process().processId();
-    const qint64 rest = memoryKiB(pid, "VmRSS:");
 
     ZpZipEnd lie;
     lie.declaredEntries = 1;
