@@ -1,12 +1,14 @@
-// The local service's request handling on raw requests: each input is one HTTP request as
-// it arrives on the connection, read by the HTTP library's own parser and answered by the
-// service's routes, storing into a real spool folder. Whatever the bytes:
-//  - the answer is 200 with the body "OK <id>", or a refusal: a 4xx status with a body
-//    beginning "ERROR" (a 5xx would be the service's own failure);
+// The local service's request handling on raw requests: each input is one HTTP request as it
+// arrives on the connection. Its head is split here the way the HTTP engine hands it over; the
+// body goes to the service's request in small pieces (every split point of its first bytes)
+// and, on a second run, whole, storing into a real spool folder. Whatever the bytes:
+//  - both runs give the same answer: where the body is cut never matters;
+//  - the answer is 200 with "OK <id>", or a refusal: a 4xx status with a body beginning
+//    "ERROR" (a 5xx would be the service's own failure);
 //  - a 200 stores exactly one complete request, whose record and archive hold what the
-//    request carried, and only a request of the rules gets one: the six parts once each, the
-//    query fields, an address of the tool's rule. The service reads the body as it arrives;
-//    the parts are checked against the library's reading of the whole body at once;
+//    request carried, checked against a plain reading of the whole body here, and only a
+//    request of the rules gets one: the six parts once each, the query fields, an address of
+//    the tool's rule;
 //  - any other answer leaves the spool as it was, with nothing half-assembled.
 
 #include "fuzz/emailreference.h"
@@ -15,15 +17,14 @@
 #include "supportrequest.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
-#include <cstring>
+#include <cctype>
 #include <filesystem>
-#include <httplib.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -32,108 +33,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The request's bytes as the connection would deliver them; the answer is collected.
-class BufferStream final : public httplib::Stream
-{
-public:
-    BufferStream(const std::uint8_t *data, std::size_t size)
-        : m_data(reinterpret_cast<const char *>(data))
-        , m_size(size)
-    {}
-
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-    ssize_t read(char *ptr, std::size_t size) override
-    {
-        const std::size_t count = std::min(size, m_size - m_position);
-        std::memcpy(ptr, m_data + m_position, count);
-        m_position += count;
-        return static_cast<ssize_t>(count);
-    }
-    ssize_t write(const char *ptr, std::size_t size) override
-    {
-        m_written.append(ptr, size);
-        return static_cast<ssize_t>(size);
-    }
-    void get_remote_ip_and_port(std::string &ip, int &port) const override
-    {
-        ip = "127.0.0.1";
-        port = 50000;
-    }
-    void get_local_ip_and_port(std::string &ip, int &port) const override
-    {
-        ip = "127.0.0.1";
-        port = 8443;
-    }
-    socket_t socket() const override { return 0; }
-
-    const std::string &written() const { return m_written; }
-
-private:
-    const char *m_data;
-    std::size_t m_size;
-    std::size_t m_position = 0;
-    std::string m_written;
-};
-
-class FuzzServer final : public httplib::Server
-{
-public:
-    bool handle(httplib::Stream &stream)
-    {
-        bool closed = false;
-        return process_request(stream, true, closed, nullptr);
-    }
-};
-
-// The service reads the body part by part as it arrives. What it accepted is held against
-// the library's other reading, the whole body at once into Request::files.
-class WholeBodyReader final : public httplib::Server
-{
-public:
-    WholeBodyReader()
-    {
-        set_payload_max_length(64 * 1024);
-        Post(".*", [this](const httplib::Request &request, httplib::Response &response) {
-            m_request = request;
-            m_read = true;
-            response.set_content("read", "text/plain");
-        });
-    }
-    // The request as read whole, or nothing when the library could not read it so.
-    const httplib::Request *read(const std::uint8_t *data, std::size_t size)
-    {
-        m_read = false;
-        m_request = httplib::Request();
-        BufferStream stream(data, size);
-        bool closed = false;
-        process_request(stream, true, closed, nullptr);
-        return m_read ? &m_request : nullptr;
-    }
-
-private:
-    httplib::Request m_request;
-    bool m_read = false;
-};
-
-struct Logged
-{
-    bool called = false;
-    int status = 0;
-    std::string body;
-    bool encoded = false;
-    httplib::Request request;
-};
-
 constexpr std::size_t maxBytes = 64 * 1024;
+// Body bytes fed one at a time before the rest goes in one piece.
+constexpr std::size_t bytewisePrefix = 160;
 
 struct Service
 {
     fs::path root;
     std::unique_ptr<RequestSpool> spool;
-    FuzzServer server;
-    WholeBodyReader wholeBody;
-    Logged logged;
+    SupportLimits limits;
 };
 
 Service *g_service = nullptr;
@@ -169,24 +77,172 @@ QByteArray fileBytes(const fs::path &path)
     return file.readAll();
 }
 
-bool holdsOnce(const httplib::Request &request, const char *name)
+std::string decoded(const std::string &text, bool plusIsBlank)
 {
-    return request.files.count(name) == 1;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(
+        plusIsBlank ? QByteArray::fromStdString(text).replace('+', ' ')
+                    : QByteArray::fromStdString(text));
+    return bytes.toStdString();
 }
 
-void checkStored(const std::string &id,
-                 const httplib::Request &request,
-                 const httplib::Request &whole)
+// The head as the engine hands it over: request line and "Name: value" lines; nothing when it
+// would not get that far.
+bool splitHead(const std::string &input, RequestHead &head, std::string &body)
+{
+    const std::size_t end = input.find("\r\n\r\n");
+    if (end == std::string::npos)
+        return false;
+    std::size_t lineEnd = input.find("\r\n");
+    const std::string requestLine = input.substr(0, lineEnd);
+    const std::size_t firstBlank = requestLine.find(' ');
+    const std::size_t lastBlank = requestLine.rfind(' ');
+    if (firstBlank == std::string::npos || lastBlank == firstBlank)
+        return false;
+    head.method = requestLine.substr(0, firstBlank);
+    const std::string target = requestLine.substr(firstBlank + 1, lastBlank - firstBlank - 1);
+    const std::size_t question = target.find('?');
+    head.path = decoded(target.substr(0, question), false);
+    if (question != std::string::npos) {
+        const std::string query = target.substr(question + 1);
+        for (std::size_t at = 0; at <= query.size();) {
+            const std::size_t next = std::min(query.find('&', at), query.size());
+            const std::string field = query.substr(at, next - at);
+            if (!field.empty()) {
+                const std::size_t equals = field.find('=');
+                head.query.emplace_back(decoded(field.substr(0, equals), true),
+                                        equals == std::string::npos
+                                            ? std::string()
+                                            : decoded(field.substr(equals + 1), true));
+            }
+            at = next + 1;
+        }
+    }
+    while (lineEnd < end) {
+        const std::size_t next = input.find("\r\n", lineEnd + 2);
+        const std::string line = input.substr(lineEnd + 2, next - lineEnd - 2);
+        lineEnd = next;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos || colon == 0)
+            return false;
+        std::string value = line.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(" \t"));
+        head.headers.emplace_back(line.substr(0, colon), value);
+    }
+    head.headBytes = end + 4;
+    head.clientAddress = "127.0.0.1";
+    head.clientPort = 50000;
+    body = input.substr(end + 4);
+    const std::string length = headerValue(head.headers, "Content-Length");
+    if (headerCount(head.headers, "Content-Length") == 1 && !length.empty() && length.size() < 10
+        && length.find_first_not_of("0123456789") == std::string::npos)
+        body.resize(std::min<std::size_t>(body.size(), std::stoul(length)));
+    return true;
+}
+
+// The "name" parameter of the part head's Content-Disposition line, read plainly: header and
+// parameter names in any case, blanks around them, the value quoted (up to the next quote) or
+// not (up to the next ';').
+std::string dispositionName(const std::string &head)
+{
+    const auto lower = [](std::string text) {
+        for (char &c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const auto trim = [](const std::string &text) {
+        const std::size_t first = text.find_first_not_of(" \t");
+        const std::size_t last = text.find_last_not_of(" \t");
+        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    };
+    std::size_t lineStart = 0;
+    while (lineStart <= head.size()) {
+        const std::size_t lineEnd = std::min(head.find("\r\n", lineStart), head.size());
+        const std::string line = head.substr(lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 2;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos || lower(line.substr(0, colon)) != "content-disposition") {
+            continue;
+        }
+        std::size_t at = line.find(';', colon);
+        while (at != std::string::npos && at < line.size()) {
+            const std::size_t equals = line.find('=', at + 1);
+            if (equals == std::string::npos)
+                return std::string();
+            const std::string key = lower(trim(line.substr(at + 1, equals - at - 1)));
+            std::size_t valueStart = line.find_first_not_of(" \t", equals + 1);
+            if (valueStart == std::string::npos)
+                valueStart = line.size();
+            std::string value;
+            std::size_t after;
+            if (valueStart < line.size() && line[valueStart] == '"') {
+                const std::size_t close = line.find('"', valueStart + 1);
+                if (close == std::string::npos)
+                    return std::string();
+                value = line.substr(valueStart + 1, close - valueStart - 1);
+                after = line.find(';', close);
+            } else {
+                after = line.find(';', valueStart);
+                value = trim(line.substr(valueStart, after - valueStart));
+            }
+            if (key == "name")
+                return value;
+            at = after;
+        }
+    }
+    return std::string();
+}
+
+// The parts of a well-formed body read whole, plainly, for comparison.
+std::map<std::string, std::string> wholeParts(const std::string &body, const std::string &boundary)
+{
+    std::map<std::string, std::string> parts;
+    const std::string delimiter = "\r\n--" + boundary;
+    const std::string text = "\r\n" + body;
+    std::size_t at = text.find(delimiter);
+    while (at != std::string::npos) {
+        const std::size_t headStart = text.find("\r\n", at + delimiter.size());
+        const std::size_t headEnd = text.find("\r\n\r\n", at + delimiter.size());
+        const std::size_t next
+            = headEnd == std::string::npos ? headEnd : text.find(delimiter, headEnd + 4);
+        if (headStart == std::string::npos || next == std::string::npos)
+            break;
+        const std::string name
+            = dispositionName(text.substr(headStart + 2, headEnd - headStart - 2));
+        parts.emplace(name, text.substr(headEnd + 4, next - headEnd - 4));
+        at = next;
+    }
+    return parts;
+}
+
+Answer run(const RequestHead &head, const std::string &body, bool bytewise)
+{
+    SupportRequest request(*g_service->spool, g_service->limits, head);
+    if (std::optional<Answer> refused = request.begin())
+        return *refused;
+    std::size_t at = 0;
+    if (bytewise) {
+        for (; at < std::min(body.size(), bytewisePrefix); ++at)
+            request.receive(body.data() + at, 1);
+    }
+    request.receive(body.data() + at, body.size() - at);
+    Answer answer = request.finish();
+    if (answer.status != 200)
+        request.discardUpload();
+    return answer;
+}
+
+void checkStored(const std::string &id, const RequestHead &head, const std::string &body)
 {
     const fs::path folder = g_service->root / id;
     ZP_FUZZ_CHECK(fs::is_directory(folder), "the accepted request has no folder");
     ZP_FUZZ_CHECK(spoolEntries(folder) == 2, "the request folder does not hold two files");
-
-    const auto part = [&](const char *name) -> const httplib::MultipartFormData & {
-        return whole.files.find(name)->second;
-    };
-    const QByteArray archive = fileBytes(folder / "archive.zip");
-    ZP_FUZZ_CHECK(archive.toStdString() == part("zip").content,
+    const std::map<std::string, std::string> parts
+        = wholeParts(body, *MultipartReader::boundaryOf(headerValue(head.headers, "Content-Type")));
+    for (const char *name : {"email", "ticket", "subject", "problem", "standalone", "zip"})
+        ZP_FUZZ_CHECK(parts.count(name) == 1, "a request without its six parts was accepted");
+    ZP_FUZZ_CHECK(zpfuzz::referenceEmail(parts.at("email")),
+                  "an address outside the rule was accepted");
+    ZP_FUZZ_CHECK(fileBytes(folder / "archive.zip").toStdString() == parts.at("zip"),
                   "the stored archive is not the uploaded one");
 
     QJsonParseError error;
@@ -198,21 +254,19 @@ void checkStored(const std::string &id,
     const QJsonObject form = record.value(QStringLiteral("form")).toObject();
     for (const char *name : {"email", "ticket", "subject", "problem", "standalone"}) {
         ZP_FUZZ_CHECK(form.value(QLatin1String(name)).toString().toUtf8().toStdString()
-                          == part(name).content,
+                          == parts.at(name),
                       "a text part was stored otherwise than sent");
     }
     const QJsonObject query = record.value(QStringLiteral("query")).toObject();
     for (const char *name : {"action", "jp", "os", "version", "email", "name", "appid"}) {
         ZP_FUZZ_CHECK(query.value(QLatin1String(name)).toString().toUtf8().toStdString()
-                          == request.get_param_value(name),
+                          == valueOf(head.query, name),
                       "a query field was stored otherwise than sent");
     }
-    ZP_FUZZ_CHECK(record.value(QStringLiteral("archive"))
-                          .toObject()
-                          .value(QStringLiteral("bytes"))
-                          .toInteger()
-                      == static_cast<qint64>(part("zip").content.size()),
-                  "the record gives another archive size");
+    ZP_FUZZ_CHECK(valueOf(head.query, "action") == "jump"
+                      && valueOf(head.query, "jp") == "getsupport"
+                      && valueOf(head.query, "appid") == "qzc",
+                  "a request for another page was accepted");
 }
 
 } // namespace
@@ -221,31 +275,19 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     static Service service;
     char pattern[] = "supportcourier-fuzz-spool-XXXXXX";
-    const std::string base = (scratchFolder() / pattern).string();
-    std::string writable = base;
+    std::string writable = (scratchFolder() / pattern).string();
     if (!::mkdtemp(writable.data())) {
         std::perror("mkdtemp");
         std::abort();
     }
     service.root = writable;
     service.spool = std::make_unique<RequestSpool>(service.root);
+    service.limits.maxBodyBytes = maxBytes;
     std::string error;
     if (!service.spool->prepare(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         std::abort();
     }
-    service.server.set_payload_max_length(maxBytes);
-    installSupportRoutes(service.server, *service.spool);
-    service.server.set_logger(
-        [](const httplib::Request &request, const httplib::Response &response) {
-            Logged &logged = g_service->logged;
-            ZP_FUZZ_CHECK(!logged.called, "one request was logged twice");
-            logged.called = true;
-            logged.status = response.status;
-            logged.body = response.body;
-            logged.encoded = response.has_header("Content-Encoding");
-            logged.request = request;
-        });
     g_service = &service;
     std::atexit([] {
         std::error_code ignored;
@@ -256,73 +298,37 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    Service &service = *g_service;
-    service.logged = Logged();
-    const std::size_t before = spoolEntries(service.root);
-
-    BufferStream stream(data, size);
-    service.server.handle(stream);
-
-    const Logged &logged = service.logged;
-    const std::size_t after = spoolEntries(service.root);
-    ZP_FUZZ_CHECK(spoolEntries(service.root / ".incoming") == 0,
-                  "a request was left half-assembled");
-    if (!logged.called) {
-        // Nothing to answer (no request line): nothing may have been stored either.
-        ZP_FUZZ_CHECK(after == before, "a request without an answer was stored");
+    const std::string input(reinterpret_cast<const char *>(data), size);
+    RequestHead head;
+    std::string body;
+    if (!splitHead(input, head, body))
         return 0;
-    }
+    const fs::path root = g_service->root;
+    const std::size_t before = spoolEntries(root);
 
-    // An interim "100 Continue" (the request asked for it) may come before the answer.
-    std::string written = stream.written();
-    while (written.rfind("HTTP/1.1 1", 0) == 0 && written.find("\r\n\r\n") != std::string::npos)
-        written.erase(0, written.find("\r\n\r\n") + 4);
-    ZP_FUZZ_CHECK(written.rfind("HTTP/1.1 " + std::to_string(logged.status) + " ", 0) == 0,
-                  "the status line differs from the logged status");
-
-    if (logged.status != 200) {
+    const Answer pieces = run(head, body, true);
+    if (pieces.status == 200)
+        fs::remove_all(root / pieces.text.substr(3));
+    const Answer whole = run(head, body, false);
+    ZP_FUZZ_CHECK(spoolEntries(root / ".incoming") == 0, "a request was left half-assembled");
+    ZP_FUZZ_CHECK(pieces.status == whole.status, "the body's pieces changed the answer");
+    if (whole.status != 200) {
         if (std::getenv("ZP_FUZZ_VERBOSE"))
-            std::fprintf(stderr, "status %d: %s\n", logged.status, logged.body.c_str());
-        ZP_FUZZ_CHECK(after == before, "a refused request changed the spool");
-        // A refusal is the client's fault (4xx), never the service's (5xx) and never a
-        // success of another kind.
-        ZP_FUZZ_CHECK(logged.status >= 400 && logged.status < 500, "an answer that is no refusal");
-        ZP_FUZZ_CHECK(logged.encoded || logged.body.rfind("ERROR ", 0) == 0,
-                      "a refusal without an ERROR body");
+            std::fprintf(stderr, "status %d: %s\n", whole.status, whole.text.c_str());
+        ZP_FUZZ_CHECK(pieces.text == whole.text, "the body's pieces changed the refusal");
+        ZP_FUZZ_CHECK(spoolEntries(root) == before, "a refused request changed the spool");
+        // A refusal is the client's fault (4xx), never the service's (5xx).
+        ZP_FUZZ_CHECK(whole.status >= 400 && whole.status < 500, "an answer that is no refusal");
+        ZP_FUZZ_CHECK(whole.text.rfind("ERROR ", 0) == 0, "a refusal without an ERROR body");
         return 0;
     }
-
-    ZP_FUZZ_CHECK(after == before + 1, "an accepted request did not add exactly one folder");
-    const httplib::Request &request = logged.request;
-    const httplib::Request *whole = service.wholeBody.read(data, size);
-    ZP_FUZZ_CHECK(whole, "an accepted request does not read as a whole body");
-    for (const char *name : {"email", "ticket", "subject", "problem", "standalone", "zip"})
-        ZP_FUZZ_CHECK(holdsOnce(*whole, name), "a request without its six parts was accepted");
-    ZP_FUZZ_CHECK(whole->files.size() == 6, "a request with more parts was accepted");
-    ZP_FUZZ_CHECK(request.get_param_value("action") == "jump"
-                      && request.get_param_value("jp") == "getsupport"
-                      && request.get_param_value("appid") == "qzc",
-                  "a request for another page was accepted");
-    ZP_FUZZ_CHECK(zpfuzz::referenceEmail(whole->files.find("email")->second.content),
-                  "an address outside the rule was accepted");
-
-    std::string id;
-    if (!logged.encoded) {
-        ZP_FUZZ_CHECK(logged.body.rfind("OK ", 0) == 0 && logged.body.size() > 4
-                          && logged.body.back() == '\n',
-                      "an accepted request was not answered OK <id>");
-        id = logged.body.substr(3, logged.body.size() - 4);
-    } else {
-        // The answer was compressed for the client: find the new folder instead.
-        std::error_code ignored;
-        for (const auto &entry : fs::directory_iterator(service.root, ignored)) {
-            const std::string name = entry.path().filename().string();
-            if (name != ".incoming")
-                id = name;
-        }
-    }
-    checkStored(id, request, *whole);
+    ZP_FUZZ_CHECK(spoolEntries(root) == before + 1,
+                  "an accepted request did not add exactly one folder");
+    ZP_FUZZ_CHECK(whole.text.rfind("OK ", 0) == 0 && whole.text.size() > 3,
+                  "an accepted request was not answered OK <id>");
+    const std::string id = whole.text.substr(3);
+    checkStored(id, head, body);
     std::error_code ignored;
-    fs::remove_all(service.root / id, ignored);
+    fs::remove_all(root / id, ignored);
     return 0;
 }

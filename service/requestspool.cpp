@@ -1,5 +1,7 @@
 #include "requestspool.h"
 
+#include "uploadfile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -113,20 +115,11 @@ RequestSpool::RequestSpool(fs::path root)
 
 bool RequestSpool::prepare(std::string &error)
 {
-    if (!preparePrivateFolder(m_root, error)) {
+    if (!preparePrivateFolder(m_root, error) || !preparePrivateFolder(m_incoming, error)) {
         error = "cannot prepare the spool folder: " + error;
         return false;
     }
-    std::error_code failure;
-    fs::remove_all(m_incoming, failure);
-    if (failure) {
-        error = "cannot prepare the spool folder " + m_root.string() + ": " + failure.message();
-        return false;
-    }
-    if (!makePrivateFolder(m_incoming, error)) {
-        error = "cannot prepare the spool folder: " + error;
-        return false;
-    }
+    UploadFile::removeLeftovers(m_incoming);
     return true;
 }
 

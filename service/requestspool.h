@@ -13,14 +13,15 @@ class RequestSpool final
 public:
     explicit RequestSpool(std::filesystem::path root);
 
-    // Creates the folders and removes what an interrupted earlier run left in ".incoming".
+    // Creates the folders and removes what no running process holds in ".incoming": another
+    // service or an --import may be receiving into the same spool.
     bool prepare(std::string &error);
 
     // A new id, unique within this spool: UTC time to the second plus random hex digits.
     std::string newRequestId() const;
 
     // Files the request: its record, and the archive file, which must lie in incomingFolder()
-    // and is moved, not copied.
+    // and is moved, not copied (an UploadFile, whose lock marks the assembly as live).
     bool store(const std::string &id,
                const std::string &requestJson,
                const std::filesystem::path &archiveFile,

@@ -1,9 +1,12 @@
 #include "serviceoptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,194 @@ bool parseUnsigned(const std::string &text, unsigned long long max, unsigned lon
     return true;
 }
 
+// Sets the option from its value; an explanation when the value does not do.
+using Apply = std::function<std::string(ServiceOptions &, const std::string &value)>;
+
+struct OptionSpec
+{
+    const char *name;
+    const char *valueName; // null: a switch
+    const char *help;      // lines of the usage text, the first beside the option
+    Apply apply;
+};
+
+// A positive number up to most, stored through set.
+template<typename Set>
+Apply positive(const char *name, unsigned long long most, Set set)
+{
+    return [name, most, set](ServiceOptions &options, const std::string &value) {
+        unsigned long long number = 0;
+        if (!parseUnsigned(value, most, number) || number == 0)
+            return std::string(name) + " needs a positive number up to " + std::to_string(most);
+        set(options, number);
+        return std::string();
+    };
+}
+
+const std::vector<OptionSpec> &optionTable()
+{
+    constexpr unsigned long long anyCount = std::numeric_limits<std::uint64_t>::max();
+    static const std::vector<OptionSpec> table = {
+        {"--listen",
+         "ADDRESS",
+         "address to listen on (default 127.0.0.1)",
+         [](ServiceOptions &options, const std::string &value) {
+             options.listenAddress = value;
+             return value.empty() ? std::string("--listen needs an address") : std::string();
+         }},
+        {"--port",
+         "N",
+         "port to listen on (default 8443; 0 picks a free port)",
+         [](ServiceOptions &options, const std::string &value) {
+             unsigned long long port = 0;
+             if (!parseUnsigned(value, 65535, port))
+                 return std::string("--port needs a number from 0 to 65535");
+             options.port = static_cast<int>(port);
+             return std::string();
+         }},
+        {"--cert",
+         "FILE",
+         "PEM certificate (chain) of the server",
+         [](ServiceOptions &options, const std::string &value) {
+             options.certificateFile = value;
+             return std::string();
+         }},
+        {"--key",
+         "FILE",
+         "PEM private key of the certificate\n"
+         "without --cert/--key a self-signed certificate for localhost\n"
+         "is generated on first start and kept in the data folder",
+         [](ServiceOptions &options, const std::string &value) {
+             options.keyFile = value;
+             return std::string();
+         }},
+        {"--data",
+         "DIR",
+         "data folder (default $XDG_DATA_HOME/supportcourier-service)",
+         [](ServiceOptions &options, const std::string &value) {
+             options.dataDir = value;
+             return std::string();
+         }},
+        {"--spool",
+         "DIR",
+         "folder of the received requests (default DATA/spool)",
+         [](ServiceOptions &options, const std::string &value) {
+             options.spoolDir = value;
+             return std::string();
+         }},
+        {"--max-bytes",
+         "N",
+         "largest request body, and largest archive of an --import,\n"
+         "accepted (default 67108864)",
+         [](ServiceOptions &options, const std::string &value) {
+             unsigned long long bytes = 0;
+             if (!parseUnsigned(value, std::numeric_limits<std::size_t>::max(), bytes)
+                 || bytes == 0)
+                 return std::string("--max-bytes needs a positive number of bytes");
+             options.maxBytes = static_cast<std::size_t>(bytes);
+             return std::string();
+         }},
+        {"--max-expanded-bytes",
+         "N",
+         "most bytes an archive may inflate to (default 4294967296)",
+         positive("--max-expanded-bytes",
+                  anyCount,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.maxExpandedBytes = number;
+                  })},
+        {"--max-connections",
+         "N",
+         "open connections in all (default 512)",
+         positive("--max-connections",
+                  100000,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.maxConnections = static_cast<std::size_t>(number);
+                  })},
+        {"--max-per-address",
+         "N",
+         "open connections from one client address, an IPv6 /64\n"
+         "counting as one (default 64)",
+         positive("--max-per-address",
+                  100000,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.maxPerAddress = static_cast<std::size_t>(number);
+                      options.maxPerAddressGiven = true;
+                  })},
+        {"--head-timeout",
+         "S",
+         "time from connecting to the end of the request head, TLS\n"
+         "handshake included (default 180; the tool's handshake waits\n"
+         "while its user answers the certificate question)",
+         positive("--head-timeout",
+                  86400,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.headTimeoutSeconds = static_cast<unsigned>(number);
+                  })},
+        {"--body-timeout",
+         "S",
+         "longest pause within a request body (default 10)",
+         positive("--body-timeout",
+                  86400,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.bodyTimeoutSeconds = static_cast<unsigned>(number);
+                  })},
+        {"--min-body-rate",
+         "N",
+         "bytes a second a body must average after that (default 1024)",
+         positive("--min-body-rate",
+                  anyCount,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.minBodyRate = static_cast<std::size_t>(number);
+                  })},
+        {"--plain-http",
+         nullptr,
+         "no TLS, for a reverse proxy in front; loopback addresses only",
+         [](ServiceOptions &options, const std::string &) {
+             options.plainHttp = true;
+             return std::string();
+         }},
+        {"--import",
+         "FILE",
+         "store a request that the tool saved to a file (\"Save\n"
+         "request...\") in the spool as if it had been sent, and end",
+         [](ServiceOptions &options, const std::string &value) {
+             options.importFile = value;
+             return value.empty() ? std::string("--import needs a file") : std::string();
+         }},
+        {"--help",
+         nullptr,
+         "show this text",
+         [](ServiceOptions &options, const std::string &) {
+             options.help = true;
+             return std::string();
+         }},
+    };
+    return table;
+}
+
+// The rules between options, and the defaults that follow from others.
+std::string completed(ServiceOptions &options, bool spoolGiven)
+{
+    if (options.certificateFile.empty() != options.keyFile.empty())
+        return "--cert and --key go together";
+    if (options.plainHttp) {
+        // Unencrypted requests carry personal data: they may only come from this machine.
+        const std::string &address = options.listenAddress;
+        if (address != "::1" && address != "localhost" && address.rfind("127.", 0) != 0)
+            return "--plain-http listens on a loopback address only (127.0.0.1, ::1)";
+        if (!options.certificateFile.empty())
+            return "--plain-http takes no certificate: TLS ends at the proxy";
+        // Every request comes from the proxy's address; the proxy limits per client.
+        if (!options.maxPerAddressGiven)
+            options.maxPerAddress = options.maxConnections;
+    }
+    if (options.dataDir.empty())
+        options.dataDir = defaultDataDir();
+    if (!spoolGiven)
+        options.spoolDir = options.dataDir / "spool";
+    return std::string();
+}
+
 } // namespace
 
 std::filesystem::path defaultDataDir()
@@ -33,40 +224,40 @@ std::filesystem::path defaultDataDir()
     return std::filesystem::current_path() / "supportcourier-service";
 }
 
-const char *serviceUsage()
+const std::string &serviceUsage()
 {
-    return "Usage: supportcourier-service [options]\n"
-           "Receives support requests over HTTPS and stores each one in the spool folder.\n"
-           "\n"
-           "  --listen ADDRESS   address to listen on (default 127.0.0.1)\n"
-           "  --port N           port to listen on (default 8443; 0 picks a free port)\n"
-           "  --cert FILE        PEM certificate (chain) of the server\n"
-           "  --key FILE         PEM private key of the certificate\n"
-           "                     without --cert/--key a self-signed certificate for localhost\n"
-           "                     is generated on first start and kept in the data folder\n"
-           "  --data DIR         data folder (default $XDG_DATA_HOME/supportcourier-service)\n"
-           "  --spool DIR        folder of the received requests (default DATA/spool)\n"
-           "  --max-bytes N      largest request body accepted (default 67108864)\n"
-           "  --max-expanded-bytes N\n"
-           "                     most bytes an archive may inflate to (default 4294967296)\n"
-           "  --max-connections N  open connections in all (default 512)\n"
-           "  --max-per-address N  open connections from one client address (default 64)\n"
-           "  --head-timeout S   time from connecting to the end of the request head, TLS\n"
-           "                     handshake included (default 180; the tool's handshake waits\n"
-           "                     while its user answers the certificate question)\n"
-           "  --body-timeout S   longest pause within a request body (default 10)\n"
-           "  --min-body-rate N  bytes a second a body must average after that (default 1024)\n"
-           "  --plain-http       no TLS, for a reverse proxy in front; loopback addresses only\n"
-           "  --import FILE      store a request that the tool saved to a file (\"Save\n"
-           "                     request...\") in the spool as if it had been sent, and end\n"
-           "  --help             show this text\n";
+    static const std::string usage = [] {
+        constexpr std::size_t column = 21;
+        std::string text = "Usage: supportcourier-service [options]\n"
+                           "Receives support requests over HTTPS and stores each one in the "
+                           "spool folder.\n\n";
+        for (const OptionSpec &option : optionTable()) {
+            std::string line = std::string("  ") + option.name;
+            if (option.valueName)
+                line += std::string(" ") + option.valueName;
+            // The help beside the option where it fits, below it where not.
+            if (line.size() + 1 > column) {
+                text += line + "\n";
+                line.clear();
+            }
+            const std::string help = option.help;
+            for (std::size_t start = 0; start < help.size();) {
+                const std::size_t end = std::min(help.find('\n', start), help.size());
+                line.resize(column, ' ');
+                text += line + help.substr(start, end - start) + "\n";
+                line.clear();
+                start = end + 1;
+            }
+        }
+        return text;
+    }();
+    return usage;
 }
 
 std::optional<ServiceOptions> parseServiceOptions(int argc, char **argv, std::string &error)
 {
     ServiceOptions options;
     bool spoolGiven = false;
-
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
         std::string value;
@@ -77,121 +268,29 @@ std::optional<ServiceOptions> parseServiceOptions(int argc, char **argv, std::st
             name = name.substr(0, equals);
             hasValue = true;
         }
-
-        if (name == "--help" || name == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (name == "--plain-http" && !hasValue) {
-            options.plainHttp = true;
-            continue;
-        }
-
-        const bool takesValue = name == "--listen" || name == "--port" || name == "--cert"
-                                || name == "--key" || name == "--data" || name == "--spool"
-                                || name == "--max-bytes" || name == "--max-expanded-bytes"
-                                || name == "--max-connections" || name == "--max-per-address"
-                                || name == "--head-timeout" || name == "--body-timeout"
-                                || name == "--min-body-rate" || name == "--import";
-        if (!takesValue) {
+        if (name == "-h")
+            name = "--help";
+        const auto &table = optionTable();
+        const auto option = std::find_if(
+            table.begin(), table.end(), [&](const OptionSpec &spec) { return name == spec.name; });
+        if (option == table.end() || (!option->valueName && hasValue)) {
             error = "unknown option " + name;
             return std::nullopt;
         }
-        if (!hasValue) {
+        if (option->valueName && !hasValue) {
             if (i + 1 >= argc) {
                 error = "option " + name + " needs a value";
                 return std::nullopt;
             }
             value = argv[++i];
         }
-
-        if (name == "--listen") {
-            if (value.empty()) {
-                error = "--listen needs an address";
-                return std::nullopt;
-            }
-            options.listenAddress = value;
-        } else if (name == "--port") {
-            unsigned long long port = 0;
-            if (!parseUnsigned(value, 65535, port)) {
-                error = "--port needs a number from 0 to 65535";
-                return std::nullopt;
-            }
-            options.port = static_cast<int>(port);
-        } else if (name == "--cert") {
-            options.certificateFile = value;
-        } else if (name == "--key") {
-            options.keyFile = value;
-        } else if (name == "--data") {
-            options.dataDir = value;
-        } else if (name == "--import") {
-            if (value.empty()) {
-                error = "--import needs a file";
-                return std::nullopt;
-            }
-            options.importFile = value;
-        } else if (name == "--spool") {
-            options.spoolDir = value;
-            spoolGiven = true;
-        } else if (name == "--max-bytes") {
-            unsigned long long bytes = 0;
-            if (!parseUnsigned(value, std::numeric_limits<std::size_t>::max(), bytes)
-                || bytes == 0) {
-                error = "--max-bytes needs a positive number of bytes";
-                return std::nullopt;
-            }
-            options.maxBytes = static_cast<std::size_t>(bytes);
-        } else {
-            // The limits: positive numbers within reason.
-            const unsigned long long most
-                = name == "--head-timeout" || name == "--body-timeout" ? 86400ull
-                  : name == "--max-connections" || name == "--max-per-address"
-                      ? 100000ull
-                      : std::numeric_limits<std::uint64_t>::max();
-            unsigned long long number = 0;
-            if (!parseUnsigned(value, most, number) || number == 0) {
-                error = name + " needs a positive number up to " + std::to_string(most);
-                return std::nullopt;
-            }
-            if (name == "--max-expanded-bytes") {
-                options.maxExpandedBytes = number;
-            } else if (name == "--max-connections") {
-                options.maxConnections = static_cast<std::size_t>(number);
-            } else if (name == "--max-per-address") {
-                options.maxPerAddress = static_cast<std::size_t>(number);
-                options.maxPerAddressGiven = true;
-            } else if (name == "--head-timeout") {
-                options.headTimeoutSeconds = static_cast<unsigned>(number);
-            } else if (name == "--body-timeout") {
-                options.bodyTimeoutSeconds = static_cast<unsigned>(number);
-            } else {
-                options.minBodyRate = static_cast<std::size_t>(number);
-            }
-        }
+        error = option->apply(options, value);
+        if (!error.empty())
+            return std::nullopt;
+        spoolGiven = spoolGiven || name == "--spool";
     }
-
-    if (options.certificateFile.empty() != options.keyFile.empty()) {
-        error = "--cert and --key go together";
+    error = completed(options, spoolGiven);
+    if (!error.empty())
         return std::nullopt;
-    }
-    if (options.plainHttp) {
-        // Unencrypted requests carry personal data: they may only come from this machine.
-        const std::string &address = options.listenAddress;
-        if (address != "::1" && address != "localhost" && address.rfind("127.", 0) != 0) {
-            error = "--plain-http listens on a loopback address only (127.0.0.1, ::1)";
-            return std::nullopt;
-        }
-        if (!options.certificateFile.empty()) {
-            error = "--plain-http takes no certificate: TLS ends at the proxy";
-            return std::nullopt;
-        }
-        // Every request comes from the proxy's address; the proxy limits per client.
-        if (!options.maxPerAddressGiven)
-            options.maxPerAddress = options.maxConnections;
-    }
-    if (options.dataDir.empty())
-        options.dataDir = defaultDataDir();
-    if (!spoolGiven)
-        options.spoolDir = options.dataDir / "spool";
     return options;
 }

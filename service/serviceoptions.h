@@ -37,4 +37,4 @@ std::filesystem::path defaultDataDir();
 // Parses argv; on a mistake returns nothing and sets error to a one-line explanation.
 std::optional<ServiceOptions> parseServiceOptions(int argc, char **argv, std::string &error);
 
-const char *serviceUsage();
+const std::string &serviceUsage();

@@ -1,76 +1,109 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <string>
-#include <vector>
+// One support request, from the end of its head to its answer: the head's checks, the body
+// read as it arrives (text parts in memory, the archive straight into an upload file), then
+// the form's and the archive's checks and the filing in the spool. The HTTP engine around it
+// (supportserver.h) only hands over the head and the body's pieces and sends the answer; the
+// import of a saved request (savedrequest.h) uses the same checks and record.
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-} // namespace httplib
+#include "archivecheck.h"
+#include "multipartreader.h"
+#include "refusal.h"
+#include "requestrecord.h"
+#include "supportform.h"
+#include "uploadfile.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 
 class RequestSpool;
-
-// What the service checks, stores and answers for one support request.
-
-struct ArchiveEntry
-{
-    std::string name;
-    std::uint64_t size = 0;
-    std::uint64_t compressedSize = 0;
-};
-
-// What an archive may hold. The tool writes stored and deflated entries only, so nothing else
-// is inflated here; expansion is counted in the bytes really inflated, not the sizes an
-// archive declares.
-struct ArchiveLimits
-{
-    std::uint64_t maxExpandedBytes = std::uint64_t(4) << 30;
-    std::uint64_t maxEntries = 65536;
-};
 
 struct SupportLimits
 {
     ArchiveLimits archive;
+    std::uint64_t maxBodyBytes = 64 * 1024 * 1024;
     // All parts but the archive together; they are kept in memory.
     std::size_t maxTextBytes = 4 * 1024 * 1024;
+    std::size_t maxHeaderLines = 100;
+    std::size_t maxHeadBytes = 64 * 1024;
     // Requests come through a reverse proxy, which names the client in X-Real-IP.
     bool behindProxy = false;
 };
 
-// Opens the archive with libzip, checks its directory for consistency and reads every entry to
-// its end, so CRC errors surface too. Fills entries, or error on failure. The number of entries
-// is checked before libzip reads the directory, whose every entry costs memory.
-bool readZipArchive(const std::string &data,
-                    std::vector<ArchiveEntry> &entries,
-                    std::string &error,
-                    const ArchiveLimits &limits = {});
-bool readZipFile(const std::filesystem::path &path,
-                 std::vector<ArchiveEntry> &entries,
-                 std::string &error,
-                 const ArchiveLimits &limits = {});
+// The request head as the engine parsed it.
+struct RequestHead
+{
+    std::string method;
+    std::string path; // decoded
+    NameValues query; // decoded
+    NameValues headers;
+    std::size_t headBytes = 0;
+    std::string clientAddress;
+    int clientPort = 0;
+};
 
-// The tool's own e-mail rule, so the service refuses exactly what the tool would not send.
-bool isValidEmailAddress(const std::string &address);
+// What the client is told: 200 and "OK <id>", or a refusal's status and "ERROR <reason>".
+struct Answer
+{
+    int status = 200;
+    std::string text;
+    std::string internal; // for the log only
 
-// Routes POST /zp-service/<language>.html to the request handler, answers other paths with
-// 404 and every refusal with a body that begins "ERROR". The body is read as it arrives: the
-// archive goes straight to a file in the spool, so a request costs little memory however
-// large it is.
-void installSupportRoutes(httplib::Server &server,
-                          const RequestSpool &spool,
-                          const SupportLimits &limits = {});
+    static Answer refused(const Refusal &refusal);
+};
 
-// Files a request that the tool saved to a file instead of sending it: a zip holding
-// "request.txt" (the request's URL and texts) and "archive.zip". The request is checked as a
-// received one is and stored by the same code, with the client recorded as the imported
-// file. Returns the new request id, or an empty string and the reason in error.
-std::string importSavedRequest(const std::filesystem::path &file,
-                               const RequestSpool &spool,
-                               const SupportLimits &limits,
-                               std::string &error);
+class SupportRequest final
+{
+public:
+    SupportRequest(const RequestSpool &spool, const SupportLimits &limits, RequestHead head);
+    ~SupportRequest();
+    SupportRequest(const SupportRequest &) = delete;
+    SupportRequest &operator=(const SupportRequest &) = delete;
 
-// One line for the request log, without the line break.
-std::string requestLogLine(const httplib::Request &request, const httplib::Response &response);
+    // Judged on the head alone: an answer now, before any of the body is read, or nothing to
+    // go on with the body.
+    std::optional<Answer> begin();
+    // A piece of the body. A refusal found on the way is kept for the answer; the rest of the
+    // body is then only counted, neither parsed nor kept.
+    void receive(const char *data, std::size_t size);
+    // The body ended: a refusal that needs no look into the archive (the body's form, its
+    // parts), or nothing when only the archive check is left.
+    std::optional<Answer> refusalBeforeArchive() const;
+    // The body ended: the form's checks, the archive's (which inflate it: keep this off the
+    // event loop) and the filing. stop ends the archive check early.
+    Answer finish(const std::atomic<bool> *stop = nullptr);
+
+    // The answer is a refusal: the upload file goes before the client hears of it.
+    void discardUpload();
+
+    const RequestHead &head() const { return m_head; }
+    std::uint64_t bodyBytes() const { return m_bodyBytes; }
+    // One line for the service's log, without the line break.
+    std::string logLine(const Answer &answer) const;
+
+private:
+    Verdict checkHead() const;
+    Verdict partBegins(const std::string &name, const std::string &filename);
+    Verdict partData(const char *data, std::size_t size);
+
+    const RequestSpool &m_spool;
+    const SupportLimits &m_limits;
+    RequestHead m_head;
+    std::unique_ptr<MultipartReader> m_reader;
+    std::optional<Refusal> m_refusal;
+    ReceivedForm m_form;
+    std::unique_ptr<UploadFile> m_upload;
+    bool m_uploadTaken = false;
+    std::size_t m_textBytes = 0;
+    std::uint64_t m_bodyBytes = 0;
+};
+
+// The value of a request header (case-insensitive), and how many it has.
+std::size_t headerCount(const NameValues &headers, const char *name);
+std::string headerValue(const NameValues &headers, const char *name);
+
+// The service's page, /zp-service/<two letters>.html; its language, or empty for another path.
+std::string servicePageLanguage(const std::string &path);

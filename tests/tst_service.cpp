@@ -1,7 +1,9 @@
 // The local support service, run as its own process and spoken to over TLS on loopback.
 
-#include "tests/support/zpserviceprocess.h"
+#include "tests/support/zpservicefixture.h"
+#include "tests/support/zptesttimeouts.h"
 #include "tests/support/zptlstestserver.h"
+#include "tests/support/zpzipbuilder.h"
 #include "transmit/zpservicerequest.h"
 
 #include <QDir>
@@ -15,11 +17,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSslSocket>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,35 +35,15 @@ struct FormPart
 using FormParts = QList<FormPart>;
 
 constexpr int maxBytes = 256 * 1024;
+// Between two pieces of one request, so that the service reads them apart.
+constexpr int piecePauseMs = 30;
 
-// A zip archive written by Python's zipfile; stored entries so that the tests can damage
-// entry data at a known offset.
-QByteArray makeZip(const QList<QPair<QString, QByteArray>> &entries)
-{
-    QJsonArray list;
-    for (const auto &entry : entries) {
-        list.append(QJsonArray{entry.first, QString::fromLatin1(entry.second.toBase64())});
-    }
-    QProcess python;
-    python.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import base64, io, json, sys, zipfile\n"
-                                 "buffer = io.BytesIO()\n"
-                                 "with zipfile.ZipFile(buffer, 'w', zipfile.ZIP_STORED) as z:\n"
-                                 "    for name, data in json.load(sys.stdin):\n"
-                                 "        z.writestr(name, base64.b64decode(data))\n"
-                                 "sys.stdout.buffer.write(buffer.getvalue())\n")});
-    python.write(QJsonDocument(list).toJson());
-    python.closeWriteChannel();
-    python.waitForFinished(30000);
-    return python.readAllStandardOutput();
-}
-
+// Stored entries, so that the tests can damage entry data at a known offset.
 const QByteArray &validZip()
 {
-    static const QByteArray zip = makeZip(
-        {{QStringLiteral("ZP9/LogFiles/LogFile.txt"), QByteArray("log line\n").repeated(20)},
-         {QStringLiteral("ZP9/Preferences/view.xml"), QByteArray("<view/>")}});
+    static const QByteArray zip
+        = zpStoredZip({{"ZP9/LogFiles/LogFile.txt", QByteArray("log line\n").repeated(20)},
+                       {"ZP9/Preferences/view.xml", QByteArray("<view/>")}});
     return zip;
 }
 
@@ -125,7 +107,7 @@ Answer waitForAnswer(QNetworkReply *reply)
 {
     QSignalSpy finished(reply, &QNetworkReply::finished);
     if (!reply->isFinished())
-        finished.wait(30000);
+        finished.wait(zpAnswerMs);
     Answer answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.body = reply->readAll();
@@ -136,6 +118,7 @@ Answer waitForAnswer(QNetworkReply *reply)
 } // namespace
 
 Q_DECLARE_METATYPE(FormParts)
+Q_DECLARE_METATYPE(ZpZipEntry)
 
 class tst_Service final : public QObject
 {
@@ -152,6 +135,13 @@ private Q_SLOTS:
     void acceptedAddresses();
     void malformedRequests_data();
     void malformedRequests();
+    void contentLengthListIsRefused();
+    void bodyCutAnywhere_data();
+    void bodyCutAnywhere();
+    void harmfulEntryNames_data();
+    void harmfulEntryNames();
+    void importChecks_data();
+    void importChecks();
     void rangeHeaderIsIgnored();
     void unknownPathsAndMethods();
     void servesClientsAtOnce();
@@ -165,11 +155,10 @@ private:
                 const FormParts &parts,
                 const QList<QPair<QByteArray, QByteArray>> &headers = {});
     Answer rawExchange(const QByteArray &request);
+    // The request written in pieces, each read by the service on its own.
+    Answer rawExchange(const QList<QByteArray> &pieces);
 
-    ZpTestPki m_pki;
-    std::unique_ptr<ZpTrustTestCa> m_trust;
-    QTemporaryDir m_dir;
-    ZpServiceProcess m_service;
+    ZpServiceFixture m_service;
     QNetworkAccessManager *m_manager = nullptr;
 };
 
@@ -177,20 +166,8 @@ void tst_Service::initTestCase()
 {
     if (ZpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
-    QVERIFY(m_dir.isValid());
     QString error;
-    QVERIFY2(m_pki.create(&error), qPrintable(error));
-    m_trust = std::make_unique<ZpTrustTestCa>(m_pki.caCertificate());
-    QVERIFY2(m_service.start(m_dir.filePath(QStringLiteral("data")),
-                             {QStringLiteral("--cert"),
-                              m_pki.serverCertificateFile(),
-                              QStringLiteral("--key"),
-                              m_pki.serverKeyFile(),
-                              QStringLiteral("--spool"),
-                              m_dir.filePath(QStringLiteral("spool")),
-                              QStringLiteral("--max-bytes"),
-                              QString::number(maxBytes)},
-                             &error),
+    QVERIFY2(m_service.start({QStringLiteral("--max-bytes"), QString::number(maxBytes)}, &error),
              qPrintable(error));
     m_manager = new QNetworkAccessManager(this);
 }
@@ -198,26 +175,21 @@ void tst_Service::initTestCase()
 void tst_Service::cleanupTestCase()
 {
     m_service.stop();
-    m_trust.reset();
 }
 
 QUrl tst_Service::serviceUrl(const QString &path, const QString &query) const
 {
-    QUrl url(QStringLiteral("https://%1%2").arg(m_service.hostAndPort(), path));
-    url.setQuery(query, QUrl::TolerantMode);
-    return url;
+    return m_service.url(path, query);
 }
 
 QStringList tst_Service::storedRequests() const
 {
-    return QDir(m_dir.filePath(QStringLiteral("spool")))
-        .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    return m_service.storedRequests();
 }
 
 QStringList tst_Service::incomingLeftovers() const
 {
-    return QDir(m_dir.filePath(QStringLiteral("spool/.incoming")))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return m_service.incomingLeftovers();
 }
 
 Answer tst_Service::post(const QUrl &url,
@@ -276,7 +248,7 @@ void tst_Service::acceptedRequestIsStoredWhole()
     QCOMPARE(added, QStringList{id});
     QVERIFY(incomingLeftovers().isEmpty());
 
-    const QDir stored(m_dir.filePath(QStringLiteral("spool/") + id));
+    const QDir stored(m_service.spool() + QLatin1Char('/') + id);
     QCOMPARE(stored.entryList(QDir::Files, QDir::Name),
              (QStringList{QStringLiteral("archive.zip"), QStringLiteral("request.json")}));
     QFile storedArchive(stored.filePath(QStringLiteral("archive.zip")));
@@ -410,8 +382,8 @@ void tst_Service::refusedRequests_data()
     damaged[30 + 24 + 5] = char(damaged.at(30 + 24 + 5) ^ 0x55);
     QTest::addRow("archive with wrong checksum") << replaced("zip", damaged) << standardQuery << 422
                                                  << QStringLiteral("not a readable zip file");
-    QTest::addRow("archive without entries")
-        << replaced("zip", makeZip({})) << standardQuery << 422 << QStringLiteral("holds no files");
+    QTest::addRow("archive without entries") << replaced("zip", zpStoredZip({})) << standardQuery
+                                             << 422 << QStringLiteral("holds no files");
 
     QTest::addRow("oversize body") << replaced("zip", QByteArray(maxBytes + 1, 'z'))
                                    << standardQuery << 413 << QStringLiteral("larger than");
@@ -468,7 +440,7 @@ void tst_Service::acceptedAddresses()
     const QString id = QString::fromUtf8(answer.body.mid(3).trimmed());
     QCOMPARE(storedRequests().size(), before.size() + 1);
 
-    QFile json(m_dir.filePath(QStringLiteral("spool/%1/request.json").arg(id)));
+    QFile json(m_service.spool() + QStringLiteral("/%1/request.json").arg(id));
     QVERIFY(json.open(QIODevice::ReadOnly));
     const QJsonObject form
         = QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("form")).toObject();
@@ -517,8 +489,9 @@ void tst_Service::malformedRequests_data()
     // out by reading on; the service wants the length first, whatever the size. The first
     // would otherwise be a request the service takes, over the limit.
     FormParts large = standardParts();
-    large.last().content = makeZip({{QStringLiteral("ZP9/LogFiles/LogFile.txt"),
-                                     QByteArray("a long log line\n").repeated(maxBytes / 16 + 1)}});
+    large.last().content
+        = zpStoredZip({{"ZP9/LogFiles/LogFile.txt",
+                        QByteArray("a long log line\n").repeated(maxBytes / 16 + 1)}});
     QByteArray largeBody;
     for (const FormPart &part : large) {
         largeBody
@@ -549,8 +522,6 @@ void tst_Service::malformedRequests_data()
         << 400;
     QTest::addRow("Content-Length twice, contradictory")
         << typed + "Content-Length: " + length + "\r\nContent-Length: 10\r\n\r\n" + complete << 400;
-    QTest::addRow("Content-Length as a list")
-        << typed + "Content-Length: " + length + ", " + length + "\r\n\r\n" + complete << 400;
     QTest::addRow("declared length over the limit")
         << head + "Content-Type: " + multipartType
                + "\r\nContent-Length: " + QByteArray::number(maxBytes + 1) + "\r\n\r\n"
@@ -573,6 +544,24 @@ void tst_Service::malformedRequests()
         QVERIFY2(answer.body.startsWith("ERROR "), answer.body.constData());
         QCOMPARE(storedRequests(), before);
     }
+    QVERIFY(incomingLeftovers().isEmpty());
+}
+
+// A length given as a list ("N, N") is refused by the HTTP engine itself, before the service
+// sees the request: the status is the same, the body is the engine's page rather than "ERROR".
+void tst_Service::contentLengthListIsRefused()
+{
+    const QByteArray body = "--b0undary--\r\n";
+    const QByteArray length = QByteArray::number(body.size());
+    const QStringList before = storedRequests();
+    const Answer answer
+        = rawExchange("POST /zp-service/en.html?" + standardQuery.toLatin1()
+                      + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
+                        "Content-Type: multipart/form-data; boundary=b0undary\r\nContent-Length: "
+                      + length + ", " + length + "\r\n\r\n" + body);
+    QCOMPARE(answer.status, 400);
+    QVERIFY2(!answer.body.startsWith("OK"), answer.body.constData());
+    QCOMPARE(storedRequests(), before);
     QVERIFY(incomingLeftovers().isEmpty());
 }
 
@@ -601,12 +590,25 @@ void tst_Service::rangeHeaderIsIgnored()
 
 Answer tst_Service::rawExchange(const QByteArray &request)
 {
+    return rawExchange(QList<QByteArray>{request});
+}
+
+Answer tst_Service::rawExchange(const QList<QByteArray> &pieces)
+{
     Answer answer;
     QSslSocket socket;
     socket.connectToHostEncrypted(QStringLiteral("localhost"), quint16(m_service.port()));
     if (!socket.waitForEncrypted(10000))
         return answer;
-    socket.write(request);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            // Long enough on loopback for the service to have read the piece before, alone.
+            while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(1000)) {
+            }
+            QTest::qWait(piecePauseMs);
+        }
+        socket.write(pieces.at(i));
+    }
 
     // Read until the whole answer is in: the service may answer (and close) before it has
     // read everything it was sent.
@@ -634,6 +636,198 @@ Answer tst_Service::rawExchange(const QByteArray &request)
             break;
     }
     return answer;
+}
+
+// Wherever the connection happens to cut the body, the request reads the same: every split
+// point of the body's first 100 bytes, the opening boundary and the first part's head among
+// them.
+void tst_Service::bodyCutAnywhere_data()
+{
+    QTest::addColumn<int>("split");
+    for (int split = 1; split <= 100; ++split)
+        QTest::addRow("cut after %d bytes", split) << split;
+}
+
+void tst_Service::bodyCutAnywhere()
+{
+    QFETCH(int, split);
+
+    QByteArray body;
+    for (const FormPart &part : standardParts()) {
+        body += "--b0undary\r\nContent-Disposition: form-data; name=\"" + part.name + '"'
+                + (part.filename.isEmpty() ? QByteArray() : "; filename=\"" + part.filename + '"')
+                + "\r\nContent-Type: " + part.contentType + "\r\n\r\n" + part.content + "\r\n";
+    }
+    body += "--b0undary--\r\n";
+    const QByteArray head = "POST /zp-service/en.html?" + standardQuery.toLatin1()
+                            + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
+                              "Content-Type: multipart/form-data; boundary=b0undary\r\n"
+                              "Content-Length: "
+                            + QByteArray::number(body.size()) + "\r\n\r\n";
+    const QStringList before = storedRequests();
+    const Answer answer = rawExchange({head + body.left(split), body.mid(split)});
+    QCOMPARE(answer.status, 200);
+    QVERIFY2(answer.body.startsWith("OK "), answer.body.constData());
+    QCOMPARE(storedRequests().size(), before.size() + 1);
+}
+
+// Names the tool never makes, and that would write elsewhere than meant (or show something
+// else than they are) where the archive is unpacked.
+void tst_Service::harmfulEntryNames_data()
+{
+    QTest::addColumn<ZpZipEntry>("entry");
+    QTest::addColumn<int>("status");
+
+    const QByteArray content = "harm";
+    QTest::addRow("parent folders")
+        << ZpZipEntry::stored("../../../../home/user/.bashrc", content) << 422;
+    QTest::addRow("parent folder inside") << ZpZipEntry::stored("ZP9/../../x", content) << 422;
+    QTest::addRow("absolute path") << ZpZipEntry::stored("/etc/cron.d/x", content) << 422;
+    QTest::addRow("backslashes") << ZpZipEntry::stored("ZP9\\..\\evil.txt", content) << 422;
+    QTest::addRow("drive letter") << ZpZipEntry::stored("C:/Windows/evil.txt", content) << 422;
+    QTest::addRow("escape character") << ZpZipEntry::stored("ZP9/\x1b[31mred.txt", content) << 422;
+    QTest::addRow("line break") << ZpZipEntry::stored("ZP9/one\ntwo.txt", content) << 422;
+    QTest::addRow("symbolic link") << ZpZipEntry::symlink("ZP9/link", "/etc/passwd") << 422;
+    QTest::addRow("two dots within a name") << ZpZipEntry::stored("ZP9/a..b.txt", content) << 200;
+}
+
+void tst_Service::harmfulEntryNames()
+{
+    QFETCH(ZpZipEntry, entry);
+    QFETCH(int, status);
+
+    const QByteArray archive
+        = zpBuildZip({ZpZipEntry::stored("ZP9/LogFiles/LogFile.txt", "log line\n"), entry});
+    const QStringList before = storedRequests();
+    const Answer answer
+        = post(serviceUrl(QStringLiteral("/zp-service/en.html")), replaced("zip", archive));
+    QCOMPARE(answer.status, status);
+    if (status == 200) {
+        QCOMPARE(storedRequests().size(), before.size() + 1);
+        return;
+    }
+    QVERIFY2(answer.body.startsWith("ERROR the archive holds an entry that could harm whoever "
+                                    "unpacks it"),
+             answer.body.constData());
+    QVERIFY2(!answer.body.contains('\x1b'), answer.body.constData());
+    QCOMPARE(storedRequests(), before);
+    QVERIFY(incomingLeftovers().isEmpty());
+}
+
+namespace {
+
+const QByteArray savedText = "SupportCourier saved request 1\n"
+                             "time: 2026-01-02T03:04:05Z\n"
+                             "page: https://localhost:8443/zp-service/en.html\n"
+                             "url: https://localhost:8443/zp-service/en.html?action=jump"
+                             "&jp=getsupport&os=Linux__64&version=9.1.7&email=a@example.com"
+                             "&name=Jane%20Doe&appid=qzc\n"
+                             "email: a@example.com\n"
+                             "name: Jane Doe\n"
+                             "ticket: 1\n"
+                             "subject: s\n"
+                             "standalone: 1\n"
+                             "problem:\n"
+                             "text";
+
+} // namespace
+
+// --import of what "Save request…" wrote, and of what it never writes: each refused with its
+// reason, none of them taking long or bringing the service down.
+void tst_Service::importChecks_data()
+{
+    QTest::addColumn<QByteArray>("requestText");
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QStringList>("extraArguments");
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("outcome"); // "OK" or the reason of the refusal
+
+    const QByteArray url = "url: https://localhost:8443/zp-service/en.html?action=jump";
+    QTest::addRow("as saved") << savedText << validZip() << QStringList() << false
+                              << QStringLiteral("OK");
+    QTest::addRow("unknown field")
+        << QByteArray(savedText).replace("ticket: 1\n", "ticket: 1\ncolour: red\n") << validZip()
+        << QStringList() << false << QStringLiteral("unknown field \"colour\"");
+    QTest::addRow("page of another URL")
+        << QByteArray(savedText).replace("page: https://localhost:8443/",
+                                         "page: https://elsewhere/")
+        << validZip() << QStringList() << false << QStringLiteral("a page that is not its URL's");
+    QTest::addRow("name of another sender")
+        << QByteArray(savedText).replace("name: Jane Doe", "name: John Doe") << validZip()
+        << QStringList() << false << QStringLiteral("another sender than its URL");
+    QTest::addRow("time that is no time")
+        << QByteArray(savedText).replace("time: 2026-01-02T03:04:05Z", "time: yesterday")
+        << validZip() << QStringList() << false << QStringLiteral("not a plausible UTC time");
+    QTest::addRow("time in the future")
+        << QByteArray(savedText).replace("time: 2026-01-02T03:04:05Z", "time: 2999-01-02T03:04:05Z")
+        << validZip() << QStringList() << false << QStringLiteral("not a plausible UTC time");
+    // A recursive pattern engine overflowed its stack on a URL like this one.
+    QTest::addRow("URL of 30 KB") << QByteArray(savedText)
+                                         .replace(
+                                             "page: https://localhost:8443/zp-service/en.html\n",
+                                             "")
+                                         .replace("name: Jane Doe\n", "")
+                                         .replace(url, url + "&os2=" + QByteArray(30000, 'a'))
+                                  << validZip() << QStringList() << false << QStringLiteral("OK");
+    QTest::addRow("URL of 100 KB")
+        << QByteArray(savedText).replace(url, url + "&os2=" + QByteArray(100000, 'a')) << validZip()
+        << QStringList() << false << QStringLiteral("URL longer than");
+    QTest::addRow("archive over --max-bytes")
+        << savedText << validZip()
+        << QStringList{QStringLiteral("--max-bytes"), QStringLiteral("100")} << false
+        << QStringLiteral("archive.zip is larger than this service accepts");
+    QTest::addRow("named pipe") << savedText << validZip() << QStringList() << true
+                                << QStringLiteral("not a regular file");
+    // A few KiB of file that would inflate to 16 MiB: refused before it is inflated further.
+    QTest::addRow("archive inflating far beyond --max-bytes")
+        << savedText << QByteArray(16 << 20, '\0')
+        << QStringList{QStringLiteral("--max-bytes"), QStringLiteral("100")} << false
+        << QStringLiteral("the file expands to more than");
+}
+
+void tst_Service::importChecks()
+{
+    QFETCH(QByteArray, requestText);
+    QFETCH(QByteArray, archive);
+    QFETCH(QStringList, extraArguments);
+    QFETCH(bool, pipe);
+    QFETCH(QString, outcome);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Support request.zip"));
+    if (pipe) {
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+    } else {
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        saved.write(zpBuildZip({ZpZipEntry::stored("request.txt", requestText),
+                                ZpZipEntry::deflated("archive.zip", archive)}));
+    }
+    const QString spool = dir.filePath(QStringLiteral("spool"));
+    QProcess import;
+    QElapsedTimer clock;
+    clock.start();
+    import.start(ZpServiceProcess::binary(),
+                 QStringList{QStringLiteral("--import"), file, QStringLiteral("--spool"), spool}
+                     + extraArguments);
+    QVERIFY(import.waitForFinished(zpAnswerMs));
+    const qint64 elapsed = clock.elapsed();
+    const QString log = QString::fromUtf8(import.readAllStandardError());
+    QCOMPARE(import.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+    const QStringList stored = QDir(spool).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (outcome == QLatin1String("OK")) {
+        QVERIFY2(import.exitCode() == 0, qPrintable(log));
+        QCOMPARE(stored.size(), 1);
+    } else {
+        QCOMPARE(import.exitCode(), 1);
+        QVERIFY2(log.contains(outcome), qPrintable(log));
+        QCOMPARE(stored, QStringList());
+    }
+    QCOMPARE(QDir(spool + QStringLiteral("/.incoming"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void tst_Service::unknownPathsAndMethods()

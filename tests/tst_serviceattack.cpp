@@ -5,8 +5,10 @@
 
 #include "tests/support/zpformbody.h"
 #include "tests/support/zpsanitizer.h"
-#include "tests/support/zpserviceprocess.h"
+#include "tests/support/zpservicefixture.h"
+#include "tests/support/zptesttimeouts.h"
 #include "tests/support/zptlstestserver.h"
+#include "tests/support/zpzipbuilder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,13 +17,11 @@
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSslSocket>
-#include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -47,137 +47,53 @@ constexpr int trickleStepMs = 100;
 // Silent for most of the hurried service's 2 s head deadline, as a person reading a question.
 constexpr int personsPauseMs = 1500;
 constexpr qint64 quickAnswerMs = 1000;
+// What bodies and archives may cost the service above its resting size, and what it may still
+// hold once they are gone (its allocator keeps a little).
+constexpr qint64 peakAllowanceKiB = 64 * 1000;
+constexpr qint64 afterAllowanceKiB = 16 * 1000;
+// Time for freed memory to show in the service's resident size.
+constexpr int settleMs = 1000;
 
-// ---- zip archives whose every byte the test chooses --------------------------------------
-
-template<typename T>
-void put(QByteArray &out, T value)
-{
-    char bytes[sizeof(T)];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, sizeof(T));
-}
-
-struct ZipEntry
-{
-    QByteArray name;
-    QByteArray data; // as stored: compressed for deflate
-    quint16 method = 0;
-    quint32 crc = 0;
-    quint32 size = 0; // the uncompressed size the archive declares
-};
-
-ZipEntry storedEntry(const QByteArray &name, const QByteArray &content)
-{
-    return {name, content, 0, zpCrc32(content), quint32(content.size())};
-}
-
-// Raw deflate data: qCompress gives a zlib stream behind a four-byte length.
-QByteArray deflated(const QByteArray &content)
-{
-    const QByteArray zlib = qCompress(content, 9);
-    return zlib.mid(6, zlib.size() - 10);
-}
-
-// With zip64 the end records carry the entry count in 64 bits, as any archive of more than
-// 65,535 entries must.
-QByteArray buildZip(const QList<ZipEntry> &entries, bool zip64 = false)
-{
-    QByteArray zip;
-    QByteArray directory;
-    for (const ZipEntry &entry : entries) {
-        const quint32 offset = quint32(zip.size());
-        for (const bool central : {false, true}) {
-            QByteArray &out = central ? directory : zip;
-            put<quint32>(out, central ? 0x02014b50 : 0x04034b50);
-            if (central)
-                put<quint16>(out, 20);
-            put<quint16>(out, 20);
-            put<quint16>(out, 0);
-            put<quint16>(out, entry.method);
-            put<quint16>(out, 0);
-            put<quint16>(out, 0x21);
-            put<quint32>(out, entry.crc);
-            put<quint32>(out, quint32(entry.data.size()));
-            put<quint32>(out, entry.size);
-            put<quint16>(out, quint16(entry.name.size()));
-            put<quint16>(out, 0);
-            if (central) {
-                put<quint16>(out, 0);
-                put<quint16>(out, 0);
-                put<quint16>(out, 0);
-                put<quint32>(out, 0);
-                put<quint32>(out, offset);
-            }
-            out += entry.name;
-            if (!central)
-                out += entry.data;
-        }
-    }
-    const quint64 directoryOffset = quint64(zip.size());
-    zip += directory;
-    const quint64 count = quint64(entries.size());
-    if (zip64) {
-        const quint64 recordOffset = quint64(zip.size());
-        put<quint32>(zip, 0x06064b50);
-        put<quint64>(zip, 44);
-        put<quint16>(zip, 45);
-        put<quint16>(zip, 45);
-        put<quint32>(zip, 0);
-        put<quint32>(zip, 0);
-        put<quint64>(zip, count);
-        put<quint64>(zip, count);
-        put<quint64>(zip, quint64(directory.size()));
-        put<quint64>(zip, directoryOffset);
-        put<quint32>(zip, 0x07064b50);
-        put<quint32>(zip, 0);
-        put<quint64>(zip, recordOffset);
-        put<quint32>(zip, 1);
-    }
-    put<quint32>(zip, 0x06054b50);
-    put<quint16>(zip, 0);
-    put<quint16>(zip, 0);
-    put<quint16>(zip, zip64 ? 0xFFFF : quint16(count));
-    put<quint16>(zip, zip64 ? 0xFFFF : quint16(count));
-    put<quint32>(zip, quint32(directory.size()));
-    put<quint32>(zip, quint32(directoryOffset));
-    put<quint16>(zip, 0);
-    return zip;
-}
-
-QByteArray manyEntries(int count)
-{
-    QList<ZipEntry> entries;
-    entries.reserve(count);
-    const QByteArray content("x");
-    for (int i = 0; i < count; ++i)
-        entries.append(storedEntry("f/" + QByteArray::number(i), content));
-    return buildZip(entries, count > 0xFFFF);
-}
-
-// An archive of another maker's program: a bzip2 entry, from Python's zipfile.
-QByteArray bzip2Zip()
-{
-    QProcess python;
-    python.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import io, sys, zipfile\n"
-                                 "buffer = io.BytesIO()\n"
-                                 "with zipfile.ZipFile(buffer, 'w', zipfile.ZIP_BZIP2) as z:\n"
-                                 "    z.writestr('ZP9/LogFiles/LogFile.txt', bytes(8 << 20))\n"
-                                 "sys.stdout.buffer.write(buffer.getvalue())\n")});
-    python.waitForFinished(30000);
-    return python.readAllStandardOutput();
-}
+// ---- archives -----------------------------------------------------------------------------
 
 const QByteArray &smallZip()
 {
-    static const QByteArray zip = buildZip(
-        {storedEntry("ZP9/LogFiles/LogFile.txt", QByteArray("log line\n").repeated(20))});
+    static const QByteArray zip
+        = zpStoredZip({{"ZP9/LogFiles/LogFile.txt", QByteArray("log line\n").repeated(20)}});
     return zip;
 }
 
 // ---- requests ------------------------------------------------------------------------------
+
+// The six parts written by hand around the small archive, with the boundary "b".
+QByteArray handMadeBody(const QByteArray &subject, const QByteArray &problem)
+{
+    QByteArray body;
+    for (const auto &[name, content] :
+         QList<QPair<QByteArray, QByteArray>>{{"email", "someone@example.com"},
+                                              {"ticket", ""},
+                                              {"subject", subject},
+                                              {"problem", problem},
+                                              {"standalone", "1"}}) {
+        body += "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content
+                + "\r\n";
+    }
+    return body + "--b\r\nContent-Disposition: form-data; name=\"zip\"; filename=\"a.zip\"\r\n\r\n"
+           + smallZip() + "\r\n--b--\r\n";
+}
+
+// What the service sends until it closes the connection (or the time is up).
+QByteArray readToTheEnd(QSslSocket &socket, qint64 timeoutMs)
+{
+    QByteArray received;
+    QElapsedTimer clock;
+    clock.start();
+    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < timeoutMs) {
+        socket.waitForReadyRead(50);
+        received += socket.readAll();
+    }
+    return received + socket.readAll();
+}
 
 const QString query = QStringLiteral("action=jump&jp=getsupport&os=Linux12.0__64&version=9.1.7"
                                      "&email=someone@example.com&name=Someone&appid=qzc");
@@ -380,48 +296,32 @@ private Q_SLOTS:
     void archiveBombsAreRefusedAtOnce();
     void manyEntryArchivesAtOnceStaySmall();
     void spoolIsPrivateWhateverTheMask();
+    void bodiesAreNeverHeld();
+    void refusedAtTheHead_data();
+    void refusedAtTheHead();
+    void underDeclaredArchivesAreRefused();
+    void fewAddressesCannotFillThePlaces_data();
+    void fewAddressesCannotFillThePlaces();
+    void stopMeansStop();
 
 private:
-    bool startService(ZpServiceProcess &service,
-                      const QString &name,
-                      const QStringList &extra,
-                      QString *error);
-    Answer post(const ZpServiceProcess &service, const QByteArray &archive);
-    Answer rawExchange(const ZpServiceProcess &service, const QByteArray &request);
+    Answer post(const ZpServiceFixture &service, const QByteArray &archive);
+    // Starts the service with its defaults, has it serve one request, and gives its resident
+    // size then (KiB), or -1.
+    qint64 startAtRest(ZpServiceFixture &service);
+    Answer rawExchange(const ZpServiceFixture &service, const QByteArray &request);
 
-    ZpTestPki m_pki;
-    std::unique_ptr<ZpTrustTestCa> m_trust;
-    QTemporaryDir m_dir;
-    ZpServiceProcess m_service;
+    ZpServiceFixture m_service;
     // Short deadlines, so that they can be seen to work: 2 s for the handshake and the
     // request head, pauses of 1 s in a body.
-    ZpServiceProcess m_hurried;
+    ZpServiceFixture m_hurried;
 };
-
-bool tst_ServiceAttack::startService(ZpServiceProcess &service,
-                                     const QString &name,
-                                     const QStringList &extra,
-                                     QString *error)
-{
-    return service.start(m_dir.filePath(name + QStringLiteral("-data")),
-                         QStringList{QStringLiteral("--cert"),
-                                     m_pki.serverCertificateFile(),
-                                     QStringLiteral("--key"),
-                                     m_pki.serverKeyFile(),
-                                     QStringLiteral("--spool"),
-                                     m_dir.filePath(name + QStringLiteral("-spool"))}
-                             + extra,
-                         error);
-}
 
 void tst_ServiceAttack::initTestCase()
 {
     if (ZpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
-    QVERIFY(m_dir.isValid());
     QString error;
-    QVERIFY2(m_pki.create(&error), qPrintable(error));
-    m_trust = std::make_unique<ZpTrustTestCa>(m_pki.caCertificate());
     // The attack's own connections need descriptors beyond the usual 1024.
     rlimit files{};
     if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < 4096) {
@@ -429,7 +329,7 @@ void tst_ServiceAttack::initTestCase()
         ::setrlimit(RLIMIT_NOFILE, &files);
     }
     // The service with its defaults, as the tool meets it.
-    QVERIFY2(startService(m_service, QStringLiteral("main"), {}, &error), qPrintable(error));
+    QVERIFY2(m_service.start({}, &error), qPrintable(error));
     // The tool's handshake waits while its user reads the certificate question: the default
     // allows a person two minutes at least.
     static const QRegularExpression headDeadline(QStringLiteral("request head within (\\d+) s"));
@@ -437,13 +337,11 @@ void tst_ServiceAttack::initTestCase()
     QVERIFY2(limit.hasMatch(), qPrintable(m_service.log()));
     QVERIFY2(limit.captured(1).toInt() >= 120, qPrintable(limit.captured(0)));
 
-    QVERIFY2(startService(m_hurried,
-                          QStringLiteral("hurried"),
-                          {QStringLiteral("--head-timeout"),
-                           QStringLiteral("2"),
-                           QStringLiteral("--body-timeout"),
-                           QStringLiteral("1")},
-                          &error),
+    QVERIFY2(m_hurried.start({QStringLiteral("--head-timeout"),
+                              QStringLiteral("2"),
+                              QStringLiteral("--body-timeout"),
+                              QStringLiteral("1")},
+                             &error),
              qPrintable(error));
 }
 
@@ -451,10 +349,9 @@ void tst_ServiceAttack::cleanupTestCase()
 {
     m_service.stop();
     m_hurried.stop();
-    m_trust.reset();
 }
 
-Answer tst_ServiceAttack::post(const ZpServiceProcess &service, const QByteArray &archive)
+Answer tst_ServiceAttack::post(const ZpServiceFixture &service, const QByteArray &archive)
 {
     // A manager per request: no connection is shared with an earlier one.
     QNetworkAccessManager manager;
@@ -478,7 +375,19 @@ Answer tst_ServiceAttack::post(const ZpServiceProcess &service, const QByteArray
     return answer;
 }
 
-Answer tst_ServiceAttack::rawExchange(const ZpServiceProcess &service, const QByteArray &request)
+qint64 tst_ServiceAttack::startAtRest(ZpServiceFixture &service)
+{
+    QString error;
+    if (!service.start({}, &error)) {
+        qWarning("%s", qPrintable(error));
+        return -1;
+    }
+    if (post(service, smallZip()).status != 200)
+        return -1;
+    return memoryKiB(service.process().processId(), "VmRSS:");
+}
+
+Answer tst_ServiceAttack::rawExchange(const ZpServiceFixture &service, const QByteArray &request)
 {
     Answer answer;
     QSslSocket socket;
@@ -587,7 +496,7 @@ void tst_ServiceAttack::slowClientsAreCutAtTheirDeadline()
     QFETCH(int, earliestMs);
     QFETCH(int, latestMs);
 
-    ZpServiceProcess &service = m_hurried;
+    ZpServiceFixture &service = m_hurried;
     // A raw socket sees the end of the connection whatever was said on it.
     const int fd = connectFrom("127.0.0.2", service.port());
     QVERIFY(fd >= 0);
@@ -656,30 +565,12 @@ void tst_ServiceAttack::pauseWithinTheDeadlineIsServed()
     socket.setPeerVerifyName(QStringLiteral("localhost"));
     socket.startClientEncryption();
     QVERIFY2(socket.waitForEncrypted(5000), qPrintable(socket.errorString()));
-    QByteArray body;
-    for (const auto &[name, content] :
-         QList<QPair<QByteArray, QByteArray>>{{"email", "someone@example.com"},
-                                              {"ticket", ""},
-                                              {"subject", "Pause"},
-                                              {"problem", "Thought about it."},
-                                              {"standalone", "1"}}) {
-        body += "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content
-                + "\r\n";
-    }
-    body += "--b\r\nContent-Disposition: form-data; name=\"zip\"; filename=\"a.zip\"\r\n\r\n"
-            + smallZip() + "\r\n--b--\r\n";
+    const QByteArray body = handMadeBody("Pause", "Thought about it.");
     socket.write("POST /zp-service/en.html?" + query.toLatin1()
                  + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
                    "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: "
                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    QByteArray received;
-    QElapsedTimer clock;
-    clock.start();
-    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 10000) {
-        socket.waitForReadyRead(100);
-        received += socket.readAll();
-    }
-    received += socket.readAll();
+    const QByteArray received = readToTheEnd(socket, 10000);
     QVERIFY2(received.startsWith("HTTP/1.1 200 "), received.left(300).constData());
     QVERIFY(received.contains("\r\n\r\nOK "));
 }
@@ -703,18 +594,7 @@ void tst_ServiceAttack::requestHeadIsLimited()
     QFETCH(int, lineBytes);
     QFETCH(int, status);
 
-    QByteArray body;
-    for (const auto &[name, content] :
-         QList<QPair<QByteArray, QByteArray>>{{"email", "someone@example.com"},
-                                              {"ticket", ""},
-                                              {"subject", "Head"},
-                                              {"problem", "Many headers."},
-                                              {"standalone", "1"}}) {
-        body += "--b\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + content
-                + "\r\n";
-    }
-    body += "--b\r\nContent-Disposition: form-data; name=\"zip\"; filename=\"a.zip\"\r\n\r\n"
-            + smallZip() + "\r\n--b--\r\n";
+    const QByteArray body = handMadeBody("Head", "Many headers.");
     QByteArray request = "POST /zp-service/en.html?" + query.toLatin1()
                          + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
                            "Content-Type: multipart/form-data; boundary=b\r\n"
@@ -786,14 +666,20 @@ void tst_ServiceAttack::archiveBombsAreRefusedAtOnce_data()
     QTest::addColumn<QString>("reason");
 
     // 1,000 bytes declared, 256 MiB inside.
-    ZipEntry lying{"ZP9/LogFiles/LogFile.txt", deflated(QByteArray(256 << 20, '\0')), 8, 0, 1000};
+    ZpZipEntry lying
+        = ZpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray(256 << 20, '\0'));
+    lying.size = 1000;
     QTest::addRow("entry inflating beyond its declared size")
-        << buildZip({lying}) << QStringLiteral("inflates to more than the 1000 bytes it declares");
-    QTest::addRow("bzip2 entry") << bzip2Zip()
+        << zpBuildZip({lying})
+        << QStringLiteral("inflates to more than the 1000 bytes it declares");
+    // Another maker's program: a bzip2 entry, refused by its method before anything inflates.
+    ZpZipEntry bzip2 = ZpZipEntry::stored("ZP9/LogFiles/LogFile.txt", "BZh91AY&SY");
+    bzip2.method = 12;
+    QTest::addRow("bzip2 entry") << zpBuildZip({bzip2})
                                  << QStringLiteral("compressed with method 12 (only stored and "
                                                    "deflated entries are accepted)");
     QTest::addRow("100 000 entries")
-        << manyEntries(100000) << QStringLiteral("holds more than 65536 entries");
+        << zpManyEntryZip(100000) << QStringLiteral("holds more than 65536 entries");
 }
 
 void tst_ServiceAttack::archiveBombsAreRefusedAtOnce()
@@ -819,12 +705,12 @@ void tst_ServiceAttack::archiveBombsAreRefusedAtOnce()
 // refused before their directory is read, and the service's memory stays small.
 void tst_ServiceAttack::manyEntryArchivesAtOnceStaySmall()
 {
-    ZpServiceProcess service;
+    ZpServiceFixture service;
     QString error;
-    QVERIFY2(startService(service, QStringLiteral("entries"), {}, &error), qPrintable(error));
+    QVERIFY2(service.start({}, &error), qPrintable(error));
 
-    const QByteArray allowed = manyEntries(65536);
-    const QByteArray tooMany = manyEntries(600000);
+    const QByteArray allowed = zpManyEntryZip(65536);
+    const QByteArray tooMany = zpManyEntryZip(600000);
     QList<std::shared_ptr<QNetworkAccessManager>> managers;
     QList<QNetworkReply *> replies;
     QElapsedTimer clock;
@@ -866,18 +752,13 @@ void tst_ServiceAttack::manyEntryArchivesAtOnceStaySmall()
 // the service's user may see the requests.
 void tst_ServiceAttack::spoolIsPrivateWhateverTheMask()
 {
-    const QString spool = m_dir.filePath(QStringLiteral("elsewhere/requests"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString spool = dir.filePath(QStringLiteral("elsewhere/requests"));
     const mode_t previousMask = ::umask(0);
-    ZpServiceProcess service;
+    ZpServiceFixture service;
     QString error;
-    const bool started = service.start(m_dir.filePath(QStringLiteral("mask-data")),
-                                       {QStringLiteral("--cert"),
-                                        m_pki.serverCertificateFile(),
-                                        QStringLiteral("--key"),
-                                        m_pki.serverKeyFile(),
-                                        QStringLiteral("--spool"),
-                                        spool},
-                                       &error);
+    const bool started = service.start({QStringLiteral("--spool"), spool}, &error);
     ::umask(previousMask);
     QVERIFY2(started, qPrintable(error));
 
@@ -890,7 +771,7 @@ void tst_ServiceAttack::spoolIsPrivateWhateverTheMask()
         return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777)
                                                                         : -1;
     };
-    for (const QString &folder : {m_dir.filePath(QStringLiteral("elsewhere")),
+    for (const QString &folder : {dir.filePath(QStringLiteral("elsewhere")),
                                   spool,
                                   spool + QStringLiteral("/.incoming"),
                                   spool + QLatin1Char('/') + id}) {
@@ -898,6 +779,352 @@ void tst_ServiceAttack::spoolIsPrivateWhateverTheMask()
     }
     for (const QString &file : {QStringLiteral("archive.zip"), QStringLiteral("request.json")})
         QCOMPARE(mode(spool + QLatin1Char('/') + id + QLatin1Char('/') + file), 0600);
+}
+
+namespace {
+
+// The head of a request to the service's page; body bytes follow it.
+QByteArray
+requestHead(const QByteArray &method, qint64 contentLength, const QByteArray &boundary = "x")
+{
+    return method + " /zp-service/en.html?" + query.toLatin1()
+           + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: multipart/form-data; boundary="
+           + boundary + "\r\nContent-Length: " + QByteArray::number(contentLength) + "\r\n\r\n";
+}
+
+// Connections that each send a head and then up to their body's length, as fast as the
+// service takes it, until it closes them; their answers are collected.
+class Uploaders final
+{
+public:
+    void add(const ZpServiceFixture &service,
+             const QByteArray &head,
+             qint64 bodyBytes,
+             const QByteArray &opening)
+    {
+        auto upload = std::make_unique<Upload>();
+        upload->socket.setPeerVerifyName(QStringLiteral("localhost"));
+        upload->socket.connectToHostEncrypted(QStringLiteral("localhost"), quint16(service.port()));
+        upload->head = head;
+        upload->left = bodyBytes;
+        upload->opening = opening;
+        m_uploads.push_back(std::move(upload));
+    }
+
+    // Runs until every connection has ended or the time is up; calls sample now and then.
+    void run(int timeoutMs, const std::function<void()> &sample)
+    {
+        static const QByteArray filler(1 << 20, 'Z');
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            bool open = false;
+            for (auto &upload : m_uploads) {
+                QSslSocket &socket = upload->socket;
+                upload->answer += socket.readAll();
+                if (socket.state() == QAbstractSocket::UnconnectedState)
+                    continue;
+                open = true;
+                if (!socket.isEncrypted() || socket.state() != QAbstractSocket::ConnectedState)
+                    continue;
+                if (!upload->head.isEmpty()) {
+                    socket.write(upload->head + upload->opening);
+                    upload->left -= upload->opening.size();
+                    upload->head.clear();
+                }
+                while (upload->left > 0 && socket.bytesToWrite() < (2 << 20)) {
+                    const qint64 piece = qMin<qint64>(upload->left, filler.size());
+                    socket.write(filler.constData(), piece);
+                    upload->left -= piece;
+                }
+            }
+            sample();
+            if (!open)
+                break;
+            QTest::qWait(20);
+        }
+    }
+
+    struct Outcome
+    {
+        QByteArray statusLine;
+        qint64 unsent = 0; // of the body, when the service closed the connection
+    };
+    QList<Outcome> outcomes() const
+    {
+        QList<Outcome> list;
+        for (const auto &upload : m_uploads) {
+            list.append({upload->answer.left(upload->answer.indexOf('\r')),
+                         upload->left + upload->socket.bytesToWrite()});
+        }
+        return list;
+    }
+
+    void closeAll() { m_uploads.clear(); }
+
+private:
+    struct Upload
+    {
+        QSslSocket socket;
+        QByteArray head;
+        QByteArray opening;
+        qint64 left = 0;
+        QByteArray answer;
+    };
+    std::vector<std::unique_ptr<Upload>> m_uploads;
+};
+
+} // namespace
+
+// Bodies the service will not take are not kept either: requests of another method, and
+// multipart bodies that break off right after their opening boundary, 64 MiB each from one
+// address, sent as fast as the service reads.
+void tst_ServiceAttack::bodiesAreNeverHeld()
+{
+    ZpServiceFixture service;
+    const qint64 rest = startAtRest(service);
+    QVERIFY(rest > 0);
+    const qint64 pid = service.process().processId();
+
+    constexpr qint64 bodyBytes = qint64(64) << 20;
+    Uploaders uploaders;
+    for (int i = 0; i < 16; ++i) {
+        uploaders.add(service, requestHead("PUT", bodyBytes), bodyBytes, QByteArray());
+        uploaders.add(service, requestHead("POST", bodyBytes), bodyBytes, "--x\r\nZZ");
+    }
+    qint64 peak = rest;
+    QElapsedTimer clock;
+    clock.start();
+    uploaders.run(90000, [&] { peak = qMax(peak, memoryKiB(pid, "VmRSS:")); });
+    const qint64 elapsed = clock.elapsed();
+    const QList<Uploaders::Outcome> outcomes = uploaders.outcomes();
+    uploaders.closeAll();
+    QTest::qWait(settleMs);
+    const qint64 after = memoryKiB(pid, "VmRSS:");
+    // The high-water mark catches a peak between two samples.
+    peak = qMax(peak, memoryKiB(pid, "VmHWM:"));
+    qint64 putUnsent = bodyBytes;
+    for (int i = 0; i < outcomes.size(); i += 2)
+        putUnsent = qMin(putUnsent, outcomes.at(i).unsent);
+    qInfo("16 PUTs and 16 broken multipart POSTs of 64 MiB: done in %lld ms, every PUT cut off "
+          "with at least %lld MiB of its body unsent; service memory %lld KiB at rest, %lld KiB "
+          "at the peak (+%lld), %lld KiB after (+%lld)",
+          static_cast<long long>(elapsed),
+          static_cast<long long>(putUnsent >> 20),
+          static_cast<long long>(rest),
+          static_cast<long long>(peak),
+          static_cast<long long>(peak - rest),
+          static_cast<long long>(after),
+          static_cast<long long>(after - rest));
+    for (int i = 0; i < outcomes.size(); ++i) {
+        const Uploaders::Outcome &outcome = outcomes.at(i);
+        if (i % 2) {
+            // The broken body is refused once it has ended.
+            QVERIFY2(outcome.statusLine.startsWith("HTTP/1.1 400 "),
+                     outcome.statusLine.constData());
+        } else {
+            // Answered at the head and closed; a client still sending may see the answer lost
+            // to the reset that closing on its unread bytes causes.
+            QVERIFY2(outcome.statusLine.isEmpty() || outcome.statusLine.startsWith("HTTP/1.1 405 "),
+                     outcome.statusLine.constData());
+            QVERIFY2(outcome.unsent > bodyBytes / 2, qPrintable(QString::number(outcome.unsent)));
+        }
+    }
+    if (!zpAddressSanitizerBuild) {
+        QVERIFY2(peak - rest < peakAllowanceKiB, qPrintable(QString::number(peak - rest)));
+        QVERIFY2(after - rest < afterAllowanceKiB, qPrintable(QString::number(after - rest)));
+    }
+}
+
+void tst_ServiceAttack::refusedAtTheHead_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("status");
+
+    QTest::addRow("Content-Length of 10^18") << requestHead("POST", 1000000000000000000) << 413;
+    QTest::addRow("PUT of 64 MiB") << requestHead("PUT", qint64(64) << 20) << 405;
+    QTest::addRow("DELETE") << requestHead("DELETE", 0) << 405;
+}
+
+// Answered from the head alone, while the body would still be on its way.
+void tst_ServiceAttack::refusedAtTheHead()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(int, status);
+
+    QSslSocket socket;
+    socket.connectToHostEncrypted(QStringLiteral("localhost"), quint16(m_service.port()));
+    QVERIFY2(socket.waitForEncrypted(10000), qPrintable(socket.errorString()));
+    QElapsedTimer clock;
+    clock.start();
+    socket.write(head + QByteArray(64 * 1024, 'Z'));
+    QByteArray received;
+    while (!received.contains("\r\n\r\n") && clock.elapsed() < 10000
+           && socket.state() == QAbstractSocket::ConnectedState) {
+        socket.waitForReadyRead(50);
+        received += socket.readAll();
+    }
+    const qint64 answeredMs = clock.elapsed();
+    while (socket.waitForReadyRead(200))
+        received += socket.readAll();
+    qInfo("%s: answered \"%s\" %lld ms after the head",
+          QTest::currentDataTag(),
+          received.left(received.indexOf('\r')).constData(),
+          static_cast<long long>(answeredMs));
+    QVERIFY2(received.startsWith("HTTP/1.1 " + QByteArray::number(status) + ' '),
+             received.left(200).constData());
+    QVERIFY2(received.contains("\r\n\r\nERROR "), received.constData());
+    QVERIFY2(answeredMs < quickAnswerMs, qPrintable(QString::number(answeredMs)));
+}
+
+// An end record that states one entry in front of 1,310,721 (61.6 MB of directory): counted
+// from the directory itself, refused before libzip reads it, 8 at once.
+void tst_ServiceAttack::underDeclaredArchivesAreRefused()
+{
+    ZpServiceFixture service;
+    const qint64 rest = startAtRest(service);
+    QVERIFY(rest > 0);
+    const qint64 pid = service.process().processId();
+
+    ZpZipEnd lie;
+    lie.declaredEntries = 1;
+    const QByteArray archive = zpRepeatedEntryZip(1310721, lie);
+    QList<std::shared_ptr<QNetworkAccessManager>> managers;
+    QList<QNetworkReply *> replies;
+    QList<qint64> uploadedAt(8, -1);
+    QList<qint64> answeredAt(8, -1);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 8; ++i) {
+        auto manager = std::make_shared<QNetworkAccessManager>();
+        QHttpMultiPart *body = multipart(archive);
+        QNetworkReply *reply = manager->post(
+            QNetworkRequest(service.url(QStringLiteral("/zp-service/en.html"), query)), body);
+        body->setParent(reply);
+        QObject::connect(
+            reply, &QNetworkReply::uploadProgress, reply, [&, i](qint64 sent, qint64 total) {
+                if (total > 0 && sent == total && uploadedAt[i] < 0)
+                    uploadedAt[i] = clock.elapsed();
+            });
+        QObject::connect(
+            reply, &QNetworkReply::finished, reply, [&, i] { answeredAt[i] = clock.elapsed(); });
+        managers.append(manager);
+        replies.append(reply);
+    }
+    qint64 peak = rest;
+    while (
+        clock.elapsed() < 120000
+        && std::any_of(answeredAt.cbegin(), answeredAt.cend(), [](qint64 at) { return at < 0; })) {
+        QTest::qWait(20);
+        peak = qMax(peak, memoryKiB(pid, "VmRSS:"));
+    }
+    peak = qMax(peak, memoryKiB(pid, "VmHWM:"));
+    qint64 slowest = 0;
+    for (int i = 0; i < replies.size(); ++i) {
+        const QByteArray body = replies.at(i)->readAll();
+        QCOMPARE(replies.at(i)->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 422);
+        QVERIFY2(body.contains("holds more than 65536 entries"), body.constData());
+        QVERIFY(uploadedAt.at(i) >= 0);
+        slowest = qMax(slowest, answeredAt.at(i) - uploadedAt.at(i));
+    }
+    qInfo("8 archives stating 1 entry in front of 1,310,721 (%lld bytes each) at once: all "
+          "refused 422 within %lld ms of their upload, in %lld ms in all; service memory %lld "
+          "KiB at rest, %lld KiB at the peak (+%lld)",
+          static_cast<long long>(archive.size()),
+          static_cast<long long>(slowest),
+          static_cast<long long>(clock.elapsed()),
+          static_cast<long long>(rest),
+          static_cast<long long>(peak),
+          static_cast<long long>(peak - rest));
+    QVERIFY2(slowest < quickAnswerMs, qPrintable(QString::number(slowest)));
+    if (!zpAddressSanitizerBuild)
+        QVERIFY2(peak - rest < peakAllowanceKiB, qPrintable(QString::number(peak - rest)));
+}
+
+void tst_ServiceAttack::fewAddressesCannotFillThePlaces_data()
+{
+    QTest::addColumn<QStringList>("sources");
+
+    QStringList eight;
+    for (int i = 2; i <= 9; ++i)
+        eight.append(QStringLiteral("127.0.0.%1").arg(i));
+    QStringList sixteen = eight;
+    for (int i = 11; i <= 18; ++i)
+        sixteen.append(QStringLiteral("127.0.0.%1").arg(i));
+    QTest::addRow("8 addresses") << eight;
+    QTest::addRow("16 addresses") << sixteen;
+}
+
+// 64 idle connections from each of a few addresses fill every place (512) or would take
+// twice as many; a client from another address is still served at once.
+void tst_ServiceAttack::fewAddressesCannotFillThePlaces()
+{
+    QFETCH(QStringList, sources);
+
+    ZpServiceFixture service;
+    QString error;
+    QVERIFY2(service.start({}, &error), qPrintable(error));
+    Attackers attackers(service.port());
+    int launched = 0;
+    for (const QString &source : std::as_const(sources))
+        launched += attackers.launch(EzpAttack::IdleConnections, 64, source.toLatin1().constData());
+    QTest::qWait(trickleStartMs);
+
+    const int fd = connectFrom("127.0.0.10", service.port());
+    QVERIFY(fd >= 0);
+    QElapsedTimer clock;
+    clock.start();
+    QSslSocket socket;
+    QVERIFY(socket.setSocketDescriptor(fd));
+    socket.setPeerVerifyName(QStringLiteral("localhost"));
+    socket.startClientEncryption();
+    QVERIFY2(socket.waitForEncrypted(5000), qPrintable(socket.errorString()));
+    const QByteArray body = handMadeBody("Crowded", "Many idle neighbours.");
+    socket.write(requestHead("POST", body.size(), "b") + body);
+    const QByteArray received = readToTheEnd(socket, 10000);
+    const qint64 servedMs = clock.elapsed();
+    qInfo("%s, %d idle connections: a client from 127.0.0.10 answered \"%s\" in %lld ms",
+          QTest::currentDataTag(),
+          launched,
+          received.left(received.indexOf('\r')).constData(),
+          static_cast<long long>(servedMs));
+    QVERIFY2(received.startsWith("HTTP/1.1 200 "), received.left(300).constData());
+    QVERIFY2(servedMs < quickAnswerMs, qPrintable(QString::number(servedMs)));
+}
+
+// SIGTERM while a body trickles in: the port is free at once, the process gone within 15 s.
+void tst_ServiceAttack::stopMeansStop()
+{
+    ZpServiceFixture service;
+    QString error;
+    QVERIFY2(service.start({}, &error), qPrintable(error));
+    const int port = service.port();
+    Attackers attackers(port);
+    QCOMPARE(attackers.launch(EzpAttack::TrickledBody, 4, "127.0.0.2"), 4);
+    QTest::qWait(trickleStartMs);
+
+    QElapsedTimer clock;
+    clock.start();
+    service.process().terminate();
+    qint64 portFreeMs = -1;
+    while (service.process().isRunning() && clock.elapsed() < 20000) {
+        if (portFreeMs < 0) {
+            QTcpServer listener;
+            if (listener.listen(QHostAddress::LocalHost, quint16(port)))
+                portFreeMs = clock.elapsed();
+        }
+        QTest::qWait(50);
+    }
+    const qint64 goneMs = service.process().isRunning() ? -1 : clock.elapsed();
+    QTcpServer listener;
+    const bool portFree = listener.listen(QHostAddress::LocalHost, quint16(port));
+    qInfo("SIGTERM with 4 bodies trickling: the port free after %lld ms, the process gone after "
+          "%lld ms",
+          static_cast<long long>(portFreeMs),
+          static_cast<long long>(goneMs));
+    QVERIFY2(goneMs >= 0 && goneMs < 15000, qPrintable(QString::number(goneMs)));
+    QVERIFY(portFree);
+    QVERIFY2(portFreeMs >= 0 && portFreeMs < 1000, qPrintable(QString::number(portFreeMs)));
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceAttack)

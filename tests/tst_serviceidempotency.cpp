@@ -205,10 +205,10 @@ void tst_ServiceIdempotency::concurrentPairFilesOnce()
     QVERIFY2(!requestIdOf(a).isEmpty(), a.body.constData());
     QCOMPARE(requestIdOf(b), requestIdOf(a));
     QCOMPARE(storedRequests(), QStringList{requestIdOf(a)});
-    // The copy that stored nothing left nothing behind either.
-    QCOMPARE(QDir(m_dir->filePath(QStringLiteral("spool/.incoming")))
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    // The copy that stored nothing leaves nothing behind either, once its connection is done.
+    QTRY_COMPARE(QDir(m_dir->filePath(QStringLiteral("spool/.incoming")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
 }
 
 void tst_ServiceIdempotency::restartKeepsKeys()

@@ -3,8 +3,9 @@
 // service killed while it writes a request.
 
 #include "tests/support/zpformbody.h"
-#include "tests/support/zpserviceprocess.h"
-#include "tests/support/zptlstestserver.h"
+#include "tests/support/zpservicefixture.h"
+#include "tests/support/zptesttimeouts.h"
+#include "tests/support/zpzipbuilder.h"
 #include "transmit/zpservicerequest.h"
 
 #include <QDir>
@@ -19,12 +20,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtEndian>
 #include <QtTest>
 
 #include <array>
@@ -37,69 +36,6 @@ constexpr int loadClients = 32;
 // .incoming would show up within this time.
 constexpr int afterAnswerGrace = 200;
 constexpr qint64 loadArchiveBytes = 5 * 1024 * 1024;
-
-// ---- a zip archive of stored entries, written here so that its bytes are known exactly ----
-
-void put16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void put32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>> &entries)
-{
-    QByteArray zip;
-    QByteArray directory;
-    for (const auto &[name, data] : entries) {
-        const quint32 offset = quint32(zip.size());
-        const quint32 crc = zpCrc32(data);
-        const auto header = [&](QByteArray &out, bool central) {
-            put32(out, central ? 0x02014b50 : 0x04034b50);
-            if (central)
-                put16(out, 20); // made by
-            put16(out, 20);     // needed to extract
-            put16(out, 0);      // flags
-            put16(out, 0);      // stored
-            put16(out, 0);      // time
-            put16(out, 0x21);   // date: 1 January 1980
-            put32(out, crc);
-            put32(out, quint32(data.size()));
-            put32(out, quint32(data.size()));
-            put16(out, quint16(name.size()));
-            put16(out, 0); // extra field
-            if (central) {
-                put16(out, 0); // comment
-                put16(out, 0); // disk
-                put16(out, 0); // internal attributes
-                put32(out, 0); // external attributes
-                put32(out, offset);
-            }
-            out += name;
-        };
-        header(zip, false);
-        zip += data;
-        header(directory, true);
-    }
-    const quint32 directoryOffset = quint32(zip.size());
-    zip += directory;
-    put32(zip, 0x06054b50);
-    put16(zip, 0);
-    put16(zip, 0);
-    put16(zip, quint16(entries.size()));
-    put16(zip, quint16(entries.size()));
-    put32(zip, quint32(directory.size()));
-    put32(zip, directoryOffset);
-    put16(zip, 0);
-    return zip;
-}
 
 // Bytes that differ from client to client and do not compress.
 QByteArray noise(quint64 seed, qint64 size)
@@ -136,9 +72,9 @@ ClientRequest makeClientRequest(const QDir &folder, int index, qint64 archiveByt
     client.name = QStringLiteral("J\u00fcrgen %1").arg(index);
     const QByteArray log
         = QByteArrayLiteral("log line of client ") + QByteArray::number(index) + '\n';
-    client.archive = storedZip({{"ZP9/LogFiles/LogFile.txt", log.repeated(20)},
-                                {"ZP9/Screenshot/client-" + QByteArray::number(index) + ".bin",
-                                 noise(quint64(index) + 1, archiveBytes - 1024)}});
+    client.archive = zpStoredZip({{"ZP9/LogFiles/LogFile.txt", log.repeated(20)},
+                                  {"ZP9/Screenshot/client-" + QByteArray::number(index) + ".bin",
+                                   noise(quint64(index) + 1, archiveBytes - 1024)}});
     client.archivePath = folder.filePath(QStringLiteral("archive-%1.zip").arg(index));
     QFile file(client.archivePath);
     if (file.open(QIODevice::WriteOnly))
@@ -218,17 +154,6 @@ QString differences(const StoredRequest &stored, const ClientRequest &client)
     return problems.join(QStringLiteral("; "));
 }
 
-QStringList requestFolders(const QString &spool)
-{
-    return QDir(spool).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QStringList incoming(const QString &spool)
-{
-    return QDir(spool + QStringLiteral("/.incoming"))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
 // Waits until every reply has finished, or the deadline has passed.
 bool waitForAll(const QList<QNetworkReply *> &replies, int deadlineMs)
 {
@@ -279,56 +204,6 @@ QByteArray rawBody(const QByteArray &boundary, const QByteArray &archive)
 const QByteArray rawQuery = "action=jump&jp=getsupport&os=Linux12.0__64&version=9.1.7"
                             "&email=raw@example.com&name=Raw&appid=qzc";
 
-// The service as a process of its own that the test can kill outright.
-class KillableService final
-{
-public:
-    ~KillableService()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    bool start(const QStringList &arguments, QString *error)
-    {
-        m_log.clear();
-        m_process.setProgram(ZpServiceProcess::binary());
-        m_process.setArguments(arguments);
-        m_process.start();
-        if (!m_process.waitForStarted(10000)) {
-            *error = m_process.errorString();
-            return false;
-        }
-        static const QRegularExpression listening(
-            QStringLiteral("listening on https://\\S+:(\\d+)/zp-service/"));
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 30000 && m_process.state() == QProcess::Running) {
-            m_process.waitForReadyRead(100);
-            m_log += m_process.readAllStandardError();
-            const QRegularExpressionMatch match = listening.match(QString::fromUtf8(m_log));
-            if (match.hasMatch()) {
-                m_port = match.captured(1).toInt();
-                return true;
-            }
-        }
-        *error = QStringLiteral("the service did not start: ") + QString::fromUtf8(m_log);
-        return false;
-    }
-
-    void killNow() { m_process.kill(); }
-    bool waitForEnd() { return m_process.waitForFinished(10000); }
-    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
-    int port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    QByteArray m_log;
-    int m_port = 0;
-};
-
 } // namespace
 
 class tst_ServiceLoad final : public QObject
@@ -343,51 +218,23 @@ private Q_SLOTS:
     void clientGoesAwayMidUpload_data();
     void clientGoesAwayMidUpload();
     void killedWhileWritingLeavesNoHalfRequest();
+    void importBesideALiveUpload();
 
 private:
-    QStringList serviceArguments(const QString &data, const QString &spool) const;
-
-    ZpTestPki m_pki;
-    std::unique_ptr<ZpTrustTestCa> m_trust;
-    QTemporaryDir m_dir;
-    QString m_spool;
-    ZpServiceProcess m_service;
+    ZpServiceFixture m_service;
 };
-
-QStringList tst_ServiceLoad::serviceArguments(const QString &data, const QString &spool) const
-{
-    return {QStringLiteral("--port"),
-            QStringLiteral("0"),
-            QStringLiteral("--data"),
-            data,
-            QStringLiteral("--cert"),
-            m_pki.serverCertificateFile(),
-            QStringLiteral("--key"),
-            m_pki.serverKeyFile(),
-            QStringLiteral("--spool"),
-            spool};
-}
 
 void tst_ServiceLoad::initTestCase()
 {
     if (ZpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
-    QVERIFY(m_dir.isValid());
     QString error;
-    QVERIFY2(m_pki.create(&error), qPrintable(error));
-    m_trust = std::make_unique<ZpTrustTestCa>(m_pki.caCertificate());
-    m_spool = m_dir.filePath(QStringLiteral("spool"));
-    // ZpServiceProcess adds "--port 0 --data <folder>" itself.
-    QVERIFY2(m_service.start(m_dir.filePath(QStringLiteral("data")),
-                             serviceArguments(QString(), m_spool).mid(4),
-                             &error),
-             qPrintable(error));
+    QVERIFY2(m_service.start({}, &error), qPrintable(error));
 }
 
 void tst_ServiceLoad::cleanupTestCase()
 {
     m_service.stop();
-    m_trust.reset();
     qunsetenv("SUPPORTCOURIER_SERVICE_HOST");
 }
 
@@ -402,7 +249,7 @@ void tst_ServiceLoad::manyLargeRequestsAtOnce()
         clients.append(makeClientRequest(QDir(archives.path()), i, loadArchiveBytes));
 
     qputenv("SUPPORTCOURIER_SERVICE_HOST", m_service.hostAndPort().toUtf8());
-    const QStringList before = requestFolders(m_spool);
+    const QStringList before = m_service.storedRequests();
     QObject owner;
     QList<QNetworkReply *> replies;
     QElapsedTimer clock;
@@ -432,15 +279,15 @@ void tst_ServiceLoad::manyLargeRequestsAtOnce()
         clientOfId.insert(id, i);
     }
 
-    QStringList added = requestFolders(m_spool);
+    QStringList added = m_service.storedRequests();
     for (const QString &old : before)
         added.removeOne(old);
     QCOMPARE(added.size(), loadClients);
     QCOMPARE(QSet<QString>(added.cbegin(), added.cend()),
              QSet<QString>(clientOfId.keyBegin(), clientOfId.keyEnd()));
-    QVERIFY(incoming(m_spool).isEmpty());
+    QVERIFY(m_service.incomingLeftovers().isEmpty());
     for (const QString &id : std::as_const(added)) {
-        const StoredRequest stored = readStored(QDir(m_spool + QLatin1Char('/') + id));
+        const StoredRequest stored = readStored(QDir(m_service.spool() + QLatin1Char('/') + id));
         const QString problems = differences(stored, clients.at(clientOfId.value(id)));
         QVERIFY2(problems.isEmpty(), qPrintable(id + QStringLiteral(": ") + problems));
     }
@@ -473,10 +320,10 @@ void tst_ServiceLoad::clientGoesAwayMidUpload()
     QFETCH(bool, reset);
 
     const QByteArray boundary = "loadtestboundary";
-    const QByteArray body
-        = rawBody(boundary, storedZip({{"ZP9/LogFiles/LogFile.txt", noise(99, 2 * 1024 * 1024)}}));
+    const QByteArray body = rawBody(
+        boundary, zpStoredZip({{"ZP9/LogFiles/LogFile.txt", noise(99, 2 * 1024 * 1024)}}));
     const qint64 sent = sentBytes >= 0 ? sentBytes : body.size() + sentBytes;
-    const QStringList before = requestFolders(m_spool);
+    const QStringList before = m_service.storedRequests();
     const int logLines = m_service.log().count(QLatin1Char('\n'));
 
     QSslSocket socket;
@@ -500,8 +347,8 @@ void tst_ServiceLoad::clientGoesAwayMidUpload()
     // upload may be left, also once the next client has been served.
     if (!reset) {
         QTRY_VERIFY_WITH_TIMEOUT(m_service.log().count(QLatin1Char('\n')) > logLines, 15000);
-        QCOMPARE(requestFolders(m_spool), before);
-        QVERIFY(incoming(m_spool).isEmpty());
+        QCOMPARE(m_service.storedRequests(), before);
+        QVERIFY(m_service.incomingLeftovers().isEmpty());
     }
 
     // The service is still there for the next client.
@@ -517,10 +364,11 @@ void tst_ServiceLoad::clientGoesAwayMidUpload()
     const QByteArray answer = reply->readAll();
     QVERIFY2(answer.startsWith("OK "), answer.constData());
     const QString id = QString::fromUtf8(answer.mid(3).trimmed());
-    QCOMPARE(differences(readStored(QDir(m_spool + QLatin1Char('/') + id)), next), QString());
+    QCOMPARE(differences(readStored(QDir(m_service.spool() + QLatin1Char('/') + id)), next),
+             QString());
     QTest::qWait(afterAnswerGrace);
-    QCOMPARE(requestFolders(m_spool).size(), before.size() + 1);
-    QVERIFY(incoming(m_spool).isEmpty());
+    QCOMPARE(m_service.storedRequests().size(), before.size() + 1);
+    QVERIFY(m_service.incomingLeftovers().isEmpty());
 }
 
 // Killed outright while requests are being written: every request folder in sight is
@@ -544,15 +392,11 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
     // busy machine) is run again, a few times at most.
     bool landedMidWrite = false;
     for (int round = 0; round < 5 && !landedMidWrite; ++round) {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString spool = dir.filePath(QStringLiteral("spool"));
-        const QString data = dir.filePath(QStringLiteral("data"));
-        auto service = std::make_unique<KillableService>();
+        ZpServiceFixture service;
+        const QString spool = service.spool();
         QString error;
-        QVERIFY2(service->start(serviceArguments(data, spool), &error), qPrintable(error));
-        qputenv("SUPPORTCOURIER_SERVICE_HOST",
-                QByteArrayLiteral("localhost:") + QByteArray::number(service->port()));
+        QVERIFY2(service.start({}, &error), qPrintable(error));
+        qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toUtf8());
 
         QObject owner;
         QList<QNetworkReply *> replies;
@@ -570,9 +414,9 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
                 loop.quit();
                 return;
             }
-            if (requestFolders(spool).isEmpty())
+            if (service.storedRequests().isEmpty())
                 return;
-            service->killNow();
+            service.process().kill();
             killed = true;
             loop.quit();
         });
@@ -580,8 +424,8 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
         loop.exec();
         watch.stop();
         QVERIFY2(killed, "no request became visible in time");
-        QVERIFY(service->waitForEnd());
-        QCOMPARE(service->exitStatus(), QProcess::CrashExit);
+        QVERIFY(service.process().waitForEnd(10000));
+        QCOMPARE(service.process().exitStatus(), QProcess::CrashExit);
 
         const auto checkVisible = [&](const QStringList &folders) {
             for (const QString &id : folders) {
@@ -597,14 +441,14 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
                 QVERIFY2(problems.isEmpty(), qPrintable(id + QStringLiteral(": ") + problems));
             }
         };
-        const QStringList visible = requestFolders(spool);
+        const QStringList visible = service.storedRequests();
         QVERIFY(!visible.isEmpty());
         checkVisible(visible);
         if (QTest::currentTestFailed())
             return;
         // Was it really caught mid-write? Something of a request still in assembly, and
         // not among the published ones.
-        const QStringList leftOver = incoming(spool);
+        const QStringList leftOver = service.incomingLeftovers();
         landedMidWrite = !leftOver.isEmpty();
         for (const QString &id : leftOver)
             QVERIFY2(!visible.contains(id), qPrintable(id));
@@ -612,11 +456,11 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
         // Let the clients find out; the service is gone.
         waitForAll(replies, 10000);
 
-        // A restart clears the assembly folder and keeps every published request as it was.
-        KillableService restarted;
-        QVERIFY2(restarted.start(serviceArguments(data, spool), &error), qPrintable(error));
-        QVERIFY(incoming(spool).isEmpty());
-        QCOMPARE(requestFolders(spool), visible);
+        // A restart clears what the killed service was assembling and keeps every published
+        // request as it was.
+        QVERIFY2(service.start({}, &error), qPrintable(error));
+        QVERIFY(service.incomingLeftovers().isEmpty());
+        QCOMPARE(service.storedRequests(), visible);
         checkVisible(visible);
         if (landedMidWrite) {
             qInfo("killed with %lld of %d requests published and %lld being written",
@@ -626,6 +470,70 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
         }
     }
     QVERIFY2(landedMidWrite, "the kill never landed while a request was being written");
+}
+
+// --import on the spool of the running service while an upload of 20 MB is half way in: the
+// import files its request without touching the upload, which is then filed too.
+void tst_ServiceLoad::importBesideALiveUpload()
+{
+    const QByteArray boundary = "loadtestboundary";
+    const QByteArray body = rawBody(
+        boundary, zpStoredZip({{"ZP9/LogFiles/LogFile.txt", noise(7, 20 * 1024 * 1024)}}));
+    const QStringList before = m_service.storedRequests();
+
+    QSslSocket socket;
+    socket.connectToHostEncrypted(QStringLiteral("localhost"), quint16(m_service.port()));
+    QVERIFY2(socket.waitForEncrypted(10000), qPrintable(socket.errorString()));
+    socket.write("POST /zp-service/en.html?" + rawQuery
+                 + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
+                   "Content-Type: multipart/form-data; boundary="
+                 + boundary + "\r\nContent-Length: " + QByteArray::number(body.size())
+                 + "\r\n\r\n");
+    const qsizetype half = body.size() / 2;
+    socket.write(body.left(half));
+    while (socket.bytesToWrite() > 0)
+        QVERIFY(socket.waitForBytesWritten(10000));
+    // The upload file is there, half written.
+    QTRY_VERIFY(!m_service.incomingLeftovers().isEmpty());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = dir.filePath(QStringLiteral("Support request.zip"));
+    {
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            zpStoredZip({{"request.txt",
+                          "SupportCourier saved request 1\n"
+                          "url: https://localhost:8443/zp-service/en.html?"
+                              + rawQuery
+                              + "\n"
+                                "email: raw@example.com\nticket: \nsubject: Saved\nstandalone: "
+                                "1\nproblem:\nSaved."},
+                         {"archive.zip", zpStoredZip({{"ZP9/LogFiles/LogFile.txt", "log\n"}})}}));
+    }
+    QProcess import;
+    import.start(ZpServiceProcess::binary(),
+                 {QStringLiteral("--import"), saved, QStringLiteral("--spool"), m_service.spool()});
+    QVERIFY(import.waitForFinished(zpAnswerMs));
+    QVERIFY2(import.exitCode() == 0, import.readAllStandardError().constData());
+
+    socket.write(body.mid(half));
+    QByteArray received;
+    QElapsedTimer clock;
+    clock.start();
+    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < zpAnswerMs) {
+        socket.waitForReadyRead(100);
+        received += socket.readAll();
+    }
+    received += socket.readAll();
+    qInfo("an upload of %lld bytes with an --import in its middle: \"%s\"",
+          static_cast<long long>(body.size()),
+          received.mid(received.indexOf("\r\n\r\n") + 4).trimmed().constData());
+    QVERIFY2(received.startsWith("HTTP/1.1 200 "), received.left(400).constData());
+    QVERIFY(received.contains("\r\n\r\nOK "));
+    QCOMPARE(m_service.storedRequests().size(), before.size() + 2);
+    QVERIFY(m_service.incomingLeftovers().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceLoad)

@@ -4,8 +4,9 @@
 // directly, under the client's own address.
 
 #include "tests/support/zpformbody.h"
-#include "tests/support/zpserviceprocess.h"
+#include "tests/support/zpservicefixture.h"
 #include "tests/support/zptlstestserver.h"
+#include "tests/support/zpzipbuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,23 +32,6 @@ constexpr int listenPollMs = 50;
 
 const QString query = QStringLiteral("action=jump&jp=getsupport&os=Linux12.0__64&version=9.1.7"
                                      "&email=someone@example.com&name=Someone&appid=qzc");
-
-// A small real archive, from the system's zip tool.
-QByteArray makeZip(const QTemporaryDir &dir)
-{
-    QFile log(dir.filePath(QStringLiteral("LogFile.txt")));
-    if (!log.open(QIODevice::WriteOnly))
-        return QByteArray();
-    log.write(QByteArray("log line\n").repeated(50));
-    log.close();
-    QProcess zip;
-    zip.setWorkingDirectory(dir.path());
-    zip.start(QStandardPaths::findExecutable(QStringLiteral("zip")),
-              {QStringLiteral("-q"), QStringLiteral("archive.zip"), QStringLiteral("LogFile.txt")});
-    zip.waitForFinished(30000);
-    QFile archive(dir.filePath(QStringLiteral("archive.zip")));
-    return archive.open(QIODevice::ReadOnly) ? archive.readAll() : QByteArray();
-}
 
 QHttpMultiPart *multipart(const QByteArray &archive, bool withEmail)
 {
@@ -77,12 +61,11 @@ private Q_SLOTS:
     void cleanupTestCase();
     void requestsPassThroughNginx_data();
     void requestsPassThroughNginx();
+    void otherMethodsStopAtNginx();
 
 private:
-    ZpTestPki m_pki;
-    std::unique_ptr<ZpTrustTestCa> m_trust;
-    QTemporaryDir m_dir;
-    ZpServiceProcess m_service;
+    QTemporaryDir m_dir; // nginx's
+    ZpServiceFixture m_service;
     QProcess m_nginx;
     int m_nginxPort = 0;
     QByteArray m_archive;
@@ -99,17 +82,11 @@ void tst_ServiceProxy::initTestCase()
     QVERIFY2(!nginx.isEmpty(), "nginx is not installed (scripts/install-deps installs it)");
     QVERIFY(m_dir.isValid());
     QString error;
-    QVERIFY2(m_pki.create(&error), qPrintable(error));
-    m_trust = std::make_unique<ZpTrustTestCa>(m_pki.caCertificate());
-    m_archive = makeZip(m_dir);
-    QVERIFY(!m_archive.isEmpty());
-
-    QVERIFY2(m_service.start(m_dir.filePath(QStringLiteral("data")),
-                             {QStringLiteral("--plain-http"),
-                              QStringLiteral("--spool"),
-                              m_dir.filePath(QStringLiteral("spool"))},
-                             &error),
-             qPrintable(error));
+    const ZpTestPki *pki = ZpServiceFixture::pki(&error);
+    QVERIFY2(pki, qPrintable(error));
+    m_archive = zpBuildZip(
+        {ZpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray("log line\n").repeated(50))});
+    QVERIFY2(m_service.start({QStringLiteral("--plain-http")}, &error), qPrintable(error));
 
     // The shipped server block, pointed at this test's port, certificate and service.
     QFile shipped(QStringLiteral(ZP_SOURCE_DIR "/packaging/nginx/supportcourier-service.conf"));
@@ -122,9 +99,9 @@ void tst_ServiceProxy::initTestCase()
          QStringLiteral("listen 127.0.0.1:%1 ssl;").arg(m_nginxPort)},
         {QStringLiteral("listen [::]:443 ssl;"), QString()},
         {QStringLiteral("ssl_certificate /etc/ssl/certs/supportcourier-service.pem;"),
-         QStringLiteral("ssl_certificate %1;").arg(m_pki.serverCertificateFile())},
+         QStringLiteral("ssl_certificate %1;").arg(pki->serverCertificateFile())},
         {QStringLiteral("ssl_certificate_key /etc/ssl/private/supportcourier-service.key;"),
-         QStringLiteral("ssl_certificate_key %1;").arg(m_pki.serverKeyFile())},
+         QStringLiteral("ssl_certificate_key %1;").arg(pki->serverKeyFile())},
         // nginx talks to the service from an address of its own, so that the client's and
         // the proxy's can be told apart.
         {QStringLiteral("proxy_pass http://127.0.0.1:8080;"),
@@ -194,7 +171,6 @@ void tst_ServiceProxy::cleanupTestCase()
             m_nginx.kill();
     }
     m_service.stop();
-    m_trust.reset();
 }
 
 void tst_ServiceProxy::requestsPassThroughNginx_data()
@@ -235,7 +211,7 @@ void tst_ServiceProxy::requestsPassThroughNginx()
     if (!complete)
         return;
     const QString id = QString::fromUtf8(received.mid(3).trimmed());
-    QFile record(m_dir.filePath(QStringLiteral("spool/%1/request.json").arg(id)));
+    QFile record(m_service.spool() + QStringLiteral("/%1/request.json").arg(id));
     QVERIFY(record.open(QIODevice::ReadOnly));
     const QJsonObject client = QJsonDocument::fromJson(record.readAll())
                                    .object()
@@ -243,9 +219,24 @@ void tst_ServiceProxy::requestsPassThroughNginx()
                                    .toObject();
     QCOMPARE(client.value(QStringLiteral("address")).toString(), QStringLiteral("127.0.0.1"));
     QCOMPARE(client.value(QStringLiteral("proxy")).toString(), QStringLiteral("127.0.0.2"));
-    QFile stored(m_dir.filePath(QStringLiteral("spool/%1/archive.zip").arg(id)));
+    QFile stored(m_service.spool() + QStringLiteral("/%1/archive.zip").arg(id));
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), m_archive);
+}
+
+// A method other than POST is refused by nginx itself, before it reads the body, and never
+// reaches the service.
+void tst_ServiceProxy::otherMethodsStopAtNginx()
+{
+    QNetworkAccessManager manager;
+    QUrl url(QStringLiteral("https://localhost:%1/zp-service/en.html").arg(m_nginxPort));
+    url.setQuery(query);
+    QNetworkReply *reply = manager.put(QNetworkRequest(url), QByteArray(1 << 20, 'Z'));
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(reply->isFinished() || finished.wait(30000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 403);
+    delete reply;
+    QVERIFY2(!m_service.log().contains(QStringLiteral("\"PUT ")), qPrintable(m_service.log()));
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceProxy)

@@ -1,5 +1,7 @@
 #include "tests/support/zpserviceprocess.h"
 
+#include "tests/support/zptesttimeouts.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -48,7 +50,7 @@ bool ZpServiceProcess::start(const QString &dataDir,
 
     static const QRegularExpression listening(
         QStringLiteral("listening on https?://\\S+:(\\d+)/zp-service/"));
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(zpServiceStartMs);
     while (!deadline.hasExpired()) {
         const QRegularExpressionMatch match = listening.match(log());
         if (match.hasMatch()) {
@@ -69,7 +71,7 @@ void ZpServiceProcess::stop()
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();
-    if (!m_process.waitForFinished(15000)) {
+    if (!m_process.waitForFinished(zpServiceStopMs)) {
         m_process.kill();
         m_process.waitForFinished(5000);
     }

@@ -19,6 +19,13 @@ public:
     // until it reports the port it listens on (https, or http with --plain-http).
     bool start(const QString &dataDir, const QStringList &extraArguments, QString *error);
     void stop();
+    // SIGTERM, without waiting for the end.
+    void terminate() { m_process.terminate(); }
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    // SIGKILL, as a crash would end it.
+    void kill() { m_process.kill(); }
+    bool waitForEnd(int ms) { return m_process.waitForFinished(ms); }
+    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
 
     int port() const { return m_port; }
     qint64 processId() const { return m_process.processId(); }

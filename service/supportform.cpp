@@ -1,0 +1,157 @@
+#include "supportform.h"
+
+#include "jsonwriter.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+std::size_t countOf(const NameValues &values, const char *name)
+{
+    return std::size_t(std::count_if(
+        values.begin(), values.end(), [name](const auto &value) { return value.first == name; }));
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The characters of both sides of the address: [a-zA-Z0-9_\-\.]
+bool isAddressCharacter(char c)
+{
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+}
+
+} // namespace
+
+const std::string &valueOf(const NameValues &values, const char *name)
+{
+    return std::find_if(values.begin(),
+                        values.end(),
+                        [name](const auto &value) { return value.first == name; })
+        ->second;
+}
+
+std::size_t ReceivedForm::count(const char *name) const
+{
+    return std::size_t(std::count_if(parts.begin(), parts.end(), [name](const ReceivedPart &part) {
+        return part.name == name;
+    }));
+}
+
+const ReceivedPart &ReceivedForm::part(const char *name) const
+{
+    return *std::find_if(
+        parts.begin(), parts.end(), [name](const ReceivedPart &part) { return part.name == name; });
+}
+
+Verdict checkQuery(const NameValues &query)
+{
+    for (const char *name : queryNames) {
+        const std::size_t count = countOf(query, name);
+        if (count != 1) {
+            return Refusal{400,
+                           std::string(count == 0 ? "missing" : "repeated") + " query field \""
+                               + name + "\""};
+        }
+        if (!JsonWriter::isValidUtf8(valueOf(query, name)))
+            return Refusal{400, std::string("query field \"") + name + "\" is not UTF-8"};
+    }
+    if (valueOf(query, "action") != "jump" || valueOf(query, "jp") != "getsupport"
+        || valueOf(query, "appid") != "qzc") {
+        return Refusal{400, "unknown page: expected action=jump, jp=getsupport, appid=qzc"};
+    }
+    return std::nullopt;
+}
+
+Verdict checkForm(const ReceivedForm &form)
+{
+    static constexpr std::array<const char *, 6> partNames
+        = {"email", "ticket", "subject", "problem", "standalone", "zip"};
+    for (const char *name : partNames) {
+        const std::size_t count = form.count(name);
+        if (count != 1) {
+            return Refusal{
+                400, std::string(count == 0 ? "missing" : "repeated") + " part \"" + name + "\""};
+        }
+    }
+    for (const ReceivedPart &part : form.parts) {
+        if (std::none_of(partNames.begin(), partNames.end(), [&](const char *name) {
+                return part.name == name;
+            })) {
+            return Refusal{400, "unexpected part \"" + part.name + "\""};
+        }
+    }
+    for (const char *name : textPartNames) {
+        const ReceivedPart &part = form.part(name);
+        if (!part.filename.empty())
+            return Refusal{400, std::string("part \"") + name + "\" must be text, not a file"};
+        if (!JsonWriter::isValidUtf8(part.content))
+            return Refusal{400, std::string("part \"") + name + "\" is not UTF-8 text"};
+    }
+    if (!form.part("zip").inFile)
+        return Refusal{400, "part \"zip\" must be a file"};
+    if (!isValidEmailAddress(form.part("email").content))
+        return Refusal{422, "the e-mail address is not valid"};
+    return std::nullopt;
+}
+
+namespace {
+
+bool isAtomCharacter(char c)
+{
+    static constexpr std::string_view specials = "!#$%&'*+-/=?^_`{|}~";
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+           || specials.find(c) != std::string_view::npos;
+}
+
+// Atoms with single dots between them: no dot first, last or twice in a row.
+bool isDotAtom(std::string_view text)
+{
+    bool atomStarted = false;
+    for (const char c : text) {
+        if (c == '.') {
+            if (!atomStarted)
+                return false;
+            atomStarted = false;
+        } else if (isAtomCharacter(c)) {
+            atomStarted = true;
+        } else {
+            return false;
+        }
+    }
+    return atomStarted;
+}
+
+} // namespace
+
+// The tool's rule checked in one pass: a local part of atoms (ASCII letters, digits and
+// !#$%&'*+-/=?^_`{|}~) with single dots between them, as RFC 5322 allows it without quotes,
+// then '@' and a domain of ([a-zA-Z0-9_\-\.]+)\.[a-zA-Z]{2,63}. A recursive regular-expression
+// engine overflows its stack on a long pasted text and would take the whole service down with
+// it. Like the tool's rule, it holds to the true end of the text: a line feed at the end makes
+// the address invalid.
+bool isValidEmailAddress(const std::string &address)
+{
+    const std::string_view text(address);
+
+    // Exactly one '@', since neither side may hold one.
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos || at == 0)
+        return false;
+    const std::string_view local = text.substr(0, at);
+    const std::string_view domain = text.substr(at + 1);
+    if (!isDotAtom(local) || !std::all_of(domain.begin(), domain.end(), isAddressCharacter))
+        return false;
+
+    // The ending holds letters only, so it begins after the last dot, and something of the
+    // domain has to stand before that dot.
+    const std::size_t dot = domain.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return false;
+    const std::string_view ending = domain.substr(dot + 1);
+    return ending.size() >= 2 && ending.size() <= 63
+           && std::all_of(ending.begin(), ending.end(), isAsciiLetter);
+}

@@ -1,0 +1,420 @@
+#include "supportserver.h"
+
+#include "requestspool.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <gnutls/gnutls.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <optional>
+#include <sstream>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// The engine's memory for one connection: the request head (64 KiB at most, answered with 431
+// beyond that) must fit in it whole, with room for the engine's own records of the header lines.
+constexpr std::size_t connectionMemory = 128 * 1024;
+// Connections over the limit that may still be open for a moment after they were cut to make
+// room for a newcomer.
+constexpr unsigned int evictedHeadroom = 64;
+// Answers are a line long; a client that does not take one in this time is gone.
+constexpr unsigned int answerTimeoutSeconds = 10;
+constexpr unsigned int archiveWorkers = 2;
+
+bool readWholeFile(const std::string &path, std::string &content)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::ostringstream text;
+    text << file.rdbuf();
+    content = text.str();
+    return !file.bad();
+}
+
+} // namespace
+
+// What travels with one request through the engine's callbacks.
+struct SupportServer::Exchange
+{
+    std::unique_ptr<SupportRequest> request;
+    std::optional<Answer> answer; // once known
+    bool queued = false;
+    bool sent = false;
+};
+
+struct SupportServer::Callbacks
+{
+    static MHD_Result admit(void *server, const sockaddr *address, socklen_t)
+    {
+        return static_cast<SupportServer *>(server)->m_watch.admit(address) ? MHD_YES : MHD_NO;
+    }
+
+    static void connectionEvent(void *server,
+                                MHD_Connection *connection,
+                                void **,
+                                MHD_ConnectionNotificationCode event)
+    {
+        ConnectionWatch &watch = static_cast<SupportServer *>(server)->m_watch;
+        if (event == MHD_CONNECTION_NOTIFY_CLOSED) {
+            watch.closed(connection);
+            return;
+        }
+        const MHD_ConnectionInfo *fd
+            = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const MHD_ConnectionInfo *address
+            = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        watch.opened(
+            connection, fd ? fd->connect_fd : -1, address ? address->client_addr : nullptr);
+    }
+
+    static MHD_Result
+    respond(SupportServer &server, MHD_Connection *connection, Exchange &exchange, Answer answer)
+    {
+        if (answer.status != 200)
+            exchange.request->discardUpload();
+        const std::string body = answer.text + "\n";
+        MHD_Response *response = MHD_create_response_from_buffer(
+            body.size(), const_cast<char *>(body.data()), MHD_RESPMEM_MUST_COPY);
+        if (!response)
+            return MHD_NO;
+        MHD_add_response_header(response, "Content-Type", "text/plain; charset=utf-8");
+        // One request a connection: the answer ends it, also when a body is left unread.
+        MHD_add_response_header(response, "Connection", "close");
+        if (answer.status == 405)
+            MHD_add_response_header(response, "Allow", "POST");
+        const MHD_Result queued
+            = MHD_queue_response(connection, static_cast<unsigned int>(answer.status), response);
+        MHD_destroy_response(response);
+        MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, answerTimeoutSeconds);
+        server.m_watch.bodyEnded(connection);
+        exchange.answer = std::move(answer);
+        exchange.sent = true;
+        return queued;
+    }
+
+    static RequestHead
+    head(MHD_Connection *connection, const char *url, const char *method, const char *version)
+    {
+        RequestHead head;
+        head.method = method;
+        head.path = url;
+        const auto collect = [](void *into,
+                                MHD_ValueKind,
+                                const char *key,
+                                size_t keySize,
+                                const char *value,
+                                size_t valueSize) -> MHD_Result {
+            static_cast<NameValues *>(into)->emplace_back(
+                std::string(key, keySize), value ? std::string(value, valueSize) : std::string());
+            return MHD_YES;
+        };
+        MHD_get_connection_values_n(connection, MHD_HEADER_KIND, collect, &head.headers);
+        MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, collect, &head.query);
+        // The head's size as sent, near enough: request line, header lines, blank line.
+        head.headBytes = head.method.size() + head.path.size() + std::strlen(version) + 4 + 2;
+        for (const auto &[name, value] : head.query)
+            head.headBytes += name.size() + value.size() + 2;
+        for (const auto &[name, value] : head.headers)
+            head.headBytes += name.size() + value.size() + 4;
+        const MHD_ConnectionInfo *address
+            = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        if (address && address->client_addr) {
+            char text[INET6_ADDRSTRLEN] = {};
+            char port[8] = {};
+            const socklen_t length = address->client_addr->sa_family == AF_INET6
+                                         ? sizeof(sockaddr_in6)
+                                         : sizeof(sockaddr_in);
+            if (::getnameinfo(address->client_addr,
+                              length,
+                              text,
+                              sizeof text,
+                              port,
+                              sizeof port,
+                              NI_NUMERICHOST | NI_NUMERICSERV)
+                == 0) {
+                head.clientAddress = text;
+                head.clientPort = std::atoi(port);
+            }
+        }
+        return head;
+    }
+
+    static MHD_Result request(void *serverPointer,
+                              MHD_Connection *connection,
+                              const char *url,
+                              const char *method,
+                              const char *version,
+                              const char *data,
+                              size_t *size,
+                              void **context)
+    {
+        SupportServer &server = *static_cast<SupportServer *>(serverPointer);
+        auto *exchange = static_cast<Exchange *>(*context);
+        if (!exchange) {
+            exchange = new Exchange;
+            *context = exchange;
+            exchange->request = std::make_unique<SupportRequest>(
+                server.m_spool, server.m_supportLimits, head(connection, url, method, version));
+            server.m_watch.headReceived(connection);
+            if (std::optional<Answer> refused = exchange->request->begin())
+                return respond(server, connection, *exchange, std::move(*refused));
+            return MHD_YES;
+        }
+        if (exchange->sent)
+            return MHD_YES;
+        if (*size > 0) {
+            exchange->request->receive(data, *size);
+            server.m_watch.bodyReceived(connection, *size);
+            *size = 0;
+            return MHD_YES;
+        }
+        if (exchange->answer)
+            return respond(server, connection, *exchange, std::move(*exchange->answer));
+        if (!exchange->queued) {
+            exchange->queued = true;
+            server.m_watch.bodyEnded(connection);
+            if (std::optional<Answer> refused = exchange->request->refusalBeforeArchive())
+                return respond(server, connection, *exchange, std::move(*refused));
+            MHD_suspend_connection(connection);
+            {
+                const std::lock_guard<std::mutex> lock(server.m_mutex);
+                server.m_queue.emplace_back(connection, exchange);
+            }
+            server.m_queued.notify_one();
+        }
+        return MHD_YES;
+    }
+
+    static void
+    completed(void *serverPointer, MHD_Connection *, void **context, MHD_RequestTerminationCode how)
+    {
+        SupportServer &server = *static_cast<SupportServer *>(serverPointer);
+        std::unique_ptr<Exchange> exchange(static_cast<Exchange *>(*context));
+        *context = nullptr;
+        if (!exchange)
+            return;
+        if (exchange->sent && exchange->answer) {
+            server.m_logger(exchange->request->logLine(*exchange->answer));
+            return;
+        }
+        // The client went away, or was cut off, before its answer.
+        Answer unanswered{400, "-", std::string()};
+        unanswered.internal = "no answer: the connection ended after "
+                              + std::to_string(exchange->request->bodyBytes()) + " body bytes";
+        if (how == MHD_REQUEST_TERMINATED_DAEMON_SHUTDOWN)
+            unanswered.internal += " (the service stopped)";
+        server.m_logger(exchange->request->logLine(unanswered));
+    }
+
+    static void engineMessage(void *serverPointer, const char *format, va_list arguments)
+    {
+        char text[512];
+        std::vsnprintf(text, sizeof text, format, arguments);
+        std::string line = text;
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        static_cast<SupportServer *>(serverPointer)->m_logger("supportcourier-service: " + line);
+    }
+};
+
+SupportServer::SupportServer(const RequestSpool &spool,
+                             SupportLimits supportLimits,
+                             ConnectionLimits connectionLimits,
+                             Logger logger)
+    : m_spool(spool)
+    , m_supportLimits(supportLimits)
+    , m_logger(logger)
+    , m_watch(connectionLimits, logger)
+{}
+
+SupportServer::~SupportServer()
+{
+    if (m_daemon)
+        stop(std::chrono::seconds(0));
+}
+
+bool SupportServer::useCertificate(const std::string &certificateFile,
+                                   const std::string &keyFile,
+                                   std::string &error)
+{
+    std::string certificate;
+    std::string key;
+    if (!readWholeFile(certificateFile, certificate)) {
+        error = "cannot load the certificate " + certificateFile;
+        return false;
+    }
+    if (!readWholeFile(keyFile, key)) {
+        error = "cannot load the key " + keyFile;
+        return false;
+    }
+    gnutls_certificate_credentials_t credentials = nullptr;
+    if (gnutls_certificate_allocate_credentials(&credentials) != GNUTLS_E_SUCCESS) {
+        error = "cannot set up TLS";
+        return false;
+    }
+    const gnutls_datum_t certificateData{reinterpret_cast<unsigned char *>(certificate.data()),
+                                         static_cast<unsigned int>(certificate.size())};
+    const gnutls_datum_t keyData{reinterpret_cast<unsigned char *>(key.data()),
+                                 static_cast<unsigned int>(key.size())};
+    const int loaded = gnutls_certificate_set_x509_key_mem(
+        credentials, &certificateData, &keyData, GNUTLS_X509_FMT_PEM);
+    gnutls_certificate_free_credentials(credentials);
+    if (loaded < 0) {
+        error = "cannot load the certificate " + certificateFile + " with the key " + keyFile + ": "
+                + gnutls_strerror(loaded);
+        return false;
+    }
+    m_certificatePem = std::move(certificate);
+    m_keyPem = std::move(key);
+    return true;
+}
+
+int SupportServer::start(const std::string &address, int port, std::string &error)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo *found = nullptr;
+    const std::string service = std::to_string(port);
+    if (const int failure = ::getaddrinfo(address.c_str(), service.c_str(), &hints, &found)) {
+        error = "cannot resolve " + address + ": " + ::gai_strerror(failure);
+        return 0;
+    }
+    std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> addresses(found, ::freeaddrinfo);
+    int boundPort = 0;
+    for (addrinfo *candidate = found; candidate && m_listener < 0; candidate = candidate->ai_next) {
+        const int fd = ::socket(candidate->ai_family,
+                                candidate->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK,
+                                candidate->ai_protocol);
+        if (fd < 0)
+            continue;
+        const int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (::bind(fd, candidate->ai_addr, candidate->ai_addrlen) != 0
+            || ::listen(fd, SOMAXCONN) != 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+            continue;
+        }
+        sockaddr_storage bound{};
+        socklen_t length = sizeof bound;
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&bound), &length);
+        boundPort = bound.ss_family == AF_INET6
+                        ? ntohs(reinterpret_cast<const sockaddr_in6 &>(bound).sin6_port)
+                        : ntohs(reinterpret_cast<const sockaddr_in &>(bound).sin_port);
+        m_listener = fd;
+    }
+    if (m_listener < 0) {
+        if (error.empty())
+            error = "no address to listen on";
+        return 0;
+    }
+
+    unsigned int flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_ALLOW_SUSPEND_RESUME
+                         | MHD_USE_ERROR_LOG;
+    const bool tls = !m_certificatePem.empty();
+    if (tls)
+        flags |= MHD_USE_TLS;
+    const ConnectionLimits &limits = m_watch.limits();
+    MHD_OptionItem options[] = {
+        // First, so that the engine says nothing on its own before it.
+        {MHD_OPTION_EXTERNAL_LOGGER, reinterpret_cast<intptr_t>(&Callbacks::engineMessage), this},
+        {MHD_OPTION_LISTEN_SOCKET, m_listener, nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT,
+         static_cast<intptr_t>(limits.maxConnections + evictedHeadroom),
+         nullptr},
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(connectionMemory), nullptr},
+        // A backstop only: the watch keeps the deadlines, to the tenth of a second.
+        {MHD_OPTION_CONNECTION_TIMEOUT,
+         static_cast<intptr_t>(limits.headDeadline.count() + 1),
+         nullptr},
+        {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Callbacks::completed), this},
+        {MHD_OPTION_NOTIFY_CONNECTION,
+         reinterpret_cast<intptr_t>(&Callbacks::connectionEvent),
+         this},
+        {tls ? MHD_OPTION_HTTPS_MEM_CERT : MHD_OPTION_END,
+         0,
+         const_cast<char *>(m_certificatePem.c_str())},
+        {MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char *>(m_keyPem.c_str())},
+        {MHD_OPTION_END, 0, nullptr},
+    };
+    for (unsigned int i = 0; i < archiveWorkers; ++i)
+        m_workers.emplace_back([this] { checkArchives(); });
+    m_daemon = MHD_start_daemon(flags,
+                                0,
+                                &Callbacks::admit,
+                                this,
+                                &Callbacks::request,
+                                this,
+                                MHD_OPTION_ARRAY,
+                                options,
+                                MHD_OPTION_END);
+    if (!m_daemon) {
+        error = "the HTTP engine did not start";
+        stop(std::chrono::seconds(0));
+        return 0;
+    }
+    return boundPort;
+}
+
+void SupportServer::checkArchives()
+{
+    for (;;) {
+        std::pair<MHD_Connection *, Exchange *> job;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_queued.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            job = m_queue.front();
+            m_queue.pop_front();
+        }
+        Answer answer = job.second->request->finish(&m_stopping);
+        if (m_stopping && answer.status != 200)
+            answer = Answer::refused({503, "the service is stopping; send the request again"});
+        job.second->answer = std::move(answer);
+        MHD_resume_connection(job.first);
+    }
+}
+
+void SupportServer::stop(std::chrono::seconds grace)
+{
+    if (m_daemon) {
+        // The port is free at once; the connections under way may still end well.
+        const MHD_socket listener = MHD_quiesce_daemon(m_daemon);
+        if (listener != MHD_INVALID_SOCKET)
+            ::close(listener);
+        m_listener = -1;
+        const auto end = std::chrono::steady_clock::now() + grace;
+        while (m_watch.openConnections() > 0 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_queued.notify_all();
+    // Every suspended connection is resumed with its answer before the engine stops.
+    for (std::thread &worker : m_workers)
+        worker.join();
+    m_workers.clear();
+    if (m_daemon) {
+        m_watch.closeAll("the service is stopping");
+        MHD_stop_daemon(m_daemon);
+        m_daemon = nullptr;
+    }
+    if (m_listener >= 0)
+        ::close(m_listener);
+    m_listener = -1;
+}

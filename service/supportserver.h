@@ -1,0 +1,80 @@
+#pragma once
+
+// The service's HTTP(S) side on libmicrohttpd: one event loop (epoll) reads every connection,
+// so an idle or slow client costs a few KiB rather than a thread; TLS is the engine's (GnuTLS)
+// with the service's certificate. Each request is a SupportRequest: the loop hands it the head
+// and the body's pieces, and the archive check that ends it runs on a small pool of worker
+// threads while the connection waits suspended, so one big archive never stalls the others.
+// ConnectionWatch decides who may connect and for how long.
+
+#include "connectionwatch.h"
+#include "supportrequest.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct MHD_Daemon;
+struct MHD_Connection;
+class RequestSpool;
+
+class SupportServer final
+{
+public:
+    using Logger = std::function<void(const std::string &)>;
+
+    SupportServer(const RequestSpool &spool,
+                  SupportLimits supportLimits,
+                  ConnectionLimits connectionLimits,
+                  Logger logger);
+    ~SupportServer();
+    SupportServer(const SupportServer &) = delete;
+    SupportServer &operator=(const SupportServer &) = delete;
+
+    // TLS with this certificate (chain) and key, both PEM; without a call, plain HTTP. The pair
+    // is checked here, so that a pair the engine would not take is reported by name.
+    bool useCertificate(const std::string &certificateFile,
+                        const std::string &keyFile,
+                        std::string &error);
+
+    // Listens and serves on the engine's own thread; port 0 picks a free port. Returns the
+    // port, or 0 with error set.
+    int start(const std::string &address, int port, std::string &error);
+
+    // Stops listening at once (the port is free again), gives the connections under way up to
+    // grace to end, then cuts what is left and ends.
+    void stop(std::chrono::seconds grace);
+
+    const SupportLimits &supportLimits() const { return m_supportLimits; }
+    const ConnectionLimits &connectionLimits() const { return m_watch.limits(); }
+
+    // The engine's callbacks.
+    struct Callbacks;
+
+private:
+    struct Exchange;
+    void check(MHD_Connection *connection, Exchange *exchange);
+    void checkArchives();
+
+    const RequestSpool &m_spool;
+    SupportLimits m_supportLimits;
+    Logger m_logger;
+    ConnectionWatch m_watch;
+    std::string m_certificatePem;
+    std::string m_keyPem;
+    MHD_Daemon *m_daemon = nullptr;
+    int m_listener = -1;
+
+    // Archive checks waiting for a worker, and the workers.
+    std::mutex m_mutex;
+    std::condition_variable m_queued;
+    std::deque<std::pair<MHD_Connection *, Exchange *>> m_queue;
+    std::atomic<bool> m_stopping{false};
+    std::vector<std::thread> m_workers;
+};
