@@ -73,6 +73,11 @@ public:
     static void fitComboBoxWidth(QComboBox *comboBox, int extra);
     static void fillLanguageComboBox(QComboBox *comboBox);
 
+    // Start-up timing: observer is called with a short name at the end of every step of the
+    // construction, of keepDrafts and of the first show's handling. None by default.
+    using StepObserver = void (*)(const char *step);
+    static void setStepObserver(StepObserver observer);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -109,6 +114,7 @@ private:
     void pasteScreenshot();
     bool attachPicture(const QFileInfo &fileInfo);
     static void removeLeftScreenCopies();
+    static void noteStep(const char *step);
     void updateScreenshotArea();
     void initLanguageComboBox();
     void refreshLanguageTexts();

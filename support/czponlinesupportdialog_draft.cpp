@@ -26,6 +26,7 @@ void CzpOnlineSupportDialog::keepDrafts(bool discard)
         restoreDraft();
     // Cancel, Escape and the window's close button reject; only a delivered request accepts.
     connect(this, &QDialog::finished, this, [this](int) { keepOrDropDraft(); });
+    noteStep("draft");
 }
 
 void CzpOnlineSupportDialog::keepOrDropDraft()
