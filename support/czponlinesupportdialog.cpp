@@ -322,7 +322,6 @@ void CzpOnlineSupportDialog::initContentScrolling()
     delete ui->verticalLayout->replaceWidget(ui->contentWidget, scrollArea);
     scrollArea->setWidget(ui->contentWidget);
     // The dialog's own background shows through, as it did without the scroll area.
-    scrollArea->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scrollArea->viewport()->setAutoFillBackground(false);
     ui->contentWidget->setAutoFillBackground(false);
 
