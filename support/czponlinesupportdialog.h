@@ -74,7 +74,7 @@ public:
     static void fillLanguageComboBox(QComboBox *comboBox);
 
     // Start-up timing: observer is called with a short name at the end of every step of the
-    // construction, of keepDrafts and of the first show's handling. None by default.
+    // construction, of keepDrafts and of the show handling. None by default.
     using StepObserver = void (*)(const char *step);
     static void setStepObserver(StepObserver observer);
 

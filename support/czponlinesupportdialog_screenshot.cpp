@@ -240,7 +240,7 @@ void CzpOnlineSupportDialog::initScreenshotArea()
 
     CzpDroppableIconArea *area = ui->screenshotArea;
     // The readable formats are first needed at a drag, a paste or the file chooser; asking
-    // for them loads every image format plug-in, which the first paint need not wait for.
+    // for them loads every image format plug-in, which building the dialog need not wait for.
     area->setSupportedImageFormatSource(&QImageReader::supportedImageFormats);
     // Process-wide; the dialog is the only reader of pictures the user brings.
     QImageReader::setAllocationLimit(pictureLimitMiB);
