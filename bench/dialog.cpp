@@ -4,16 +4,25 @@
 //       main() of the program, step for step, ended as soon as the dialog's window has been
 //       exposed and painted for the first time. Prints the time from main() to the end of each
 //       phase:
-//         app_ms=<application object> setup_ms=<set-up> dialog_ms=<dialog built> exposed_ms=<first exposed>
+//         app_ms=<application object> setup_ms=<set-up> dialog_ms=<dialog built and its draft
+//         looked for> exposed_ms=<first exposed>
+//   bench_dialog frame FILE
+//       As startup, and writes the first frame, the window's pixels as they are on the screen
+//       right after the first expose has been handled, to FILE (PNG). Two runs of the same
+//       build give the same file; a change that must not alter the first paint is checked by
+//       comparing the files of two builds.
 //   bench_dialog profile [--no-style-sheet]
 //       Where start-up goes. Runs the costly calls that the dialog's construction makes, each on
 //       its own and in the dialog's order, timing each: the first use of a font (the font
-//       database, which every widget program pays), the screen grab, the list of readable image
-//       formats (it loads every image format plug-in), the logo (the SVG plug-in and its first
-//       rendering) and the translators. Then it builds and shows the real dialog, which finds
-//       all of these warm, so its own time is the form, its style sheet and the first paint:
-//         app_ms=.. setup_ms=.. fonts_ms=.. grab_ms=.. formats_ms=.. logo_ms=.. translators_ms=.. dialog_ms=.. show_ms=..
-//       (each the time of that step alone).
+//       database, which every widget program pays), the screen grab, the logo (the SVG plug-in
+//       and its first rendering) and the translators. Then it builds and shows the real dialog,
+//       which finds all of these warm, so its own time is the form, its style sheet and the
+//       first paint:
+//         app_ms=.. setup_ms=.. fonts_ms=.. grab_ms=.. logo_ms=.. translators_ms=.. dialog_ms=..
+//         draft_ms=.. show_ms=..
+//       (each the time of that step alone), followed by the steps of the form's construction
+//       and of its first show as the dialog reports them (form_<step>_ms=.., in their order;
+//       form_paint_ms is the rest of the show: the layout's last passes and the first paint).
 //   --no-style-sheet drops the application style sheet right after the set-up, to show what the
 //   style sheet costs.
 //   bench_dialog send [--screenshot]
@@ -45,14 +54,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QFontMetrics>
-#include <QIcon>
-#include <QImageReader>
-#include <QPushButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -77,6 +86,7 @@ public:
 
     QWidget *watched = nullptr;
     bool exitOnExpose = false;
+    QString framePath;
     bool exposed = false;
     int languageChanges = 0;
     QString phases;
@@ -89,6 +99,13 @@ public:
         if (!exposed && event->type() == QEvent::Expose && watched
             && receiver == watched->windowHandle() && watched->windowHandle()->isExposed()) {
             exposed = true;
+            if (!framePath.isEmpty()) {
+                const QPixmap frame = watched->screen()->grabWindow(watched->winId());
+                if (frame.isNull() || !frame.save(framePath, "PNG")) {
+                    std::fprintf(stderr, "bench_dialog: the first frame could not be written\n");
+                    ::_exit(1);
+                }
+            }
             if (exitOnExpose) {
                 std::printf("%s exposed_ms=%.1f\n", qPrintable(phases), msSinceMain());
                 std::fflush(stdout);
@@ -123,7 +140,9 @@ void setDeprecatedAttributes(bool beforeApplication)
     QT_WARNING_POP
 }
 
-int startup(ExposeWatchingApplication &application, bool withStyleSheet)
+int startup(ExposeWatchingApplication &application,
+            bool withStyleSheet,
+            const QString &framePath = QString())
 {
     const double appMs = msSinceMain();
     setDeprecatedAttributes(false);
@@ -133,6 +152,8 @@ int startup(ExposeWatchingApplication &application, bool withStyleSheet)
     const double setupMs = msSinceMain();
 
     CzpOnlineSupportDialog dialog;
+    // As main() does; the fake home of the benchmark holds no draft.
+    dialog.keepDrafts(CzpApplicationSetup::discardDraftRequested(application.arguments()));
     const double dialogMs = msSinceMain();
 
     application.phases = QStringLiteral("app_ms=%1 setup_ms=%2 dialog_ms=%3")
@@ -141,9 +162,23 @@ int startup(ExposeWatchingApplication &application, bool withStyleSheet)
                              .arg(dialogMs, 0, 'f', 1);
     application.watched = &dialog;
     application.exitOnExpose = true;
+    application.framePath = framePath;
     dialog.exec();
     std::fprintf(stderr, "bench_dialog: the dialog closed without being exposed\n");
     return 1;
+}
+
+// The steps of the dialog's construction and first show, as it reports them.
+QString g_formSteps;
+double g_formStepLast = 0;
+
+void noteFormStep(const char *name)
+{
+    const double now = msSinceMain();
+    g_formSteps += QStringLiteral(" form_%1_ms=%2")
+                       .arg(QLatin1String(name))
+                       .arg(now - g_formStepLast, 0, 'f', 1);
+    g_formStepLast = now;
 }
 
 int profile(ExposeWatchingApplication &application, bool withStyleSheet)
@@ -156,6 +191,7 @@ int profile(ExposeWatchingApplication &application, bool withStyleSheet)
                                                   QLatin1String(name))
                     .arg(now - last, 0, 'f', 1);
         last = now;
+        g_formStepLast = now;
     };
     step("app");
 
@@ -171,23 +207,26 @@ int profile(ExposeWatchingApplication &application, bool withStyleSheet)
     step("fonts");
     const QPixmap screen = zpGrabScreen(nullptr);
     step("grab");
-    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    step("formats");
     const QIcon logo(QStringLiteral(":/ZP8_items/Logos/HVN-Logo-Web.svg"));
     const QPixmap logoPixmap = logo.pixmap(QSize(120, 90));
     step("logo");
     CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
     step("translators");
 
+    CzpOnlineSupportDialog::setStepObserver(noteFormStep);
     CzpOnlineSupportDialog dialog;
     step("dialog");
+    dialog.keepDrafts(CzpApplicationSetup::discardDraftRequested(application.arguments()));
+    step("draft");
     application.showUntilExposed(&dialog);
+    noteFormStep("paint");
     step("show");
+    CzpOnlineSupportDialog::setStepObserver(nullptr);
     if (!application.exposed) {
         std::fprintf(stderr, "bench_dialog: the dialog was not exposed\n");
         return 1;
     }
-    std::printf("%s\n", qPrintable(line));
+    std::printf("%s%s\n", qPrintable(line), qPrintable(g_formSteps));
     return 0;
 }
 
@@ -400,6 +439,8 @@ int main(int argc, char *argv[])
     const QString mode = arguments.value(1, QStringLiteral("startup"));
     if (mode == QLatin1String("startup"))
         return startup(application, !arguments.contains(QStringLiteral("--no-style-sheet")));
+    if (mode == QLatin1String("frame") && arguments.size() > 2)
+        return startup(application, true, arguments.at(2));
     if (mode == QLatin1String("profile"))
         return profile(application, !arguments.contains(QStringLiteral("--no-style-sheet")));
     if (mode == QLatin1String("send"))
@@ -410,6 +451,9 @@ int main(int argc, char *argv[])
                        arguments.contains(QStringLiteral("--screenshot")));
     if (mode == QLatin1String("language"))
         return language(application, std::max(1, arguments.value(2, QStringLiteral("9")).toInt()));
-    std::fprintf(stderr, "usage: bench_dialog startup [--no-style-sheet] | profile [--no-style-sheet] | send [--screenshot] | preview [N] [--screenshot] | language [N]\n");
+    std::fprintf(
+        stderr,
+        "usage: bench_dialog startup [--no-style-sheet] | frame FILE | profile [--no-style-sheet] "
+        "| send [--screenshot] | preview [N] [--screenshot] | language [N]\n");
     return 2;
 }

@@ -26,26 +26,50 @@
 #include <functional>
 #include <memory>
 
+namespace {
+
+CzpOnlineSupportDialog::StepObserver g_stepObserver = nullptr;
+
+} // namespace
+
+void CzpOnlineSupportDialog::setStepObserver(StepObserver observer)
+{
+    g_stepObserver = observer;
+}
+
+void CzpOnlineSupportDialog::noteStep(const char *step)
+{
+    if (g_stepObserver)
+        g_stepObserver(step);
+}
+
 CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CzpOnlineSupportWidget>())
 {
     // Taken before the dialog is shown, so it pictures the screen as the user left it.
     applicationScreenshot = zpGrabScreen(nullptr);
+    noteStep("grab");
     // Copies of the screen that a killed run left behind.
     removeLeftScreenCopies();
+    noteStep("copies");
 
     ui->setupUi(this);
     formMinimumSize = minimumSize();
+    noteStep("setupui");
     initContentScrolling();
+    noteStep("scrolling");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint
                    & ~Qt::WindowMinimizeButtonHint);
     ui->logoArea->setIcon(QIcon(QStringLiteral(":/ZP8_items/Logos/HVN-Logo-Web.svg")));
+    noteStep("logo");
 
     fillScreenshotComboBox();
     initScreenshotArea();
+    noteStep("screenshot");
     updateIntroductionText();
     updateProblemPlaceholder();
+    noteStep("texts");
 
     connect(ui->sendRequestButton,
             &QPushButton::clicked,
@@ -57,15 +81,18 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
 
     initEditFields();
     initKeyboardNavigation();
+    noteStep("fields");
 
     statusBar = new CzpStatusBar(this);
     statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setSizeGripEnabled(false);
     ui->statusBarLayout->addWidget(statusBar);
     initRequestLinks();
+    noteStep("statusline");
 
     initLanguageComboBox();
     updateScreenshotArea();
+    noteStep("language");
 
     // After the language set-up, whose refill of the screenshot choice clears the status line:
     // shown before it, the message would never be seen.
@@ -295,7 +322,6 @@ void CzpOnlineSupportDialog::initContentScrolling()
     delete ui->verticalLayout->replaceWidget(ui->contentWidget, scrollArea);
     scrollArea->setWidget(ui->contentWidget);
     // The dialog's own background shows through, as it did without the scroll area.
-    scrollArea->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scrollArea->viewport()->setAutoFillBackground(false);
     ui->contentWidget->setAutoFillBackground(false);
 
@@ -403,6 +429,7 @@ void CzpOnlineSupportDialog::showEvent(QShowEvent *event)
 {
     fitComboBoxWidth(ui->screenshotComboBox, 40);
     QDialog::showEvent(event);
+    noteStep("showcombo");
 
     // Grow the dialog until the whole multi-line placeholder fits. The placeholder is laid out
     // on a document of its own, never in the edit: a show after hiding or restoring the window
@@ -419,6 +446,7 @@ void CzpOnlineSupportDialog::showEvent(QShowEvent *event)
         setGeometry(geometry);
         fitIntoScreen();
     }
+    noteStep("showfit");
 }
 
 int CzpOnlineSupportDialog::placeholderHeight() const

@@ -86,6 +86,11 @@ public:
     // is asked first.
     void reject() override;
 
+    // Start-up timing: observer is called with a short name at the end of every step of the
+    // construction, of keepDrafts and of the show handling. None by default.
+    using StepObserver = void (*)(const char *step);
+    static void setStepObserver(StepObserver observer);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -124,6 +129,7 @@ private:
     static void removeLeftScreenCopies();
     // Screenshot copies that a send removed leave the list of the exit's clean-up.
     static void forgetRemovedScreenCopies();
+    static void noteStep(const char *step);
     void updateScreenshotArea();
     void initLanguageComboBox();
     void refreshLanguageTexts();

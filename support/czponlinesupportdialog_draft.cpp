@@ -50,6 +50,7 @@ void CzpOnlineSupportDialog::keepDrafts(bool discard)
             QOverload<int>::of(&QComboBox::currentIndexChanged),
             this,
             &CzpOnlineSupportDialog::scheduleDraft);
+    noteStep("draft");
 }
 
 void CzpOnlineSupportDialog::scheduleDraft()

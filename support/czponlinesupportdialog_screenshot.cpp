@@ -241,7 +241,9 @@ void CzpOnlineSupportDialog::initScreenshotArea()
     hoverHintCount = 0;
 
     CzpDroppableIconArea *area = ui->screenshotArea;
-    area->setSupportedImageFormats(QImageReader::supportedImageFormats());
+    // The readable formats are first needed at a drag, a paste or the file chooser; asking
+    // for them loads every image format plug-in, which building the dialog need not wait for.
+    area->setSupportedImageFormatSource(&QImageReader::supportedImageFormats);
     // Process-wide; the dialog is the only reader of pictures the user brings.
     QImageReader::setAllocationLimit(pictureLimitMiB);
 

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void dragCheck();
     void dropEmitsFile();
     void supportedFormatsAreLowerCased();
+    void formatSourceAskedOnceWhenNeeded();
     void hoverSignal();
     void iconAreaIgnoresMouseAndDrops();
 
@@ -276,6 +277,43 @@ void tst_Widgets::supportedFormatsAreLowerCased()
     CzpDroppableIconArea area;
     area.setSupportedImageFormats({"PNG", "Jpg", "png"});
     QCOMPARE(area.supportedSuffixes(), (QStringList{"png", "jpg", "png"}));
+}
+
+// The list is built only at the first check of a file and then kept; until then the area
+// has asked for nothing, and once asked it behaves as with a list given at once.
+void tst_Widgets::formatSourceAskedOnceWhenNeeded()
+{
+    CzpDroppableIconArea area;
+    int asked = 0;
+    area.setSupportedImageFormatSource([&asked] {
+        ++asked;
+        return QList<QByteArray>{"PNG", "jpg"};
+    });
+    QCOMPARE(asked, 0);
+
+    QSignalSpy dropped(&area, &CzpDroppableIconArea::signalImageFileDropped);
+    QSignalSpy refused(&area, &CzpDroppableIconArea::signalFileTypeNotSupported);
+    area.offerFile(m_dir.filePath(QStringLiteral("shot.png")));
+    QCOMPARE(asked, 1);
+    QCOMPARE(dropped.count(), 1);
+
+    area.offerFile(m_dir.filePath(QStringLiteral("notes.txt")));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("txt"));
+    QCOMPARE(refused.at(0).at(1).toString(), QStringLiteral("png, jpg"));
+    QCOMPARE(area.supportedSuffixes(), (QStringList{"png", "jpg"}));
+    QCOMPARE(asked, 1);
+
+    // A list given later replaces a source not yet asked.
+    CzpDroppableIconArea replaced;
+    bool sourceAsked = false;
+    replaced.setSupportedImageFormatSource([&sourceAsked] {
+        sourceAsked = true;
+        return QList<QByteArray>{"gif"};
+    });
+    replaced.setSupportedImageFormats({"bmp"});
+    QCOMPARE(replaced.supportedSuffixes(), QStringList{"bmp"});
+    QVERIFY(!sourceAsked);
 }
 
 void tst_Widgets::hoverSignal()

@@ -17,9 +17,27 @@ CzpDroppableIconArea::CzpDroppableIconArea(QWidget *parent)
 
 void CzpDroppableIconArea::setSupportedImageFormats(const QList<QByteArray> &formats)
 {
+    m_formatSource = nullptr;
     m_supportedSuffixes.clear();
     for (const QByteArray &format : formats)
         m_supportedSuffixes.append(QString::fromUtf8(format).toLower());
+}
+
+void CzpDroppableIconArea::setSupportedImageFormatSource(std::function<QList<QByteArray>()> source)
+{
+    m_supportedSuffixes.clear();
+    m_formatSource = std::move(source);
+}
+
+QStringList CzpDroppableIconArea::supportedSuffixes() const
+{
+    if (m_formatSource) {
+        const auto source = std::move(m_formatSource);
+        m_formatSource = nullptr;
+        for (const QByteArray &format : source())
+            m_supportedSuffixes.append(QString::fromUtf8(format).toLower());
+    }
+    return m_supportedSuffixes;
 }
 
 bool CzpDroppableIconArea::acceptsDrag(const QDropEvent *event)
@@ -37,10 +55,10 @@ bool CzpDroppableIconArea::acceptsDrag(const QDropEvent *event)
 
 bool CzpDroppableIconArea::acceptsPath(const QString &localPath)
 {
-    const QString pattern
-        = m_supportedSuffixes.isEmpty()
-              ? QStringLiteral(".*")
-              : QStringLiteral(".*\\.(%1)$").arg(m_supportedSuffixes.join(QLatin1Char('|')));
+    const QStringList suffixes = supportedSuffixes();
+    const QString pattern = suffixes.isEmpty()
+                                ? QStringLiteral(".*")
+                                : QStringLiteral(".*\\.(%1)$").arg(suffixes.join(QLatin1Char('|')));
     const QRegularExpression expression(pattern);
 
     m_fileInfo = QFileInfo(localPath);
@@ -53,9 +71,9 @@ void CzpDroppableIconArea::offerFile(const QString &localPath)
 {
     if (acceptsPath(localPath)) {
         Q_EMIT signalImageFileDropped(m_fileInfo);
-    } else if (!m_supportedSuffixes.isEmpty()) {
+    } else if (!supportedSuffixes().isEmpty()) {
         Q_EMIT signalFileTypeNotSupported(m_fileInfo.suffix(),
-                                          m_supportedSuffixes.join(QStringLiteral(", ")));
+                                          supportedSuffixes().join(QStringLiteral(", ")));
     }
     m_fileInfo = QFileInfo();
 }
@@ -90,9 +108,9 @@ void CzpDroppableIconArea::dragEnterEvent(QDragEnterEvent *event)
         m_dragOver = true;
         event->setDropAction(Qt::CopyAction);
         event->accept();
-    } else if (!m_supportedSuffixes.isEmpty()) {
+    } else if (!supportedSuffixes().isEmpty()) {
         Q_EMIT signalFileTypeNotSupported(m_fileInfo.suffix(),
-                                          m_supportedSuffixes.join(QStringLiteral(", ")));
+                                          supportedSuffixes().join(QStringLiteral(", ")));
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include <functional>
+
 class QDropEvent;
 
 // The screenshot area: shows a picture as its icon, takes one dropped image file whose
@@ -19,7 +21,11 @@ public:
     explicit CzpDroppableIconArea(QWidget *parent = nullptr);
 
     void setSupportedImageFormats(const QList<QByteArray> &formats);
-    QStringList supportedSuffixes() const { return m_supportedSuffixes; }
+    // The same, with the list asked for only when it is first needed: at the first drag over
+    // the area, offered file or look at the suffixes. Building the list can be costly (the
+    // toolkit loads every image format plug-in for it), and a window shows sooner without it.
+    void setSupportedImageFormatSource(std::function<QList<QByteArray>()> source);
+    QStringList supportedSuffixes() const;
 
     // A file that reaches the area another way than by a drop (a file chooser, a pasted file
     // address) goes through the same check and ends in the same signals as a dropped one.
@@ -48,5 +54,7 @@ private:
 
     bool m_dragOver = false;
     QFileInfo m_fileInfo;
-    QStringList m_supportedSuffixes;
+    mutable QStringList m_supportedSuffixes;
+    // Not asked yet; empty once asked.
+    mutable std::function<QList<QByteArray>()> m_formatSource;
 };
