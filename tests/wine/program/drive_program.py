@@ -30,9 +30,23 @@ import sys
 import tempfile
 import time
 import zipfile
+from dataclasses import dataclass
 from pathlib import Path
 
+import screen
+
 SCREEN = (1280, 1024)
+
+
+@dataclass(frozen=True)
+class Setup:
+    """What a scenario's Windows looks like: the screen, the prefix's DPI (LogPixels) and the
+    Windows version the prefix reports (winecfg's names), and whether a window manager runs."""
+    screen: tuple = SCREEN
+    dpi: int = 96
+    windows: str = "win7"
+    window_manager: bool = False
+
 DIALOG_TITLE = "^Zephane Support Request$"
 ALERT_TITLE = "^SupportCourier - "
 RESET_TITLE = "^Reset Preferences$"
@@ -61,8 +75,9 @@ def check_equal(actual, expected, what):
 class Session:
     """A virtual display, the Wine prefix and the local service for one scenario."""
 
-    def __init__(self, args, name):
+    def __init__(self, args, name, setup):
         self.args = args
+        self.setup = setup
         self.root = Path(args.root).resolve()
         self.work = self.root / "runs" / name
         shutil.rmtree(self.work, ignore_errors=True)
@@ -80,12 +95,18 @@ class Session:
         # the programs of this scenario start Wine afresh on this scenario's display.
         subprocess.run([self.args.wine_run, str(self.root), "--start"], check=True)
         subprocess.run([self.args.wine_run, str(self.root), "--stop"], check=True)
+        self.configure_prefix()
         self.start_display()
+        if self.setup.window_manager:
+            self.start_window_manager()
         return self
 
     def __exit__(self, *exc):
         if exc[0] is not None:
-            self.save_screen("failure")
+            try:
+                self.save_screen("failure")
+            except (OSError, ValueError, subprocess.SubprocessError) as error:
+                print(f"drive_program.py: no picture of the failure: {error}", file=sys.stderr)
         subprocess.run([self.wineserver, "-k"], env=self.env(), stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         subprocess.run([self.wineserver, "-w"], env=self.env(), stdin=subprocess.DEVNULL,
@@ -99,11 +120,43 @@ class Session:
                     process.kill()
         return False
 
+    def configure_prefix(self):
+        """Puts this scenario's Windows version and DPI into the shared prefix, before any
+        program of the scenario starts (Wine reads both when a process starts)."""
+        code, _ = self.wine_run("winecfg.exe", "/v", self.setup.windows)
+        check_equal(code, 0, f"winecfg /v {self.setup.windows}")
+        code, _ = self.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
+                           "REG_DWORD", "/d", str(self.setup.dpi), "/f")
+        check_equal(code, 0, "reg add LogPixels")
+        # The style sheet asks for Verdana, which Wine does not have; the toolkit would fall
+        # back to a serif face no Windows user sees. DejaVu Sans is drawn after the same model.
+        code, _ = self.reg("add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Verdana",
+                           "/t", "REG_SZ", "/d", "DejaVu Sans", "/f")
+        check_equal(code, 0, "reg add the replacement of Verdana")
+        # The registry is written when the server ends, which it does a moment after the last
+        # program; the scenario's own programs then start a server on its display.
+        subprocess.run([self.wineserver, "-w"], env=self.env(), stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+
+    def start_window_manager(self):
+        log = open(self.work / "openbox.log", "w")
+        manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                   stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        self.processes.append(manager)
+        # A window manager announces itself with a check window on the root window.
+        deadline = time.monotonic() + 20
+        while "window id" not in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(),
+                stdin=subprocess.DEVNULL, capture_output=True, text=True).stdout:
+            check(manager.poll() is None, "openbox ended at start-up, see openbox.log")
+            check(time.monotonic() < deadline, "openbox did not start")
+            time.sleep(0.2)
+
     def start_display(self):
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+             f"{self.setup.screen[0]}x{self.setup.screen[1]}x24", "-nolisten", "tcp"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=open(self.work / "xvfb.log", "w"))
         os.close(write_end)
@@ -272,10 +325,39 @@ class Session:
         time.sleep(0.2)
         self.xdotool("click", "1")
 
-    def save_screen(self, name):
-        if self.display and shutil.which("xwd"):
-            subprocess.run(["xwd", "-root", "-silent", "-out", str(self.work / f"{name}.xwd")],
-                           env=self.env(), stdin=subprocess.DEVNULL, timeout=30)
+    def window_geometry(self, window):
+        """The window's (x, y, width, height) on the screen."""
+        values = dict(line.split("=") for line in
+                      self.xdotool("getwindowgeometry", "--shell", window).split())
+        return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
+                int(values["HEIGHT"]))
+
+    def save_window(self, window, name):
+        """Saves just the window as NAME.png; returns the screen's picture and the window's
+        geometry."""
+        picture = self.grab_screen()
+        x, y, width, height = self.window_geometry(window)
+        left, top = max(0, x), max(0, y)
+        right, bottom = min(picture.width, x + width), min(picture.height, y + height)
+        picture.crop(left, top, right - left, bottom - top).save_png(self.work / f"{name}.png")
+        return picture, (x, y, width, height)
+
+    def grab_screen(self):
+        dump = self.work / "screen.xwd"
+        subprocess.run(["xwd", "-root", "-silent", "-out", str(dump)], env=self.env(),
+                       stdin=subprocess.DEVNULL, timeout=30, check=True)
+        picture = screen.read_xwd(dump)
+        dump.unlink()
+        return picture
+
+    def save_screen(self, name, picture=None):
+        """Saves the screen as NAME.png in the scenario's folder and returns the picture."""
+        if picture is None:
+            if not self.display or not shutil.which("xwd"):
+                return None
+            picture = self.grab_screen()
+        picture.save_png(self.work / f"{name}.png")
+        return picture
 
 
 # ---- the program's data in the prefix ---------------------------------------------------
@@ -370,6 +452,19 @@ def windows_version(session):
     return int(major), int(minor)
 
 
+# What the request names for the Windows versions a prefix is set to: Windows 10 and 11 both
+# report 10.0.
+EXPECTED_OS = {"win7": "Win6.1__64", "win10": "Win10.0__64"}
+
+
+def check_os(session, query):
+    """The query's os field: the prefix's version record, and the exact text for it."""
+    major, minor = windows_version(session)
+    check_equal(query["os"], f"Win{major}.{minor}__64", "query os against the version record")
+    check_equal(query["os"], EXPECTED_OS[session.setup.windows],
+                f"query os on {session.setup.windows}")
+
+
 # ---- scenarios --------------------------------------------------------------------------
 
 def scenario_send(session):
@@ -393,7 +488,7 @@ def scenario_send(session):
               "subject": "Scanner stops", "problem": "The scan stops at 50 percent."}
     fill_form(session, dialog, fields, screenshot_down_presses=1)
     if session.args.screenshot:
-        session.save_screen(session.args.screenshot)
+        session.save_window(dialog, session.args.screenshot)
     send_and_answer(session, dialog, program)
 
     request, archive = spooled_request(session)
@@ -404,8 +499,7 @@ def scenario_send(session):
     check_equal(query["version"], "9.1.7", "query version")
     check_equal((query["action"], query["jp"], query["appid"]), ("jump", "getsupport", "qzc"),
                 "query action, jp and appid")
-    major, minor = windows_version(session)
-    check_equal(query["os"], f"Win{major}.{minor}__64", "query os")
+    check_os(session, query)
     form = request["form"]
     for name in ("email", "ticket", "subject", "problem"):
         check_equal(form[name], fields[name], f"form part {name}")
@@ -517,6 +611,7 @@ def scenario_german(session):
 
     request, archive = spooled_request(session)
     check_equal(request["language"], "de", "language of the request page")
+    check_os(session, request["query"])
     check_equal(request["form"]["subject"], fields["subject"], "form part subject")
     with zipfile.ZipFile(archive) as zipped:
         check_equal(zipped.namelist(), ["ZP9/LogFiles/LogFile.txt"], "archive entries")
@@ -572,8 +667,14 @@ def scenario_installer(session):
     check(session.reg_values(uninstall_key) is None, "uninstall entry left after uninstalling")
 
 
-SCENARIOS = {"send": scenario_send, "reset": scenario_reset, "german": scenario_german,
-             "installer": scenario_installer}
+# Each scenario with the Windows it runs on. The German one runs on Windows 10, the others on
+# Wine's default Windows 7.
+SCENARIOS = {
+    "send": (scenario_send, Setup()),
+    "reset": (scenario_reset, Setup()),
+    "german": (scenario_german, Setup(windows="win10")),
+    "installer": (scenario_installer, Setup()),
+}
 
 
 def main():
@@ -585,7 +686,7 @@ def main():
     parser.add_argument("--root", required=True)
     parser.add_argument("--msi")
     parser.add_argument("--screenshot", metavar="NAME",
-                        help="send: save the filled form as NAME.xwd in the scenario's folder")
+                        help="send: save the filled dialog as NAME.png in the scenario's folder")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -593,8 +694,9 @@ def main():
             return 2
     started = time.monotonic()
     try:
-        with Session(args, args.scenario) as session:
-            SCENARIOS[args.scenario](session)
+        function, setup = SCENARIOS[args.scenario]
+        with Session(args, args.scenario, setup) as session:
+            function(session)
     except CheckFailed as failure:
         print(f"FAIL {args.scenario}: {failure}", file=sys.stderr)
         return 1
