@@ -315,22 +315,34 @@ class Session:
             self.xdotool("key", "--delay", "60", key)
             time.sleep(0.1)
 
+    @property
+    def scale(self):
+        """Device pixels per device-independent pixel at the prefix's DPI."""
+        return self.setup.dpi / 96
+
     def click_from_lower_corner(self, window, right, offset):
-        """Clicks the point `offset` (x, y) in from the window's lower right (or left) corner."""
-        geometry = dict(line.split("=") for line in
-                        self.xdotool("getwindowgeometry", "--shell", window).split())
-        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
-        x = width - offset[0] if right else offset[0]
-        self.xdotool("mousemove", "--window", window, str(x), str(height - offset[1]))
+        """Clicks the point `offset` (x, y) in device-independent pixels in from the window's
+        lower right (or left) corner."""
+        _, _, width, height = self.window_geometry(window)
+        dx, dy = round(offset[0] * self.scale), round(offset[1] * self.scale)
+        x = width - dx if right else dx
+        self.xdotool("mousemove", "--window", window, str(x), str(height - dy))
         time.sleep(0.2)
         self.xdotool("click", "1")
 
     def window_geometry(self, window):
-        """The window's (x, y, width, height) on the screen."""
-        values = dict(line.split("=") for line in
-                      self.xdotool("getwindowgeometry", "--shell", window).split())
-        return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
-                int(values["HEIGHT"]))
+        """The window's (x, y, width, height) on the screen. xwininfo tells the position right
+        also inside a window manager's frame, where xdotool counts the frame twice."""
+        result = subprocess.run(["xwininfo", "-id", window], env=self.env(),
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                timeout=30)
+        check(result.returncode == 0, f"xwininfo -id {window} failed: {result.stderr}")
+        values = {}
+        for line in result.stdout.splitlines():
+            name, _, value = line.strip().partition(":")
+            values[name] = value.strip()
+        return tuple(int(values[name]) for name in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
     def save_window(self, window, name):
         """Saves just the window as NAME.png; returns the screen's picture and the window's
@@ -520,9 +532,62 @@ def scenario_send(session):
         screenshot = names[-1]
         check(screenshot.startswith("ZP9/Screenshot/ZP_tmp_screenshot")
               and screenshot.endswith(".jpg"), f"screenshot entry {screenshot!r}")
-        check_equal(jpeg_size(zipped.read(screenshot)), SCREEN, "screenshot size")
+        check_equal(jpeg_size(zipped.read(screenshot)), session.setup.screen,
+                    "screenshot size")
     check_equal([entry["name"] for entry in request["archive"]["entries"]], names,
                 "entries the service read")
+
+
+def scenario_high_dpi(session):
+    """The dialog at the prefix's DPI on a full-HD screen under a window manager: it fits, its
+    logo and flag are drawn from bitmaps made for the scale, and "Send request" sends."""
+    appdata, _ = reset_maker_data(session)
+    write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log at high DPI\n"})
+    session.start_service()
+    program = session.start_program(session.args.deploy / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    session.focus(dialog)
+    dpi, scale = session.setup.dpi, session.scale
+    picture, (x, y, width, height) = session.save_window(dialog, f"dialog-{dpi}")
+    screen_width, screen_height = session.setup.screen
+    check(x >= 0 and y >= 0 and x + width <= screen_width and y + height <= screen_height,
+          f"the dialog ({width} x {height} at {x}, {y}) does not fit the screen")
+    # At 96 DPI the dialog is 550 pixels wide; scaled, the toolkit applied the DPI.
+    check(width >= 520 * scale, f"the dialog is {width} pixels wide at {dpi} DPI: not scaled")
+
+    window = picture.crop(x, y, width, height)
+    flags = Path(session.args.resources) / "ZP8_items" / "Logos"
+    small = screen.read_png(flags / "eng.png")
+    large = screen.read_png(flags / "eng@2x.png")
+    logo = screen.read_png(session.args.logo)
+    check(screen.find_opaque(window, *screen.scaled_up(*small, 2)) is None,
+          f"the 16-pixel flag is shown enlarged at {dpi} DPI")
+    if scale == 2:
+        check(screen.find_opaque(window, *large) is not None,
+              "the 32-pixel flag is not shown as it is at 192 DPI")
+    # The logo's white lettering, in the upper right where the logo area is, grows with the
+    # scale: its bitmap is drawn at the logo area's size in device pixels (a little inside it).
+    lettering = screen.bright_box(window.crop(width // 2, 0, width - width // 2,
+                                              round(110 * scale)), 200)
+    drawn = screen.bright_box_rgba(*logo, 200)
+    check(lettering is not None, "no logo in the dialog's upper right")
+    expected = (drawn[2] - drawn[0]) * scale / 2
+    check(0.9 * expected <= lettering[2] - lettering[0] <= expected,
+          f"the logo's lettering is {lettering[2] - lettering[0]} pixels wide at {dpi} DPI, "
+          f"not about {expected:.0f}")
+
+    fields = {"email": "hidpi@example.com", "name": "Dee Pee", "ticket": str(dpi),
+              "subject": f"At {dpi} DPI", "problem": "Everything is twice as large here."}
+    fill_form(session, dialog, fields, screenshot_down_presses=1)
+    session.save_window(dialog, f"filled-{dpi}")
+    send_and_answer(session, dialog, program)
+    request, archive = spooled_request(session)
+    check_equal(request["form"]["subject"], fields["subject"], "form part subject")
+    with zipfile.ZipFile(archive) as zipped:
+        names = zipped.namelist()
+        check_equal(names[0], "ZP9/LogFiles/LogFile.txt", "first archive entry")
+        check_equal(jpeg_size(zipped.read(names[-1])), session.setup.screen,
+                    "screenshot size in device pixels")
 
 
 def scenario_reset(session):
@@ -674,6 +739,10 @@ SCENARIOS = {
     "reset": (scenario_reset, Setup()),
     "german": (scenario_german, Setup(windows="win10")),
     "installer": (scenario_installer, Setup()),
+    "dpi-144": (scenario_high_dpi, Setup(screen=(1920, 1080), dpi=144, windows="win10",
+                                         window_manager=True)),
+    "dpi-192": (scenario_high_dpi, Setup(screen=(1920, 1080), dpi=192, windows="win10",
+                                         window_manager=True)),
 }
 
 
@@ -685,6 +754,8 @@ def main():
     parser.add_argument("--wine-run", required=True)
     parser.add_argument("--root", required=True)
     parser.add_argument("--msi")
+    parser.add_argument("--resources", help="the source's resources folder (the flags)")
+    parser.add_argument("--logo", help="the logo PNG the Windows build carries")
     parser.add_argument("--screenshot", metavar="NAME",
                         help="send: save the filled dialog as NAME.png in the scenario's folder")
     args = parser.parse_args()

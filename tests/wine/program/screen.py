@@ -117,3 +117,78 @@ def read_png(path):
             line = b"".join(bytes(line[3 * x:3 * x + 3]) + b"\xff" for x in range(width))
         rows.append(bytes(line))
     return width, height, rows
+
+
+def find_opaque(picture, width, height, rgba_rows):
+    """Where the opaque pixels of an RGBA image appear unchanged on `picture`, as (x, y) of the
+    image's corner, or None. Transparent and half-transparent pixels show the background and
+    are not compared."""
+    opaque = [(x, y, rgba_rows[y][4 * x:4 * x + 3]) for y in range(height) for x in range(width)
+              if rgba_rows[y][4 * x + 3] == 255]
+    if not opaque:
+        raise ValueError("the image has no opaque pixel")
+    # The anchor: the longest run of opaque pixels in one row, searched for as bytes.
+    best = (0, 0, 0)
+    for y in range(height):
+        x = 0
+        while x < width:
+            if rgba_rows[y][4 * x + 3] == 255:
+                start = x
+                while x < width and rgba_rows[y][4 * x + 3] == 255:
+                    x += 1
+                if x - start > best[2]:
+                    best = (start, y, x - start)
+            else:
+                x += 1
+    anchor_x, anchor_y, length = best
+    anchor = b"".join(rgba_rows[anchor_y][4 * x:4 * x + 3]
+                      for x in range(anchor_x, anchor_x + length))
+
+    def matches(left, top):
+        for x, y, colour in opaque:
+            if not (0 <= left + x < picture.width and 0 <= top + y < picture.height):
+                return False
+            shown = picture.rows[top + y][3 * (left + x):3 * (left + x) + 3]
+            if shown != colour:
+                return False
+        return True
+
+    for row in range(picture.height):
+        start = picture.rows[row].find(anchor)
+        candidates = []
+        while start >= 0:
+            if start % 3 == 0:
+                candidates.append(start // 3)
+            start = picture.rows[row].find(anchor, start + 1)
+        for x in candidates:
+            if matches(x - anchor_x, row - anchor_y):
+                return x - anchor_x, row - anchor_y
+    return None
+
+
+def scaled_up(width, height, rgba_rows, factor):
+    """The image with every pixel repeated `factor` times in both directions: what a
+    bitmap enlarged without smoothing looks like."""
+    rows = []
+    for row in rgba_rows:
+        wide = b"".join(row[4 * x:4 * x + 4] * factor for x in range(width))
+        rows.extend([wide] * factor)
+    return width * factor, height * factor, rows
+
+
+def bright_box(picture, threshold):
+    """(left, top, right, bottom) around the pixels whose every channel exceeds `threshold`,
+    or None."""
+    points = [(x, y) for y in range(picture.height) for x in range(picture.width)
+              if min(picture.pixel(x, y)) > threshold]
+    if not points:
+        return None
+    return (min(p[0] for p in points), min(p[1] for p in points),
+            max(p[0] for p in points) + 1, max(p[1] for p in points) + 1)
+
+
+def bright_box_rgba(width, height, rgba_rows, threshold):
+    """bright_box for the opaque pixels of an RGBA image."""
+    rows = [bytes(c if row[4 * x + 3] == 255 else 0 for x in range(width)
+                  for c in row[4 * x:4 * x + 3]) for row in rgba_rows]
+    return bright_box(Picture(width, height, rows), threshold)
