@@ -590,6 +590,90 @@ def scenario_high_dpi(session):
                     "screenshot size in device pixels")
 
 
+VIEWER_CLASS = "SupportCourier.TestViewer"
+
+
+def scenario_viewer(session):
+    """A click on the application screenshot opens the program the prefix associates with
+    .jpg, with a temporary copy that is gone ten seconds later; each click makes a new copy."""
+    reset_maker_data(session)
+    record = session.work / "viewer"
+    record.mkdir()
+    windows_path = {}
+    for name, path in (("viewer", session.args.viewer), ("record", record)):
+        code, out = session.wine_run("winepath.exe", "-w", str(Path(path).resolve()))
+        check_equal(code, 0, f"winepath -w {path}")
+        windows_path[name] = out.strip()
+    # Windows reads a user's own associations from HKCU\Software\Classes first; Wine's view of
+    # the classes (HKCR) is the machine's alone, so the association goes there.
+    classes = "HKCR"
+    command = f'"{windows_path["viewer"]}" "{windows_path["record"]}" "%1"'
+    for key, data in ((classes + r"\.jpg", VIEWER_CLASS),
+                      (classes + "\\" + VIEWER_CLASS + r"\shell\open\command", command)):
+        code, _ = session.reg("add", key, "/ve", "/d", data, "/f")
+        check_equal(code, 0, f"reg add {key}")
+    try:
+        check_viewer(session, record)
+    finally:
+        for key in (classes + r"\.jpg", classes + "\\" + VIEWER_CLASS):
+            session.reg("delete", key, "/f")
+
+
+def check_viewer(session, record):
+    temp = session.windows_folder("TEMP").resolve()
+    program = session.start_program(session.args.deploy / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    fill_form(session, dialog, dict.fromkeys(("email", "name", "ticket", "subject", "problem"),
+                                             ""), screenshot_down_presses=1)
+    # The virtual screen is black where no window is, and so is the application screenshot
+    # taken before the dialog showed: its preview is the one black rectangle in the dialog.
+    picture = session.save_window(dialog, "chosen")[0]
+    x, y, width, height = session.window_geometry(dialog)
+    box = screen.colour_box(picture.crop(x, y, width, height), (0, 0, 0))
+    check(box is not None and box[2] - box[0] >= 40 and box[3] - box[1] >= 20,
+          f"no preview of the application screenshot in the dialog: {box}")
+    centre = ((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
+
+    opened = []
+    for click in range(2):
+        session.xdotool("mousemove", "--window", dialog, str(centre[0]), str(centre[1]))
+        session.xdotool("click", "1")
+        clicked = time.monotonic()
+        lines = []
+        while len(lines) <= click:
+            check(time.monotonic() < clicked + 30, f"no viewer opened after click {click + 1}")
+            time.sleep(0.2)
+            if (record / "opened.txt").exists():
+                lines = (record / "opened.txt").read_text().splitlines()
+        code, out = session.wine_run("winepath.exe", "-u", lines[click])
+        check_equal(code, 0, f"winepath -u {lines[click]}")
+        copy = Path(out.strip())
+        check_equal(copy.parent.resolve(), temp, "folder of the viewer copy")
+        opened.append((copy, clicked))
+        check_equal(jpeg_size((record / f"viewed-{click}.jpg").read_bytes()),
+                    session.setup.screen, "size of the picture the viewer got")
+
+    today = time.strftime("%Y-%m-%d")
+    names = [copy.name for copy, _ in opened]
+    first = names[0].split("_")
+    check(names[0].startswith("ZP_tmp_screenshot_") and names[0].endswith(f"_{today}.jpg")
+          and first[3].isdigit(), f"name of the viewer copy {names[0]!r}")
+    check_equal(names[1], f"ZP_tmp_screenshot_{int(first[3]) + 1}_{today}.jpg",
+                "name of the second viewer copy")
+    for copy, clicked in opened:
+        check(copy.exists() or time.monotonic() - clicked >= 9,
+              f"{copy.name} was removed within {time.monotonic() - clicked:.1f} s")
+    for copy, clicked in opened:
+        while copy.exists():
+            check(time.monotonic() < clicked + 30, f"{copy.name} still there after 30 s")
+            time.sleep(0.2)
+        check(time.monotonic() - clicked >= 9.5,
+              f"{copy.name} removed after {time.monotonic() - clicked:.1f} s, not 10 s")
+    session.focus(dialog)
+    session.key("Escape")
+    check_equal(program.wait(60), 0, "exit code after cancelling")
+
+
 def scenario_reset(session):
     appdata, programdata = reset_maker_data(session)
     files = {
@@ -739,6 +823,7 @@ SCENARIOS = {
     "reset": (scenario_reset, Setup()),
     "german": (scenario_german, Setup(windows="win10")),
     "installer": (scenario_installer, Setup()),
+    "viewer": (scenario_viewer, Setup()),
     "dpi-144": (scenario_high_dpi, Setup(screen=(1920, 1080), dpi=144, windows="win10",
                                          window_manager=True)),
     "dpi-192": (scenario_high_dpi, Setup(screen=(1920, 1080), dpi=192, windows="win10",
@@ -756,6 +841,7 @@ def main():
     parser.add_argument("--msi")
     parser.add_argument("--resources", help="the source's resources folder (the flags)")
     parser.add_argument("--logo", help="the logo PNG the Windows build carries")
+    parser.add_argument("--viewer", help="record_viewer.exe, the stand-in image viewer")
     parser.add_argument("--screenshot", metavar="NAME",
                         help="send: save the filled dialog as NAME.png in the scenario's folder")
     args = parser.parse_args()

@@ -192,3 +192,14 @@ def bright_box_rgba(width, height, rgba_rows, threshold):
     rows = [bytes(c if row[4 * x + 3] == 255 else 0 for x in range(width)
                   for c in row[4 * x:4 * x + 3]) for row in rgba_rows]
     return bright_box(Picture(width, height, rows), threshold)
+
+
+def colour_box(picture, colour):
+    """(left, top, right, bottom) around the pixels of exactly `colour`, or None."""
+    wanted = bytes(colour)
+    points = [(x, y) for y in range(picture.height) for x in range(picture.width)
+              if picture.rows[y][3 * x:3 * x + 3] == wanted]
+    if not points:
+        return None
+    return (min(p[0] for p in points), min(p[1] for p in points),
+            max(p[0] for p in points) + 1, max(p[1] for p in points) + 1)
