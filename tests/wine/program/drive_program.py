@@ -24,6 +24,7 @@ import argparse
 import json
 import os
 import shutil
+import socket
 import struct
 import subprocess
 import sys
@@ -36,6 +37,8 @@ from pathlib import Path
 import screen
 
 SCREEN = (1280, 1024)
+# The exit code of a scenario that cannot run on this machine (CTest's SKIP_RETURN_CODE).
+SKIPPED = 77
 
 
 @dataclass(frozen=True)
@@ -85,6 +88,7 @@ class Session:
         self.processes = []
         self.display = None
         self.service_port = None
+        self.service_host = "localhost"
         self.wine = shutil.which("wine64") or shutil.which("wine") or "/usr/lib/wine/wine64"
         self.wineserver = shutil.which("wineserver") or "/usr/lib/wine/wineserver64"
 
@@ -179,7 +183,7 @@ class Session:
         if self.display:
             env["DISPLAY"] = self.display
         if self.service_port:
-            env["SUPPORTCOURIER_SERVICE_HOST"] = f"localhost:{self.service_port}"
+            env["SUPPORTCOURIER_SERVICE_HOST"] = f"{self.service_host}:{self.service_port}"
         return env
 
     def start_service(self):
@@ -415,9 +419,12 @@ def fill_form(session, dialog, fields, screenshot_down_presses):
     session.type(fields["problem"])
 
 
-def send_and_answer(session, dialog, program):
-    """Clicks "Send request", accepts the certificate question and confirms the success."""
+def send_and_answer(session, dialog, program, before_question=None):
+    """Clicks "Send request", accepts the certificate question and confirms the success.
+    `before_question` answers what comes between the click and the question."""
     session.click_from_lower_corner(dialog, True, BUTTON_OFFSET)
+    if before_question:
+        before_question()
     # "Ignore error and transmit data." is the question's default button.
     question = session.answer(ALERT_TITLE, "Return", program)
     deadline = time.monotonic() + 60
@@ -588,6 +595,142 @@ def scenario_high_dpi(session):
         check_equal(names[0], "ZP9/LogFiles/LogFile.txt", "first archive entry")
         check_equal(jpeg_size(zipped.read(names[-1])), session.setup.screen,
                     "screenshot size in device pixels")
+
+
+INTERNET_SETTINGS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Internet Settings"
+CONNECTIONS = INTERNET_SETTINGS + r"\Connections"
+PROXY_USER, PROXY_PASSWORD = "courier", "s3cret-Proxy"
+
+
+class TinyProxy:
+    """A real HTTP proxy on loopback that lets CONNECT through to the service's port only."""
+
+    def __init__(self, session, service_port, credentials):
+        self.log = session.work / "tinyproxy.log"
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            self.port = probe.getsockname()[1]
+        config = session.work / "tinyproxy.conf"
+        lines = [f"Port {self.port}", "Listen 127.0.0.1", "Timeout 60",
+                 f'LogFile "{self.log}"', "LogLevel Connect", "MaxClients 16",
+                 "Allow 127.0.0.1", f"ConnectPort {service_port}", "DisableViaHeader Yes"]
+        if credentials:
+            lines.append(f"BasicAuth {PROXY_USER} {PROXY_PASSWORD}")
+        config.write_text("\n".join(lines) + "\n")
+        program = shutil.which("tinyproxy")
+        check(program is not None, "tinyproxy is not installed (Debian package tinyproxy-bin)")
+        self.process = subprocess.Popen([program, "-d", "-c", str(config)],
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=open(session.work / "tinyproxy.out", "w"))
+        session.processes.append(self.process)
+        deadline = time.monotonic() + 20
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", self.port), 1).close()
+                return
+            except OSError:
+                check(self.process.poll() is None, "tinyproxy ended at start-up")
+                check(time.monotonic() < deadline, "tinyproxy did not start listening")
+                time.sleep(0.1)
+
+    def connects(self):
+        """The CONNECT requests the proxy let through or refused, as its log lines."""
+        if not self.log.exists():
+            return []
+        return [line for line in self.log.read_text(errors="replace").splitlines()
+                if "CONNECT" in line]
+
+
+def scenario_proxy(session, credentials=False):
+    """The proxy set for the user in Windows' Internet settings carries the request; with
+    credentials required, the tool asks for them and the request still arrives."""
+    # The toolkit sends neither localhost nor a loopback address through a proxy; this
+    # machine's own name, where it resolves to loopback only, it does.
+    session.service_host = loopback_host_name()
+    appdata, _ = reset_maker_data(session)
+    write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log behind a proxy\n"})
+    session.start_service()
+    proxy = TinyProxy(session, session.service_port, credentials)
+    server = f"127.0.0.1:{proxy.port}"
+    # What Windows' proxy settings write for "Use a proxy server": the two values, and the
+    # same in the binary record of the default connection, which WinHTTP reads.
+    for key, name, kind, data in (
+            (INTERNET_SETTINGS, "ProxyEnable", "REG_DWORD", "1"),
+            (INTERNET_SETTINGS, "ProxyServer", "REG_SZ", server),
+            (CONNECTIONS, "DefaultConnectionSettings", "REG_BINARY",
+             connection_settings(server).hex())):
+        code, _ = session.reg("add", key, "/v", name, "/t", kind, "/d", data, "/f")
+        check_equal(code, 0, f"reg add {name}")
+    try:
+        program = session.start_program(session.args.deploy / "SupportCourier.exe")
+        dialog = session.wait_window(DIALOG_TITLE, program=program)
+        fields = {"email": "proxy@example.com", "name": "Behind Proxy", "ticket": "",
+                  "subject": "Through the proxy", "problem": "Sent through the company proxy that Windows names for the user."}
+        fill_form(session, dialog, fields, screenshot_down_presses=0)
+
+        asked = []
+
+        def give_credentials():
+            box = session.wait_window(r"^SupportCourier - Proxy authentication$", 60, program)
+            asked.append(box)
+            session.activate(box)
+            # The user name has the focus; the password follows it.
+            session.xdotool("mousemove", "--window", box, "0", "0")
+            session.focus(box)
+            session.type(PROXY_USER)
+            session.key("Tab")
+            session.type(PROXY_PASSWORD)
+            session.key("Return")
+            session.wait_window_gone(box)
+
+        send_and_answer(session, dialog, program, give_credentials if credentials else None)
+    finally:
+        reset_proxy_settings(session)
+    request, _ = spooled_request(session)
+    check_equal(request["form"]["subject"], fields["subject"], "form part subject")
+    connects = proxy.connects()
+    tunnels = [line for line in connects
+               if f"CONNECT {session.service_host}:{session.service_port} " in line]
+    check(any("Established connection" in line for line in connects) and tunnels,
+          f"the request did not go through the proxy; its log: {connects}")
+    # With credentials required, the first CONNECT is refused and the second carries them.
+    check_equal(len(tunnels), 2 if credentials else 1, "CONNECT requests at the proxy")
+    check_equal(len(asked), 1 if credentials else 0, "proxy credential questions")
+
+
+class CannotTest(Exception):
+    """What the scenario needs is missing on this machine."""
+
+
+def loopback_host_name():
+    name = socket.gethostname()
+    try:
+        addresses = {info[4][0] for info in socket.getaddrinfo(name, None)}
+    except OSError:
+        addresses = set()
+    if name in ("", "localhost") or not addresses or not all(
+            address.startswith("127.") or address == "::1" for address in addresses):
+        raise CannotTest(f"the host name {name!r} does not resolve to loopback alone "
+                         f"({sorted(addresses)})")
+    return name
+
+
+def connection_settings(server):
+    """The record of a connection's proxy settings: version, change counter, flags (direct
+    and through a proxy), the proxy, the bypass list and the configuration script's address
+    (each a length and the text), and space that Windows keeps for later use."""
+    flags = 0x1 | 0x2
+    record = struct.pack("<III", 0x46, 1, flags)
+    for text in (server.encode(), b"", b""):
+        record += struct.pack("<I", len(text)) + text
+    return record + bytes(32)
+
+
+def reset_proxy_settings(session):
+    session.reg("add", INTERNET_SETTINGS, "/v", "ProxyEnable", "/t", "REG_DWORD", "/d", "0",
+                "/f")
+    session.reg("delete", INTERNET_SETTINGS, "/v", "ProxyServer", "/f")
+    session.reg("delete", CONNECTIONS, "/v", "DefaultConnectionSettings", "/f")
 
 
 VIEWER_CLASS = "SupportCourier.TestViewer"
@@ -824,6 +967,9 @@ SCENARIOS = {
     "german": (scenario_german, Setup(windows="win10")),
     "installer": (scenario_installer, Setup()),
     "viewer": (scenario_viewer, Setup()),
+    "proxy": (scenario_proxy, Setup(windows="win10")),
+    "proxy-credentials": (lambda session: scenario_proxy(session, credentials=True),
+                          Setup(windows="win10")),
     "dpi-144": (scenario_high_dpi, Setup(screen=(1920, 1080), dpi=144, windows="win10",
                                          window_manager=True)),
     "dpi-192": (scenario_high_dpi, Setup(screen=(1920, 1080), dpi=192, windows="win10",
@@ -857,6 +1003,9 @@ def main():
     except CheckFailed as failure:
         print(f"FAIL {args.scenario}: {failure}", file=sys.stderr)
         return 1
+    except CannotTest as reason:
+        print(f"SKIP {args.scenario}: {reason}")
+        return SKIPPED
     print(f"PASS {args.scenario} ({time.monotonic() - started:.0f} s)")
     return 0
 
