@@ -37,6 +37,8 @@ from pathlib import Path
 import screen
 
 SCREEN = (1280, 1024)
+# The system's Python, which has python3-xlib for the XDND drag source.
+XLIB_PYTHON = "/usr/bin/python3" if Path("/usr/bin/python3").exists() else sys.executable
 # The exit code of a scenario that cannot run on this machine (CTest's SKIP_RETURN_CODE).
 SKIPPED = 77
 
@@ -597,6 +599,77 @@ def scenario_high_dpi(session):
                     "screenshot size in device pixels")
 
 
+DROPPED_SIZE = (240, 150)
+DROPPED_MARK = (255, 0, 255)
+
+
+def write_picture_to_drop(path):
+    """A PNG of DROPPED_SIZE: a grey gradient with a magenta block in its middle, which the
+    preview shows unchanged wherever the picture is drawn at least at its size's half."""
+    width, height = DROPPED_SIZE
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            if 80 <= x < 160 and 50 <= y < 100:
+                row += bytes(DROPPED_MARK)
+            else:
+                row += bytes((x % 200, y % 200, (x + y) % 200))
+        rows.append(bytes(row))
+    screen.Picture(width, height, rows).save_png(path)
+
+
+def scenario_drop(session):
+    """An image file dragged from an X11 drag source (XDND, which Wine hands to the program as
+    an OLE drop) onto the screenshot area becomes the request's screenshot."""
+    appdata, _ = reset_maker_data(session)
+    write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log with a dropped picture\n"})
+    picture_file = session.work / "dropped picture.png"
+    write_picture_to_drop(picture_file)
+    session.start_service()
+    program = session.start_program(session.args.deploy / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    fields = {"email": "drop@example.com", "name": "Drag Drop", "ticket": "",
+              "subject": "A picture from the desktop",
+              "problem": "The picture dragged from the file manager shows what goes wrong."}
+    fill_form(session, dialog, fields, screenshot_down_presses=1)
+    # The application screenshot's black preview shows where the screenshot area is.
+    x, y, width, height = session.window_geometry(dialog)
+    before = session.save_window(dialog, "before-drop")[0].crop(x, y, width, height)
+    box = screen.colour_box(before, (0, 0, 0))
+    check(box is not None, "no preview of the application screenshot in the dialog")
+    target = (x + (box[0] + box[2]) // 2, y + (box[1] + box[3]) // 2)
+
+    drag = subprocess.run(
+        [XLIB_PYTHON, str(Path(__file__).with_name("xdnd_drag.py")), str(target[0]),
+         str(target[1]), picture_file.resolve().as_uri()],
+        env=session.env(), stdin=subprocess.DEVNULL, capture_output=True, text=True,
+        timeout=120)
+    (session.work / "xdnd.log").write_text(drag.stdout + drag.stderr)
+    check_equal(drag.returncode, 0, f"result of the drag ({drag.stdout.strip()!r})")
+
+    deadline = time.monotonic() + 20
+    while True:
+        after = session.save_window(dialog, "after-drop")[0].crop(x, y, width, height)
+        shown = screen.colour_box(after, DROPPED_MARK)
+        if shown is not None:
+            break
+        check(time.monotonic() < deadline, "the preview does not show the dropped picture")
+        time.sleep(0.5)
+    check(box[0] <= shown[0] and shown[2] <= box[0] + (box[2] - box[0]) * 3,
+          f"the dropped picture shows outside the screenshot area: {shown}, area from {box}")
+
+    send_and_answer(session, dialog, program)
+    request, archive = spooled_request(session)
+    check_equal(request["form"]["subject"], fields["subject"], "form part subject")
+    with zipfile.ZipFile(archive) as zipped:
+        names = zipped.namelist()
+        check(names[-1].startswith("ZP9/Screenshot/") and names[-1].endswith(".jpg"),
+              f"screenshot entry {names[-1]!r}")
+        check_equal(jpeg_size(zipped.read(names[-1])), DROPPED_SIZE,
+                    "size of the screenshot in the archive (the dropped picture's)")
+
+
 INTERNET_SETTINGS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Internet Settings"
 CONNECTIONS = INTERNET_SETTINGS + r"\Connections"
 PROXY_USER, PROXY_PASSWORD = "courier", "s3cret-Proxy"
@@ -967,6 +1040,7 @@ SCENARIOS = {
     "german": (scenario_german, Setup(windows="win10")),
     "installer": (scenario_installer, Setup()),
     "viewer": (scenario_viewer, Setup()),
+    "drop": (scenario_drop, Setup()),
     "proxy": (scenario_proxy, Setup(windows="win10")),
     "proxy-credentials": (lambda session: scenario_proxy(session, credentials=True),
                           Setup(windows="win10")),
