@@ -392,11 +392,13 @@ def write_files(base, files):
 
 
 def reset_maker_data(session):
-    """Removes what an earlier scenario left of the family's data and settings."""
+    """Removes what an earlier scenario left of the family's data and settings, and the
+    tool's draft, which a cancelled form leaves and the next start would restore."""
     appdata = session.windows_folder("APPDATA")
     programdata = session.windows_folder("ProgramData")
     for base in (appdata, programdata):
         shutil.rmtree(base / "Halvern Rarodav", ignore_errors=True)
+    shutil.rmtree(appdata / "SupportCourier", ignore_errors=True)
     session.reg("delete", MAKER_KEY, "/f")
     return appdata, programdata
 
@@ -1034,11 +1036,121 @@ def scenario_installer(session):
 
 # Each scenario with the Windows it runs on. The German one runs on Windows 10, the others on
 # Wine's default Windows 7.
+def msi_properties(msi):
+    out = subprocess.run(["msiinfo", "export", str(msi), "Property"], capture_output=True,
+                         text=True, check=True).stdout
+    return dict(line.split("\t", 1) for line in out.splitlines() if "\t" in line)
+
+
+UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+
+
+def installed_entries(session):
+    """The uninstall entries named SupportCourier: {product code: DisplayVersion}."""
+    code, out = session.reg("query", UNINSTALL, "/s")
+    check_equal(code, 0, "reg query of the uninstall entries")
+    entries, key, values = {}, None, {}
+    for line in out.splitlines() + ["HKEY_END"]:
+        if line.startswith("HKEY_"):
+            if key and values.get("DisplayName") == "SupportCourier":
+                entries[key.rsplit("\\", 1)[-1]] = values.get("DisplayVersion")
+            key, values = line.strip(), {}
+            continue
+        parts = line.strip().split(None, 2)
+        if len(parts) == 3 and parts[1].startswith("REG_"):
+            values[parts[0]] = parts[2]
+    return entries
+
+
+def msiexec(session, *arguments):
+    code, _ = session.wine_run("msiexec.exe", *arguments, "/qn", timeout=300)
+    check_equal(code, 0, f"msiexec {' '.join(arguments[:1])} exit code")
+
+
+def scenario_upgrade(session):
+    """The later version's installer over an installed one: one product afterwards, its files,
+    the user's draft and settings kept and the draft restored at the next start; uninstalling
+    the later version leaves nothing of the installation."""
+    appdata, _ = reset_maker_data(session)
+    write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log before the upgrade\n"})
+    setting = (MAKER_KEY + r"\Zephane 9", "lastFolder", r"C:\scans\before upgrade")
+    code, _ = session.reg("add", setting[0], "/v", setting[1], "/t", "REG_SZ", "/d", setting[2],
+                          "/f")
+    check_equal(code, 0, "reg add of a user setting")
+    old_msi, new_msi = Path(session.args.msi).resolve(), Path(session.args.upgrade_msi).resolve()
+    old, new = msi_properties(old_msi), msi_properties(new_msi)
+    check_equal(new["UpgradeCode"], old["UpgradeCode"], "UpgradeCode of the later installer")
+    check(new["ProductCode"] != old["ProductCode"], "both installers have one product code")
+    later = new["ProductVersion"]
+    check(tuple(map(int, later.split("."))) > tuple(map(int, old["ProductVersion"].split("."))),
+          f"{later} is not later than {old['ProductVersion']}")
+
+    folder = session.windows_folder("ProgramW6432") / "Halvern Rarodav" / "SupportCourier"
+    check(not folder.exists() and not installed_entries(session),
+          "SupportCourier is installed before the test")
+    windows_msi = {}
+    for name, msi in (("old", old_msi), ("new", new_msi)):
+        code, out = session.wine_run("winepath.exe", "-w", str(msi))
+        check_equal(code, 0, "winepath -w")
+        windows_msi[name] = out.strip()
+    session.start_service()
+
+    msiexec(session, "/i", windows_msi["old"])
+    check_equal(installed_entries(session), {old["ProductCode"]: old["ProductVersion"]},
+                "uninstall entries after installing the first version")
+    # The user cancels a started request: the form is kept as a draft.
+    program = session.start_program(folder / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    fields = {"email": "upgrade@example.com", "name": "Up Grader", "ticket": "",
+              "subject": "Started before the upgrade",
+              "problem": "Begun in the old version, sent from the new one after the upgrade."}
+    fill_form(session, dialog, fields, screenshot_down_presses=0)
+    session.focus(dialog)
+    session.key("Escape")
+    check_equal(program.wait(60), 0, "exit code after cancelling")
+    draft = appdata / "SupportCourier" / "draft.json"
+    check(draft.is_file(), f"no draft in {draft} after cancelling")
+    kept = draft.read_bytes()
+
+    msiexec(session, "/i", windows_msi["new"])
+    check_equal(installed_entries(session), {new["ProductCode"]: later},
+                "uninstall entries after the upgrade")
+    check(f"; package {later}" in (folder / "qt.conf").read_text(),
+          "qt.conf was not replaced by the later version's")
+    check((folder / f"upgrade-{later}.txt").is_file(), "the later version's new file is missing")
+    check((folder / "SupportCourier.exe").is_file(), "SupportCourier.exe is gone")
+    check_equal(draft.read_bytes() if draft.exists() else None, kept, "the draft after upgrading")
+    check_equal(session.reg_values(setting[0]).get(setting[1], ("", ""))[1], setting[2],
+                "the user's setting after upgrading")
+
+    # The later version restores the draft: sending at once sends what was typed before.
+    program = session.start_program(folder / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    session.focus(dialog)
+    send_and_answer(session, dialog, program)
+    request, _ = spooled_request(session)
+    check_equal(request["query"]["email"], fields["email"], "query email from the draft")
+    check_equal(request["query"]["name"], fields["name"], "query name from the draft")
+    for name in ("subject", "problem"):
+        check_equal(request["form"][name], fields[name], f"form part {name} from the draft")
+    check(not draft.exists(), "the draft is left after the request was delivered")
+
+    msiexec(session, "/x", new["ProductCode"])
+    check_equal(installed_entries(session), {}, "uninstall entries after uninstalling")
+    check(not (folder.parent).exists(), f"{folder.parent} left after uninstalling")
+    for base in ("ProgramData", "APPDATA"):
+        menu = session.windows_folder(base) / "Microsoft/Windows/Start Menu/Programs/Halvern Rarodav"
+        check(not menu.exists(), f"{menu} left after uninstalling")
+    check(session.reg_values(r"HKLM\Software\Halvern Rarodav\SupportCourier") is None,
+          "the installation's registry key is left after uninstalling")
+
+
 SCENARIOS = {
     "send": (scenario_send, Setup()),
     "reset": (scenario_reset, Setup()),
     "german": (scenario_german, Setup(windows="win10")),
     "installer": (scenario_installer, Setup()),
+    "upgrade": (scenario_upgrade, Setup()),
     "viewer": (scenario_viewer, Setup()),
     "drop": (scenario_drop, Setup()),
     "proxy": (scenario_proxy, Setup(windows="win10")),
@@ -1059,6 +1171,7 @@ def main():
     parser.add_argument("--wine-run", required=True)
     parser.add_argument("--root", required=True)
     parser.add_argument("--msi")
+    parser.add_argument("--upgrade-msi", help="the installer of a later version (upgrade)")
     parser.add_argument("--resources", help="the source's resources folder (the flags)")
     parser.add_argument("--logo", help="the logo PNG the Windows build carries")
     parser.add_argument("--viewer", help="record_viewer.exe, the stand-in image viewer")
