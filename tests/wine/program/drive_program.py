@@ -127,22 +127,41 @@ class Session:
         return False
 
     def configure_prefix(self):
-        """Puts this scenario's Windows version and DPI into the shared prefix, before any
-        program of the scenario starts (Wine reads both when a process starts)."""
+        """Puts this scenario's Windows version and DPI into the shared prefix, and takes back
+        what an earlier scenario may have left there (a proxy, the viewer's association),
+        before any program of the scenario starts (Wine reads all of it when a process
+        starts)."""
         code, _ = self.wine_run("winecfg.exe", "/v", self.setup.windows)
         check_equal(code, 0, f"winecfg /v {self.setup.windows}")
-        code, _ = self.reg("add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
-                           "REG_DWORD", "/d", str(self.setup.dpi), "/f")
-        check_equal(code, 0, "reg add LogPixels")
-        # The style sheet asks for Verdana, which Wine does not have; the toolkit would fall
-        # back to a serif face no Windows user sees. DejaVu Sans is drawn after the same model.
-        code, _ = self.reg("add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Verdana",
-                           "/t", "REG_SZ", "/d", "DejaVu Sans", "/f")
-        check_equal(code, 0, "reg add the replacement of Verdana")
+        settings = self.work / "prefix-settings.reg"
+        settings.write_text("\r\n".join([
+            "REGEDIT4", "",
+            r"[HKEY_CURRENT_USER\Control Panel\Desktop]",
+            f'"LogPixels"=dword:{self.setup.dpi:08x}', "",
+            # The style sheet asks for Verdana, which Wine does not have; the toolkit would
+            # fall back to a serif face no Windows user sees. DejaVu Sans is drawn after the
+            # same model.
+            r"[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]",
+            '"Verdana"="DejaVu Sans"', "",
+            "[" + INTERNET_SETTINGS.replace("HKCU", "HKEY_CURRENT_USER") + "]",
+            '"ProxyEnable"=dword:00000000', '"ProxyServer"=-', "",
+            "[" + CONNECTIONS.replace("HKCU", "HKEY_CURRENT_USER") + "]",
+            '"DefaultConnectionSettings"=-', "",
+            r"[-HKEY_CLASSES_ROOT\.jpg]", "",
+            f"[-HKEY_CLASSES_ROOT\\{VIEWER_CLASS}]", "", ""]))
+        code, out = self.wine_run("regedit.exe", "/s", self.windows_path(settings))
+        check_equal(code, 0, f"regedit /s of the scenario's settings ({out.strip()})")
+        code, out = self.reg("query", r"HKCU\Control Panel\Desktop", "/v", "LogPixels")
+        check(code == 0 and f"0x{self.setup.dpi:x}" in out, f"LogPixels not set: {out}")
         # The registry is written when the server ends, which it does a moment after the last
         # program; the scenario's own programs then start a server on its display.
         subprocess.run([self.wineserver, "-w"], env=self.env(), stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+
+    def windows_path(self, path):
+        code, out = self.wine_run("winepath.exe", "-w", str(Path(path).resolve()))
+        check_equal(code, 0, f"winepath -w {path}")
+        return out.strip()
 
     def start_window_manager(self):
         log = open(self.work / "openbox.log", "w")
