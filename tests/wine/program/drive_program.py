@@ -1019,6 +1019,7 @@ def scenario_installer(session):
                  / "Halvern Rarodav" / "SupportCourier.lnk" for base in ("ProgramData", "APPDATA")]
     uninstall_key = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall" + "\\" \
         + product_code
+    uninstall_leftovers(session)
     check(not folder.exists(), f"{folder} exists before the installation")
 
     # The MSI is handed over by its Windows path, which winepath gives for the Unix one.
@@ -1086,6 +1087,19 @@ def msiexec(session, *arguments):
     check_equal(code, 0, f"msiexec {' '.join(arguments[:1])} exit code")
 
 
+def uninstall_leftovers(session):
+    """Uninstalls what a failed earlier run left installed in the shared prefix. Two products
+    that share components (an upgrade that failed) may need a second round."""
+    for _ in range(3):
+        products = installed_entries(session)
+        if not products:
+            return
+        for product in products:
+            print(f"drive_program.py: uninstalling {product}, left by an earlier run")
+            session.wine_run("msiexec.exe", "/x", product, "/qn", timeout=300)
+    check_equal(installed_entries(session), {}, "uninstall entries left by an earlier run")
+
+
 def scenario_upgrade(session):
     """The later version's installer over an installed one: one product afterwards, its files,
     the user's draft and settings kept and the draft restored at the next start; uninstalling
@@ -1105,6 +1119,7 @@ def scenario_upgrade(session):
           f"{later} is not later than {old['ProductVersion']}")
 
     folder = session.windows_folder("ProgramW6432") / "Halvern Rarodav" / "SupportCourier"
+    uninstall_leftovers(session)
     check(not folder.exists() and not installed_entries(session),
           "SupportCourier is installed before the test")
     windows_msi = {}
