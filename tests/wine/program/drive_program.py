@@ -4,20 +4,32 @@ person: keys typed with xdotool, buttons clicked with the mouse, message boxes a
 the keyboard. The local support service runs natively on loopback and receives the request.
 
     drive_program.py SCENARIO --deploy DIR --service PROGRAM --wine-run SCRIPT --root DIR
-                     [--msi FILE]
+                     [--msi FILE] [--upgrade-msi FILE] [--resources DIR] [--logo PNG]
+                     [--viewer EXE] [--screenshot NAME]
 
-Scenarios:
+Scenarios (SCENARIOS below names the Windows version, DPI and screen of each):
   send       English form with "Application Screenshot"; checks the spooled request: the six
              parts, the query with the Windows version of the prefix, the archive's entries
              from the prefix's AppData in archive order and the screenshot
   reset      "Reset preferences" for "Zephane 9"; checks the files in AppData and ProgramData
              and the settings in the prefix's registry
-  german     the form in German; checks that the request goes to de.html
+  german     the form in German on Windows 10; checks that the request goes to de.html
+  viewer     clicks on the application screenshot open the prefix's program for .jpg with
+             temporary copies that are removed ten seconds later
+  drop       an image file dragged from an X11 drag source becomes the request's screenshot
+  dpi-144, dpi-192
+             the dialog at that DPI on a full-HD screen: fits, sharp flag, scaled logo, sends
+  proxy, proxy-credentials
+             the request through the proxy of the user's Internet settings (tinyproxy), with
+             the tool's credentials dialog where the proxy wants them
   installer  installs the MSI silently, starts the installed program until its dialog shows,
              uninstalls it and checks that nothing is left
+  upgrade    the later installer over this one: one product, its files, the draft and the
+             user's settings kept, the draft restored; uninstalling leaves nothing
 
 All scenarios share one Wine prefix under ROOT (created by wine-run.sh on first use); each one
-puts its own Zephane data and settings in place first. Exit code 0 when every check passed.
+puts its own Windows version, DPI, Zephane data and settings in place first. Exit code 0 when
+every check passed, 77 when the scenario cannot run on this machine.
 """
 
 import argparse
@@ -28,7 +40,6 @@ import socket
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 import zipfile
 from dataclasses import dataclass
@@ -759,7 +770,8 @@ def scenario_proxy(session, credentials=False):
         program = session.start_program(session.args.deploy / "SupportCourier.exe")
         dialog = session.wait_window(DIALOG_TITLE, program=program)
         fields = {"email": "proxy@example.com", "name": "Behind Proxy", "ticket": "",
-                  "subject": "Through the proxy", "problem": "Sent through the company proxy that Windows names for the user."}
+                  "subject": "Through the proxy",
+                  "problem": "Sent through the company proxy that Windows names for the user."}
         fill_form(session, dialog, fields, screenshot_down_presses=0)
 
         asked = []
@@ -1173,7 +1185,8 @@ def scenario_upgrade(session):
     check_equal(installed_entries(session), {}, "uninstall entries after uninstalling")
     check(not (folder.parent).exists(), f"{folder.parent} left after uninstalling")
     for base in ("ProgramData", "APPDATA"):
-        menu = session.windows_folder(base) / "Microsoft/Windows/Start Menu/Programs/Halvern Rarodav"
+        menu = (session.windows_folder(base) / "Microsoft/Windows/Start Menu/Programs"
+                / "Halvern Rarodav")
         check(not menu.exists(), f"{menu} left after uninstalling")
     check(session.reg_values(r"HKLM\Software\Halvern Rarodav\SupportCourier") is None,
           "the installation's registry key is left after uninstalling")
