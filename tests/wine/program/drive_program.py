@@ -67,6 +67,7 @@ DIALOG_TITLE = "^Zephane Support Request$"
 ALERT_TITLE = "^SupportCourier - "
 RESET_TITLE = "^Reset Preferences$"
 MAKER_KEY = r"HKCU\Software\Halvern Rarodav"
+FOCUS_ATTEMPTS = 20
 # Generous: the first start of a program in a fresh Wine session loads Wine's own services.
 WINDOW_TIMEOUT = 90
 # What the form's footer layout puts between the window's lower corners and the centres of
@@ -282,17 +283,21 @@ class Session:
     # ---- the display ----------------------------------------------------------------------
 
     def xdotool(self, *arguments, check_result=True):
+        """xdotool's output; on failure an exception, or None where `check_result` is off."""
         result = subprocess.run(["xdotool", *arguments], env=self.env(),
                                 stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
-        if check_result and result.returncode != 0:
-            raise CheckFailed(f"xdotool {' '.join(arguments)} failed: {result.stderr.decode()}")
+        if result.returncode != 0:
+            if check_result:
+                raise CheckFailed(f"xdotool {' '.join(arguments)} failed: "
+                                  f"{result.stderr.decode()}")
+            return None
         return result.stdout.decode()
 
     def wait_window(self, title_pattern, timeout=WINDOW_TIMEOUT, program=None):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = self.xdotool("search", "--onlyvisible", "--name", title_pattern,
-                                 check_result=False).split()
+            found = (self.xdotool("search", "--onlyvisible", "--name", title_pattern,
+                                  check_result=False) or "").split()
             if found:
                 return found[-1]
             if program is not None and program.poll() is not None:
@@ -304,8 +309,8 @@ class Session:
     def wait_window_gone(self, window, timeout=30):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            visible = self.xdotool("search", "--onlyvisible", "--name", ".",
-                                   check_result=False).split()
+            visible = (self.xdotool("search", "--onlyvisible", "--name", ".",
+                                    check_result=False) or "").split()
             if window not in visible:
                 return
             time.sleep(0.2)
@@ -338,7 +343,14 @@ class Session:
         time.sleep(0.3)
 
     def focus(self, window):
-        self.xdotool("windowfocus", window)
+        # Under a window manager a new window is unmapped and mapped again while it is framed
+        # and placed; the X server refuses the focus for it (BadMatch) until it shows again.
+        for _ in range(FOCUS_ATTEMPTS - 1):
+            if self.xdotool("windowfocus", window, check_result=False) is not None:
+                break
+            time.sleep(0.3)
+        else:
+            self.xdotool("windowfocus", window)
         # The toolkit learns of the focus through Wine's messages, a moment later.
         time.sleep(0.5)
 
