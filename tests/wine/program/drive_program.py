@@ -4,39 +4,70 @@ person: keys typed with xdotool, buttons clicked with the mouse, message boxes a
 the keyboard. The local support service runs natively on loopback and receives the request.
 
     drive_program.py SCENARIO --deploy DIR --service PROGRAM --wine-run SCRIPT --root DIR
-                     [--msi FILE]
+                     [--msi FILE] [--upgrade-msi FILE] [--resources DIR] [--logo PNG]
+                     [--viewer EXE] [--screenshot NAME]
 
-Scenarios:
+Scenarios (SCENARIOS below names the Windows version, DPI and screen of each):
   send       English form with "Application Screenshot"; checks the spooled request: the six
              parts, the query with the Windows version of the prefix, the archive's entries
              from the prefix's AppData in archive order and the screenshot
   reset      "Reset preferences" for "Zephane 9"; checks the files in AppData and ProgramData
              and the settings in the prefix's registry
-  german     the form in German; checks that the request goes to de.html
+  german     the form in German on Windows 10; checks that the request goes to de.html
+  viewer     clicks on the application screenshot open the prefix's program for .jpg with
+             temporary copies that are removed ten seconds later
+  drop       an image file dragged from an X11 drag source becomes the request's screenshot
+  dpi-144, dpi-192
+             the dialog at that DPI on a full-HD screen: fits, sharp flag, scaled logo, sends
+  proxy, proxy-credentials
+             the request through the proxy of the user's Internet settings (tinyproxy), with
+             the tool's credentials dialog where the proxy wants them
   installer  installs the MSI silently, starts the installed program until its dialog shows,
              uninstalls it and checks that nothing is left
+  upgrade    the later installer over this one: one product, its files, the draft and the
+             user's settings kept, the draft restored; uninstalling leaves nothing
 
 All scenarios share one Wine prefix under ROOT (created by wine-run.sh on first use); each one
-puts its own Zephane data and settings in place first. Exit code 0 when every check passed.
+puts its own Windows version, DPI, Zephane data and settings in place first. Exit code 0 when
+every check passed, 77 when the scenario cannot run on this machine.
 """
 
 import argparse
 import json
 import os
 import shutil
+import socket
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 import zipfile
+from dataclasses import dataclass
 from pathlib import Path
 
+import screen
+
 SCREEN = (1280, 1024)
+# The system's Python, which has python3-xlib for the XDND drag source.
+XLIB_PYTHON = "/usr/bin/python3" if Path("/usr/bin/python3").exists() else sys.executable
+# The exit code of a scenario that cannot run on this machine (CTest's SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
+@dataclass(frozen=True)
+class Setup:
+    """What a scenario's Windows looks like: the screen, the prefix's DPI (LogPixels) and the
+    Windows version the prefix reports (winecfg's names), and whether a window manager runs."""
+    screen: tuple = SCREEN
+    dpi: int = 96
+    windows: str = "win7"
+    window_manager: bool = False
+
 DIALOG_TITLE = "^Zephane Support Request$"
 ALERT_TITLE = "^SupportCourier - "
 RESET_TITLE = "^Reset Preferences$"
 MAKER_KEY = r"HKCU\Software\Halvern Rarodav"
+FOCUS_ATTEMPTS = 20
 # Generous: the first start of a program in a fresh Wine session loads Wine's own services.
 WINDOW_TIMEOUT = 90
 # What the form's footer layout puts between the window's lower corners and the centres of
@@ -61,8 +92,9 @@ def check_equal(actual, expected, what):
 class Session:
     """A virtual display, the Wine prefix and the local service for one scenario."""
 
-    def __init__(self, args, name):
+    def __init__(self, args, name, setup):
         self.args = args
+        self.setup = setup
         self.root = Path(args.root).resolve()
         self.work = self.root / "runs" / name
         shutil.rmtree(self.work, ignore_errors=True)
@@ -70,6 +102,7 @@ class Session:
         self.processes = []
         self.display = None
         self.service_port = None
+        self.service_host = "localhost"
         self.wine = shutil.which("wine64") or shutil.which("wine") or "/usr/lib/wine/wine64"
         self.wineserver = shutil.which("wineserver") or "/usr/lib/wine/wineserver64"
 
@@ -80,12 +113,18 @@ class Session:
         # the programs of this scenario start Wine afresh on this scenario's display.
         subprocess.run([self.args.wine_run, str(self.root), "--start"], check=True)
         subprocess.run([self.args.wine_run, str(self.root), "--stop"], check=True)
+        self.configure_prefix()
         self.start_display()
+        if self.setup.window_manager:
+            self.start_window_manager()
         return self
 
     def __exit__(self, *exc):
         if exc[0] is not None:
-            self.save_screen("failure")
+            try:
+                self.save_screen("failure")
+            except (OSError, ValueError, subprocess.SubprocessError) as error:
+                print(f"drive_program.py: no picture of the failure: {error}", file=sys.stderr)
         subprocess.run([self.wineserver, "-k"], env=self.env(), stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         subprocess.run([self.wineserver, "-w"], env=self.env(), stdin=subprocess.DEVNULL,
@@ -99,11 +138,62 @@ class Session:
                     process.kill()
         return False
 
+    def configure_prefix(self):
+        """Puts this scenario's Windows version and DPI into the shared prefix, and takes back
+        what an earlier scenario may have left there (a proxy, the viewer's association),
+        before any program of the scenario starts (Wine reads all of it when a process
+        starts)."""
+        code, _ = self.wine_run("winecfg.exe", "/v", self.setup.windows)
+        check_equal(code, 0, f"winecfg /v {self.setup.windows}")
+        settings = self.work / "prefix-settings.reg"
+        settings.write_text("\r\n".join([
+            "REGEDIT4", "",
+            r"[HKEY_CURRENT_USER\Control Panel\Desktop]",
+            f'"LogPixels"=dword:{self.setup.dpi:08x}', "",
+            # The style sheet asks for Verdana, which Wine does not have; the toolkit would
+            # fall back to a serif face no Windows user sees. DejaVu Sans is drawn after the
+            # same model.
+            r"[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]",
+            '"Verdana"="DejaVu Sans"', "",
+            "[" + INTERNET_SETTINGS.replace("HKCU", "HKEY_CURRENT_USER") + "]",
+            '"ProxyEnable"=dword:00000000', '"ProxyServer"=-', "",
+            "[" + CONNECTIONS.replace("HKCU", "HKEY_CURRENT_USER") + "]",
+            '"DefaultConnectionSettings"=-', "",
+            r"[-HKEY_CLASSES_ROOT\.jpg]", "",
+            f"[-HKEY_CLASSES_ROOT\\{VIEWER_CLASS}]", "", ""]))
+        code, out = self.wine_run("regedit.exe", "/s", self.windows_path(settings))
+        check_equal(code, 0, f"regedit /s of the scenario's settings ({out.strip()})")
+        code, out = self.reg("query", r"HKCU\Control Panel\Desktop", "/v", "LogPixels")
+        check(code == 0 and f"0x{self.setup.dpi:x}" in out, f"LogPixels not set: {out}")
+        # The registry is written when the server ends, which it does a moment after the last
+        # program; the scenario's own programs then start a server on its display.
+        subprocess.run([self.wineserver, "-w"], env=self.env(), stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+
+    def windows_path(self, path):
+        code, out = self.wine_run("winepath.exe", "-w", str(Path(path).resolve()))
+        check_equal(code, 0, f"winepath -w {path}")
+        return out.strip()
+
+    def start_window_manager(self):
+        log = open(self.work / "openbox.log", "w")
+        manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                   stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        self.processes.append(manager)
+        # A window manager announces itself with a check window on the root window.
+        deadline = time.monotonic() + 20
+        while "window id" not in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(),
+                stdin=subprocess.DEVNULL, capture_output=True, text=True).stdout:
+            check(manager.poll() is None, "openbox ended at start-up, see openbox.log")
+            check(time.monotonic() < deadline, "openbox did not start")
+            time.sleep(0.2)
+
     def start_display(self):
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+             f"{self.setup.screen[0]}x{self.setup.screen[1]}x24", "-nolisten", "tcp"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=open(self.work / "xvfb.log", "w"))
         os.close(write_end)
@@ -126,7 +216,7 @@ class Session:
         if self.display:
             env["DISPLAY"] = self.display
         if self.service_port:
-            env["SUPPORTCOURIER_SERVICE_HOST"] = f"localhost:{self.service_port}"
+            env["SUPPORTCOURIER_SERVICE_HOST"] = f"{self.service_host}:{self.service_port}"
         return env
 
     def start_service(self):
@@ -193,17 +283,21 @@ class Session:
     # ---- the display ----------------------------------------------------------------------
 
     def xdotool(self, *arguments, check_result=True):
+        """xdotool's output; on failure an exception, or None where `check_result` is off."""
         result = subprocess.run(["xdotool", *arguments], env=self.env(),
                                 stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
-        if check_result and result.returncode != 0:
-            raise CheckFailed(f"xdotool {' '.join(arguments)} failed: {result.stderr.decode()}")
+        if result.returncode != 0:
+            if check_result:
+                raise CheckFailed(f"xdotool {' '.join(arguments)} failed: "
+                                  f"{result.stderr.decode()}")
+            return None
         return result.stdout.decode()
 
     def wait_window(self, title_pattern, timeout=WINDOW_TIMEOUT, program=None):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = self.xdotool("search", "--onlyvisible", "--name", title_pattern,
-                                 check_result=False).split()
+            found = (self.xdotool("search", "--onlyvisible", "--name", title_pattern,
+                                  check_result=False) or "").split()
             if found:
                 return found[-1]
             if program is not None and program.poll() is not None:
@@ -215,8 +309,8 @@ class Session:
     def wait_window_gone(self, window, timeout=30):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            visible = self.xdotool("search", "--onlyvisible", "--name", ".",
-                                   check_result=False).split()
+            visible = (self.xdotool("search", "--onlyvisible", "--name", ".",
+                                    check_result=False) or "").split()
             if window not in visible:
                 return
             time.sleep(0.2)
@@ -249,7 +343,14 @@ class Session:
         time.sleep(0.3)
 
     def focus(self, window):
-        self.xdotool("windowfocus", window)
+        # Under a window manager a new window is unmapped and mapped again while it is framed
+        # and placed; the X server refuses the focus for it (BadMatch) until it shows again.
+        for _ in range(FOCUS_ATTEMPTS - 1):
+            if self.xdotool("windowfocus", window, check_result=False) is not None:
+                break
+            time.sleep(0.3)
+        else:
+            self.xdotool("windowfocus", window)
         # The toolkit learns of the focus through Wine's messages, a moment later.
         time.sleep(0.5)
 
@@ -262,20 +363,61 @@ class Session:
             self.xdotool("key", "--delay", "60", key)
             time.sleep(0.1)
 
+    @property
+    def scale(self):
+        """Device pixels per device-independent pixel at the prefix's DPI."""
+        return self.setup.dpi / 96
+
     def click_from_lower_corner(self, window, right, offset):
-        """Clicks the point `offset` (x, y) in from the window's lower right (or left) corner."""
-        geometry = dict(line.split("=") for line in
-                        self.xdotool("getwindowgeometry", "--shell", window).split())
-        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
-        x = width - offset[0] if right else offset[0]
-        self.xdotool("mousemove", "--window", window, str(x), str(height - offset[1]))
+        """Clicks the point `offset` (x, y) in device-independent pixels in from the window's
+        lower right (or left) corner."""
+        _, _, width, height = self.window_geometry(window)
+        dx, dy = round(offset[0] * self.scale), round(offset[1] * self.scale)
+        x = width - dx if right else dx
+        self.xdotool("mousemove", "--window", window, str(x), str(height - dy))
         time.sleep(0.2)
         self.xdotool("click", "1")
 
-    def save_screen(self, name):
-        if self.display and shutil.which("xwd"):
-            subprocess.run(["xwd", "-root", "-silent", "-out", str(self.work / f"{name}.xwd")],
-                           env=self.env(), stdin=subprocess.DEVNULL, timeout=30)
+    def window_geometry(self, window):
+        """The window's (x, y, width, height) on the screen. xwininfo tells the position right
+        also inside a window manager's frame, where xdotool counts the frame twice."""
+        result = subprocess.run(["xwininfo", "-id", window], env=self.env(),
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                timeout=30)
+        check(result.returncode == 0, f"xwininfo -id {window} failed: {result.stderr}")
+        values = {}
+        for line in result.stdout.splitlines():
+            name, _, value = line.strip().partition(":")
+            values[name] = value.strip()
+        return tuple(int(values[name]) for name in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def save_window(self, window, name):
+        """Saves just the window as NAME.png; returns the screen's picture and the window's
+        geometry."""
+        picture = self.grab_screen()
+        x, y, width, height = self.window_geometry(window)
+        left, top = max(0, x), max(0, y)
+        right, bottom = min(picture.width, x + width), min(picture.height, y + height)
+        picture.crop(left, top, right - left, bottom - top).save_png(self.work / f"{name}.png")
+        return picture, (x, y, width, height)
+
+    def grab_screen(self):
+        dump = self.work / "screen.xwd"
+        subprocess.run(["xwd", "-root", "-silent", "-out", str(dump)], env=self.env(),
+                       stdin=subprocess.DEVNULL, timeout=30, check=True)
+        picture = screen.read_xwd(dump)
+        dump.unlink()
+        return picture
+
+    def save_screen(self, name, picture=None):
+        """Saves the screen as NAME.png in the scenario's folder and returns the picture."""
+        if picture is None:
+            if not self.display or not shutil.which("xwd"):
+                return None
+            picture = self.grab_screen()
+        picture.save_png(self.work / f"{name}.png")
+        return picture
 
 
 # ---- the program's data in the prefix ---------------------------------------------------
@@ -292,11 +434,13 @@ def write_files(base, files):
 
 
 def reset_maker_data(session):
-    """Removes what an earlier scenario left of the family's data and settings."""
+    """Removes what an earlier scenario left of the family's data and settings, and the
+    tool's draft, which a cancelled form leaves and the next start would restore."""
     appdata = session.windows_folder("APPDATA")
     programdata = session.windows_folder("ProgramData")
     for base in (appdata, programdata):
         shutil.rmtree(base / "Halvern Rarodav", ignore_errors=True)
+    shutil.rmtree(appdata / "SupportCourier", ignore_errors=True)
     session.reg("delete", MAKER_KEY, "/f")
     return appdata, programdata
 
@@ -321,9 +465,12 @@ def fill_form(session, dialog, fields, screenshot_down_presses):
     session.type(fields["problem"])
 
 
-def send_and_answer(session, dialog, program):
-    """Clicks "Send request", accepts the certificate question and confirms the success."""
+def send_and_answer(session, dialog, program, before_question=None):
+    """Clicks "Send request", accepts the certificate question and confirms the success.
+    `before_question` answers what comes between the click and the question."""
     session.click_from_lower_corner(dialog, True, BUTTON_OFFSET)
+    if before_question:
+        before_question()
     # "Ignore error and transmit data." is the question's default button.
     question = session.answer(ALERT_TITLE, "Return", program)
     deadline = time.monotonic() + 60
@@ -370,6 +517,19 @@ def windows_version(session):
     return int(major), int(minor)
 
 
+# What the request names for the Windows versions a prefix is set to: Windows 10 and 11 both
+# report 10.0.
+EXPECTED_OS = {"win7": "Win6.1__64", "win10": "Win10.0__64"}
+
+
+def check_os(session, query):
+    """The query's os field: the prefix's version record, and the exact text for it."""
+    major, minor = windows_version(session)
+    check_equal(query["os"], f"Win{major}.{minor}__64", "query os against the version record")
+    check_equal(query["os"], EXPECTED_OS[session.setup.windows],
+                f"query os on {session.setup.windows}")
+
+
 # ---- scenarios --------------------------------------------------------------------------
 
 def scenario_send(session):
@@ -393,7 +553,7 @@ def scenario_send(session):
               "subject": "Scanner stops", "problem": "The scan stops at 50 percent."}
     fill_form(session, dialog, fields, screenshot_down_presses=1)
     if session.args.screenshot:
-        session.save_screen(session.args.screenshot)
+        session.save_window(dialog, session.args.screenshot)
     send_and_answer(session, dialog, program)
 
     request, archive = spooled_request(session)
@@ -404,8 +564,7 @@ def scenario_send(session):
     check_equal(query["version"], "9.1.7", "query version")
     check_equal((query["action"], query["jp"], query["appid"]), ("jump", "getsupport", "qzc"),
                 "query action, jp and appid")
-    major, minor = windows_version(session)
-    check_equal(query["os"], f"Win{major}.{minor}__64", "query os")
+    check_os(session, query)
     form = request["form"]
     for name in ("email", "ticket", "subject", "problem"):
         check_equal(form[name], fields[name], f"form part {name}")
@@ -426,9 +585,354 @@ def scenario_send(session):
         screenshot = names[-1]
         check(screenshot.startswith("ZP9/Screenshot/ZP_tmp_screenshot")
               and screenshot.endswith(".jpg"), f"screenshot entry {screenshot!r}")
-        check_equal(jpeg_size(zipped.read(screenshot)), SCREEN, "screenshot size")
+        check_equal(jpeg_size(zipped.read(screenshot)), session.setup.screen,
+                    "screenshot size")
     check_equal([entry["name"] for entry in request["archive"]["entries"]], names,
                 "entries the service read")
+
+
+def scenario_high_dpi(session):
+    """The dialog at the prefix's DPI on a full-HD screen under a window manager: it fits, its
+    logo and flag are drawn from bitmaps made for the scale, and "Send request" sends."""
+    appdata, _ = reset_maker_data(session)
+    write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log at high DPI\n"})
+    session.start_service()
+    program = session.start_program(session.args.deploy / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    session.focus(dialog)
+    dpi, scale = session.setup.dpi, session.scale
+    picture, (x, y, width, height) = session.save_window(dialog, f"dialog-{dpi}")
+    screen_width, screen_height = session.setup.screen
+    check(x >= 0 and y >= 0 and x + width <= screen_width and y + height <= screen_height,
+          f"the dialog ({width} x {height} at {x}, {y}) does not fit the screen")
+    # At 96 DPI the dialog is 550 pixels wide; scaled, the toolkit applied the DPI.
+    check(width >= 520 * scale, f"the dialog is {width} pixels wide at {dpi} DPI: not scaled")
+
+    window = picture.crop(x, y, width, height)
+    flags = Path(session.args.resources) / "ZP8_items" / "Logos"
+    small = screen.read_png(flags / "eng.png")
+    large = screen.read_png(flags / "eng@2x.png")
+    logo = screen.read_png(session.args.logo)
+    check(screen.find_opaque(window, *screen.scaled_up(*small, 2)) is None,
+          f"the 16-pixel flag is shown enlarged at {dpi} DPI")
+    if scale == 2:
+        check(screen.find_opaque(window, *large) is not None,
+              "the 32-pixel flag is not shown as it is at 192 DPI")
+    # The logo's white lettering, in the upper right where the logo area is, grows with the
+    # scale: its bitmap is drawn at the logo area's size in device pixels (a little inside it).
+    lettering = screen.bright_box(window.crop(width // 2, 0, width - width // 2,
+                                              round(110 * scale)), 200)
+    drawn = screen.bright_box_rgba(*logo, 200)
+    check(lettering is not None, "no logo in the dialog's upper right")
+    expected = (drawn[2] - drawn[0]) * scale / 2
+    check(0.9 * expected <= lettering[2] - lettering[0] <= expected,
+          f"the logo's lettering is {lettering[2] - lettering[0]} pixels wide at {dpi} DPI, "
+          f"not about {expected:.0f}")
+
+    fields = {"email": "hidpi@example.com", "name": "Dee Pee", "ticket": str(dpi),
+              "subject": f"At {dpi} DPI", "problem": "Everything is twice as large here."}
+    fill_form(session, dialog, fields, screenshot_down_presses=1)
+    session.save_window(dialog, f"filled-{dpi}")
+    send_and_answer(session, dialog, program)
+    request, archive = spooled_request(session)
+    check_equal(request["form"]["subject"], fields["subject"], "form part subject")
+    with zipfile.ZipFile(archive) as zipped:
+        names = zipped.namelist()
+        check_equal(names[0], "ZP9/LogFiles/LogFile.txt", "first archive entry")
+        check_equal(jpeg_size(zipped.read(names[-1])), session.setup.screen,
+                    "screenshot size in device pixels")
+
+
+DROPPED_SIZE = (240, 150)
+DROPPED_MARK = (255, 0, 255)
+
+
+def write_picture_to_drop(path):
+    """A PNG of DROPPED_SIZE: a grey gradient with a magenta block in its middle, which the
+    preview shows unchanged wherever the picture is drawn at least at its size's half."""
+    width, height = DROPPED_SIZE
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            if 80 <= x < 160 and 50 <= y < 100:
+                row += bytes(DROPPED_MARK)
+            else:
+                row += bytes((x % 200, y % 200, (x + y) % 200))
+        rows.append(bytes(row))
+    screen.Picture(width, height, rows).save_png(path)
+
+
+def scenario_drop(session):
+    """An image file dragged from an X11 drag source (XDND, which Wine hands to the program as
+    an OLE drop) onto the screenshot area becomes the request's screenshot."""
+    appdata, _ = reset_maker_data(session)
+    write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log with a dropped picture\n"})
+    picture_file = session.work / "dropped picture.png"
+    write_picture_to_drop(picture_file)
+    session.start_service()
+    program = session.start_program(session.args.deploy / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    fields = {"email": "drop@example.com", "name": "Drag Drop", "ticket": "",
+              "subject": "A picture from the desktop",
+              "problem": "The picture dragged from the file manager shows what goes wrong."}
+    fill_form(session, dialog, fields, screenshot_down_presses=1)
+    # The application screenshot's black preview shows where the screenshot area is.
+    x, y, width, height = session.window_geometry(dialog)
+    before = session.save_window(dialog, "before-drop")[0].crop(x, y, width, height)
+    box = screen.colour_box(before, (0, 0, 0))
+    check(box is not None, "no preview of the application screenshot in the dialog")
+    target = (x + (box[0] + box[2]) // 2, y + (box[1] + box[3]) // 2)
+
+    drag = subprocess.run(
+        [XLIB_PYTHON, str(Path(__file__).with_name("xdnd_drag.py")), str(target[0]),
+         str(target[1]), picture_file.resolve().as_uri()],
+        env=session.env(), stdin=subprocess.DEVNULL, capture_output=True, text=True,
+        timeout=120)
+    (session.work / "xdnd.log").write_text(drag.stdout + drag.stderr)
+    check_equal(drag.returncode, 0, f"result of the drag ({drag.stdout.strip()!r})")
+
+    deadline = time.monotonic() + 20
+    while True:
+        after = session.save_window(dialog, "after-drop")[0].crop(x, y, width, height)
+        shown = screen.colour_box(after, DROPPED_MARK)
+        if shown is not None:
+            break
+        check(time.monotonic() < deadline, "the preview does not show the dropped picture")
+        time.sleep(0.5)
+    check(box[0] <= shown[0] and shown[2] <= box[0] + (box[2] - box[0]) * 3,
+          f"the dropped picture shows outside the screenshot area: {shown}, area from {box}")
+
+    send_and_answer(session, dialog, program)
+    request, archive = spooled_request(session)
+    check_equal(request["form"]["subject"], fields["subject"], "form part subject")
+    with zipfile.ZipFile(archive) as zipped:
+        names = zipped.namelist()
+        check(names[-1].startswith("ZP9/Screenshot/") and names[-1].endswith(".jpg"),
+              f"screenshot entry {names[-1]!r}")
+        check_equal(jpeg_size(zipped.read(names[-1])), DROPPED_SIZE,
+                    "size of the screenshot in the archive (the dropped picture's)")
+
+
+INTERNET_SETTINGS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Internet Settings"
+CONNECTIONS = INTERNET_SETTINGS + r"\Connections"
+PROXY_USER, PROXY_PASSWORD = "courier", "s3cret-Proxy"
+
+
+class TinyProxy:
+    """A real HTTP proxy on loopback that lets CONNECT through to the service's port only."""
+
+    def __init__(self, session, service_port, credentials):
+        self.log = session.work / "tinyproxy.log"
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            self.port = probe.getsockname()[1]
+        config = session.work / "tinyproxy.conf"
+        lines = [f"Port {self.port}", "Listen 127.0.0.1", "Timeout 60",
+                 f'LogFile "{self.log}"', "LogLevel Connect", "MaxClients 16",
+                 "Allow 127.0.0.1", f"ConnectPort {service_port}", "DisableViaHeader Yes"]
+        if credentials:
+            lines.append(f"BasicAuth {PROXY_USER} {PROXY_PASSWORD}")
+        config.write_text("\n".join(lines) + "\n")
+        program = shutil.which("tinyproxy")
+        check(program is not None, "tinyproxy is not installed (Debian package tinyproxy-bin)")
+        self.process = subprocess.Popen([program, "-d", "-c", str(config)],
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=open(session.work / "tinyproxy.out", "w"))
+        session.processes.append(self.process)
+        deadline = time.monotonic() + 20
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", self.port), 1).close()
+                return
+            except OSError:
+                check(self.process.poll() is None, "tinyproxy ended at start-up")
+                check(time.monotonic() < deadline, "tinyproxy did not start listening")
+                time.sleep(0.1)
+
+    def connects(self):
+        """The CONNECT requests the proxy let through or refused, as its log lines."""
+        if not self.log.exists():
+            return []
+        return [line for line in self.log.read_text(errors="replace").splitlines()
+                if "CONNECT" in line]
+
+
+def scenario_proxy(session, credentials=False):
+    """The proxy set for the user in Windows' Internet settings carries the request; with
+    credentials required, the tool asks for them and the request still arrives."""
+    # The toolkit sends neither localhost nor a loopback address through a proxy; this
+    # machine's own name, where it resolves to loopback only, it does.
+    session.service_host = loopback_host_name()
+    appdata, _ = reset_maker_data(session)
+    write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log behind a proxy\n"})
+    session.start_service()
+    proxy = TinyProxy(session, session.service_port, credentials)
+    server = f"127.0.0.1:{proxy.port}"
+    # What Windows' proxy settings write for "Use a proxy server": the two values, and the
+    # same in the binary record of the default connection, which WinHTTP reads.
+    for key, name, kind, data in (
+            (INTERNET_SETTINGS, "ProxyEnable", "REG_DWORD", "1"),
+            (INTERNET_SETTINGS, "ProxyServer", "REG_SZ", server),
+            (CONNECTIONS, "DefaultConnectionSettings", "REG_BINARY",
+             connection_settings(server).hex())):
+        code, _ = session.reg("add", key, "/v", name, "/t", kind, "/d", data, "/f")
+        check_equal(code, 0, f"reg add {name}")
+    try:
+        program = session.start_program(session.args.deploy / "SupportCourier.exe")
+        dialog = session.wait_window(DIALOG_TITLE, program=program)
+        fields = {"email": "proxy@example.com", "name": "Behind Proxy", "ticket": "",
+                  "subject": "Through the proxy",
+                  "problem": "Sent through the company proxy that Windows names for the user."}
+        fill_form(session, dialog, fields, screenshot_down_presses=0)
+
+        asked = []
+
+        def give_credentials():
+            box = session.wait_window(r"^SupportCourier - Proxy authentication$", 60, program)
+            asked.append(box)
+            session.activate(box)
+            # The user name has the focus; the password follows it.
+            session.xdotool("mousemove", "--window", box, "0", "0")
+            session.focus(box)
+            session.type(PROXY_USER)
+            session.key("Tab")
+            session.type(PROXY_PASSWORD)
+            session.key("Return")
+            session.wait_window_gone(box)
+
+        send_and_answer(session, dialog, program, give_credentials if credentials else None)
+    finally:
+        reset_proxy_settings(session)
+    request, _ = spooled_request(session)
+    check_equal(request["form"]["subject"], fields["subject"], "form part subject")
+    connects = proxy.connects()
+    tunnels = [line for line in connects
+               if f"CONNECT {session.service_host}:{session.service_port} " in line]
+    check(any("Established connection" in line for line in connects) and tunnels,
+          f"the request did not go through the proxy; its log: {connects}")
+    # With credentials required, the first CONNECT is refused and the second carries them.
+    check_equal(len(tunnels), 2 if credentials else 1, "CONNECT requests at the proxy")
+    check_equal(len(asked), 1 if credentials else 0, "proxy credential questions")
+
+
+class CannotTest(Exception):
+    """What the scenario needs is missing on this machine."""
+
+
+def loopback_host_name():
+    name = socket.gethostname()
+    try:
+        addresses = {info[4][0] for info in socket.getaddrinfo(name, None)}
+    except OSError:
+        addresses = set()
+    if name in ("", "localhost") or not addresses or not all(
+            address.startswith("127.") or address == "::1" for address in addresses):
+        raise CannotTest(f"the host name {name!r} does not resolve to loopback alone "
+                         f"({sorted(addresses)})")
+    return name
+
+
+def connection_settings(server):
+    """The record of a connection's proxy settings: version, change counter, flags (direct
+    and through a proxy), the proxy, the bypass list and the configuration script's address
+    (each a length and the text), and space that Windows keeps for later use."""
+    flags = 0x1 | 0x2
+    record = struct.pack("<III", 0x46, 1, flags)
+    for text in (server.encode(), b"", b""):
+        record += struct.pack("<I", len(text)) + text
+    return record + bytes(32)
+
+
+def reset_proxy_settings(session):
+    session.reg("add", INTERNET_SETTINGS, "/v", "ProxyEnable", "/t", "REG_DWORD", "/d", "0",
+                "/f")
+    session.reg("delete", INTERNET_SETTINGS, "/v", "ProxyServer", "/f")
+    session.reg("delete", CONNECTIONS, "/v", "DefaultConnectionSettings", "/f")
+
+
+VIEWER_CLASS = "SupportCourier.TestViewer"
+
+
+def scenario_viewer(session):
+    """A click on the application screenshot opens the program the prefix associates with
+    .jpg, with a temporary copy that is gone ten seconds later; each click makes a new copy."""
+    reset_maker_data(session)
+    record = session.work / "viewer"
+    record.mkdir()
+    windows_path = {}
+    for name, path in (("viewer", session.args.viewer), ("record", record)):
+        code, out = session.wine_run("winepath.exe", "-w", str(Path(path).resolve()))
+        check_equal(code, 0, f"winepath -w {path}")
+        windows_path[name] = out.strip()
+    # Windows reads a user's own associations from HKCU\Software\Classes first; Wine's view of
+    # the classes (HKCR) is the machine's alone, so the association goes there.
+    classes = "HKCR"
+    command = f'"{windows_path["viewer"]}" "{windows_path["record"]}" "%1"'
+    for key, data in ((classes + r"\.jpg", VIEWER_CLASS),
+                      (classes + "\\" + VIEWER_CLASS + r"\shell\open\command", command)):
+        code, _ = session.reg("add", key, "/ve", "/d", data, "/f")
+        check_equal(code, 0, f"reg add {key}")
+    try:
+        check_viewer(session, record)
+    finally:
+        for key in (classes + r"\.jpg", classes + "\\" + VIEWER_CLASS):
+            session.reg("delete", key, "/f")
+
+
+def check_viewer(session, record):
+    temp = session.windows_folder("TEMP").resolve()
+    program = session.start_program(session.args.deploy / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    fill_form(session, dialog, dict.fromkeys(("email", "name", "ticket", "subject", "problem"),
+                                             ""), screenshot_down_presses=1)
+    # The virtual screen is black where no window is, and so is the application screenshot
+    # taken before the dialog showed: its preview is the one black rectangle in the dialog.
+    picture = session.save_window(dialog, "chosen")[0]
+    x, y, width, height = session.window_geometry(dialog)
+    box = screen.colour_box(picture.crop(x, y, width, height), (0, 0, 0))
+    check(box is not None and box[2] - box[0] >= 40 and box[3] - box[1] >= 20,
+          f"no preview of the application screenshot in the dialog: {box}")
+    centre = ((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
+
+    opened = []
+    for click in range(2):
+        session.xdotool("mousemove", "--window", dialog, str(centre[0]), str(centre[1]))
+        session.xdotool("click", "1")
+        clicked = time.monotonic()
+        lines = []
+        while len(lines) <= click:
+            check(time.monotonic() < clicked + 30, f"no viewer opened after click {click + 1}")
+            time.sleep(0.2)
+            if (record / "opened.txt").exists():
+                lines = (record / "opened.txt").read_text().splitlines()
+        code, out = session.wine_run("winepath.exe", "-u", lines[click])
+        check_equal(code, 0, f"winepath -u {lines[click]}")
+        copy = Path(out.strip())
+        check_equal(copy.parent.resolve(), temp, "folder of the viewer copy")
+        opened.append((copy, clicked))
+        check_equal(jpeg_size((record / f"viewed-{click}.jpg").read_bytes()),
+                    session.setup.screen, "size of the picture the viewer got")
+
+    today = time.strftime("%Y-%m-%d")
+    names = [copy.name for copy, _ in opened]
+    first = names[0].split("_")
+    check(names[0].startswith("ZP_tmp_screenshot_") and names[0].endswith(f"_{today}.jpg")
+          and first[3].isdigit(), f"name of the viewer copy {names[0]!r}")
+    check_equal(names[1], f"ZP_tmp_screenshot_{int(first[3]) + 1}_{today}.jpg",
+                "name of the second viewer copy")
+    for copy, clicked in opened:
+        check(copy.exists() or time.monotonic() - clicked >= 9,
+              f"{copy.name} was removed within {time.monotonic() - clicked:.1f} s")
+    for copy, clicked in opened:
+        while copy.exists():
+            check(time.monotonic() < clicked + 30, f"{copy.name} still there after 30 s")
+            time.sleep(0.2)
+        check(time.monotonic() - clicked >= 9.5,
+              f"{copy.name} removed after {time.monotonic() - clicked:.1f} s, not 10 s")
+    session.focus(dialog)
+    session.key("Escape")
+    check_equal(program.wait(60), 0, "exit code after cancelling")
 
 
 def scenario_reset(session):
@@ -517,6 +1021,7 @@ def scenario_german(session):
 
     request, archive = spooled_request(session)
     check_equal(request["language"], "de", "language of the request page")
+    check_os(session, request["query"])
     check_equal(request["form"]["subject"], fields["subject"], "form part subject")
     with zipfile.ZipFile(archive) as zipped:
         check_equal(zipped.namelist(), ["ZP9/LogFiles/LogFile.txt"], "archive entries")
@@ -538,6 +1043,7 @@ def scenario_installer(session):
                  / "Halvern Rarodav" / "SupportCourier.lnk" for base in ("ProgramData", "APPDATA")]
     uninstall_key = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall" + "\\" \
         + product_code
+    uninstall_leftovers(session)
     check(not folder.exists(), f"{folder} exists before the installation")
 
     # The MSI is handed over by its Windows path, which winepath gives for the Unix one.
@@ -572,8 +1078,148 @@ def scenario_installer(session):
     check(session.reg_values(uninstall_key) is None, "uninstall entry left after uninstalling")
 
 
-SCENARIOS = {"send": scenario_send, "reset": scenario_reset, "german": scenario_german,
-             "installer": scenario_installer}
+# Each scenario with the Windows it runs on. The German one runs on Windows 10, the others on
+# Wine's default Windows 7.
+def msi_properties(msi):
+    out = subprocess.run(["msiinfo", "export", str(msi), "Property"], capture_output=True,
+                         text=True, check=True).stdout
+    return dict(line.split("\t", 1) for line in out.splitlines() if "\t" in line)
+
+
+UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+
+
+def installed_entries(session):
+    """The uninstall entries named SupportCourier: {product code: DisplayVersion}."""
+    code, out = session.reg("query", UNINSTALL, "/s")
+    check_equal(code, 0, "reg query of the uninstall entries")
+    entries, key, values = {}, None, {}
+    for line in out.splitlines() + ["HKEY_END"]:
+        if line.startswith("HKEY_"):
+            if key and values.get("DisplayName") == "SupportCourier":
+                entries[key.rsplit("\\", 1)[-1]] = values.get("DisplayVersion")
+            key, values = line.strip(), {}
+            continue
+        parts = line.strip().split(None, 2)
+        if len(parts) == 3 and parts[1].startswith("REG_"):
+            values[parts[0]] = parts[2]
+    return entries
+
+
+def msiexec(session, *arguments):
+    code, _ = session.wine_run("msiexec.exe", *arguments, "/qn", timeout=300)
+    check_equal(code, 0, f"msiexec {' '.join(arguments[:1])} exit code")
+
+
+def uninstall_leftovers(session):
+    """Uninstalls what a failed earlier run left installed in the shared prefix. Two products
+    that share components (an upgrade that failed) may need a second round."""
+    for _ in range(3):
+        products = installed_entries(session)
+        if not products:
+            return
+        for product in products:
+            print(f"drive_program.py: uninstalling {product}, left by an earlier run")
+            session.wine_run("msiexec.exe", "/x", product, "/qn", timeout=300)
+    check_equal(installed_entries(session), {}, "uninstall entries left by an earlier run")
+
+
+def scenario_upgrade(session):
+    """The later version's installer over an installed one: one product afterwards, its files,
+    the user's draft and settings kept and the draft restored at the next start; uninstalling
+    the later version leaves nothing of the installation."""
+    appdata, _ = reset_maker_data(session)
+    write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log before the upgrade\n"})
+    setting = (MAKER_KEY + r"\Zephane 9", "lastFolder", r"C:\scans\before upgrade")
+    code, _ = session.reg("add", setting[0], "/v", setting[1], "/t", "REG_SZ", "/d", setting[2],
+                          "/f")
+    check_equal(code, 0, "reg add of a user setting")
+    old_msi, new_msi = Path(session.args.msi).resolve(), Path(session.args.upgrade_msi).resolve()
+    old, new = msi_properties(old_msi), msi_properties(new_msi)
+    check_equal(new["UpgradeCode"], old["UpgradeCode"], "UpgradeCode of the later installer")
+    check(new["ProductCode"] != old["ProductCode"], "both installers have one product code")
+    later = new["ProductVersion"]
+    check(tuple(map(int, later.split("."))) > tuple(map(int, old["ProductVersion"].split("."))),
+          f"{later} is not later than {old['ProductVersion']}")
+
+    folder = session.windows_folder("ProgramW6432") / "Halvern Rarodav" / "SupportCourier"
+    uninstall_leftovers(session)
+    check(not folder.exists() and not installed_entries(session),
+          "SupportCourier is installed before the test")
+    windows_msi = {}
+    for name, msi in (("old", old_msi), ("new", new_msi)):
+        code, out = session.wine_run("winepath.exe", "-w", str(msi))
+        check_equal(code, 0, "winepath -w")
+        windows_msi[name] = out.strip()
+    session.start_service()
+
+    msiexec(session, "/i", windows_msi["old"])
+    check_equal(installed_entries(session), {old["ProductCode"]: old["ProductVersion"]},
+                "uninstall entries after installing the first version")
+    # The user cancels a started request: the form is kept as a draft.
+    program = session.start_program(folder / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    fields = {"email": "upgrade@example.com", "name": "Up Grader", "ticket": "",
+              "subject": "Started before the upgrade",
+              "problem": "Begun in the old version, sent from the new one after the upgrade."}
+    fill_form(session, dialog, fields, screenshot_down_presses=0)
+    session.focus(dialog)
+    session.key("Escape")
+    check_equal(program.wait(60), 0, "exit code after cancelling")
+    draft = appdata / "SupportCourier" / "draft.json"
+    check(draft.is_file(), f"no draft in {draft} after cancelling")
+    kept = draft.read_bytes()
+
+    msiexec(session, "/i", windows_msi["new"])
+    check_equal(installed_entries(session), {new["ProductCode"]: later},
+                "uninstall entries after the upgrade")
+    check(f"; package {later}" in (folder / "qt.conf").read_text(),
+          "qt.conf was not replaced by the later version's")
+    check((folder / f"upgrade-{later}.txt").is_file(), "the later version's new file is missing")
+    check((folder / "SupportCourier.exe").is_file(), "SupportCourier.exe is gone")
+    check_equal(draft.read_bytes() if draft.exists() else None, kept, "the draft after upgrading")
+    check_equal(session.reg_values(setting[0]).get(setting[1], ("", ""))[1], setting[2],
+                "the user's setting after upgrading")
+
+    # The later version restores the draft: sending at once sends what was typed before.
+    program = session.start_program(folder / "SupportCourier.exe")
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    session.focus(dialog)
+    send_and_answer(session, dialog, program)
+    request, _ = spooled_request(session)
+    check_equal(request["query"]["email"], fields["email"], "query email from the draft")
+    check_equal(request["query"]["name"], fields["name"], "query name from the draft")
+    for name in ("subject", "problem"):
+        check_equal(request["form"][name], fields[name], f"form part {name} from the draft")
+    check(not draft.exists(), "the draft is left after the request was delivered")
+
+    msiexec(session, "/x", new["ProductCode"])
+    check_equal(installed_entries(session), {}, "uninstall entries after uninstalling")
+    check(not (folder.parent).exists(), f"{folder.parent} left after uninstalling")
+    for base in ("ProgramData", "APPDATA"):
+        menu = (session.windows_folder(base) / "Microsoft/Windows/Start Menu/Programs"
+                / "Halvern Rarodav")
+        check(not menu.exists(), f"{menu} left after uninstalling")
+    check(session.reg_values(r"HKLM\Software\Halvern Rarodav\SupportCourier") is None,
+          "the installation's registry key is left after uninstalling")
+
+
+SCENARIOS = {
+    "send": (scenario_send, Setup()),
+    "reset": (scenario_reset, Setup()),
+    "german": (scenario_german, Setup(windows="win10")),
+    "installer": (scenario_installer, Setup()),
+    "upgrade": (scenario_upgrade, Setup()),
+    "viewer": (scenario_viewer, Setup()),
+    "drop": (scenario_drop, Setup()),
+    "proxy": (scenario_proxy, Setup(windows="win10")),
+    "proxy-credentials": (lambda session: scenario_proxy(session, credentials=True),
+                          Setup(windows="win10")),
+    "dpi-144": (scenario_high_dpi, Setup(screen=(1920, 1080), dpi=144, windows="win10",
+                                         window_manager=True)),
+    "dpi-192": (scenario_high_dpi, Setup(screen=(1920, 1080), dpi=192, windows="win10",
+                                         window_manager=True)),
+}
 
 
 def main():
@@ -584,8 +1230,12 @@ def main():
     parser.add_argument("--wine-run", required=True)
     parser.add_argument("--root", required=True)
     parser.add_argument("--msi")
+    parser.add_argument("--upgrade-msi", help="the installer of a later version (upgrade)")
+    parser.add_argument("--resources", help="the source's resources folder (the flags)")
+    parser.add_argument("--logo", help="the logo PNG the Windows build carries")
+    parser.add_argument("--viewer", help="record_viewer.exe, the stand-in image viewer")
     parser.add_argument("--screenshot", metavar="NAME",
-                        help="send: save the filled form as NAME.xwd in the scenario's folder")
+                        help="send: save the filled dialog as NAME.png in the scenario's folder")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -593,11 +1243,15 @@ def main():
             return 2
     started = time.monotonic()
     try:
-        with Session(args, args.scenario) as session:
-            SCENARIOS[args.scenario](session)
+        function, setup = SCENARIOS[args.scenario]
+        with Session(args, args.scenario, setup) as session:
+            function(session)
     except CheckFailed as failure:
         print(f"FAIL {args.scenario}: {failure}", file=sys.stderr)
         return 1
+    except CannotTest as reason:
+        print(f"SKIP {args.scenario}: {reason}")
+        return SKIPPED
     print(f"PASS {args.scenario} ({time.monotonic() - started:.0f} s)")
     return 0
 
