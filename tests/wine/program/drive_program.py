@@ -65,6 +65,8 @@ class Setup:
 
 DIALOG_TITLE = "^Zephane Support Request$"
 ALERT_TITLE = "^SupportCourier - "
+# The certificate question's accept button comes alive one second after the box is shown.
+QUESTION_ACCEPT_DELAY_S = 1.5
 RESET_TITLE = "^Reset Preferences$"
 MAKER_KEY = r"HKCU\Software\Halvern Rarodav"
 FOCUS_ATTEMPTS = 20
@@ -336,6 +338,27 @@ class Session:
                 continue
         raise CheckFailed(f"the box {title_pattern!r} did not take {key}")
 
+    def accept_question(self, title_pattern, program):
+        """Answers the certificate question "Ignore error and transmit data." at the keyboard.
+
+        "Abort" is its default button, and the accept button takes no key during the first
+        second after the box is shown: a person waits, Tabs to it and presses Space. A box that
+        was only shown to be measured is gone before the keys come; the real one is answered
+        afresh, its focus again on "Abort".
+        """
+        for _ in range(5):
+            window = self.wait_window(title_pattern, 60, program)
+            title = self.xdotool("getwindowname", window).strip()
+            self.activate(window)
+            time.sleep(QUESTION_ACCEPT_DELAY_S)
+            self.key("Tab", "space")
+            try:
+                self.wait_window_gone(window, 5)
+                return title
+            except CheckFailed:
+                continue
+        raise CheckFailed(f"the question {title_pattern!r} did not take Tab and Space")
+
     def activate(self, window):
         self.focus(window)
         self.xdotool("mousemove", "--window", window, "20", "20")
@@ -471,8 +494,7 @@ def send_and_answer(session, dialog, program, before_question=None):
     session.click_from_lower_corner(dialog, True, BUTTON_OFFSET)
     if before_question:
         before_question()
-    # "Ignore error and transmit data." is the question's default button.
-    question = session.answer(ALERT_TITLE, "Return", program)
+    question = session.accept_question(ALERT_TITLE, program)
     deadline = time.monotonic() + 60
     while not any(not p.name.startswith(".") for p in session.spool.glob("*")):
         check(time.monotonic() < deadline,
