@@ -579,6 +579,11 @@ def scenario_send(session):
     send_and_answer(session, dialog, program)
 
     request, archive = spooled_request(session)
+    # The request number stays with the user: the tool's own folder in the roaming AppData
+    # lists the sent request with its subject.
+    sent = json.loads((appdata / "SupportCourier" / "sent-requests.json").read_text())
+    kept = [(entry["requestNumber"], entry["subject"]) for entry in sent["requests"]]
+    check_equal(kept, [(request["id"], fields["subject"])], "the sent requests kept in AppData")
     check_equal(request["language"], "en", "language of the request page")
     query = request["query"]
     check_equal(query["email"], fields["email"], "query email")
