@@ -3,6 +3,7 @@
 #include "locations/zplocations.h"
 #include "locations/zplocations_platform.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -81,6 +82,22 @@ QList<SzpArchiveEntry> listArchiveEntries(const QList<SzpFileGroup> &groups)
         }
     }
     return entries;
+}
+
+qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
+                         const QString &extraName,
+                         const QByteArray &extraContent)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QZipWriter writer(&buffer);
+    writer.setCompressionPolicy(QZipWriter::AutoCompress);
+    for (const SzpFileGroup &group : groups)
+        addGroupToArchive(writer, group);
+    if (!extraName.isEmpty())
+        writer.addFile(extraName, extraContent);
+    writer.close();
+    return buffer.data().size();
 }
 
 bool writeZipArchive(const QString &path, const QList<SzpFileGroup> &groups)

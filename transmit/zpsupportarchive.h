@@ -29,6 +29,13 @@ struct SzpArchiveEntry
 // files as addGroupToArchive; reads no file's content and writes nothing.
 QList<SzpArchiveEntry> listArchiveEntries(const QList<SzpFileGroup> &groups);
 
+// The size of the archive that writing the groups, and then one more entry made of
+// extraContent under extraName (none when extraName is empty), would give: the same writer,
+// the same choice of files and the same compression, into memory. Writes no file.
+qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
+                         const QString &extraName = QString(),
+                         const QByteArray &extraContent = QByteArray());
+
 // Appends the entries of one group in order. A file that cannot be opened (a folder, say)
 // is left out.
 void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group);
