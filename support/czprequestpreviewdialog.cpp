@@ -125,27 +125,39 @@ CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &previe
 
 void CzpRequestPreviewDialog::fitIntoScreen()
 {
-    const QScreen *screen = parentWidget() ? parentWidget()->screen()
-                                           : QGuiApplication::primaryScreen();
+    const QScreen *screen = parentWidget() && !isVisible() ? parentWidget()->screen()
+                                                           : this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    if (available.isEmpty()) {
-        resize(openingSize);
+    if (available.isEmpty())
         return;
-    }
-    // Title bar and frame as the window manager reports them once shown, or a title bar of the
-    // style's height before.
-    const QMargins frame = windowHandle() && !windowHandle()->frameMargins().isNull()
-                               ? windowHandle()->frameMargins()
+    // The frame as the window manager reports it once the window is shown; before, a title
+    // bar of the style's height.
+    const QWindow *window = windowHandle();
+    const QMargins frame = window && !window->frameMargins().isNull()
+                               ? window->frameMargins()
                                : QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
     const QSize room = available.size().shrunkBy(frame);
-    setMinimumSize(minimumSizeHint().boundedTo(room).boundedTo(QSize(320, 240)));
+    setMinimumSize(QSize(320, 240).boundedTo(room));
     setMaximumSize(room);
-    const QSize size = openingSize.boundedTo(room);
-    QRect geometry(QPoint(), size);
-    geometry.moveCenter(available.center());
-    geometry.moveTop(qMax(available.top() + frame.top(), geometry.top()));
-    geometry.moveLeft(qMax(available.left() + frame.left(), geometry.left()));
-    setGeometry(geometry);
+    QRect geometry = this->geometry();
+    if (!isVisible()) {
+        geometry.setSize(openingSize);
+        geometry.moveCenter(available.center());
+    }
+    geometry.setSize(geometry.size().boundedTo(room));
+    // Title bar to Close inside the available area, the top first.
+    const int right = available.right() - frame.right() - geometry.width() + 1;
+    const int bottom = available.bottom() - frame.bottom() - geometry.height() + 1;
+    geometry.moveTo(qMax(available.left() + frame.left(), qMin(geometry.x(), right)),
+                    qMax(available.top() + frame.top(), qMin(geometry.y(), bottom)));
+    if (geometry != this->geometry())
+        setGeometry(geometry);
+}
+
+void CzpRequestPreviewDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitIntoScreen();
 }
 
 QGroupBox *CzpRequestPreviewDialog::createRequestGroup()

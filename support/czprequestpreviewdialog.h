@@ -55,6 +55,9 @@ public:
 Q_SIGNALS:
     void signalCoversChanged();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QGroupBox *createRequestGroup();
     QGroupBox *createArchiveGroup(const QStringList &missingFolders);
