@@ -140,10 +140,10 @@ CzpRequestPreviewDialog::SzpScreenshot CzpOnlineSupportDialog::previewScreenshot
 QStringList CzpOnlineSupportDialog::missingFileFolders(const SzpRequestPreview &preview)
 {
     // Only the screenshot, or nothing at all: the editions' folders held no file.
-    const bool editionFiles = std::any_of(
-        preview.entries.cbegin(), preview.entries.cend(), [](const SzpArchiveEntry &entry) {
-            return !entry.sourcePath.isEmpty();
-        });
+    const bool editionFiles
+        = std::any_of(preview.entries.cbegin(),
+                      preview.entries.cend(),
+                      [](const SzpArchiveEntry &entry) { return !entry.sourcePath.isEmpty(); });
     return editionFiles ? QStringList() : editionFolders();
 }
 

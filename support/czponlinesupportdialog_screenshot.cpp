@@ -2,9 +2,9 @@
 #include "locations/zplocations_platform.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czpscreenshotcoverdialog.h"
-#include "widgets/czpcovereditor.h"
 #include "transmit/zpsupportarchive.h"
 #include "ui_czponlinesupportwidget.h"
+#include "widgets/czpcovereditor.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -521,7 +521,8 @@ void CzpOnlineSupportDialog::showScreenshotCovers()
         statusBar->showMessage(tr("No screenshot to show in image viewer"), 5000);
         return;
     }
-    CzpScreenshotCoverDialog view(picture->toImage(), screenshotDescription(), chosenCovers(), this);
+    CzpScreenshotCoverDialog view(
+        picture->toImage(), screenshotDescription(), chosenCovers(), this);
     if (view.exec() != QDialog::Accepted)
         return;
     setChosenCovers(view.covers());
@@ -532,12 +533,13 @@ void CzpOnlineSupportDialog::showScreenshotCovers()
 void CzpOnlineSupportDialog::showCoverCount()
 {
     statusBar->showMessage(
-        tr("Screenshot: %1").arg(CzpScreenshotCoverDialog::coverCountText(int(chosenCovers().size()))),
+        tr("Screenshot: %1")
+            .arg(CzpScreenshotCoverDialog::coverCountText(int(chosenCovers().size()))),
         5000);
 }
 
 QString CzpOnlineSupportDialog::describeScreenshotFile(const QString &prefix,
-                                                      QByteArray *content) const
+                                                       QByteArray *content) const
 {
     const QPixmap picture = sentScreenshot();
     if (picture.isNull())

@@ -72,8 +72,7 @@ QPlainTextEdit *readOnlyText(const QString &text, const QString &name, int lines
     edit->setTabChangesFocus(true);
     edit->setAccessibleName(name);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit->setMaximumHeight(edit->fontMetrics().lineSpacing() * lines
-                           + 2 * edit->frameWidth() + 8);
+    edit->setMaximumHeight(edit->fontMetrics().lineSpacing() * lines + 2 * edit->frameWidth() + 8);
     return edit;
 }
 
@@ -125,8 +124,8 @@ CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &previe
 
 void CzpRequestPreviewDialog::fitIntoScreen()
 {
-    const QScreen *screen = parentWidget() && !isVisible() ? parentWidget()->screen()
-                                                           : this->screen();
+    const QScreen *screen
+        = parentWidget() && !isVisible() ? parentWidget()->screen() : this->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
     if (available.isEmpty())
         return;
@@ -174,9 +173,8 @@ void CzpRequestPreviewDialog::fillRequest(const SzpRequestPreview &preview)
         requestFields->removeRow(0);
     QWidget *parent = requestBox;
 
-    auto *address = readOnlyLine(QString::fromUtf8(preview.url.toEncoded()),
-                                 tr("Service address"),
-                                 parent);
+    auto *address
+        = readOnlyLine(QString::fromUtf8(preview.url.toEncoded()), tr("Service address"), parent);
     address->setObjectName(QStringLiteral("previewAddress"));
     requestFields->addRow(tr("Service address"), address);
 
@@ -186,10 +184,8 @@ void CzpRequestPreviewDialog::fillRequest(const SzpRequestPreview &preview)
     const QList<QPair<QString, QString>> query = preview.queryValues();
     for (const auto &[key, value] : query)
         values.append(QStringLiteral("%1 = %2").arg(key, value));
-    auto *queryValues = readOnlyText(values.join(QLatin1Char('\n')),
-                                     tr("Values in the address"),
-                                     int(values.size()),
-                                     parent);
+    auto *queryValues = readOnlyText(
+        values.join(QLatin1Char('\n')), tr("Values in the address"), int(values.size()), parent);
     queryValues->setObjectName(QStringLiteral("previewQueryValues"));
     requestFields->addRow(tr("Values in the address"), queryValues);
 
@@ -314,9 +310,8 @@ void CzpRequestPreviewDialog::setPreview(const SzpRequestPreview &preview)
 
 void CzpRequestPreviewDialog::fillEntries(const SzpRequestPreview &preview)
 {
-    const int current = entryList->currentItem()
-                            ? entryList->indexOfTopLevelItem(entryList->currentItem())
-                            : 0;
+    const int current
+        = entryList->currentItem() ? entryList->indexOfTopLevelItem(entryList->currentItem()) : 0;
     entryList->clear();
     const QLocale locale = chosenLocale();
     QList<QTreeWidgetItem *> items;
@@ -362,10 +357,8 @@ void CzpRequestPreviewDialog::showScreenshot()
 {
     if (screenshot.picture.isNull())
         return;
-    CzpScreenshotCoverDialog view(screenshot.picture,
-                                  screenshot.description,
-                                  screenshot.covers,
-                                  this);
+    CzpScreenshotCoverDialog view(
+        screenshot.picture, screenshot.description, screenshot.covers, this);
     if (view.exec() != QDialog::Accepted || view.covers() == screenshot.covers)
         return;
     screenshot.covers = view.covers();

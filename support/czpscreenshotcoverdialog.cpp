@@ -120,8 +120,7 @@ void CzpScreenshotCoverDialog::setActualSize(bool actual)
     actualSize = actual;
     scrollArea->setHorizontalScrollBarPolicy(actual ? Qt::ScrollBarAsNeeded
                                                     : Qt::ScrollBarAlwaysOff);
-    scrollArea->setVerticalScrollBarPolicy(actual ? Qt::ScrollBarAsNeeded
-                                                  : Qt::ScrollBarAlwaysOff);
+    scrollArea->setVerticalScrollBarPolicy(actual ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     fitPicture();
     updateControls();
 }

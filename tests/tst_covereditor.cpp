@@ -60,7 +60,8 @@ void tst_CoverEditor::mouseDrawsMovesAndSelects()
     QTest::mouseRelease(&editor, Qt::LeftButton, {}, at(140, 90));
     QCOMPARE(editor.covers().size(), 1);
     const QRect drawn = editor.covers().constFirst();
-    QVERIFY2(qAbs(drawn.left() - 40) <= 1 && qAbs(drawn.top() - 30) <= 1, qPrintable(QString::number(drawn.left())));
+    QVERIFY2(qAbs(drawn.left() - 40) <= 1 && qAbs(drawn.top() - 30) <= 1,
+             qPrintable(QString::number(drawn.left())));
     QVERIFY(qAbs(drawn.right() - 140) <= 2 && qAbs(drawn.bottom() - 90) <= 2);
     QCOMPARE(editor.selectedCover(), 0);
     QCOMPARE(changed.size(), 1);

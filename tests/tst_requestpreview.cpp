@@ -6,12 +6,12 @@
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
 #include "support/czpscreenshotcoverdialog.h"
+#include "tests/support/zpscreenprobe.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zpserviceprocess.h"
 #include "tests/support/zptestconstants.h"
 #include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
-#include "tests/support/zpscreenprobe.h"
 #include "widgets/czpcovereditor.h"
 #include "widgets/czpdroppableiconarea.h"
 
@@ -19,8 +19,8 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -107,7 +107,8 @@ QJsonObject readJson(const QString &path)
 QImage blockPicture()
 {
     QImage image(320, 192, QImage::Format_RGB32);
-    const QRgb colours[] = {qRgb(200, 40, 40), qRgb(40, 180, 60), qRgb(60, 90, 220), qRgb(230, 210, 60)};
+    const QRgb colours[]
+        = {qRgb(200, 40, 40), qRgb(40, 180, 60), qRgb(60, 90, 220), qRgb(230, 210, 60)};
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, colours[(x / 32 + y / 32) % 4]);
@@ -171,7 +172,8 @@ int runViewFitProbe()
         return -1;
     CzpApplicationSetup::setupQApp();
     SzpRequestPreview preview;
-    preview.url = QUrl(QStringLiteral("https://localhost/zp-service/en.html?action=jump&appid=qzc"));
+    preview.url
+        = QUrl(QStringLiteral("https://localhost/zp-service/en.html?action=jump&appid=qzc"));
     preview.page = preview.url.adjusted(QUrl::RemoveQuery);
     preview.fields.problem = QStringLiteral("line\n").repeated(40);
     for (int i = 0; i < 60; ++i)
@@ -186,7 +188,9 @@ int runViewFitProbe()
     const auto *buttons = view.findChild<QDialogButtonBox *>();
     const QPushButton *close = buttons->button(QDialogButtonBox::Close);
     const QRect closeRect(close->mapToGlobal(QPoint(0, 0)), close->size());
-    const auto rect = [](const QRect &r) { return QJsonArray{r.x(), r.y(), r.width(), r.height()}; };
+    const auto rect = [](const QRect &r) {
+        return QJsonArray{r.x(), r.y(), r.width(), r.height()};
+    };
     const auto *list = view.findChild<QTreeWidget *>(QStringLiteral("previewEntryList"));
     ZpScreenProbe::printResult(QJsonObject{
         {QStringLiteral("available"), rect(view.screen()->availableGeometry())},
@@ -377,7 +381,8 @@ void tst_RequestPreview::previewIsWhatIsSent()
                             + QStringLiteral("&")));
 
     // The whole address as requested, and its values as the service reads them.
-    QCOMPARE(preview.url.toEncoded(), "https://" + m_server->hostAndPort().toLatin1() + request.target);
+    QCOMPARE(preview.url.toEncoded(),
+             "https://" + m_server->hostAndPort().toLatin1() + request.target);
     const QList<QPair<QString, QString>> values = preview.queryValues();
     QCOMPARE(values, QUrlQuery(QUrl::fromEncoded(request.target)).queryItems(QUrl::FullyDecoded));
     QStringList keys;
@@ -432,8 +437,8 @@ void tst_RequestPreview::viewOfTheRequest()
         const auto *picture = view->findChild<QPushButton *>(QStringLiteral("previewThumbnail"));
         thumbnail = !picture->icon().isNull() && picture->isEnabled();
         address = view->findChild<QLineEdit *>(QStringLiteral("previewAddress"))->text();
-        queryValues
-            = view->findChild<QPlainTextEdit *>(QStringLiteral("previewQueryValues"))->toPlainText();
+        queryValues = view->findChild<QPlainTextEdit *>(QStringLiteral("previewQueryValues"))
+                          ->toPlainText();
         shownProblem
             = view->findChild<QPlainTextEdit *>(QStringLiteral("previewProblem"))->toPlainText();
         QTest::keyClick(view, Qt::Key_Escape);
@@ -465,7 +470,8 @@ void tst_RequestPreview::viewOfTheRequest()
     QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) {
         return line.startsWith(QLatin1String("os = ")) && line.size() > 5;
     }));
-    QVERIFY2(total.contains(QLocale::c().formattedDataSize(preview.uploadSize())), qPrintable(total));
+    QVERIFY2(total.contains(QLocale::c().formattedDataSize(preview.uploadSize())),
+             qPrintable(total));
 }
 
 void tst_RequestPreview::linksLeaveTheFormInPlace_data()
@@ -791,8 +797,9 @@ void tst_RequestPreview::coversLeaveWithThePicture()
                 QTest::mouseMove(editor, at(120, 100));
                 QTest::mouseRelease(editor, Qt::LeftButton, {}, at(192, 128));
                 cover = editor->covers().value(0);
-                sentence = coverView->findChild<QLabel *>(QStringLiteral("screenshotDescriptionLabel"))
-                               ->text();
+                sentence
+                    = coverView->findChild<QLabel *>(QStringLiteral("screenshotDescriptionLabel"))
+                          ->text();
                 coverView->accept();
             });
             view->findChild<QPushButton *>(QStringLiteral("previewThumbnail"))->click();
@@ -813,16 +820,17 @@ void tst_RequestPreview::coversLeaveWithThePicture()
         if (covering == EzpCovering::KeyboardThenRemoveAll) {
             QVERIFY(zpStatusMessage(dialog).contains(QStringLiteral("1 cover")));
             onceModal<CzpScreenshotCoverDialog>([](CzpScreenshotCoverDialog *coverView) {
-                coverView->findChild<QPushButton *>(QStringLiteral("removeAllCoversButton"))->click();
+                coverView->findChild<QPushButton *>(QStringLiteral("removeAllCoversButton"))
+                    ->click();
                 coverView->accept();
             });
             QTest::keyClick(area, Qt::Key_Return);
             QVERIFY(zpStatusMessage(dialog).contains(QStringLiteral("No covers")));
         }
     }
-    QTRY_VERIFY(!QApplication::activeModalWidget()
-                || QApplication::activeModalWidget() == dialog);
-    QVERIFY2(cover.width() >= 32 && cover.height() >= 32, qPrintable(QStringLiteral("%1x%2").arg(cover.width()).arg(cover.height())));
+    QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == dialog);
+    QVERIFY2(cover.width() >= 32 && cover.height() >= 32,
+             qPrintable(QStringLiteral("%1x%2").arg(cover.width()).arg(cover.height())));
     if (covering == EzpCovering::MouseInView)
         QCOMPARE(sentence, QStringLiteral("The picture scanner.png, as it will be sent."));
 
@@ -847,10 +855,9 @@ void tst_RequestPreview::coversLeaveWithThePicture()
         QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         const ZpReceivedRequest request = m_server->requests().constFirst();
-        const QJsonArray parts
-            = zpParseMultipart(request.header("Content-Type"), request.body)
-                  .value(QStringLiteral("parts"))
-                  .toArray();
+        const QJsonArray parts = zpParseMultipart(request.header("Content-Type"), request.body)
+                                     .value(QStringLiteral("parts"))
+                                     .toArray();
         sent = screenshotOf(zpPartBody(parts.at(5).toObject()));
     }
     QVERIFY(!sent.isNull());
@@ -877,8 +884,10 @@ void tst_RequestPreview::noFilesSaidFirst()
     link(dialog, "previewRequestButton")->click();
     QVERIFY2(said.startsWith(QStringLiteral("No log or preference files were found.")),
              qPrintable(said));
-    QVERIFY(said.contains(QDir::toNativeSeparators(m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9"))));
-    QVERIFY(said.contains(QDir::toNativeSeparators(m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9 Vivid"))));
+    QVERIFY(said.contains(
+        QDir::toNativeSeparators(m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9"))));
+    QVERIFY(said.contains(QDir::toNativeSeparators(
+        m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9 Vivid"))));
     QVERIFY(said.endsWith(QStringLiteral("Without them the request cannot be sent.")));
     QVERIFY2(total.startsWith(QStringLiteral("0 entries")), qPrintable(total));
 
@@ -902,7 +911,8 @@ void tst_RequestPreview::noFilesSaidFirst()
     watch->stop();
     QCOMPARE(answerer.boxes.size(), 1);
     QVERIFY(answerer.boxes.constFirst().title.endsWith(QStringLiteral("Save request")));
-    QVERIFY(answerer.boxes.constFirst().text.startsWith(QStringLiteral("No log or preference files")));
+    QVERIFY(
+        answerer.boxes.constFirst().text.startsWith(QStringLiteral("No log or preference files")));
     QVERIFY(answerer.boxes.constFirst().detail.contains(QStringLiteral("Zephane 9 Vivid")));
     QVERIFY(!opened.contains(QStringLiteral("QFileDialog")));
 }
@@ -983,8 +993,9 @@ void tst_RequestPreview::inTheChosenLanguage()
         chooser->reject();
     });
     link(dialog, "saveRequestButton")->click();
-    QCOMPARE(offered,
-             QStringLiteral("Supportanfrage %1.zip").arg(QDate::currentDate().toString(Qt::ISODate)));
+    QCOMPARE(
+        offered,
+        QStringLiteral("Supportanfrage %1.zip").arg(QDate::currentDate().toString(Qt::ISODate)));
 }
 
 ZP_TEST_MAIN_IN_FAKE_HOME_WITH_STEPS(tst_RequestPreview, nullptr, runViewFitProbe)

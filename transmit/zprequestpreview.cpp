@@ -48,7 +48,8 @@ qint64 multipartBodySize(const SzpSupportRequestFields &fields, qint64 archiveSi
           + qstrlen("Content-Disposition: form-data; name=\"zip\"; filename=\"archive.zip\"\r\n");
     return textPartSize("email", fields.email) + textPartSize("ticket", fields.ticket)
            + textPartSize("subject", fields.subject) + textPartSize("problem", fields.problem)
-           + textPartSize("standalone", QStringLiteral("1")) + partSize(zipHeaders, archiveSize)
+           + textPartSize("standalone", QStringLiteral("1"))
+           + partSize(zipHeaders, archiveSize)
            // The closing "--" boundary "--" CRLF.
            + 2 + boundaryLength + 2 + 2;
 }

@@ -260,11 +260,20 @@ void CzpCoverEditor::keyPressEvent(QKeyEvent *event)
 
     QPoint delta;
     switch (key) {
-    case Qt::Key_Left: delta = QPoint(-1, 0); break;
-    case Qt::Key_Right: delta = QPoint(1, 0); break;
-    case Qt::Key_Up: delta = QPoint(0, -1); break;
-    case Qt::Key_Down: delta = QPoint(0, 1); break;
-    default: break;
+    case Qt::Key_Left:
+        delta = QPoint(-1, 0);
+        break;
+    case Qt::Key_Right:
+        delta = QPoint(1, 0);
+        break;
+    case Qt::Key_Up:
+        delta = QPoint(0, -1);
+        break;
+    case Qt::Key_Down:
+        delta = QPoint(0, 1);
+        break;
+    default:
+        break;
     }
     if (delta.isNull() || m_selected < 0) {
         QWidget::keyPressEvent(event);
