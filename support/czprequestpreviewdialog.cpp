@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -53,7 +54,7 @@ QLocale chosenLocale()
 constexpr int thumbnailWidth = 160;
 constexpr int sourcePathRole = Qt::UserRole;
 // The size the view opens at where the screen has room for it.
-constexpr QSize openingSize(680, 720);
+constexpr QSize openingSize(700, 880);
 
 // Shown as it travels, and selectable for copying, but not editable.
 QLineEdit *readOnlyLine(const QString &text, const QString &name, QWidget *parent)
@@ -270,10 +271,12 @@ QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const QStringList &missin
     listColumn->addWidget(statusLabel);
 
     auto *pictureColumn = new QVBoxLayout;
-    thumbnailButton = new QPushButton(archiveBox);
+    // A tool button: the push buttons of the style sheet have the height of one line of text.
+    thumbnailButton = new QToolButton(archiveBox);
     thumbnailButton->setObjectName(QStringLiteral("previewThumbnail"));
     thumbnailButton->setAccessibleName(fieldName(screenshotText));
-    thumbnailButton->setAutoDefault(false);
+    thumbnailButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    thumbnailButton->setFocusPolicy(Qt::StrongFocus);
     thumbnailButton->setFixedWidth(thumbnailWidth + 8);
     pictureColumn->addWidget(thumbnailButton);
     coverCountLabel = new QLabel(archiveBox);
@@ -297,7 +300,7 @@ QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const QStringList &missin
             &CzpRequestPreviewDialog::updateOpenFolderButton);
     connect(
         entryList, &QTreeWidget::itemActivated, this, &CzpRequestPreviewDialog::openSelectedFolder);
-    connect(thumbnailButton, &QPushButton::clicked, this, &CzpRequestPreviewDialog::showScreenshot);
+    connect(thumbnailButton, &QToolButton::clicked, this, &CzpRequestPreviewDialog::showScreenshot);
     updateThumbnail();
     return archiveBox;
 }
@@ -338,6 +341,7 @@ void CzpRequestPreviewDialog::fillEntries(const SzpRequestPreview &preview)
 void CzpRequestPreviewDialog::updateThumbnail()
 {
     if (screenshot.picture.isNull()) {
+        thumbnailButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
         thumbnailButton->setText(fieldName(withoutScreenshotText));
         thumbnailButton->setEnabled(false);
         coverCountLabel->hide();

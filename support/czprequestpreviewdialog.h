@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class QTreeWidget;
 class QWidget;
 
@@ -75,6 +76,6 @@ private:
     QLabel *totalLabel = nullptr;
     QPushButton *openFolderButton = nullptr;
     QLabel *statusLabel = nullptr;
-    QPushButton *thumbnailButton = nullptr;
+    QToolButton *thumbnailButton = nullptr;
     QLabel *coverCountLabel = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "widgets/czpcovereditor.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +49,7 @@ CzpScreenshotCoverDialog::CzpScreenshotCoverDialog(const QImage &picture,
     scrollArea->setAlignment(Qt::AlignCenter);
     scrollArea->setWidget(editor);
     scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->viewport()->installEventFilter(this);
     layout->addWidget(scrollArea, 1);
 
     auto *row = new QHBoxLayout;
@@ -134,10 +136,13 @@ QString CzpScreenshotCoverDialog::coverCountText(int count)
     return tr("%1 covers").arg(CzpSingleton<CzpApplication>::instance().locale().toString(count));
 }
 
-void CzpScreenshotCoverDialog::resizeEvent(QResizeEvent *event)
+bool CzpScreenshotCoverDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::resizeEvent(event);
-    fitPicture();
+    // The room for the picture is known only once the layout has given the viewport its size,
+    // which is after the dialog's own resize.
+    if (watched == scrollArea->viewport() && event->type() == QEvent::Resize)
+        fitPicture();
+    return QDialog::eventFilter(watched, event);
 }
 
 void CzpScreenshotCoverDialog::fitPicture()

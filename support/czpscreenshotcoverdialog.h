@@ -31,7 +31,7 @@ public:
     static QString coverCountText(int count);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fitPicture();

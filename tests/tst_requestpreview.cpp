@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -236,6 +237,7 @@ private Q_SLOTS:
     void importRefuses();
     void coversLeaveWithThePicture_data();
     void coversLeaveWithThePicture();
+    void coverViewFitsThePicture();
     void noFilesSaidFirst();
     void viewFitsTheScreen_data();
     void viewFitsTheScreen();
@@ -434,7 +436,7 @@ void tst_RequestPreview::viewOfTheRequest()
                 firstFolder = view->selectedFolder();
         }
         total = view->findChild<QLabel *>(QStringLiteral("previewTotal"))->text();
-        const auto *picture = view->findChild<QPushButton *>(QStringLiteral("previewThumbnail"));
+        const auto *picture = view->findChild<QAbstractButton *>(QStringLiteral("previewThumbnail"));
         thumbnail = !picture->icon().isNull() && picture->isEnabled();
         address = view->findChild<QLineEdit *>(QStringLiteral("previewAddress"))->text();
         queryValues = view->findChild<QPlainTextEdit *>(QStringLiteral("previewQueryValues"))
@@ -804,7 +806,7 @@ void tst_RequestPreview::coversLeaveWithThePicture()
                           ->text();
                 coverView->accept();
             });
-            view->findChild<QPushButton *>(QStringLiteral("previewThumbnail"))->click();
+            view->findChild<QAbstractButton *>(QStringLiteral("previewThumbnail"))->click();
             view->reject();
         });
         link(dialog, "previewRequestButton")->click();
@@ -869,6 +871,27 @@ void tst_RequestPreview::coversLeaveWithThePicture()
     QVERIFY(!sent.isNull());
     const QString difference = compareCovered(sent, original, cover, covered);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// A large picture opens fitted into the window, whole and as large as the window allows; "Actual
+// size" shows it one to one, to be scrolled.
+void tst_RequestPreview::coverViewFitsThePicture()
+{
+    QImage picture(3000, 2000, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    CzpScreenshotCoverDialog view(picture, QStringLiteral("A picture."), {});
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *editor = view.findChild<CzpCoverEditor *>();
+    const QWidget *viewport = view.findChild<QScrollArea *>()->viewport();
+    QTRY_VERIFY(editor->width() >= viewport->width() * 9 / 10
+                || editor->height() >= viewport->height() * 9 / 10);
+    QVERIFY(editor->width() <= viewport->width() && editor->height() <= viewport->height());
+
+    view.findChild<QPushButton *>(QStringLiteral("actualSizeButton"))->click();
+    QCOMPARE(editor->size(), QSize(3000, 2000) / view.devicePixelRatioF());
+    QVERIFY(view.isActualSize());
+    view.close();
 }
 
 // Without log or preference files the view says so before anything is tried, names the
