@@ -359,7 +359,8 @@ void tst_Drafts::unsoundDraftIgnored()
     } else if (kind == QLatin1String("picture")) {
         QVERIFY(writeFile(path, withField("pictureSuffix", QStringLiteral("/../../elsewhere"))));
     } else if (kind == QLatin1String("covers")) {
-        QVERIFY(writeFile(path, withField("screenshotCovers", QJsonArray{QJsonArray{1, 2, -3, 4}})));
+        QVERIFY(
+            writeFile(path, withField("screenshotCovers", QJsonArray{QJsonArray{1, 2, -3, 4}})));
     } else if (kind == QLatin1String("link")) {
         QVERIFY(QFile::link(elsewhere + QStringLiteral("/draft.json"), path));
     } else if (kind == QLatin1String("owner")) {

@@ -436,7 +436,8 @@ void tst_RequestPreview::viewOfTheRequest()
                 firstFolder = view->selectedFolder();
         }
         total = view->findChild<QLabel *>(QStringLiteral("previewTotal"))->text();
-        const auto *picture = view->findChild<QAbstractButton *>(QStringLiteral("previewThumbnail"));
+        const auto *picture
+            = view->findChild<QAbstractButton *>(QStringLiteral("previewThumbnail"));
         thumbnail = !picture->icon().isNull() && picture->isEnabled();
         address = view->findChild<QLineEdit *>(QStringLiteral("previewAddress"))->text();
         queryValues = view->findChild<QPlainTextEdit *>(QStringLiteral("previewQueryValues"))

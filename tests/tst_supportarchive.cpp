@@ -613,8 +613,8 @@ void tst_SupportArchive::packedSizeWithoutWriting_data()
         << QByteArray() << 0.0;
     QTest::addRow("with an entry in memory, exact")
         << QList<QByteArray>{QByteArray(3000, 'b')} << QByteArray(60000, 'j') << 0.0;
-    QTest::addRow("a log of megabytes, told from its start") << QList<QByteArray>{log}
-                                                            << QByteArray() << 0.1;
+    QTest::addRow("a log of megabytes, told from its start")
+        << QList<QByteArray>{log} << QByteArray() << 0.1;
     QTest::addRow("incompressible, told from its start")
         << QList<QByteArray>{noise} << noise << 0.01;
 }
@@ -644,7 +644,8 @@ void tst_SupportArchive::packedSizeWithoutWriting()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(extra);
-        groups.append(SzpFileGroup{QStringLiteral("ZP9/"), {QFileInfo(path)}, QStringLiteral("Screenshot")});
+        groups.append(
+            SzpFileGroup{QStringLiteral("ZP9/"), {QFileInfo(path)}, QStringLiteral("Screenshot")});
     }
     QCOMPARE(dir.filePath(QStringLiteral("archive.zip")).isEmpty(), false);
     QVERIFY(writeZipArchive(dir.filePath(QStringLiteral("archive.zip")), groups));

@@ -136,8 +136,8 @@ qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
             if (!openArchivableFile(info, file))
                 continue;
             const qint64 size = file.size();
-            const QByteArray content = file.read(size <= exactlyPackedBytes ? size
-                                                                             : packingSampleBytes);
+            const QByteArray content
+                = file.read(size <= exactlyPackedBytes ? size : packingSampleBytes);
             total += packedEntrySize(archiveEntryName(group, info), content, size);
         }
     }
