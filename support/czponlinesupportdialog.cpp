@@ -206,6 +206,7 @@ SzpSupportForm CzpOnlineSupportDialog::readForm() const
         form.*field.value = textOf(field.edit(*ui));
     form.country = ui->languageComboBox->currentData().toInt();
     form.screenshotType = screenshotType;
+    form.screenshotCovers = chosenCovers();
     return form;
 }
 
@@ -227,6 +228,7 @@ void CzpOnlineSupportDialog::applyForm(const SzpSupportForm &form)
     const int choice = ui->screenshotComboBox->findData(form.screenshotType);
     if (choice >= 0)
         ui->screenshotComboBox->setCurrentIndex(choice);
+    setChosenCovers(form.screenshotCovers);
     updateScreenshotArea();
 }
 

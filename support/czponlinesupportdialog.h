@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/czprequestpreviewdialog.h"
 #include "support/szpsupportform.h"
 #include "transmit/czpsupportupload.h"
 #include "transmit/szpfilegroup.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 class QComboBox;
+class QDate;
 class QFile;
 class QNetworkReply;
 class QProgressBar;
@@ -150,12 +152,26 @@ private:
     // slot runs whenever the text of a field changes.
     void connectFormChanges(void (CzpOnlineSupportDialog::*slot)());
     const QPixmap *chosenScreenshot() const;
-    SzpArchiveEntry describeScreenshotFile(const QString &prefix) const;
+    // The chosen screenshot as it leaves the dialog: with its covers filled black; null for
+    // none.
+    QPixmap sentScreenshot() const;
+    QList<QRect> chosenCovers() const;
+    void setChosenCovers(const QList<QRect> &covers);
+    QString screenshotDescription() const;
+    // Shows the chosen screenshot large, with its covers to lay, move and remove.
+    void showScreenshotCovers();
+    void showCoverCount();
+    // The entry name and the bytes the screenshot of a send would have; an empty name for none.
+    QString describeScreenshotFile(const QString &prefix, QByteArray *content) const;
     void initRequestLinks();
     void updateRequestLinkTexts();
     void updateSaveRequestEnabled();
     void showRequestPreview();
+    CzpRequestPreviewDialog::SzpScreenshot previewScreenshot() const;
+    // The folders looked in when the request holds none of their files; empty otherwise.
+    static QStringList missingFileFolders(const SzpRequestPreview &preview);
     void saveRequestToFile();
+    static QString savedRequestDefaultName(const QDate &date);
 
     bool restoreDraft();
     void keepOrDropDraft();
@@ -172,6 +188,9 @@ private:
     QPixmap droppedImage;
     int screenshotType = 0;
     int hoverHintCount = 0;
+    // The covers of each picture, kept while the other one is chosen.
+    QList<QRect> applicationCovers;
+    QList<QRect> ownCovers;
 
     // The form's minimum size; a smaller screen may lower the dialog's.
     QSize formMinimumSize;

@@ -1,3 +1,4 @@
+#include "base/czpapplication.h"
 #include "locations/zplocations.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
@@ -19,6 +20,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -62,12 +64,10 @@ SzpRequestPreview CzpOnlineSupportDialog::describeRequest()
 {
     // The groups of collectSupportFiles(), with the screenshot told rather than written.
     const SzpSupportForm form = readForm();
-    SzpRequestPreview preview
-        = describeSupportRequest(form.urlValues(), form.fields(), collectEditionFiles());
-    const SzpArchiveEntry screenshot = describeScreenshotFile(screenshotGroupPrefix());
-    if (!screenshot.name.isEmpty())
-        preview.entries.append(screenshot);
-    return preview;
+    QByteArray screenshot;
+    const QString screenshotName = describeScreenshotFile(screenshotGroupPrefix(), &screenshot);
+    return describeSupportRequest(
+        form.urlValues(), form.fields(), collectEditionFiles(), screenshotName, screenshot);
 }
 
 void CzpOnlineSupportDialog::initRequestLinks()
@@ -126,12 +126,44 @@ void CzpOnlineSupportDialog::updateSaveRequestEnabled()
     saveRequestButton->setEnabled(formProblems(readForm()).isEmpty());
 }
 
+CzpRequestPreviewDialog::SzpScreenshot CzpOnlineSupportDialog::previewScreenshot() const
+{
+    CzpRequestPreviewDialog::SzpScreenshot shown;
+    if (const QPixmap *picture = chosenScreenshot()) {
+        shown.picture = picture->toImage();
+        shown.description = screenshotDescription();
+        shown.covers = chosenCovers();
+    }
+    return shown;
+}
+
+QStringList CzpOnlineSupportDialog::missingFileFolders(const SzpRequestPreview &preview)
+{
+    // Only the screenshot, or nothing at all: the editions' folders held no file.
+    const bool editionFiles
+        = std::any_of(preview.entries.cbegin(),
+                      preview.entries.cend(),
+                      [](const SzpArchiveEntry &entry) { return !entry.sourcePath.isEmpty(); });
+    return editionFiles ? QStringList() : editionFolders();
+}
+
 void CzpOnlineSupportDialog::showRequestPreview()
 {
     const SzpRequestPreview preview = describeRequest();
-    const QPixmap *screenshot = chosenScreenshot();
-    CzpRequestPreviewDialog view(preview, screenshot ? *screenshot : QPixmap(), this);
+    CzpRequestPreviewDialog view(preview, previewScreenshot(), missingFileFolders(preview), this);
+    // Covers laid in the view are the form's from then on, and the view tells the new sizes.
+    connect(&view, &CzpRequestPreviewDialog::signalCoversChanged, this, [this, &view] {
+        setChosenCovers(view.covers());
+        updateScreenshotArea();
+        view.setPreview(describeRequest());
+    });
     view.exec();
+}
+
+QString CzpOnlineSupportDialog::savedRequestDefaultName(const QDate &date)
+{
+    // The date in the form file names sort by, whatever the language.
+    return tr("Support request %1.zip").arg(date.toString(Qt::ISODate));
 }
 
 void CzpOnlineSupportDialog::saveRequestToFile()
@@ -139,6 +171,19 @@ void CzpOnlineSupportDialog::saveRequestToFile()
     // The checks of "Send request" first, with their alert.
     if (!validateAllInput())
         return;
+    // Said before the file is named: without any file there is no request to save.
+    const SzpRequestPreview preview = describeRequest();
+    if (preview.entries.isEmpty()) {
+        showAlert(nullptr,
+                  tr("Save request"),
+                  tr("No log or preference files were found, so the request cannot be saved "
+                     "or sent."),
+                  tr("The tool looked in:") + QLatin1Char('\n')
+                      + editionFolders().join(QLatin1Char('\n')),
+                  zpAlertIconPath(),
+                  false);
+        return;
+    }
 
     // Without a Desktop folder the chooser would start wherever the program was started.
     QString folder = stripLocationPrefix(dataLocation(Desktop, true));
@@ -146,7 +191,7 @@ void CzpOnlineSupportDialog::saveRequestToFile()
         folder = QDir::homePath();
     QFileDialog chooser(this,
                         tr("Save request"),
-                        folder + QLatin1Char('/') + savedRequestFileName(QDate::currentDate()),
+                        folder + QLatin1Char('/') + savedRequestDefaultName(QDate::currentDate()),
                         tr("Zip archives (*.zip)"));
     chooser.setObjectName(QStringLiteral("saveRequestFileChooser"));
     chooser.setAcceptMode(QFileDialog::AcceptSave);
@@ -179,5 +224,8 @@ void CzpOnlineSupportDialog::saveRequestToFile()
                   false);
         return;
     }
-    statusBar->showMessage(tr("The request has been saved to %1.").arg(shown), 5000);
+    const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
+    statusBar->showMessage(tr("The request has been saved to %1 (%2).")
+                               .arg(shown, locale.formattedDataSize(QFileInfo(path).size())),
+                           5000);
 }

@@ -1,8 +1,10 @@
 #include "locations/zplocations.h"
 #include "locations/zplocations_platform.h"
 #include "support/czponlinesupportdialog.h"
+#include "support/czpscreenshotcoverdialog.h"
 #include "transmit/zpsupportarchive.h"
 #include "ui_czponlinesupportwidget.h"
+#include "widgets/czpcovereditor.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -266,6 +268,10 @@ void CzpOnlineSupportDialog::initScreenshotArea()
             &CzpDroppableIconArea::signalChooseFileRequested,
             this,
             &CzpOnlineSupportDialog::chooseScreenshotFile);
+    connect(area,
+            &CzpDroppableIconArea::signalEnlargeRequested,
+            this,
+            &CzpOnlineSupportDialog::showScreenshotCovers);
     // Line edits and the description take Ctrl+V themselves, so this paste is the one of the
     // rest of the dialog: the screenshot area and its combo box, the other combo box and the
     // buttons.
@@ -331,13 +337,9 @@ void CzpOnlineSupportDialog::pasteScreenshot()
 void CzpOnlineSupportDialog::updateScreenshotArea()
 {
     QString text = tr("Drop image here");
-    QPixmap picture;
-    if (screenshotType == ApplicationScreenshot) {
-        picture = applicationScreenshot;
+    const QPixmap picture = sentScreenshot();
+    if (screenshotType == ApplicationScreenshot)
         text = tr("No image available");
-    } else if (screenshotType == OwnScreenshot) {
-        picture = droppedImage;
-    }
 
     CzpDroppableIconArea *area = ui->screenshotArea;
     if (picture.isNull()) {
@@ -373,6 +375,7 @@ bool CzpOnlineSupportDialog::attachPicture(const QFileInfo &fileInfo)
 {
     droppedImage = QPixmap();
     droppedImageFile = fileInfo;
+    ownCovers.clear();
     const EzpPictureRead read = readPicture(fileInfo.filePath(), &droppedImage);
     if (read != EzpPictureRead::Read) {
         // The area keeps its picture until the next update, but nothing of it is kept.
@@ -414,8 +417,11 @@ void CzpOnlineSupportDialog::slotIconAreaClicked()
 {
     QString path;
     bool temporary = false;
-    if (screenshotType == ApplicationScreenshot) {
-        path = writeTemporaryJpeg(applicationScreenshot);
+    if (screenshotType == ApplicationScreenshot || !ownCovers.isEmpty()) {
+        // A covered picture is shown as it will be sent, never the user's own file.
+        const QPixmap picture = sentScreenshot();
+        if (!picture.isNull())
+            path = writeTemporaryJpeg(picture);
         temporary = true;
     } else if (screenshotType == OwnScreenshot) {
         path = droppedImageFile.filePath();
@@ -479,21 +485,82 @@ const QPixmap *CzpOnlineSupportDialog::chosenScreenshot() const
     return picture.isNull() ? nullptr : &picture;
 }
 
-SzpArchiveEntry CzpOnlineSupportDialog::describeScreenshotFile(const QString &prefix) const
+QPixmap CzpOnlineSupportDialog::sentScreenshot() const
 {
     const QPixmap *picture = chosenScreenshot();
     if (!picture)
-        return SzpArchiveEntry();
+        return QPixmap();
+    const QList<QRect> covers = chosenCovers();
+    if (covers.isEmpty())
+        return *picture;
+    return QPixmap::fromImage(CzpCoverEditor::coveredImage(picture->toImage(), covers));
+}
+
+QList<QRect> CzpOnlineSupportDialog::chosenCovers() const
+{
+    if (screenshotType == ApplicationScreenshot)
+        return applicationCovers;
+    if (screenshotType == OwnScreenshot && !droppedImage.isNull())
+        return ownCovers;
+    return {};
+}
+
+void CzpOnlineSupportDialog::setChosenCovers(const QList<QRect> &covers)
+{
+    if (screenshotType == ApplicationScreenshot)
+        applicationCovers = covers;
+    else if (screenshotType == OwnScreenshot && !droppedImage.isNull())
+        ownCovers = covers;
+}
+
+QString CzpOnlineSupportDialog::screenshotDescription() const
+{
+    if (screenshotType == ApplicationScreenshot)
+        return tr("The whole screen as it was when the tool started.");
+    return tr("The picture %1, as it will be sent.")
+        .arg(QDir::toNativeSeparators(droppedImageFile.fileName()));
+}
+
+void CzpOnlineSupportDialog::showScreenshotCovers()
+{
+    const QPixmap *picture = chosenScreenshot();
+    if (!picture) {
+        statusBar->showMessage(tr("No screenshot to show in image viewer"), 5000);
+        return;
+    }
+    CzpScreenshotCoverDialog view(
+        picture->toImage(), screenshotDescription(), chosenCovers(), this);
+    if (view.exec() != QDialog::Accepted)
+        return;
+    setChosenCovers(view.covers());
+    updateScreenshotArea();
+    showCoverCount();
+}
+
+void CzpOnlineSupportDialog::showCoverCount()
+{
+    statusBar->showMessage(
+        tr("Screenshot: %1")
+            .arg(CzpScreenshotCoverDialog::coverCountText(int(chosenCovers().size()))),
+        5000);
+}
+
+QString CzpOnlineSupportDialog::describeScreenshotFile(const QString &prefix,
+                                                       QByteArray *content) const
+{
+    const QPixmap picture = sentScreenshot();
+    if (picture.isNull())
+        return QString();
     // Encoded in memory exactly as the file of a send would be, and named as that file will
     // be: the name is only looked up, nothing is created.
-    QBuffer encoded;
+    QBuffer encoded(content);
     encoded.open(QIODevice::WriteOnly);
-    if (!encodeScreenshot(*picture, &encoded))
-        return SzpArchiveEntry();
+    if (!encodeScreenshot(picture, &encoded))
+        return QString();
     const QFileInfo file(
         uniqueTempFilePath(QLatin1String(temporaryBaseName), QLatin1String(temporarySuffix)));
     const SzpFileGroup group{prefix, {}, QStringLiteral("Screenshot")};
-    return SzpArchiveEntry{archiveEntryName(group, file), QString(), encoded.size()};
+    return archiveEntryName(group, file);
 }
 
 void CzpOnlineSupportDialog::forgetRemovedScreenCopies()
@@ -512,10 +579,9 @@ void CzpOnlineSupportDialog::forgetRemovedScreenCopies()
 
 SzpFileGroup CzpOnlineSupportDialog::collectScreenshotFile(const QString &prefix)
 {
-    const QPixmap *chosen = chosenScreenshot();
-    if (!chosen)
+    const QPixmap picture = sentScreenshot();
+    if (picture.isNull())
         return SzpFileGroup();
-    const QPixmap &picture = *chosen;
 
     const QString path = writeTemporaryJpeg(picture);
     if (path.isEmpty())

@@ -1,5 +1,9 @@
 #include "support/czprequestpreviewdialog.h"
 
+#include "base/czpapplication.h"
+#include "support/czpscreenshotcoverdialog.h"
+#include "widgets/czpcovereditor.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -7,16 +11,20 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <utility>
 
@@ -38,8 +46,15 @@ QString fieldName(const char *text)
     return QCoreApplication::translate(fieldContext, text);
 }
 
+QLocale chosenLocale()
+{
+    return CzpSingleton<CzpApplication>::instance().locale();
+}
+
 constexpr int thumbnailWidth = 160;
 constexpr int sourcePathRole = Qt::UserRole;
+// The size the view opens at where the screen has room for it.
+constexpr QSize openingSize(700, 880);
 
 // Shown as it travels, and selectable for copying, but not editable.
 QLineEdit *readOnlyLine(const QString &text, const QString &name, QWidget *parent)
@@ -49,6 +64,17 @@ QLineEdit *readOnlyLine(const QString &text, const QString &name, QWidget *paren
     line->setAccessibleName(name);
     line->setCursorPosition(0);
     return line;
+}
+
+QPlainTextEdit *readOnlyText(const QString &text, const QString &name, int lines, QWidget *parent)
+{
+    auto *edit = new QPlainTextEdit(text, parent);
+    edit->setReadOnly(true);
+    edit->setTabChangesFocus(true);
+    edit->setAccessibleName(name);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setMaximumHeight(edit->fontMetrics().lineSpacing() * lines + 2 * edit->frameWidth() + 8);
+    return edit;
 }
 
 QString plainToolTip(const QString &text)
@@ -61,32 +87,109 @@ QString plainToolTip(const QString &text)
 } // namespace
 
 CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &preview,
-                                                 const QPixmap &screenshot,
+                                                 const SzpScreenshot &screenshot,
+                                                 const QStringList &missingFolders,
                                                  QWidget *parent)
     : QDialog(parent)
+    , screenshot(screenshot)
 {
     setObjectName(QStringLiteral("requestPreviewDialog"));
     setWindowTitle(tr("What will be sent?"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    // Made in the order Tab follows: the texts, the entries, Close.
+    // The account scrolls; the Close button below it stays in reach on any screen. Made in the
+    // order Tab follows: the texts, the entries, the screenshot, Close.
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(createRequestGroup(preview));
-    layout->addWidget(createArchiveGroup(preview, screenshot), 1);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("previewContent"));
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(createRequestGroup());
+    contentLayout->addWidget(createArchiveGroup(missingFolders), 1);
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("previewScrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidget(content);
+    layout->addWidget(scrollArea, 1);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    setPreview(preview);
     entryList->setFocus();
-    resize(620, 560);
+    fitIntoScreen();
 }
 
-QGroupBox *CzpRequestPreviewDialog::createRequestGroup(const SzpRequestPreview &preview)
+void CzpRequestPreviewDialog::fitIntoScreen()
 {
-    auto *requestBox = new QGroupBox(tr("Request"), this);
-    auto *fields = new QFormLayout(requestBox);
-    fields->addRow(tr("Service address"),
-                   readOnlyLine(preview.page.toDisplayString(), tr("Service address"), requestBox));
+    const QScreen *screen
+        = parentWidget() && !isVisible() ? parentWidget()->screen() : this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (available.isEmpty())
+        return;
+    // The frame as the window manager reports it once the window is shown; before, a title
+    // bar of the style's height.
+    const QWindow *window = windowHandle();
+    const QMargins frame = window && !window->frameMargins().isNull()
+                               ? window->frameMargins()
+                               : QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    const QSize room = available.size().shrunkBy(frame);
+    setMinimumSize(QSize(320, 240).boundedTo(room));
+    setMaximumSize(room);
+    QRect geometry = this->geometry();
+    if (!isVisible()) {
+        geometry.setSize(openingSize);
+        geometry.moveCenter(available.center());
+    }
+    geometry.setSize(geometry.size().boundedTo(room));
+    // Title bar to Close inside the available area, the top first.
+    const int right = available.right() - frame.right() - geometry.width() + 1;
+    const int bottom = available.bottom() - frame.bottom() - geometry.height() + 1;
+    geometry.moveTo(qMax(available.left() + frame.left(), qMin(geometry.x(), right)),
+                    qMax(available.top() + frame.top(), qMin(geometry.y(), bottom)));
+    if (geometry != this->geometry())
+        setGeometry(geometry);
+}
+
+void CzpRequestPreviewDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitIntoScreen();
+}
+
+QGroupBox *CzpRequestPreviewDialog::createRequestGroup()
+{
+    auto *box = new QGroupBox(tr("Request"));
+    requestBox = box;
+    requestFields = new QFormLayout(box);
+    return box;
+}
+
+void CzpRequestPreviewDialog::fillRequest(const SzpRequestPreview &preview)
+{
+    while (requestFields->rowCount() > 0)
+        requestFields->removeRow(0);
+    QWidget *parent = requestBox;
+
+    auto *address
+        = readOnlyLine(QString::fromUtf8(preview.url.toEncoded()), tr("Service address"), parent);
+    address->setObjectName(QStringLiteral("previewAddress"));
+    requestFields->addRow(tr("Service address"), address);
+
+    // The address's values as the service reads them, one a line: what the query carries
+    // besides what the user typed.
+    QStringList values{tr("Language page: %1").arg(preview.page.path())};
+    const QList<QPair<QString, QString>> query = preview.queryValues();
+    for (const auto &[key, value] : query)
+        values.append(QStringLiteral("%1 = %2").arg(key, value));
+    auto *queryValues = readOnlyText(
+        values.join(QLatin1Char('\n')), tr("Values in the address"), int(values.size()), parent);
+    queryValues->setObjectName(QStringLiteral("previewQueryValues"));
+    requestFields->addRow(tr("Values in the address"), queryValues);
+
     const std::pair<const char *, QString> lines[] = {
         {emailText, preview.fields.email},
         {nameText, preview.name},
@@ -94,61 +197,98 @@ QGroupBox *CzpRequestPreviewDialog::createRequestGroup(const SzpRequestPreview &
         {subjectText, preview.fields.subject},
     };
     for (const auto &[text, value] : lines)
-        fields->addRow(fieldName(text), readOnlyLine(value, fieldName(text), requestBox));
+        requestFields->addRow(fieldName(text), readOnlyLine(value, fieldName(text), parent));
 
-    auto *problem = new QPlainTextEdit(preview.fields.problem, requestBox);
+    auto *problem = readOnlyText(preview.fields.problem, fieldName(problemText), 6, parent);
     problem->setObjectName(QStringLiteral("previewProblem"));
-    problem->setReadOnly(true);
-    problem->setTabChangesFocus(true);
-    problem->setAccessibleName(fieldName(problemText));
-    problem->setMaximumHeight(problem->fontMetrics().lineSpacing() * 6);
-    fields->addRow(fieldName(problemText), problem);
-    return requestBox;
+    problem->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    requestFields->addRow(fieldName(problemText), problem);
+
+    // The six parts of the body in their order, the archive with what it weighs packed.
+    const QLocale locale = chosenLocale();
+    const QStringList parts{
+        QStringLiteral("email"),
+        QStringLiteral("ticket"),
+        QStringLiteral("subject"),
+        QStringLiteral("problem"),
+        QStringLiteral("standalone = 1"),
+        tr("zip = archive.zip, %1").arg(locale.formattedDataSize(preview.archiveSize)),
+    };
+    auto *formParts = readOnlyText(parts.join(QLatin1Char('\n')), tr("Form parts"), 6, parent);
+    formParts->setObjectName(QStringLiteral("previewFormParts"));
+    requestFields->addRow(tr("Form parts"), formParts);
 }
 
-QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const SzpRequestPreview &preview,
-                                                       const QPixmap &screenshot)
+QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const QStringList &missingFolders)
 {
-    auto *archiveBox = new QGroupBox(tr("Archive entries"), this);
+    auto *archiveBox = new QGroupBox(tr("Archive entries"));
     auto *listColumn = new QVBoxLayout;
-    entryList = createEntryList(preview.entries, archiveBox);
-    listColumn->addWidget(entryList);
+
+    if (!missingFolders.isEmpty()) {
+        auto *missing = new QLabel(archiveBox);
+        missing->setObjectName(QStringLiteral("previewMissingFilesLabel"));
+        missing->setTextFormat(Qt::PlainText);
+        missing->setWordWrap(true);
+        missing->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QString text = tr("No log or preference files were found. The tool looked in:")
+                       + QLatin1Char('\n') + missingFolders.join(QLatin1Char('\n'));
+        if (screenshot.picture.isNull())
+            text += QLatin1Char('\n') + tr("Without them the request cannot be sent.");
+        missing->setText(text);
+        missing->setStyleSheet(QStringLiteral("QLabel { color: #f0b252; }"));
+        listColumn->addWidget(missing);
+    }
+
+    entryList = new QTreeWidget(archiveBox);
+    entryList->setObjectName(QStringLiteral("previewEntryList"));
+    entryList->setAccessibleName(tr("Archive entries"));
+    entryList->setRootIsDecorated(false);
+    entryList->setUniformRowHeights(true);
+    entryList->setAllColumnsShowFocus(true);
+    entryList->setHeaderLabels({tr("Entry"), tr("Size")});
+    entryList->header()->setStretchLastSection(false);
+    entryList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    entryList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    entryList->setMinimumHeight(entryList->fontMetrics().lineSpacing() * 5);
+    listColumn->addWidget(entryList, 1);
 
     auto *totalRow = new QHBoxLayout;
-    const QLocale locale;
-    auto *total = new QLabel(tr("%1 entries, %2 in all")
-                                 .arg(locale.toString(preview.entries.size()),
-                                      locale.formattedDataSize(preview.totalSize())),
-                             archiveBox);
-    total->setObjectName(QStringLiteral("previewTotal"));
-    totalRow->addWidget(total, 1);
+    totalLabel = new QLabel(archiveBox);
+    totalLabel->setObjectName(QStringLiteral("previewTotal"));
+    totalLabel->setWordWrap(true);
+    totalRow->addWidget(totalLabel, 1);
     openFolderButton = new QPushButton(tr("Open folder"), archiveBox);
+    openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
+    openFolderButton->setAutoDefault(false);
+    totalRow->addWidget(openFolderButton);
+    listColumn->addLayout(totalRow);
     // Says so when the desktop has no program that opens a folder; names come as plain text.
     statusLabel = new QLabel(archiveBox);
     statusLabel->setObjectName(QStringLiteral("previewStatusLabel"));
     statusLabel->setTextFormat(Qt::PlainText);
     statusLabel->setWordWrap(true);
     statusLabel->hide();
-    openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
-    openFolderButton->setAutoDefault(false);
-    totalRow->addWidget(openFolderButton);
-    listColumn->addLayout(totalRow);
     listColumn->addWidget(statusLabel);
 
-    auto *thumbnail = new QLabel(archiveBox);
-    thumbnail->setObjectName(QStringLiteral("previewThumbnail"));
-    thumbnail->setAccessibleName(fieldName(screenshotText));
-    thumbnail->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    thumbnail->setFixedWidth(thumbnailWidth);
-    thumbnail->setWordWrap(true);
-    if (screenshot.isNull())
-        thumbnail->setText(fieldName(withoutScreenshotText));
-    else
-        thumbnail->setPixmap(screenshot.scaledToWidth(thumbnailWidth, Qt::SmoothTransformation));
+    auto *pictureColumn = new QVBoxLayout;
+    // A tool button: the push buttons of the style sheet have the height of one line of text.
+    thumbnailButton = new QToolButton(archiveBox);
+    thumbnailButton->setObjectName(QStringLiteral("previewThumbnail"));
+    thumbnailButton->setAccessibleName(fieldName(screenshotText));
+    thumbnailButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    thumbnailButton->setFocusPolicy(Qt::StrongFocus);
+    thumbnailButton->setFixedWidth(thumbnailWidth + 8);
+    pictureColumn->addWidget(thumbnailButton);
+    coverCountLabel = new QLabel(archiveBox);
+    coverCountLabel->setObjectName(QStringLiteral("previewCoverCountLabel"));
+    coverCountLabel->setWordWrap(true);
+    coverCountLabel->setFixedWidth(thumbnailWidth + 8);
+    pictureColumn->addWidget(coverCountLabel);
+    pictureColumn->addStretch(1);
 
     auto *archiveLayout = new QHBoxLayout(archiveBox);
     archiveLayout->addLayout(listColumn, 1);
-    archiveLayout->addWidget(thumbnail);
+    archiveLayout->addLayout(pictureColumn);
 
     connect(openFolderButton,
             &QPushButton::clicked,
@@ -160,25 +300,25 @@ QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const SzpRequestPreview &
             &CzpRequestPreviewDialog::updateOpenFolderButton);
     connect(
         entryList, &QTreeWidget::itemActivated, this, &CzpRequestPreviewDialog::openSelectedFolder);
-    if (entryList->topLevelItemCount() > 0)
-        entryList->setCurrentItem(entryList->topLevelItem(0));
-    updateOpenFolderButton();
+    connect(thumbnailButton, &QToolButton::clicked, this, &CzpRequestPreviewDialog::showScreenshot);
+    updateThumbnail();
     return archiveBox;
 }
 
-QTreeWidget *CzpRequestPreviewDialog::createEntryList(const QList<SzpArchiveEntry> &entries,
-                                                      QWidget *parent)
+void CzpRequestPreviewDialog::setPreview(const SzpRequestPreview &preview)
 {
-    auto *list = new QTreeWidget(parent);
-    list->setObjectName(QStringLiteral("previewEntryList"));
-    list->setAccessibleName(tr("Archive entries"));
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setAllColumnsShowFocus(true);
-    list->setHeaderLabels({tr("Entry"), tr("Size")});
-    const QLocale locale;
+    fillRequest(preview);
+    fillEntries(preview);
+}
+
+void CzpRequestPreviewDialog::fillEntries(const SzpRequestPreview &preview)
+{
+    const int current
+        = entryList->currentItem() ? entryList->indexOfTopLevelItem(entryList->currentItem()) : 0;
+    entryList->clear();
+    const QLocale locale = chosenLocale();
     QList<QTreeWidgetItem *> items;
-    for (const SzpArchiveEntry &entry : entries) {
+    for (const SzpArchiveEntry &entry : preview.entries) {
         auto *item = new QTreeWidgetItem({entry.name, locale.formattedDataSize(entry.size)});
         item->setData(0, sourcePathRole, entry.sourcePath);
         // A tool tip is read as markup when it looks like some: a file's name must not be.
@@ -186,11 +326,48 @@ QTreeWidget *CzpRequestPreviewDialog::createEntryList(const QList<SzpArchiveEntr
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
-    list->addTopLevelItems(items);
-    list->header()->setStretchLastSection(false);
-    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    return list;
+    entryList->addTopLevelItems(items);
+    if (entryList->topLevelItemCount() > 0)
+        entryList->setCurrentItem(
+            entryList->topLevelItem(qBound(0, current, entryList->topLevelItemCount() - 1)));
+    updateOpenFolderButton();
+
+    totalLabel->setText(tr("%1 entries, %2 when unpacked; %3 to upload")
+                            .arg(locale.toString(preview.entries.size()),
+                                 locale.formattedDataSize(preview.totalSize()),
+                                 locale.formattedDataSize(preview.uploadSize())));
+}
+
+void CzpRequestPreviewDialog::updateThumbnail()
+{
+    if (screenshot.picture.isNull()) {
+        thumbnailButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        thumbnailButton->setText(fieldName(withoutScreenshotText));
+        thumbnailButton->setEnabled(false);
+        coverCountLabel->hide();
+        return;
+    }
+    const QImage shown = CzpCoverEditor::coveredImage(screenshot.picture, screenshot.covers)
+                             .scaledToWidth(thumbnailWidth, Qt::SmoothTransformation);
+    thumbnailButton->setIcon(QPixmap::fromImage(shown));
+    thumbnailButton->setIconSize(shown.size());
+    thumbnailButton->setToolTip(tr("Show the screenshot large and cover what is private"));
+    thumbnailButton->setAccessibleDescription(thumbnailButton->toolTip());
+    coverCountLabel->setText(
+        CzpScreenshotCoverDialog::coverCountText(int(screenshot.covers.size())));
+}
+
+void CzpRequestPreviewDialog::showScreenshot()
+{
+    if (screenshot.picture.isNull())
+        return;
+    CzpScreenshotCoverDialog view(
+        screenshot.picture, screenshot.description, screenshot.covers, this);
+    if (view.exec() != QDialog::Accepted || view.covers() == screenshot.covers)
+        return;
+    screenshot.covers = view.covers();
+    updateThumbnail();
+    Q_EMIT signalCoversChanged();
 }
 
 QString CzpRequestPreviewDialog::selectedFolder() const

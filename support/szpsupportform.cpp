@@ -34,6 +34,7 @@ bool SzpSupportForm::isTouched() const
 bool operator==(const SzpSupportForm &a, const SzpSupportForm &b)
 {
     return a.country == b.country && a.screenshotType == b.screenshotType
+           && a.screenshotCovers == b.screenshotCovers
            && std::all_of(
                std::begin(SzpSupportForm::textFields),
                std::end(SzpSupportForm::textFields),

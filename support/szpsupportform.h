@@ -2,6 +2,8 @@
 
 #include "transmit/zpservicerequest.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,9 @@ struct SzpSupportForm
     QString problem;        // plain text
     int country = 0;        // QLocale::Country of the language choice
     int screenshotType = 0; // the screenshot choice's value; 0 is "Without Screenshot"
+    // Parts of the chosen screenshot the user covered, in the picture's pixels; they are filled
+    // black in every copy of the picture that leaves the dialog.
+    QList<QRect> screenshotCovers;
 
     // The texts of the form, in the form's order, each with the key a draft keeps it under.
     struct TextField

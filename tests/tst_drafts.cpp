@@ -343,6 +343,7 @@ void tst_Drafts::unsoundDraftIgnored_data()
     QTest::addRow("a later version") << "version" << true;
     QTest::addRow("a field of the wrong type") << "type" << true;
     QTest::addRow("a picture outside its folder") << "picture" << true;
+    QTest::addRow("covers of the wrong shape") << "covers" << true;
     QTest::addRow("symbolic link to a draft") << "link" << true;
     QTest::addRow("another user's file") << "owner" << true;
     QTest::addRow("a folder in its place") << "folder" << false;
@@ -380,6 +381,9 @@ void tst_Drafts::unsoundDraftIgnored()
         QVERIFY(writeFile(path, withField("email", 5)));
     } else if (kind == QLatin1String("picture")) {
         QVERIFY(writeFile(path, withField("pictureSuffix", QStringLiteral("/../../elsewhere"))));
+    } else if (kind == QLatin1String("covers")) {
+        QVERIFY(
+            writeFile(path, withField("screenshotCovers", QJsonArray{QJsonArray{1, 2, -3, 4}})));
     } else if (kind == QLatin1String("link")) {
         QVERIFY(QFile::link(elsewhere + QStringLiteral("/draft.json"), path));
     } else if (kind == QLatin1String("owner")) {

@@ -5,17 +5,21 @@
 #include "app/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
+#include "support/czpscreenshotcoverdialog.h"
+#include "tests/support/zpscreenprobe.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zpserviceprocess.h"
 #include "tests/support/zptestconstants.h"
 #include "tests/support/zptestmain.h"
 #include "tests/support/zptlstestserver.h"
+#include "widgets/czpcovereditor.h"
 #include "widgets/czpdroppableiconarea.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -30,12 +34,15 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <private/qzipreader_p.h>
 #include <private/qzipwriter_p.h>
@@ -97,6 +104,111 @@ QJsonObject readJson(const QString &path)
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+// Blocks of solid colour, aligned to the JPEG's blocks, so that the encoding keeps them close.
+QImage blockPicture()
+{
+    QImage image(320, 192, QImage::Format_RGB32);
+    const QRgb colours[]
+        = {qRgb(200, 40, 40), qRgb(40, 180, 60), qRgb(60, 90, 220), qRgb(230, 210, 60)};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, colours[(x / 32 + y / 32) % 4]);
+    }
+    return image;
+}
+
+// The screenshot entry of an archive, decoded.
+QImage screenshotOf(const QByteArray &archive)
+{
+    QBuffer buffer;
+    buffer.setData(archive);
+    buffer.open(QIODevice::ReadOnly);
+    QZipReader reader(&buffer);
+    const QList<QZipReader::FileInfo> infos = reader.fileInfoList();
+    for (const QZipReader::FileInfo &info : infos) {
+        if (info.filePath.startsWith(QLatin1String("ZP9/Screenshot/")))
+            return QImage::fromData(reader.fileData(info.filePath), "JPG");
+    }
+    return QImage();
+}
+
+// Under the cover every channel is at most 16; away from its edges (the JPEG's blocks smear a
+// few pixels) the picture is the original within the lossy encoding. Returns an empty string
+// or what differs.
+QString compareCovered(const QImage &sent, const QImage &original, const QRect &cover, bool covered)
+{
+    if (sent.size() != original.size())
+        return QStringLiteral("size %1x%2").arg(sent.width()).arg(sent.height());
+    constexpr int blackLimit = 16;
+    constexpr int jpegTolerance = 48;
+    constexpr int edge = 8;
+    const QRect inside = cover.adjusted(edge, edge, -edge, -edge);
+    const QRect around = cover.adjusted(-edge, -edge, edge, edge);
+    for (int y = 0; y < sent.height(); ++y) {
+        for (int x = 0; x < sent.width(); ++x) {
+            const QRgb got = sent.pixel(x, y);
+            if (covered && inside.contains(x, y)) {
+                if (qRed(got) > blackLimit || qGreen(got) > blackLimit || qBlue(got) > blackLimit)
+                    return QStringLiteral("not black at %1,%2").arg(x).arg(y);
+            } else if (!covered || !around.contains(x, y)) {
+                const QRgb want = original.pixel(x, y);
+                // Block corners lie on colour borders; only the middles of blocks are compared.
+                if (x % 32 < 4 || x % 32 > 27 || y % 32 < 4 || y % 32 > 27)
+                    continue;
+                if (qAbs(qRed(got) - qRed(want)) > jpegTolerance
+                    || qAbs(qGreen(got) - qGreen(want)) > jpegTolerance
+                    || qAbs(qBlue(got) - qBlue(want)) > jpegTolerance)
+                    return QStringLiteral("changed at %1,%2").arg(x).arg(y);
+            }
+        }
+    }
+    return QString();
+}
+
+// Child side: the view of a request with many entries on the child's screen, and whether its
+// Close button is there to be clicked.
+int runViewFitProbe()
+{
+    if (ZpScreenProbe::requestedProbe() != QLatin1String("viewFit"))
+        return -1;
+    CzpApplicationSetup::setupQApp();
+    SzpRequestPreview preview;
+    preview.url
+        = QUrl(QStringLiteral("https://localhost/zp-service/en.html?action=jump&appid=qzc"));
+    preview.page = preview.url.adjusted(QUrl::RemoveQuery);
+    preview.fields.problem = QStringLiteral("line\n").repeated(40);
+    for (int i = 0; i < 60; ++i)
+        preview.entries.append({QStringLiteral("ZP9/LogFiles/log%1.txt").arg(i), QString(), 1000});
+    CzpRequestPreviewDialog::SzpScreenshot screenshot;
+    screenshot.picture = blockPicture();
+    CzpRequestPreviewDialog view(preview, screenshot, {});
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return 2;
+    QCoreApplication::processEvents();
+    const auto *buttons = view.findChild<QDialogButtonBox *>();
+    const QPushButton *close = buttons->button(QDialogButtonBox::Close);
+    const QRect closeRect(close->mapToGlobal(QPoint(0, 0)), close->size());
+    const auto rect = [](const QRect &r) {
+        return QJsonArray{r.x(), r.y(), r.width(), r.height()};
+    };
+    const auto *list = view.findChild<QTreeWidget *>(QStringLiteral("previewEntryList"));
+    ZpScreenProbe::printResult(QJsonObject{
+        {QStringLiteral("available"), rect(view.screen()->availableGeometry())},
+        {QStringLiteral("frame"), rect(view.frameGeometry())},
+        {QStringLiteral("close"), rect(closeRect)},
+        {QStringLiteral("closeHit"), QApplication::widgetAt(closeRect.center()) == close},
+        {QStringLiteral("listRows"), list->topLevelItemCount()},
+    });
+    return 0;
+}
+
+QRect rectFrom(const QJsonValue &value)
+{
+    const QJsonArray a = value.toArray();
+    return QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt());
+}
+
 } // namespace
 
 class tst_RequestPreview final : public QObject, private ZpSendFixture
@@ -123,8 +235,16 @@ private Q_SLOTS:
     void savedRequestImportsAsSent();
     void importRefuses_data();
     void importRefuses();
+    void coversLeaveWithThePicture_data();
+    void coversLeaveWithThePicture();
+    void coverViewFitsThePicture();
+    void noFilesSaidFirst();
+    void viewFitsTheScreen_data();
+    void viewFitsTheScreen();
+    void inTheChosenLanguage();
 
 private:
+    QString dropPicture(CzpOnlineSupportDialog *dialog, const QImage &image);
     void writeEditionFiles();
     QString dropPicture(CzpOnlineSupportDialog *dialog);
     QString saveThroughTheLink(CzpOnlineSupportDialog *dialog);
@@ -170,6 +290,11 @@ QString tst_RequestPreview::dropPicture(CzpOnlineSupportDialog *dialog)
 {
     QImage image(320, 200, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
+    return dropPicture(dialog, image);
+}
+
+QString tst_RequestPreview::dropPicture(CzpOnlineSupportDialog *dialog, const QImage &image)
+{
     const QString path = m_home + QStringLiteral("/Pictures/scanner.png");
     QDir().mkpath(QFileInfo(path).path());
     if (!image.save(path))
@@ -256,6 +381,27 @@ void tst_RequestPreview::previewIsWhatIsSent()
     QVERIFY(target.contains(QStringLiteral("&name=")
                             + QString::fromLatin1(QUrl::toPercentEncoding(preview.name))
                             + QStringLiteral("&")));
+
+    // The whole address as requested, and its values as the service reads them.
+    QCOMPARE(preview.url.toEncoded(),
+             "https://" + m_server->hostAndPort().toLatin1() + request.target);
+    const QList<QPair<QString, QString>> values = preview.queryValues();
+    QCOMPARE(values, QUrlQuery(QUrl::fromEncoded(request.target)).queryItems(QUrl::FullyDecoded));
+    QStringList keys;
+    for (const auto &value : values)
+        keys.append(value.first);
+    for (const char *key : {"os", "version", "email", "name", "appid"})
+        QVERIFY2(keys.contains(QLatin1String(key)), key);
+    QVERIFY(values.contains({QStringLiteral("name"), preview.name}));
+
+    // What is uploaded: the body as it arrived, within the randomness of the boundary; and the
+    // archive's compressed size as the receiver got it.
+    const qint64 upload = preview.uploadSize();
+    const qint64 body = request.body.size();
+    QVERIFY2(qAbs(upload - body) <= 64,
+             qPrintable(QStringLiteral("%1 told, %2 received").arg(upload).arg(body)));
+    QCOMPARE(preview.archiveSize, zpPartBody(parts.at(5).toObject()).size());
+    QVERIFY(preview.archiveSize < preview.totalSize() + 2000);
 }
 
 // The view lists what the account holds, opens on the keyboard from the status line's link,
@@ -277,6 +423,8 @@ void tst_RequestPreview::viewOfTheRequest()
     QString firstFolder;
     bool thumbnail = false;
     QString shownProblem;
+    QString address;
+    QString queryValues;
     onceModal<CzpRequestPreviewDialog>([&](CzpRequestPreviewDialog *view) {
         auto *list = view->findChild<QTreeWidget *>(QStringLiteral("previewEntryList"));
         auto *open = view->findChild<QPushButton *>(QStringLiteral("openFolderButton"));
@@ -288,8 +436,12 @@ void tst_RequestPreview::viewOfTheRequest()
                 firstFolder = view->selectedFolder();
         }
         total = view->findChild<QLabel *>(QStringLiteral("previewTotal"))->text();
-        const QLabel *picture = view->findChild<QLabel *>(QStringLiteral("previewThumbnail"));
-        thumbnail = !picture->pixmap().isNull();
+        const auto *picture
+            = view->findChild<QAbstractButton *>(QStringLiteral("previewThumbnail"));
+        thumbnail = !picture->icon().isNull() && picture->isEnabled();
+        address = view->findChild<QLineEdit *>(QStringLiteral("previewAddress"))->text();
+        queryValues = view->findChild<QPlainTextEdit *>(QStringLiteral("previewQueryValues"))
+                          ->toPlainText();
         shownProblem
             = view->findChild<QPlainTextEdit *>(QStringLiteral("previewProblem"))->toPlainText();
         QTest::keyClick(view, Qt::Key_Escape);
@@ -312,6 +464,17 @@ void tst_RequestPreview::viewOfTheRequest()
              qPrintable(total));
     QVERIFY(thumbnail);
     QCOMPARE(shownProblem, SzpTypedForm().problem);
+    QCOMPARE(address, QString::fromUtf8(preview.url.toEncoded()));
+    const QStringList lines = queryValues.split(QLatin1Char('\n'));
+    QCOMPARE(lines.constFirst(), QStringLiteral("Language page: /zp-service/en.html"));
+    QVERIFY(lines.contains(QStringLiteral("appid = qzc")));
+    QVERIFY(lines.contains(QStringLiteral("email = j.mueller@example.com")));
+    QVERIFY(lines.contains(QStringLiteral("name = J\u00fcrgen M\u00fcller")));
+    QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) {
+        return line.startsWith(QLatin1String("os = ")) && line.size() > 5;
+    }));
+    QVERIFY2(total.contains(QLocale::c().formattedDataSize(preview.uploadSize())),
+             qPrintable(total));
 }
 
 void tst_RequestPreview::linksLeaveTheFormInPlace_data()
@@ -586,6 +749,287 @@ void tst_RequestPreview::importRefuses()
              QStringList());
 }
 
-ZP_TEST_MAIN_IN_FAKE_HOME(tst_RequestPreview)
+enum class EzpCovering { Keyboard, MouseInView, KeyboardThenRemoveAll };
+enum class EzpLeaving { Send, Save, DraftThenSend };
+
+void tst_RequestPreview::coversLeaveWithThePicture_data()
+{
+    QTest::addColumn<EzpCovering>("covering");
+    QTest::addColumn<EzpLeaving>("leaving");
+    QTest::addColumn<bool>("covered");
+    QTest::addRow("keyboard on the form, sent")
+        << EzpCovering::Keyboard << EzpLeaving::Send << true;
+    QTest::addRow("mouse in the view, saved")
+        << EzpCovering::MouseInView << EzpLeaving::Save << true;
+    QTest::addRow("kept in a draft, sent after restoring")
+        << EzpCovering::Keyboard << EzpLeaving::DraftThenSend << true;
+    QTest::addRow("all removed again, sent")
+        << EzpCovering::KeyboardThenRemoveAll << EzpLeaving::Send << false;
+}
+
+// What the user covers is black in the archive's JPEG, in the one sent and in the one saved,
+// and after a draft was restored; the rest of the picture is what was dropped. Removing the
+// covers gives the picture back whole.
+void tst_RequestPreview::coversLeaveWithThePicture()
+{
+    QFETCH(EzpCovering, covering);
+    QFETCH(EzpLeaving, leaving);
+    QFETCH(bool, covered);
+
+    const ZpTrustTestCa trust(m_pki.caCertificate());
+    ZpModalAnswerer answerer;
+    CzpOnlineSupportDialog *dialog = openDialog();
+    if (leaving == EzpLeaving::DraftThenSend)
+        dialog->keepDrafts(true);
+    const QImage original = blockPicture();
+    QVERIFY(!dropPicture(dialog, original).isEmpty());
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *area = dialog->findChild<CzpDroppableIconArea *>(QStringLiteral("screenshotArea"));
+
+    QRect cover;
+    QString sentence;
+    bool editorHadFocus = true;
+    bool returnAccepted = true;
+    if (covering == EzpCovering::MouseInView) {
+        onceModal<CzpRequestPreviewDialog>([&](CzpRequestPreviewDialog *view) {
+            onceModal<CzpScreenshotCoverDialog>([&](CzpScreenshotCoverDialog *coverView) {
+                auto *editor = coverView->findChild<CzpCoverEditor *>();
+                const double scale = editor->scale();
+                const auto at = [scale](int x, int y) {
+                    return QPoint(qRound(x * scale), qRound(y * scale));
+                };
+                QTest::mousePress(editor, Qt::LeftButton, {}, at(64, 64));
+                QTest::mouseMove(editor, at(120, 100));
+                QTest::mouseRelease(editor, Qt::LeftButton, {}, at(192, 128));
+                cover = editor->covers().value(0);
+                sentence
+                    = coverView->findChild<QLabel *>(QStringLiteral("screenshotDescriptionLabel"))
+                          ->text();
+                coverView->accept();
+            });
+            view->findChild<QAbstractButton *>(QStringLiteral("previewThumbnail"))->click();
+            view->reject();
+        });
+        link(dialog, "previewRequestButton")->click();
+    } else {
+        // The keyboard alone: Return on the thumbnail, Insert lays a cover, Return keeps it.
+        // Nothing in here may end early: a view left open would never return.
+        onceModal<CzpScreenshotCoverDialog>([&](CzpScreenshotCoverDialog *coverView) {
+            auto *editor = coverView->findChild<CzpCoverEditor *>();
+            editorHadFocus = coverView->focusWidget() == editor;
+            QTest::keyClick(editor, Qt::Key_Insert);
+            cover = coverView->covers().value(0);
+            QTest::keyClick(editor, Qt::Key_Return);
+            returnAccepted = coverView->result() == QDialog::Accepted;
+            if (coverView->isVisible())
+                coverView->reject();
+        });
+        area->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(area, Qt::Key_Return);
+        if (covering == EzpCovering::KeyboardThenRemoveAll) {
+            QVERIFY(zpStatusMessage(dialog).contains(QStringLiteral("1 cover")));
+            onceModal<CzpScreenshotCoverDialog>([](CzpScreenshotCoverDialog *coverView) {
+                coverView->findChild<QPushButton *>(QStringLiteral("removeAllCoversButton"))
+                    ->click();
+                coverView->accept();
+            });
+            QTest::keyClick(area, Qt::Key_Return);
+            QVERIFY(zpStatusMessage(dialog).contains(QStringLiteral("No covers")));
+        }
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == dialog);
+    QVERIFY2(cover.width() >= 32 && cover.height() >= 32,
+             qPrintable(QStringLiteral("%1x%2").arg(cover.width()).arg(cover.height())));
+    if (covering == EzpCovering::MouseInView)
+        QCOMPARE(sentence, QStringLiteral("The picture scanner.png, as it will be sent."));
+
+    QImage sent;
+    if (leaving == EzpLeaving::Save) {
+        const QString saved = saveThroughTheLink(dialog);
+        QVERIFY(!saved.isEmpty());
+        QTRY_VERIFY(QFileInfo::exists(saved));
+        QZipReader reader(saved);
+        sent = screenshotOf(reader.fileData(QStringLiteral("archive.zip")));
+    } else {
+        if (leaving == EzpLeaving::DraftThenSend) {
+            dialog->reject();
+            m_dialog = std::make_unique<CzpOnlineSupportDialog>();
+            dialog = m_dialog.get();
+            dialog->keepDrafts(false);
+            dialog->show();
+            QCoreApplication::processEvents();
+            QVERIFY(zpStatusMessage(dialog).contains(QStringLiteral("restored")));
+        }
+        zpSendButton(dialog)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const ZpReceivedRequest request = m_server->requests().constFirst();
+        const QJsonArray parts = zpParseMultipart(request.header("Content-Type"), request.body)
+                                     .value(QStringLiteral("parts"))
+                                     .toArray();
+        sent = screenshotOf(zpPartBody(parts.at(5).toObject()));
+    }
+    QVERIFY(!sent.isNull());
+    const QString difference = compareCovered(sent, original, cover, covered);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// A large picture opens fitted into the window, whole and as large as the window allows; "Actual
+// size" shows it one to one, to be scrolled.
+void tst_RequestPreview::coverViewFitsThePicture()
+{
+    QImage picture(3000, 2000, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    CzpScreenshotCoverDialog view(picture, QStringLiteral("A picture."), {});
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *editor = view.findChild<CzpCoverEditor *>();
+    const QWidget *viewport = view.findChild<QScrollArea *>()->viewport();
+    QTRY_VERIFY(editor->width() >= viewport->width() * 9 / 10
+                || editor->height() >= viewport->height() * 9 / 10);
+    QVERIFY(editor->width() <= viewport->width() && editor->height() <= viewport->height());
+
+    view.findChild<QPushButton *>(QStringLiteral("actualSizeButton"))->click();
+    QCOMPARE(editor->size(), QSize(3000, 2000) / view.devicePixelRatioF());
+    QVERIFY(view.isActualSize());
+    view.close();
+}
+
+// Without log or preference files the view says so before anything is tried, names the
+// folders looked in and that the request cannot go; "Save request…" says it before it asks
+// for a file name.
+void tst_RequestPreview::noFilesSaidFirst()
+{
+    QVERIFY(QDir(m_home + QStringLiteral("/data/Halvern Rarodav")).removeRecursively());
+    CzpOnlineSupportDialog *dialog = openDialog();
+
+    QString said;
+    QString total;
+    onceModal<CzpRequestPreviewDialog>([&](CzpRequestPreviewDialog *view) {
+        if (auto *label = view->findChild<QLabel *>(QStringLiteral("previewMissingFilesLabel")))
+            said = label->text();
+        total = view->findChild<QLabel *>(QStringLiteral("previewTotal"))->text();
+        view->reject();
+    });
+    link(dialog, "previewRequestButton")->click();
+    QVERIFY2(said.startsWith(QStringLiteral("No log or preference files were found.")),
+             qPrintable(said));
+    QVERIFY(said.contains(
+        QDir::toNativeSeparators(m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9"))));
+    QVERIFY(said.contains(QDir::toNativeSeparators(
+        m_home + QStringLiteral("/data/Halvern Rarodav/Zephane 9 Vivid"))));
+    QVERIFY(said.endsWith(QStringLiteral("Without them the request cannot be sent.")));
+    QVERIFY2(total.startsWith(QStringLiteral("0 entries")), qPrintable(total));
+
+    // The box comes first, and no file chooser after it.
+    QStringList opened;
+    auto *watch = new QTimer(dialog);
+    watch->setInterval(10);
+    connect(watch, &QTimer::timeout, [&opened] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        const QString kind = QString::fromLatin1(modal->metaObject()->className());
+        if (opened.isEmpty() || opened.constLast() != kind)
+            opened.append(kind);
+        if (auto *chooser = qobject_cast<QFileDialog *>(modal))
+            chooser->reject();
+    });
+    watch->start();
+    ZpModalAnswerer answerer;
+    link(dialog, "saveRequestButton")->click();
+    watch->stop();
+    QCOMPARE(answerer.boxes.size(), 1);
+    QVERIFY(answerer.boxes.constFirst().title.endsWith(QStringLiteral("Save request")));
+    QVERIFY(
+        answerer.boxes.constFirst().text.startsWith(QStringLiteral("No log or preference files")));
+    QVERIFY(answerer.boxes.constFirst().detail.contains(QStringLiteral("Zephane 9 Vivid")));
+    QVERIFY(!opened.contains(QStringLiteral("QFileDialog")));
+}
+
+void tst_RequestPreview::viewFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QByteArray>("scale"); // QT_SCALE_FACTOR, empty for none
+    QTest::addRow("1920x1080") << QSize(1920, 1080) << QByteArray();
+    QTest::addRow("1280x720") << QSize(1280, 720) << QByteArray();
+    QTest::addRow("960x540") << QSize(960, 540) << QByteArray();
+    QTest::addRow("1920x1080 at scale 1.5") << QSize(1920, 1080) << QByteArray("1.5");
+    QTest::addRow("1920x1080 at scale 2") << QSize(1920, 1080) << QByteArray("2");
+}
+
+// A long request on a small or scaled screen: the view stays inside the available area, its
+// contents scroll, and Close is there to be clicked.
+void tst_RequestPreview::viewFitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QByteArray, scale);
+    QProcessEnvironment environment;
+    if (!scale.isEmpty())
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    const QJsonObject result = ZpScreenProbe::run(
+        QStringLiteral("viewFit"),
+        {ZpScreenProbe::screen(QStringLiteral("main"), 0, 0, screen.width(), screen.height(), 1.0)},
+        environment);
+    QVERIFY2(!result.contains(QStringLiteral("probeError")),
+             qPrintable(result.value(QStringLiteral("probeError")).toString()));
+    const QRect available = rectFrom(result.value(QStringLiteral("available")));
+    const QRect frame = rectFrom(result.value(QStringLiteral("frame")));
+    QVERIFY2(available.contains(frame),
+             qPrintable(QStringLiteral("view %1x%2 at %3,%4 in %5x%6")
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(available.width())
+                            .arg(available.height())));
+    QVERIFY(available.contains(rectFrom(result.value(QStringLiteral("close")))));
+    QVERIFY(result.value(QStringLiteral("closeHit")).toBool());
+    QCOMPARE(result.value(QStringLiteral("listRows")).toInt(), 60);
+}
+
+// German: sizes with its unit and decimal comma in the view and the status line, and the file
+// name "Save request…" offers in German words.
+void tst_RequestPreview::inTheChosenLanguage()
+{
+    SzpTypedForm form;
+    form.language = 1;
+    CzpOnlineSupportDialog *dialog = openDialog(form);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    dialog->findChild<QLineEdit *>(QStringLiteral("ticketNumberLineEdit"))->setText(form.ticket);
+    dialog->findChild<QLineEdit *>(QStringLiteral("subjectLineEdit"))->setText(form.subject);
+
+    QStringList sizes;
+    QString total;
+    onceModal<CzpRequestPreviewDialog>([&](CzpRequestPreviewDialog *view) {
+        auto *list = view->findChild<QTreeWidget *>(QStringLiteral("previewEntryList"));
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            sizes.append(list->topLevelItem(i)->text(1));
+        total = view->findChild<QLabel *>(QStringLiteral("previewTotal"))->text();
+        view->reject();
+    });
+    link(dialog, "previewRequestButton")->click();
+    // 3000 bytes of b.txt, 5000 of scan.xml.bak.
+    QVERIFY2(sizes.contains(QStringLiteral("2,93 KiB")), qPrintable(sizes.join(u'|')));
+    QVERIFY2(sizes.contains(QStringLiteral("4,88 KiB")), qPrintable(sizes.join(u'|')));
+    QVERIFY2(!total.contains(QLatin1String(" bytes")) && total.contains(QLatin1Char(',')),
+             qPrintable(total));
+
+    const QString desktop = m_home + QStringLiteral("/Desktop");
+    QDir().mkpath(desktop);
+    // A box in place of the chooser would otherwise wait for ever.
+    ZpModalAnswerer answerer;
+    QString offered;
+    onceModal<QFileDialog>([&offered](QFileDialog *chooser) {
+        offered = QFileInfo(chooser->selectedFiles().value(0)).fileName();
+        chooser->reject();
+    });
+    link(dialog, "saveRequestButton")->click();
+    QCOMPARE(
+        offered,
+        QStringLiteral("Supportanfrage %1.zip").arg(QDate::currentDate().toString(Qt::ISODate)));
+}
+
+ZP_TEST_MAIN_IN_FAKE_HOME_WITH_STEPS(tst_RequestPreview, nullptr, runViewFitProbe)
 
 #include "tst_requestpreview.moc"

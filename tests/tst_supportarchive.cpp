@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -128,6 +129,8 @@ private Q_SLOTS:
     void unsafeWorkingFolder_data();
     void unsafeWorkingFolder();
     void looseWorkingFolderIsTightened();
+    void packedSizeWithoutWriting_data();
+    void packedSizeWithoutWriting();
 
 private:
     QString dataPath(const QString &relative) const
@@ -588,6 +591,70 @@ void tst_SupportArchive::looseWorkingFolderIsTightened()
     QCOMPARE(modeOf(archivePath()), 0600);
     QCOMPARE(QFileInfo(archivePath()).permissions() & groupAndOther, QFileDevice::Permissions());
 #endif
+}
+
+void tst_SupportArchive::packedSizeWithoutWriting_data()
+{
+    QTest::addColumn<QList<QByteArray>>("contents");
+    QTest::addColumn<QByteArray>("extra");
+    QTest::addColumn<double>("tolerance"); // share of the archive's size; 0 for exact
+
+    QByteArray log;
+    for (int line = 0; log.size() < 3 << 20; ++line)
+        log += QByteArray("2026-12-13 12:00:") + QByteArray::number(line % 60) + " scan "
+               + QByteArray::number(line * 7919 % 1000003) + " pass "
+               + QByteArray::number(line % 13) + " ok\n";
+    QByteArray noise(200000, Qt::Uninitialized);
+    for (char &byte : noise)
+        byte = char(QRandomGenerator::global()->bounded(256));
+
+    QTest::addRow("small and tiny files, exact")
+        << QList<QByteArray>{QByteArray(40, 'x'), QByteArray(5000, 's'), "current log\n"}
+        << QByteArray() << 0.0;
+    QTest::addRow("with an entry in memory, exact")
+        << QList<QByteArray>{QByteArray(3000, 'b')} << QByteArray(60000, 'j') << 0.0;
+    QTest::addRow("a log of megabytes, told from its start")
+        << QList<QByteArray>{log} << QByteArray() << 0.1;
+    QTest::addRow("incompressible, told from its start")
+        << QList<QByteArray>{noise} << noise << 0.01;
+}
+
+// The account's archive size without writing an archive, against the archive the writer
+// makes of the same files: exact for small entries, close for large ones.
+void tst_SupportArchive::packedSizeWithoutWriting()
+{
+    QFETCH(QList<QByteArray>, contents);
+    QFETCH(QByteArray, extra);
+    QFETCH(double, tolerance);
+
+    QTemporaryDir dir;
+    SzpFileGroup group{QStringLiteral("ZP9/"), {}, QStringLiteral("LogFiles")};
+    for (int i = 0; i < contents.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("log%1.txt").arg(i));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents.at(i));
+        group.files.append(QFileInfo(path));
+    }
+    QList<SzpFileGroup> groups{group};
+    const QString extraName = extra.isEmpty() ? QString() : QStringLiteral("ZP9/Screenshot/s.jpg");
+    const qint64 told = packedArchiveSize(groups, extraName, extra);
+    if (!extra.isEmpty()) {
+        const QString path = dir.filePath(QStringLiteral("s.jpg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(extra);
+        groups.append(
+            SzpFileGroup{QStringLiteral("ZP9/"), {QFileInfo(path)}, QStringLiteral("Screenshot")});
+    }
+    QCOMPARE(dir.filePath(QStringLiteral("archive.zip")).isEmpty(), false);
+    QVERIFY(writeZipArchive(dir.filePath(QStringLiteral("archive.zip")), groups));
+    const qint64 written = QFileInfo(dir.filePath(QStringLiteral("archive.zip"))).size();
+    if (tolerance == 0.0)
+        QCOMPARE(told, written);
+    else
+        QVERIFY2(qAbs(told - written) <= written * tolerance,
+                 qPrintable(QStringLiteral("%1 told, %2 written").arg(told).arg(written)));
 }
 
 QTEST_MAIN(tst_SupportArchive)

@@ -1,11 +1,57 @@
 #include "transmit/zprequestpreview.h"
 
+#include <QUrlQuery>
+
+namespace {
+
+// "boundary_.oOo._" and 32 characters of randomness, as QHttpMultiPart makes it.
+constexpr qint64 boundaryLength = 47;
+
+qint64 partSize(qint64 headerLength, qint64 bodyLength)
+{
+    // "--" boundary CRLF, the headers each ending in CRLF, CRLF, the body, CRLF.
+    return 2 + boundaryLength + 2 + headerLength + 2 + bodyLength + 2;
+}
+
+qint64 textPartSize(const char *name, const QString &text)
+{
+    const qint64 headers = qstrlen("Content-Type: text/plain\r\n")
+                           + qstrlen("Content-Disposition: form-data; name=\"\"\r\n")
+                           + qstrlen(name);
+    return partSize(headers, text.toUtf8().size());
+}
+
+} // namespace
+
+QList<QPair<QString, QString>> SzpRequestPreview::queryValues() const
+{
+    return QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+}
+
 qint64 SzpRequestPreview::totalSize() const
 {
     qint64 total = 0;
     for (const SzpArchiveEntry &entry : entries)
         total += entry.size;
     return total;
+}
+
+qint64 SzpRequestPreview::uploadSize() const
+{
+    return multipartBodySize(fields, archiveSize);
+}
+
+qint64 multipartBodySize(const SzpSupportRequestFields &fields, qint64 archiveSize)
+{
+    const qint64 zipHeaders
+        = qstrlen("Content-Type: application/zip\r\n")
+          + qstrlen("Content-Disposition: form-data; name=\"zip\"; filename=\"archive.zip\"\r\n");
+    return textPartSize("email", fields.email) + textPartSize("ticket", fields.ticket)
+           + textPartSize("subject", fields.subject) + textPartSize("problem", fields.problem)
+           + textPartSize("standalone", QStringLiteral("1"))
+           + partSize(zipHeaders, archiveSize)
+           // The closing "--" boundary "--" CRLF.
+           + 2 + boundaryLength + 2 + 2;
 }
 
 QUrl servicePage(const QStringList &urlValues)
@@ -15,12 +61,19 @@ QUrl servicePage(const QStringList &urlValues)
 
 SzpRequestPreview describeSupportRequest(const QStringList &urlValues,
                                          const SzpSupportRequestFields &fields,
-                                         const QList<SzpFileGroup> &groups)
+                                         const QList<SzpFileGroup> &groups,
+                                         const QString &extraName,
+                                         const QByteArray &extraContent)
 {
     SzpRequestPreview preview;
-    preview.page = servicePage(urlValues);
+    preview.url = buildServiceUrl(urlValues);
+    preview.page = preview.url.adjusted(QUrl::RemoveQuery);
     preview.name = urlValues.value(1);
     preview.fields = fields;
     preview.entries = listArchiveEntries(groups);
+    if (!extraName.isEmpty())
+        preview.entries.append(SzpArchiveEntry{extraName, QString(), extraContent.size()});
+    preview.archiveSize
+        = preview.entries.isEmpty() ? 0 : packedArchiveSize(groups, extraName, extraContent);
     return preview;
 }

@@ -83,6 +83,74 @@ QList<SzpArchiveEntry> listArchiveEntries(const QList<SzpFileGroup> &groups)
     return entries;
 }
 
+namespace {
+
+// What the zip writer adds around every entry: the local header and the central directory's
+// record, each with the entry's name; and the end of the central directory, once.
+constexpr qint64 localHeaderBytes = 30;
+constexpr qint64 centralRecordBytes = 46;
+constexpr qint64 endRecordBytes = 22;
+// The writer's automatic policy stores shorter entries as they are.
+constexpr qint64 smallestDeflatedEntry = 64;
+// Entries up to this size are deflated whole for the account; of larger ones only the start
+// is, so that a hundred megabytes of logs are told in tens of milliseconds, not in seconds.
+// What the second part of the sample adds is taken for the rest: the compressor has learnt
+// the text by then, as it has for the rest of the file, where the first part alone would
+// overstate the rest by a third and more.
+constexpr qint64 exactlyPackedBytes = 64 * 1024;
+constexpr qint64 packingSampleBytes = 24 * 1024;
+constexpr qint64 packingWarmUpBytes = 8 * 1024;
+
+// qCompress wraps the raw deflate stream the writer stores in a length of 4 bytes, a zlib
+// header of 2 and a checksum of 4.
+qint64 deflatedSize(const QByteArray &content)
+{
+    return qCompress(content).size() - 10;
+}
+
+qint64 packedEntrySize(const QString &name, const QByteArray &content, qint64 size)
+{
+    const qint64 nameBytes = name.toUtf8().size();
+    qint64 data = size;
+    if (size >= smallestDeflatedEntry && !content.isEmpty()) {
+        data = deflatedSize(content);
+        if (content.size() < size) {
+            const qint64 warmUp = deflatedSize(content.left(packingWarmUpBytes));
+            const double rest = double(data - warmUp) / double(content.size() - packingWarmUpBytes);
+            data += qint64(rest * double(size - content.size()));
+        }
+    }
+    return localHeaderBytes + centralRecordBytes + 2 * nameBytes + data;
+}
+
+} // namespace
+
+qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
+                         const QString &extraName,
+                         const QByteArray &extraContent)
+{
+    qint64 total = endRecordBytes;
+    for (const SzpFileGroup &group : groups) {
+        for (const QFileInfo &info : group.files) {
+            QFile file;
+            if (!openArchivableFile(info, file))
+                continue;
+            const qint64 size = file.size();
+            const QByteArray content
+                = file.read(size <= exactlyPackedBytes ? size : packingSampleBytes);
+            total += packedEntrySize(archiveEntryName(group, info), content, size);
+        }
+    }
+    if (!extraName.isEmpty()) {
+        const qint64 size = extraContent.size();
+        total += packedEntrySize(extraName,
+                                 size <= exactlyPackedBytes ? extraContent
+                                                            : extraContent.left(packingSampleBytes),
+                                 size);
+    }
+    return total;
+}
+
 bool writeZipArchive(const QString &path, const QList<SzpFileGroup> &groups)
 {
     if (!zpIsPrivateFolder(QFileInfo(path).path()) || !zpIsReplaceableFile(path))

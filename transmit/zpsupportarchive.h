@@ -29,6 +29,14 @@ struct SzpArchiveEntry
 // files as addGroupToArchive; reads no file's content and writes nothing.
 QList<SzpArchiveEntry> listArchiveEntries(const QList<SzpFileGroup> &groups);
 
+// The size of the archive that writing the groups, and then one more entry made of
+// extraContent under extraName (none when extraName is empty), would give: the same choice of
+// files, the writer's frame and its compression. Exact for entries up to 64 KiB; a larger one
+// is told from how well its first 24 KiB compress. Writes nothing.
+qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
+                         const QString &extraName = QString(),
+                         const QByteArray &extraContent = QByteArray());
+
 // Appends the entries of one group in order. A file that cannot be opened (a folder, say)
 // is left out.
 void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group);

@@ -87,6 +87,13 @@ void CzpDroppableIconArea::keyPressEvent(QKeyEvent *event)
         Q_EMIT signalChooseFileRequested();
         return;
     }
+    // Return on a picture shows it large; Space stays the click it always was.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !icon().isNull()
+        && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Q_EMIT signalEnlargeRequested();
+        return;
+    }
     QToolButton::keyPressEvent(event);
 }
 

@@ -38,6 +38,8 @@ Q_SIGNALS:
     // Return, Enter or Space on the area while it shows no picture: the keyboard's way to
     // the file a mouse user would drop.
     void signalChooseFileRequested();
+    // Return or Enter on a shown picture.
+    void signalEnlargeRequested();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+361"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Describa brevemente su incidencia y haga clic en «Enviar solicitud».</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+32"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
         <source>Screenshot</source>
         <translation>Captura de pantalla</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-248"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Correo electrónico</translation>
@@ -75,7 +75,7 @@
         <translation>Descripción del problema</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+231"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Describa la situación paso a paso, de la forma más concisa posible.</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- ¿Qué ha intentado ya para solucionar el problema? ¿Lo ha conseguido al menos en parte? ¿En qué sentido?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+216"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sin captura de pantalla</translation>
@@ -111,7 +111,7 @@
         <translation>Captura propia</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>Choose a screenshot</source>
         <translation>Elegir una captura de pantalla</translation>
     </message>
@@ -136,27 +136,43 @@
         <translation>Suelte una imagen aquí</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No image available</source>
         <translation>No hay ninguna imagen disponible</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-313"/>
+        <location line="+177"/>
+        <source>The whole screen as it was when the tool started.</source>
+        <translation>La pantalla completa tal como estaba al iniciarse la herramienta.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The picture %1, as it will be sent.</source>
+        <translation>La imagen %1, tal como se enviará.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Screenshot: %1</source>
+        <translation>Captura de pantalla: %1</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
         <source>Could not take application screenshot</source>
         <translation>No se ha podido realizar la captura automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+93"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-107"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>La imagen se abrirá en breve en el visor de imágenes</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+97"/>
         <source>No screenshot to show in image viewer</source>
         <translation>No hay ninguna captura que mostrar en el visor de imágenes</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-90"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>No se ha podido abrir ningún visor de imágenes para la captura de pantalla.</translation>
     </message>
@@ -167,7 +183,7 @@
     </message>
     <message>
         <location line="-136"/>
-        <location line="+72"/>
+        <location line="+69"/>
         <source>Could not read dropped image file</source>
         <translation>No se ha podido leer el archivo de imagen</translation>
     </message>
@@ -177,12 +193,12 @@
         <translation>La imagen es demasiado grande para adjuntarla. Utilice una imagen más pequeña.</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Own screenshot image file dropped</source>
         <translation>Se ha añadido su archivo de imagen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>El tipo de archivo %1 no es compatible. Use solo: %2</translation>
     </message>
@@ -248,6 +264,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+181"/>
         <source>The tool looked in:</source>
         <translation>Se ha buscado en:</translation>
     </message>
@@ -437,7 +454,7 @@
         <translation>Anular</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+127"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>El borrador no puede guardar una descripción tan larga: solo se guarda su comienzo hasta que se envíe la solicitud.</translation>
     </message>
@@ -447,7 +464,7 @@
         <translation>Se ha restaurado su solicitud no enviada del %1.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+118"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
         <source>What will be sent?</source>
         <translation>¿Qué se enviará?</translation>
     </message>
@@ -457,13 +474,24 @@
         <translation>Guardar solicitud…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+46"/>
+        <source>Support request %1.zip</source>
+        <translation>Solicitud de soporte %1.zip</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+15"/>
         <location line="+27"/>
         <source>Save request</source>
         <translation>Guardar solicitud</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-41"/>
+        <source>No log or preference files were found, so the request cannot be saved or sent.</source>
+        <translation>No se ha encontrado ningún archivo de registro ni de preferencias, por lo que la solicitud no se puede guardar ni enviar.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zip archives (*.zip)</source>
         <translation>Archivos ZIP (*.zip)</translation>
     </message>
@@ -473,9 +501,13 @@
         <translation>No se ha podido guardar la solicitud en %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>The request has been saved to %1 (%2).</source>
+        <translation>La solicitud se ha guardado en %1 (%2).</translation>
+    </message>
+    <message>
         <source>The request has been saved to %1.</source>
-        <translation>La solicitud se ha guardado en %1.</translation>
+        <translation type="vanished">La solicitud se ha guardado en %1.</translation>
     </message>
 </context>
 <context>
@@ -644,29 +676,61 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+35"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+55"/>
         <source>What will be sent?</source>
         <translation>¿Qué se enviará?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+68"/>
         <source>Request</source>
         <translation>Solicitud</translation>
     </message>
     <message>
+        <location line="+13"/>
         <location line="+2"/>
-        <location line="+1"/>
         <source>Service address</source>
         <translation>Dirección del servicio</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+62"/>
+        <location line="+4"/>
+        <source>Language page: %1</source>
+        <translation>Página de idioma: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>Values in the address</source>
+        <translation>Valores de la dirección</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>zip = archive.zip, %1</source>
+        <translation>zip = archive.zip, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Form parts</source>
+        <translation>Partes del formulario</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+20"/>
         <source>Archive entries</source>
         <translation>Entradas del archivo comprimido</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-11"/>
+        <source>No log or preference files were found. The tool looked in:</source>
+        <translation>No se ha encontrado ningún archivo de registro ni de preferencias. Se ha buscado en:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Without them the request cannot be sent.</source>
+        <translation>Sin ellos, la solicitud no se puede enviar.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Entry</source>
         <translation>Entrada</translation>
     </message>
@@ -676,19 +740,86 @@
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+87"/>
+        <source>%1 entries, %2 when unpacked; %3 to upload</source>
+        <translation>%1 entradas, %2 descomprimidas; %3 para cargar</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Show the screenshot large and cover what is private</source>
+        <translation>Mostrar la captura en grande y tapar lo privado</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>No file manager could be started for %1.</source>
         <translation>No se ha podido abrir ningún administrador de archivos para %1.</translation>
     </message>
     <message>
-        <location line="-98"/>
         <source>%1 entries, %2 in all</source>
-        <translation>%1 entradas, %2 en total</translation>
+        <translation type="vanished">%1 entradas, %2 en total</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-134"/>
         <source>Open folder</source>
         <translation>Abrir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>CzpScreenshotCoverDialog</name>
+    <message>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+24"/>
+        <source>Screenshot</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Drag over what must not be seen to cover it in black. Keyboard: Insert adds a cover, Page Down selects the next, the arrow keys move it, Shift and the arrow keys resize it, Delete removes it.</source>
+        <translation>Arrastre sobre lo que no deba verse para taparlo en negro. Teclado: Insert añade un recuadro, Av Pág selecciona el siguiente, las flechas lo mueven, Mayús y las flechas cambian su tamaño, Supr lo quita.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Screenshot with covers</source>
+        <translation>Captura de pantalla con recuadros</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Add cover</source>
+        <translation>Añadir recuadro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove cover</source>
+        <translation>Quitar recuadro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove all covers</source>
+        <translation>Quitar todos los recuadros</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>No covers</source>
+        <translation>Sin recuadros</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 cover</source>
+        <translation>1 recuadro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 covers</source>
+        <translation>%1 recuadros</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Fit to window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+361"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descreva brevemente o seu problema e clique em «Enviar pedido».</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+32"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
         <source>Screenshot</source>
         <translation>Captura de ecrã</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-248"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Endereço de e-mail</translation>
@@ -75,7 +75,7 @@
         <translation>Descrição do problema</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+231"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Descreva a situação passo a passo, da forma mais concisa possível.</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- O que já tentou fazer para resolver o problema? Teve pelo menos algum sucesso parcial e em que aspeto?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+216"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sem captura de ecrã</translation>
@@ -111,7 +111,7 @@
         <translation>Captura de ecrã própria</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>Choose a screenshot</source>
         <translation>Escolher uma captura de ecrã</translation>
     </message>
@@ -136,27 +136,43 @@
         <translation>Largue aqui uma imagem</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No image available</source>
         <translation>Nenhuma imagem disponível</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-313"/>
+        <location line="+177"/>
+        <source>The whole screen as it was when the tool started.</source>
+        <translation>O ecrã inteiro tal como estava quando a ferramenta foi iniciada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The picture %1, as it will be sent.</source>
+        <translation>A imagem %1, tal como será enviada.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Screenshot: %1</source>
+        <translation>Captura de ecrã: %1</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
         <source>Could not take application screenshot</source>
         <translation>Não foi possível obter a captura de ecrã automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+93"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-107"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>A imagem será aberta em breve no visualizador de imagens</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+97"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Não há nenhuma captura de ecrã para mostrar no visualizador</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-90"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Não foi possível iniciar nenhum visualizador de imagens para a captura de ecrã.</translation>
     </message>
@@ -167,7 +183,7 @@
     </message>
     <message>
         <location line="-136"/>
-        <location line="+72"/>
+        <location line="+69"/>
         <source>Could not read dropped image file</source>
         <translation>Não foi possível ler o ficheiro de imagem</translation>
     </message>
@@ -177,12 +193,12 @@
         <translation>A imagem é demasiado grande para ser anexada. Utilize uma imagem mais pequena.</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Own screenshot image file dropped</source>
         <translation>O seu ficheiro de imagem foi adicionado</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>O tipo de ficheiro %1 não é suportado. Utilize apenas: %2</translation>
     </message>
@@ -248,6 +264,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+181"/>
         <source>The tool looked in:</source>
         <translation>Locais procurados:</translation>
     </message>
@@ -437,7 +454,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+127"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>O rascunho não consegue guardar uma descrição tão longa: até o pedido ser enviado, só é guardado o seu início.</translation>
     </message>
@@ -447,7 +464,7 @@
         <translation>O seu pedido não enviado de %1 foi restaurado.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+118"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
         <source>What will be sent?</source>
         <translation>O que será enviado?</translation>
     </message>
@@ -457,13 +474,24 @@
         <translation>Guardar pedido…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+46"/>
+        <source>Support request %1.zip</source>
+        <translation>Pedido de suporte %1.zip</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+15"/>
         <location line="+27"/>
         <source>Save request</source>
         <translation>Guardar pedido</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-41"/>
+        <source>No log or preference files were found, so the request cannot be saved or sent.</source>
+        <translation>Não foi encontrado nenhum ficheiro de registo nem de preferências, por isso o pedido não pode ser guardado nem enviado.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zip archives (*.zip)</source>
         <translation>Arquivos ZIP (*.zip)</translation>
     </message>
@@ -473,9 +501,13 @@
         <translation>Não foi possível guardar o pedido em %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>The request has been saved to %1 (%2).</source>
+        <translation>O pedido foi guardado em %1 (%2).</translation>
+    </message>
+    <message>
         <source>The request has been saved to %1.</source>
-        <translation>O pedido foi guardado em %1.</translation>
+        <translation type="vanished">O pedido foi guardado em %1.</translation>
     </message>
 </context>
 <context>
@@ -644,29 +676,61 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+35"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+55"/>
         <source>What will be sent?</source>
         <translation>O que será enviado?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+68"/>
         <source>Request</source>
         <translation>Pedido</translation>
     </message>
     <message>
+        <location line="+13"/>
         <location line="+2"/>
-        <location line="+1"/>
         <source>Service address</source>
         <translation>Endereço do serviço</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+62"/>
+        <location line="+4"/>
+        <source>Language page: %1</source>
+        <translation>Página do idioma: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>Values in the address</source>
+        <translation>Valores do endereço</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>zip = archive.zip, %1</source>
+        <translation>zip = archive.zip, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Form parts</source>
+        <translation>Partes do formulário</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+20"/>
         <source>Archive entries</source>
         <translation>Entradas do arquivo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-11"/>
+        <source>No log or preference files were found. The tool looked in:</source>
+        <translation>Não foi encontrado nenhum ficheiro de registo nem de preferências. Locais procurados:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Without them the request cannot be sent.</source>
+        <translation>Sem eles, o pedido não pode ser enviado.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Entry</source>
         <translation>Entrada</translation>
     </message>
@@ -676,19 +740,86 @@
         <translation>Tamanho</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+87"/>
+        <source>%1 entries, %2 when unpacked; %3 to upload</source>
+        <translation>%1 entradas, %2 descomprimidas; %3 a carregar</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Show the screenshot large and cover what is private</source>
+        <translation>Mostrar a captura de ecrã em grande e tapar o que é privado</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>No file manager could be started for %1.</source>
         <translation>Não foi possível iniciar nenhum gestor de ficheiros para %1.</translation>
     </message>
     <message>
-        <location line="-98"/>
         <source>%1 entries, %2 in all</source>
-        <translation>%1 entradas, %2 no total</translation>
+        <translation type="vanished">%1 entradas, %2 no total</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-134"/>
         <source>Open folder</source>
         <translation>Abrir pasta</translation>
+    </message>
+</context>
+<context>
+    <name>CzpScreenshotCoverDialog</name>
+    <message>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+24"/>
+        <source>Screenshot</source>
+        <translation>Captura de ecrã</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Drag over what must not be seen to cover it in black. Keyboard: Insert adds a cover, Page Down selects the next, the arrow keys move it, Shift and the arrow keys resize it, Delete removes it.</source>
+        <translation>Arraste sobre o que não deve ser visto para o tapar a preto. Teclado: Insert adiciona uma cobertura, Page Down seleciona a seguinte, as setas movem-na, Shift e as setas redimensionam-na, Delete remove-a.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Screenshot with covers</source>
+        <translation>Captura de ecrã com coberturas</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Add cover</source>
+        <translation>Adicionar cobertura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove cover</source>
+        <translation>Remover cobertura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove all covers</source>
+        <translation>Remover todas as coberturas</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>No covers</source>
+        <translation>Sem coberturas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 cover</source>
+        <translation>1 cobertura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 covers</source>
+        <translation>%1 coberturas</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Fit to window</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Actual size</source>
+        <translation>Tamanho real</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+361"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Кратко опишите вашу проблему и нажмите «Отправить запрос».</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+32"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
         <source>Screenshot</source>
         <translation>Снимок экрана</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-248"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Адрес электронной почты</translation>
@@ -75,7 +75,7 @@
         <translation>Описание проблемы</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+231"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Опишите ситуацию по шагам, как можно короче.</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- Что вы уже предприняли для решения проблемы и удалось ли добиться хотя бы частичного успеха — в чём именно?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+216"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Без снимка экрана</translation>
@@ -111,7 +111,7 @@
         <translation>Свой снимок экрана</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>Choose a screenshot</source>
         <translation>Выберите снимок экрана</translation>
     </message>
@@ -136,27 +136,43 @@
         <translation>Перетащите изображение сюда</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No image available</source>
         <translation>Изображение недоступно</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-313"/>
+        <location line="+177"/>
+        <source>The whole screen as it was when the tool started.</source>
+        <translation>Весь экран в том виде, в каком он был при запуске программы.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The picture %1, as it will be sent.</source>
+        <translation>Изображение %1 в том виде, в каком оно будет отправлено.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Screenshot: %1</source>
+        <translation>Снимок экрана: %1</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
         <source>Could not take application screenshot</source>
         <translation>Не удалось сделать автоматический снимок экрана</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+93"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-107"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>Изображение скоро откроется в программе просмотра</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+97"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Нет снимка экрана для просмотра</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-90"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Не удалось запустить программу просмотра изображений для снимка экрана.</translation>
     </message>
@@ -167,7 +183,7 @@
     </message>
     <message>
         <location line="-136"/>
-        <location line="+72"/>
+        <location line="+69"/>
         <source>Could not read dropped image file</source>
         <translation>Не удалось прочитать файл изображения</translation>
     </message>
@@ -177,12 +193,12 @@
         <translation>Изображение слишком велико для вложения. Используйте изображение меньшего размера.</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Own screenshot image file dropped</source>
         <translation>Ваш файл изображения добавлен</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Тип файла %1 не поддерживается. Допустимые типы: %2</translation>
     </message>
@@ -248,6 +264,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+181"/>
         <source>The tool looked in:</source>
         <translation>Поиск выполнялся в папках:</translation>
     </message>
@@ -437,7 +454,7 @@
         <translation>Прервать</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+127"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Черновик не может сохранить такое длинное описание: до отправки запроса сохраняется только его начало.</translation>
     </message>
@@ -447,7 +464,7 @@
         <translation>Ваш неотправленный запрос от %1 восстановлен.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+118"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
         <source>What will be sent?</source>
         <translation>Что будет отправлено?</translation>
     </message>
@@ -457,13 +474,24 @@
         <translation>Сохранить запрос…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+46"/>
+        <source>Support request %1.zip</source>
+        <translation>Запрос в поддержку %1.zip</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+15"/>
         <location line="+27"/>
         <source>Save request</source>
         <translation>Сохранить запрос</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-41"/>
+        <source>No log or preference files were found, so the request cannot be saved or sent.</source>
+        <translation>Не найдено ни одного файла журнала или настроек, поэтому запрос нельзя ни сохранить, ни отправить.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zip archives (*.zip)</source>
         <translation>ZIP-архивы (*.zip)</translation>
     </message>
@@ -473,9 +501,13 @@
         <translation>Не удалось сохранить запрос в %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>The request has been saved to %1 (%2).</source>
+        <translation>Запрос сохранён в %1 (%2).</translation>
+    </message>
+    <message>
         <source>The request has been saved to %1.</source>
-        <translation>Запрос сохранён в %1.</translation>
+        <translation type="vanished">Запрос сохранён в %1.</translation>
     </message>
 </context>
 <context>
@@ -644,29 +676,61 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+35"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+55"/>
         <source>What will be sent?</source>
         <translation>Что будет отправлено?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+68"/>
         <source>Request</source>
         <translation>Запрос</translation>
     </message>
     <message>
+        <location line="+13"/>
         <location line="+2"/>
-        <location line="+1"/>
         <source>Service address</source>
         <translation>Адрес службы</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+62"/>
+        <location line="+4"/>
+        <source>Language page: %1</source>
+        <translation>Языковая страница: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>Values in the address</source>
+        <translation>Значения в адресе</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>zip = archive.zip, %1</source>
+        <translation>zip = archive.zip, %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Form parts</source>
+        <translation>Части формы</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+20"/>
         <source>Archive entries</source>
         <translation>Элементы архива</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-11"/>
+        <source>No log or preference files were found. The tool looked in:</source>
+        <translation>Не найдено ни одного файла журнала или настроек. Поиск выполнялся в папках:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Without them the request cannot be sent.</source>
+        <translation>Без них запрос нельзя отправить.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Entry</source>
         <translation>Элемент</translation>
     </message>
@@ -676,19 +740,86 @@
         <translation>Размер</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+87"/>
+        <source>%1 entries, %2 when unpacked; %3 to upload</source>
+        <translation>Элементов: %1, в распакованном виде %2; к загрузке %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Show the screenshot large and cover what is private</source>
+        <translation>Показать снимок экрана крупно и закрыть личное</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>No file manager could be started for %1.</source>
         <translation>Не удалось запустить файловый менеджер для %1.</translation>
     </message>
     <message>
-        <location line="-98"/>
         <source>%1 entries, %2 in all</source>
-        <translation>Элементов: %1, всего %2</translation>
+        <translation type="vanished">Элементов: %1, всего %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-134"/>
         <source>Open folder</source>
         <translation>Открыть папку</translation>
+    </message>
+</context>
+<context>
+    <name>CzpScreenshotCoverDialog</name>
+    <message>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+24"/>
+        <source>Screenshot</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Drag over what must not be seen to cover it in black. Keyboard: Insert adds a cover, Page Down selects the next, the arrow keys move it, Shift and the arrow keys resize it, Delete removes it.</source>
+        <translation>Проведите мышью по тому, что не должно быть видно, чтобы закрыть это чёрным. Клавиатура: Insert добавляет область, Page Down выбирает следующую, стрелки перемещают её, Shift со стрелками меняет её размер, Delete удаляет её.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Screenshot with covers</source>
+        <translation>Снимок экрана с закрытыми областями</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Add cover</source>
+        <translation>Добавить область</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove cover</source>
+        <translation>Удалить область</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove all covers</source>
+        <translation>Удалить все области</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>No covers</source>
+        <translation>Нет закрытых областей</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 cover</source>
+        <translation>Закрытых областей: 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 covers</source>
+        <translation>Закрытых областей: %1</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Fit to window</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Actual size</source>
+        <translation>Реальный размер</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+361"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>请简要描述您的问题，然后单击“发送请求”。</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+32"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
         <source>Screenshot</source>
         <translation>屏幕截图</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-248"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>电子邮件地址</translation>
@@ -75,7 +75,7 @@
         <translation>问题描述</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+231"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>请尽量简洁地逐步描述当时的情况。</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- 您已尝试过哪些方法来解决该问题？是否至少取得了部分成效？具体体现在哪些方面？</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+216"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>不附屏幕截图</translation>
@@ -111,7 +111,7 @@
         <translation>自定义屏幕截图</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>Choose a screenshot</source>
         <translation>选择屏幕截图</translation>
     </message>
@@ -136,27 +136,43 @@
         <translation>将图像拖放到此处</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No image available</source>
         <translation>没有可用的图像</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-313"/>
+        <location line="+177"/>
+        <source>The whole screen as it was when the tool started.</source>
+        <translation>工具启动时的整个屏幕。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The picture %1, as it will be sent.</source>
+        <translation>图片 %1，即将发送的样子。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Screenshot: %1</source>
+        <translation>屏幕截图: %1</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
         <source>Could not take application screenshot</source>
         <translation>无法获取自动屏幕截图</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+93"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-107"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>图像即将在图像查看器中打开</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+97"/>
         <source>No screenshot to show in image viewer</source>
         <translation>没有可在图像查看器中显示的屏幕截图</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-90"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>无法启动图像查看器来显示屏幕截图。</translation>
     </message>
@@ -167,7 +183,7 @@
     </message>
     <message>
         <location line="-136"/>
-        <location line="+72"/>
+        <location line="+69"/>
         <source>Could not read dropped image file</source>
         <translation>无法读取拖放的图像文件</translation>
     </message>
@@ -177,12 +193,12 @@
         <translation>图像太大，无法附加。请使用较小的图像。</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Own screenshot image file dropped</source>
         <translation>已添加您的图像文件</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支持文件类型 %1。仅可使用：%2</translation>
     </message>
@@ -248,6 +264,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+181"/>
         <source>The tool looked in:</source>
         <translation>已搜索以下位置:</translation>
     </message>
@@ -437,7 +454,7 @@
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+127"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>草稿无法保存这么长的描述：在请求发送之前，只保存其开头部分。</translation>
     </message>
@@ -447,7 +464,7 @@
         <translation>已恢复您在 %1 未发送的请求。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+118"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
         <source>What will be sent?</source>
         <translation>将发送哪些内容？</translation>
     </message>
@@ -457,13 +474,24 @@
         <translation>保存请求…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+46"/>
+        <source>Support request %1.zip</source>
+        <translation>支持请求 %1.zip</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+15"/>
         <location line="+27"/>
         <source>Save request</source>
         <translation>保存请求</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-41"/>
+        <source>No log or preference files were found, so the request cannot be saved or sent.</source>
+        <translation>未找到任何日志文件或首选项文件，因此无法保存或发送请求。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zip archives (*.zip)</source>
         <translation>ZIP 压缩文件 (*.zip)</translation>
     </message>
@@ -473,9 +501,13 @@
         <translation>无法将请求保存到 %1。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>The request has been saved to %1 (%2).</source>
+        <translation>请求已保存到 %1 (%2)。</translation>
+    </message>
+    <message>
         <source>The request has been saved to %1.</source>
-        <translation>请求已保存到 %1。</translation>
+        <translation type="vanished">请求已保存到 %1。</translation>
     </message>
 </context>
 <context>
@@ -644,29 +676,61 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+35"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+55"/>
         <source>What will be sent?</source>
         <translation>将发送哪些内容？</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+68"/>
         <source>Request</source>
         <translation>请求</translation>
     </message>
     <message>
+        <location line="+13"/>
         <location line="+2"/>
-        <location line="+1"/>
         <source>Service address</source>
         <translation>服务地址</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+62"/>
+        <location line="+4"/>
+        <source>Language page: %1</source>
+        <translation>语言页面: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>Values in the address</source>
+        <translation>地址中的值</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>zip = archive.zip, %1</source>
+        <translation>zip = archive.zip，%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Form parts</source>
+        <translation>表单部分</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+20"/>
         <source>Archive entries</source>
         <translation>压缩文件条目</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-11"/>
+        <source>No log or preference files were found. The tool looked in:</source>
+        <translation>未找到任何日志文件或首选项文件。已搜索以下位置:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Without them the request cannot be sent.</source>
+        <translation>没有这些文件，无法发送请求。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Entry</source>
         <translation>条目</translation>
     </message>
@@ -676,19 +740,86 @@
         <translation>大小</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+87"/>
+        <source>%1 entries, %2 when unpacked; %3 to upload</source>
+        <translation>%1 个条目，解压后 %2；上传 %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Show the screenshot large and cover what is private</source>
+        <translation>放大显示屏幕截图并遮盖隐私内容</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>No file manager could be started for %1.</source>
         <translation>无法为 %1 启动文件管理器。</translation>
     </message>
     <message>
-        <location line="-98"/>
         <source>%1 entries, %2 in all</source>
-        <translation>%1 个条目，共 %2</translation>
+        <translation type="vanished">%1 个条目，共 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-134"/>
         <source>Open folder</source>
         <translation>打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>CzpScreenshotCoverDialog</name>
+    <message>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+24"/>
+        <source>Screenshot</source>
+        <translation>屏幕截图</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Drag over what must not be seen to cover it in black. Keyboard: Insert adds a cover, Page Down selects the next, the arrow keys move it, Shift and the arrow keys resize it, Delete removes it.</source>
+        <translation>在不应被看到的内容上拖动即可用黑色遮盖。键盘: Insert 添加遮盖，Page Down 选择下一个，方向键移动遮盖，Shift 加方向键调整大小，Delete 移除遮盖。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Screenshot with covers</source>
+        <translation>带遮盖的屏幕截图</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Add cover</source>
+        <translation>添加遮盖</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove cover</source>
+        <translation>移除遮盖</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove all covers</source>
+        <translation>移除所有遮盖</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>No covers</source>
+        <translation>无遮盖</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 cover</source>
+        <translation>1 处遮盖</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 covers</source>
+        <translation>%1 处遮盖</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Fit to window</source>
+        <translation>适应窗口</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Actual size</source>
+        <translation>实际大小</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+361"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>請簡要描述您的問題，然後按一下「傳送請求」。</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+32"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
         <source>Screenshot</source>
         <translation>螢幕截圖</translation>
     </message>
     <message>
-        <location line="-247"/>
+        <location line="-248"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>電子郵件地址</translation>
@@ -75,7 +75,7 @@
         <translation>問題描述</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+231"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>請盡量簡潔地逐步描述當時的情況。</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- 您已嘗試過哪些方法來解決此問題？是否至少有部分成效？具體是在哪些方面？</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+216"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>不附螢幕截圖</translation>
@@ -111,7 +111,7 @@
         <translation>自訂螢幕截圖</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+70"/>
         <source>Choose a screenshot</source>
         <translation>選擇螢幕截圖</translation>
     </message>
@@ -136,27 +136,43 @@
         <translation>將影像拖放到此處</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>No image available</source>
         <translation>沒有可用的影像</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-313"/>
+        <location line="+177"/>
+        <source>The whole screen as it was when the tool started.</source>
+        <translation>工具啟動時的整個螢幕。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The picture %1, as it will be sent.</source>
+        <translation>圖片 %1，即將傳送的樣子。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Screenshot: %1</source>
+        <translation>螢幕截圖: %1</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
         <source>Could not take application screenshot</source>
         <translation>無法擷取自動螢幕截圖</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+93"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-107"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>影像即將在影像檢視器中開啟</translation>
     </message>
     <message>
         <location line="-5"/>
+        <location line="+97"/>
         <source>No screenshot to show in image viewer</source>
         <translation>沒有可在影像檢視器中顯示的螢幕截圖</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-90"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>無法啟動影像檢視器來顯示螢幕擷取畫面。</translation>
     </message>
@@ -167,7 +183,7 @@
     </message>
     <message>
         <location line="-136"/>
-        <location line="+72"/>
+        <location line="+69"/>
         <source>Could not read dropped image file</source>
         <translation>無法讀取拖放的影像檔</translation>
     </message>
@@ -177,12 +193,12 @@
         <translation>影像太大，無法附加。請使用較小的影像。</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>Own screenshot image file dropped</source>
         <translation>已加入您的影像檔</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支援檔案類型 %1。僅可使用：%2</translation>
     </message>
@@ -248,6 +264,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+181"/>
         <source>The tool looked in:</source>
         <translation>已搜尋下列位置:</translation>
     </message>
@@ -437,7 +454,7 @@
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+127"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>草稿無法保存這麼長的描述：在請求傳送之前，只會保存其開頭部分。</translation>
     </message>
@@ -447,7 +464,7 @@
         <translation>已還原您在 %1 未傳送的請求。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+118"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
         <source>What will be sent?</source>
         <translation>將傳送哪些內容？</translation>
     </message>
@@ -457,13 +474,24 @@
         <translation>儲存請求…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+46"/>
+        <source>Support request %1.zip</source>
+        <translation>支援請求 %1.zip</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+15"/>
         <location line="+27"/>
         <source>Save request</source>
         <translation>儲存請求</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-41"/>
+        <source>No log or preference files were found, so the request cannot be saved or sent.</source>
+        <translation>找不到任何記錄檔或偏好設定檔，因此無法儲存或傳送請求。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Zip archives (*.zip)</source>
         <translation>ZIP 壓縮檔 (*.zip)</translation>
     </message>
@@ -473,9 +501,13 @@
         <translation>無法將請求儲存到 %1。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>The request has been saved to %1 (%2).</source>
+        <translation>請求已儲存到 %1 (%2)。</translation>
+    </message>
+    <message>
         <source>The request has been saved to %1.</source>
-        <translation>請求已儲存到 %1。</translation>
+        <translation type="vanished">請求已儲存到 %1。</translation>
     </message>
 </context>
 <context>
@@ -644,29 +676,61 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+35"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+55"/>
         <source>What will be sent?</source>
         <translation>將傳送哪些內容？</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+68"/>
         <source>Request</source>
         <translation>請求</translation>
     </message>
     <message>
+        <location line="+13"/>
         <location line="+2"/>
-        <location line="+1"/>
         <source>Service address</source>
         <translation>服務位址</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <location line="+62"/>
+        <location line="+4"/>
+        <source>Language page: %1</source>
+        <translation>語言頁面: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>Values in the address</source>
+        <translation>位址中的值</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>zip = archive.zip, %1</source>
+        <translation>zip = archive.zip，%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Form parts</source>
+        <translation>表單部分</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+20"/>
         <source>Archive entries</source>
         <translation>壓縮檔項目</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-11"/>
+        <source>No log or preference files were found. The tool looked in:</source>
+        <translation>找不到任何記錄檔或偏好設定檔。已搜尋下列位置:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Without them the request cannot be sent.</source>
+        <translation>沒有這些檔案，無法傳送請求。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Entry</source>
         <translation>項目</translation>
     </message>
@@ -676,19 +740,86 @@
         <translation>大小</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+87"/>
+        <source>%1 entries, %2 when unpacked; %3 to upload</source>
+        <translation>%1 個項目，解壓縮後 %2；上傳 %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Show the screenshot large and cover what is private</source>
+        <translation>放大顯示螢幕截圖並遮蓋私人內容</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>No file manager could be started for %1.</source>
         <translation>無法為 %1 啟動檔案管理員。</translation>
     </message>
     <message>
-        <location line="-98"/>
         <source>%1 entries, %2 in all</source>
-        <translation>%1 個項目，共 %2</translation>
+        <translation type="vanished">%1 個項目，共 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-134"/>
         <source>Open folder</source>
         <translation>開啟資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>CzpScreenshotCoverDialog</name>
+    <message>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+24"/>
+        <source>Screenshot</source>
+        <translation>螢幕截圖</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Drag over what must not be seen to cover it in black. Keyboard: Insert adds a cover, Page Down selects the next, the arrow keys move it, Shift and the arrow keys resize it, Delete removes it.</source>
+        <translation>在不應被看到的內容上拖曳即可以黑色遮蓋。鍵盤: Insert 新增遮蓋，Page Down 選取下一個，方向鍵移動遮蓋，Shift 加方向鍵調整大小，Delete 移除遮蓋。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Screenshot with covers</source>
+        <translation>含遮蓋的螢幕截圖</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Add cover</source>
+        <translation>新增遮蓋</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove cover</source>
+        <translation>移除遮蓋</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove all covers</source>
+        <translation>移除所有遮蓋</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>No covers</source>
+        <translation>無遮蓋</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 cover</source>
+        <translation>1 處遮蓋</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 covers</source>
+        <translation>%1 處遮蓋</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Fit to window</source>
+        <translation>符合視窗大小</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Actual size</source>
+        <translation>實際大小</translation>
     </message>
 </context>
 </TS>

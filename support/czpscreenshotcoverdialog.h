@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QList>
+#include <QRect>
+
+class CzpCoverEditor;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+// The screenshot that will be sent, large: fitted into the window or one to one, with a
+// sentence saying what it is, and the covers the user lays over what is private
+// (CzpCoverEditor). OK keeps the covers, Cancel and Escape leave them as they were.
+class CzpScreenshotCoverDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CzpScreenshotCoverDialog(const QImage &picture,
+                             const QString &description,
+                             const QList<QRect> &covers,
+                             QWidget *parent = nullptr);
+
+    QList<QRect> covers() const;
+    bool isActualSize() const;
+    void setActualSize(bool actual);
+
+    // "No covers", "1 cover", "%n covers", in the chosen language.
+    static QString coverCountText(int count);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fitPicture();
+    void updateControls();
+
+    CzpCoverEditor *editor = nullptr;
+    QScrollArea *scrollArea = nullptr;
+    QLabel *countLabel = nullptr;
+    QPushButton *sizeButton = nullptr;
+    QPushButton *removeButton = nullptr;
+    QPushButton *removeAllButton = nullptr;
+    bool actualSize = false;
+};
