@@ -332,10 +332,13 @@ void CzpRequestPreviewDialog::fillEntries(const SzpRequestPreview &preview)
             entryList->topLevelItem(qBound(0, current, entryList->topLevelItemCount() - 1)));
     updateOpenFolderButton();
 
-    totalLabel->setText(tr("%1 entries, %2 when unpacked; %3 to upload")
-                            .arg(locale.toString(preview.entries.size()),
-                                 locale.formattedDataSize(preview.totalSize()),
-                                 locale.formattedDataSize(preview.uploadSize())));
+    // An upload told from samples of large files says so.
+    const QString total = preview.archiveSizeEstimated
+                              ? tr("%1 entries, %2 when unpacked; about %3 to upload")
+                              : tr("%1 entries, %2 when unpacked; %3 to upload");
+    totalLabel->setText(total.arg(locale.toString(preview.entries.size()),
+                                  locale.formattedDataSize(preview.totalSize()),
+                                  locale.formattedDataSize(preview.uploadSize())));
 }
 
 void CzpRequestPreviewDialog::updateThumbnail()

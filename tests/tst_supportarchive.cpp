@@ -638,7 +638,10 @@ void tst_SupportArchive::packedSizeWithoutWriting()
     }
     QList<SzpFileGroup> groups{group};
     const QString extraName = extra.isEmpty() ? QString() : QStringLiteral("ZP9/Screenshot/s.jpg");
-    const qint64 told = packedArchiveSize(groups, extraName, extra);
+    bool estimated = true;
+    const qint64 told = packedArchiveSize(groups, extraName, extra, &estimated);
+    // What is told from a sample says so, so that the account can say "about".
+    QCOMPARE(estimated, tolerance != 0.0);
     if (!extra.isEmpty()) {
         const QString path = dir.filePath(QStringLiteral("s.jpg"));
         QFile file(path);

@@ -73,7 +73,8 @@ SzpRequestPreview describeSupportRequest(const QStringList &urlValues,
     preview.entries = listArchiveEntries(groups);
     if (!extraName.isEmpty())
         preview.entries.append(SzpArchiveEntry{extraName, QString(), extraContent.size()});
-    preview.archiveSize
-        = preview.entries.isEmpty() ? 0 : packedArchiveSize(groups, extraName, extraContent);
+    if (!preview.entries.isEmpty())
+        preview.archiveSize
+            = packedArchiveSize(groups, extraName, extraContent, &preview.archiveSizeEstimated);
     return preview;
 }

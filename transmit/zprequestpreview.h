@@ -24,6 +24,8 @@ struct SzpRequestPreview
     SzpSupportRequestFields fields;
     QList<SzpArchiveEntry> entries;
     qint64 archiveSize = 0; // the archive as it is uploaded, compressed
+    // Whether archiveSize is told from samples of large files rather than exactly.
+    bool archiveSizeEstimated = false;
 
     // The query's names and values, decoded, in the address's order.
     QList<QPair<QString, QString>> queryValues() const;

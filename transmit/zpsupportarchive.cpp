@@ -127,15 +127,18 @@ qint64 packedEntrySize(const QString &name, const QByteArray &content, qint64 si
 
 qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
                          const QString &extraName,
-                         const QByteArray &extraContent)
+                         const QByteArray &extraContent,
+                         bool *estimated)
 {
     qint64 total = endRecordBytes;
+    bool sampled = false;
     for (const SzpFileGroup &group : groups) {
         for (const QFileInfo &info : group.files) {
             QFile file;
             if (!openArchivableFile(info, file))
                 continue;
             const qint64 size = file.size();
+            sampled = sampled || size > exactlyPackedBytes;
             const QByteArray content
                 = file.read(size <= exactlyPackedBytes ? size : packingSampleBytes);
             total += packedEntrySize(archiveEntryName(group, info), content, size);
@@ -143,11 +146,14 @@ qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
     }
     if (!extraName.isEmpty()) {
         const qint64 size = extraContent.size();
+        sampled = sampled || size > exactlyPackedBytes;
         total += packedEntrySize(extraName,
                                  size <= exactlyPackedBytes ? extraContent
                                                             : extraContent.left(packingSampleBytes),
                                  size);
     }
+    if (estimated)
+        *estimated = sampled;
     return total;
 }
 

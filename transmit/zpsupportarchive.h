@@ -32,10 +32,12 @@ QList<SzpArchiveEntry> listArchiveEntries(const QList<SzpFileGroup> &groups);
 // The size of the archive that writing the groups, and then one more entry made of
 // extraContent under extraName (none when extraName is empty), would give: the same choice of
 // files, the writer's frame and its compression. Exact for entries up to 64 KiB; a larger one
-// is told from how well its first 24 KiB compress. Writes nothing.
+// is told from how well its first 24 KiB compress; estimated says whether any was. Writes
+// nothing.
 qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
                          const QString &extraName = QString(),
-                         const QByteArray &extraContent = QByteArray());
+                         const QByteArray &extraContent = QByteArray(),
+                         bool *estimated = nullptr);
 
 // Appends the entries of one group in order. A file that cannot be opened (a folder, say)
 // is left out.

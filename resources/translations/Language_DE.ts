@@ -740,7 +740,12 @@
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
+        <source>%1 entries, %2 when unpacked; about %3 to upload</source>
+        <translation>%1 Einträge, entpackt %2; hochzuladen etwa %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries, %2 when unpacked; %3 to upload</source>
         <translation>%1 Einträge, entpackt %2; hochzuladen %3</translation>
     </message>
@@ -759,7 +764,7 @@
         <translation type="vanished">%1 Einträge, insgesamt %2</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-137"/>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
     </message>

@@ -153,7 +153,7 @@
     <message>
         <location line="+23"/>
         <source>Screenshot: %1</source>
-        <translation>Capture d&apos;écran : %1</translation>
+        <translation>Capture d&apos;écran&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
@@ -488,7 +488,7 @@
     <message>
         <location line="-41"/>
         <source>No log or preference files were found, so the request cannot be saved or sent.</source>
-        <translation>Aucun fichier journal ni fichier de préférences n&apos;a été trouvé : la demande ne peut être ni enregistrée ni envoyée.</translation>
+        <translation>Aucun fichier journal ni fichier de préférences n&apos;a été trouvé&#xa0;: la demande ne peut être ni enregistrée ni envoyée.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -694,7 +694,7 @@
     <message>
         <location line="+4"/>
         <source>Language page: %1</source>
-        <translation>Page de langue : %1</translation>
+        <translation>Page de langue&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -722,7 +722,7 @@
     <message>
         <location line="-11"/>
         <source>No log or preference files were found. The tool looked in:</source>
-        <translation>Aucun fichier journal ni fichier de préférences n&apos;a été trouvé. Emplacements examinés :</translation>
+        <translation>Aucun fichier journal ni fichier de préférences n&apos;a été trouvé. Emplacements examinés&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -740,9 +740,14 @@
         <translation>Taille</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
+        <source>%1 entries, %2 when unpacked; about %3 to upload</source>
+        <translation>%1 entrées, %2 une fois décompressées ; environ %3 à envoyer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries, %2 when unpacked; %3 to upload</source>
-        <translation>%1 entrées, %2 une fois décompressées ; %3 à envoyer</translation>
+        <translation>%1 entrées, %2 une fois décompressées&#xa0;; %3 à envoyer</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -759,7 +764,7 @@
         <translation type="vanished">%1 entrées, %2 au total</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-137"/>
         <source>Open folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
@@ -774,7 +779,7 @@
     <message>
         <location line="+9"/>
         <source>Drag over what must not be seen to cover it in black. Keyboard: Insert adds a cover, Page Down selects the next, the arrow keys move it, Shift and the arrow keys resize it, Delete removes it.</source>
-        <translation>Faites glisser sur ce qui ne doit pas être vu pour le masquer en noir. Clavier : Inser ajoute un masque, Pg suiv sélectionne le suivant, les flèches le déplacent, Maj et les flèches le redimensionnent, Suppr le retire.</translation>
+        <translation>Faites glisser sur ce qui ne doit pas être vu pour le masquer en noir. Clavier&#xa0;: Inser ajoute un masque, Pg suiv sélectionne le suivant, les flèches le déplacent, Maj et les flèches le redimensionnent, Suppr le retire.</translation>
     </message>
     <message>
         <location line="+10"/>

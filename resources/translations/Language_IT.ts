@@ -740,7 +740,12 @@
         <translation>Dimensione</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
+        <source>%1 entries, %2 when unpacked; about %3 to upload</source>
+        <translation>%1 voci, %2 decompresse; circa %3 da caricare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries, %2 when unpacked; %3 to upload</source>
         <translation>%1 voci, %2 decompresse; %3 da caricare</translation>
     </message>
@@ -759,7 +764,7 @@
         <translation type="vanished">%1 voci, %2 in totale</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-137"/>
         <source>Open folder</source>
         <translation>Apri cartella</translation>
     </message>

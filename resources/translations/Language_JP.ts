@@ -740,7 +740,12 @@
         <translation>サイズ</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
+        <source>%1 entries, %2 when unpacked; about %3 to upload</source>
+        <translation>%1 項目、展開時 %2、アップロード量 約 %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries, %2 when unpacked; %3 to upload</source>
         <translation>%1 項目、展開時 %2、アップロード量 %3</translation>
     </message>
@@ -759,7 +764,7 @@
         <translation type="vanished">%1 項目、合計 %2</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-137"/>
         <source>Open folder</source>
         <translation>フォルダーを開く</translation>
     </message>

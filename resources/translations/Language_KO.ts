@@ -740,7 +740,12 @@
         <translation>크기</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
+        <source>%1 entries, %2 when unpacked; about %3 to upload</source>
+        <translation>항목 %1개, 압축 해제 시 %2, 업로드 약 %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries, %2 when unpacked; %3 to upload</source>
         <translation>항목 %1개, 압축 해제 시 %2, 업로드 %3</translation>
     </message>
@@ -759,7 +764,7 @@
         <translation type="vanished">항목 %1개, 총 %2</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-137"/>
         <source>Open folder</source>
         <translation>폴더 열기</translation>
     </message>

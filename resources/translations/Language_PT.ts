@@ -740,7 +740,12 @@
         <translation>Tamanho</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
+        <source>%1 entries, %2 when unpacked; about %3 to upload</source>
+        <translation>%1 entradas, %2 descomprimidas; cerca de %3 a carregar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries, %2 when unpacked; %3 to upload</source>
         <translation>%1 entradas, %2 descomprimidas; %3 a carregar</translation>
     </message>
@@ -759,7 +764,7 @@
         <translation type="vanished">%1 entradas, %2 no total</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-137"/>
         <source>Open folder</source>
         <translation>Abrir pasta</translation>
     </message>

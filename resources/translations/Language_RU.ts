@@ -740,7 +740,12 @@
         <translation>Размер</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
+        <source>%1 entries, %2 when unpacked; about %3 to upload</source>
+        <translation>Элементов: %1, в распакованном виде %2; к загрузке около %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries, %2 when unpacked; %3 to upload</source>
         <translation>Элементов: %1, в распакованном виде %2; к загрузке %3</translation>
     </message>
@@ -759,7 +764,7 @@
         <translation type="vanished">Элементов: %1, всего %2</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-137"/>
         <source>Open folder</source>
         <translation>Открыть папку</translation>
     </message>

@@ -740,7 +740,12 @@
         <translation>大小</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
+        <source>%1 entries, %2 when unpacked; about %3 to upload</source>
+        <translation>%1 个条目，解压后 %2；上传约 %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries, %2 when unpacked; %3 to upload</source>
         <translation>%1 个条目，解压后 %2；上传 %3</translation>
     </message>
@@ -759,7 +764,7 @@
         <translation type="vanished">%1 个条目，共 %2</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-137"/>
         <source>Open folder</source>
         <translation>打开文件夹</translation>
     </message>

@@ -740,7 +740,12 @@
         <translation>大小</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
+        <source>%1 entries, %2 when unpacked; about %3 to upload</source>
+        <translation>%1 個項目，解壓縮後 %2；上傳約 %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 entries, %2 when unpacked; %3 to upload</source>
         <translation>%1 個項目，解壓縮後 %2；上傳 %3</translation>
     </message>
@@ -759,7 +764,7 @@
         <translation type="vanished">%1 個項目，共 %2</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-137"/>
         <source>Open folder</source>
         <translation>開啟資料夾</translation>
     </message>
