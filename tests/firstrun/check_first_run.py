@@ -39,7 +39,7 @@ import xsession  # noqa: E402
 BUILD_TIMEOUT_S = 40 * 60
 # Each step of the dialog, once the program runs.
 # The certificate question's accept button comes alive one second after the box appears.
-QUESTION_ACCEPT_DELAY_S = 1.5
+QUESTION_ACCEPT_DELAY_S = 2.5
 STEP_TIMEOUT_S = 60
 
 DIALOG_TITLE = "^Zephane Support Request$"

@@ -65,8 +65,10 @@ class Setup:
 
 DIALOG_TITLE = "^Zephane Support Request$"
 ALERT_TITLE = "^SupportCourier - "
-# The certificate question's accept button comes alive one second after the box is shown.
-QUESTION_ACCEPT_DELAY_S = 1.5
+# The certificate question's accept button comes alive one second after the box is shown; a
+# loaded machine and Wine can deliver that timer late, and a Tab while it is still disabled
+# would leave the focus on "Abort".
+QUESTION_ACCEPT_DELAY_S = 3.0
 RESET_TITLE = "^Reset Preferences$"
 MAKER_KEY = r"HKCU\Software\Halvern Rarodav"
 FOCUS_ATTEMPTS = 20
