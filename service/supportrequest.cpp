@@ -16,6 +16,10 @@ bool isAsciiLetter(char c)
 
 const Refusal storeFailed{500, "the request could not be stored"};
 
+// How far over the body limit a declared length may be and still be read (and dropped) before
+// the refusal, so that an honest sender hears it.
+constexpr std::uint64_t drainedExcessBytes = 16 * 1024 * 1024;
+
 } // namespace
 
 Answer Answer::refused(const Refusal &refusal)
@@ -101,8 +105,17 @@ Verdict SupportRequest::checkHead() const
 std::optional<Answer> SupportRequest::begin()
 {
     if (Verdict refused = checkHead()) {
-        Answer answer = Answer::refused(*refused);
-        return answer;
+        // A body a little over the limit is refused all the same, once it has been read and
+        // dropped: its sender is still sending when an answer from the head comes, and a
+        // connection closed on unread bytes is reset, so it would never hear why. Nothing of
+        // it is kept; a length far beyond the limit is answered at once.
+        const std::string length = headerValue(m_head.headers, "Content-Length");
+        if (refused->status == 413 && !length.empty()
+            && std::stoull(length) <= m_limits.maxBodyBytes + drainedExcessBytes) {
+            m_refusal = std::move(refused);
+            return std::nullopt;
+        }
+        return Answer::refused(*refused);
     }
     MultipartReader::Sink sink;
     sink.partBegins = [this](const std::string &name, const std::string &filename) {
