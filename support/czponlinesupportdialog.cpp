@@ -371,11 +371,7 @@ void CzpOnlineSupportDialog::fitIntoScreen()
     geometry.setSize(geometry.size().boundedTo(room));
     if (!available.isEmpty()) {
         // Title bar to footer inside the available area, the top first.
-        const QMargins frame = windowFrame();
-        const int right = available.right() - frame.right() - geometry.width() + 1;
-        const int bottom = available.bottom() - frame.bottom() - geometry.height() + 1;
-        geometry.moveTo(qMax(available.left() + frame.left(), qMin(geometry.x(), right)),
-                        qMax(available.top() + frame.top(), qMin(geometry.y(), bottom)));
+        geometry = zpPlaceInside(geometry, available, windowFrame());
     }
     if (geometry != this->geometry())
         setGeometry(geometry);

@@ -3,6 +3,7 @@
 #include "base/czpapplication.h"
 #include "support/czpscreenshotcoverdialog.h"
 #include "widgets/czpcovereditor.h"
+#include "widgets/zpscreens.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -146,10 +147,7 @@ void CzpRequestPreviewDialog::fitIntoScreen()
     }
     geometry.setSize(geometry.size().boundedTo(room));
     // Title bar to Close inside the available area, the top first.
-    const int right = available.right() - frame.right() - geometry.width() + 1;
-    const int bottom = available.bottom() - frame.bottom() - geometry.height() + 1;
-    geometry.moveTo(qMax(available.left() + frame.left(), qMin(geometry.x(), right)),
-                    qMax(available.top() + frame.top(), qMin(geometry.y(), bottom)));
+    geometry = zpPlaceInside(geometry, available, frame);
     if (geometry != this->geometry())
         setGeometry(geometry);
 }

@@ -92,3 +92,12 @@ QPixmap zpGrabScreen(QWidget *widget)
         return QPixmap();
     return screen->grabWindow(0, 0, 0, -1, -1);
 }
+
+QRect zpPlaceInside(QRect geometry, const QRect &available, const QMargins &frame)
+{
+    const int right = available.right() - frame.right() - geometry.width() + 1;
+    const int bottom = available.bottom() - frame.bottom() - geometry.height() + 1;
+    geometry.moveTo(qMax(available.left() + frame.left(), qMin(geometry.x(), right)),
+                    qMax(available.top() + frame.top(), qMin(geometry.y(), bottom)));
+    return geometry;
+}

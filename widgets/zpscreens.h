@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMargins>
 #include <QPixmap>
+#include <QRect>
 
 class QWidget;
 
@@ -24,3 +26,7 @@ double zpDevicePixelRatio(int screenIndex);
 
 // The whole screen the widget is on, or the primary screen for no widget; null without screen.
 QPixmap zpGrabScreen(QWidget *widget);
+
+// geometry (a window's, without its frame) moved so that the window with its frame lies inside
+// available: title bar to bottom edge, and where it cannot, the top and left edges first.
+QRect zpPlaceInside(QRect geometry, const QRect &available, const QMargins &frame);
