@@ -35,9 +35,13 @@ void checkText(const QString &text)
     ZP_FUZZ_CHECK(isValidTicketNumber(text) == referenceTicket(text),
                   "ticket check differs from the rule");
 #ifdef ZP_FUZZ_WITH_SERVICE
-    const QByteArray utf8 = text.toUtf8();
-    ZP_FUZZ_CHECK(isValidEmailAddress(utf8.toStdString()) == email,
-                  "the service judges the address otherwise than the tool");
+    // Text that is not valid UTF-16 has no UTF-8 form: the conversion would put a '?' where an
+    // unpaired surrogate stands, and '?' may stand in an address.
+    if (QStringView(text).isValidUtf16()) {
+        const QByteArray utf8 = text.toUtf8();
+        ZP_FUZZ_CHECK(isValidEmailAddress(utf8.toStdString()) == email,
+                      "the service judges the address otherwise than the tool");
+    }
 #endif
 }
 
