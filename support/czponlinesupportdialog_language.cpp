@@ -3,8 +3,12 @@
 #include "ui_czponlinesupportwidget.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
+#include <QPixmap>
 
 namespace {
 
@@ -23,6 +27,30 @@ constexpr LanguageEntry languageEntries[] = {
     {":/ZP8_items/Logos/es.png", QLocale::Spain, QLocale::Spanish},
 };
 
+// The flag as an icon made from its file name would be, the @2x artwork included where a screen
+// has a higher pixel ratio. The files are read as the PNG images they are: a reader left to find
+// the format first asks every image-format plug-in whether it reads PNG, which loads them all
+// before the dialog's first paint.
+QIcon flagIcon(const QString &path)
+{
+    QIcon icon;
+    const auto add = [&icon](const QString &file) {
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    };
+    add(path);
+    if (qGuiApp->devicePixelRatio() > 1.0) {
+        QString larger = path;
+        larger.insert(larger.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        if (QFile::exists(larger))
+            add(larger);
+    }
+    return icon;
+}
+
 } // namespace
 
 void CzpOnlineSupportDialog::fillLanguageComboBox(QComboBox *comboBox)
@@ -33,7 +61,7 @@ void CzpOnlineSupportDialog::fillLanguageComboBox(QComboBox *comboBox)
         const QString text = entry.language == QLocale::AnyLanguage
                                  ? QStringLiteral("US/English")
                                  : QLocale::languageToString(entry.language);
-        comboBox->addItem(QIcon(QString::fromLatin1(entry.iconPath)), text, int(entry.country));
+        comboBox->addItem(flagIcon(QString::fromLatin1(entry.iconPath)), text, int(entry.country));
     }
 }
 

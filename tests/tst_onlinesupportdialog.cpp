@@ -86,6 +86,36 @@ int runFitProbe()
     return 0;
 }
 
+// Child side: the image-format plug-ins in the process once the dialog has been painted. The
+// dialog's own pictures are PNG and SVG files, and the style sheet's images are read as SVG
+// files; none of them needs the other readers, which the toolkit loads all at once.
+int runReaderProbe()
+{
+    CzpApplicationSetup::setupQApp();
+    CzpOnlineSupportDialog dialog;
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return 2;
+    QCoreApplication::processEvents();
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return 3;
+    QStringList readers;
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const qsizetype at = line.indexOf("/imageformats/");
+        if (at >= 0) {
+            const QString reader = QFileInfo(QString::fromLocal8Bit(line.mid(at))).fileName();
+            if (!readers.contains(reader))
+                readers.append(reader);
+        }
+    }
+    ZpScreenProbe::printResult(
+        QJsonObject{{QStringLiteral("readers"), QJsonArray::fromStringList(readers)}});
+    return 0;
+}
+
 } // namespace
 
 class tst_OnlineSupportDialog final : public QObject
@@ -115,6 +145,8 @@ private Q_SLOTS:
     void returnInLineEdits();
     void fitsTheScreen_data();
     void fitsTheScreen();
+    void firstPaintLoadsNoImageReaders_data();
+    void firstPaintLoadsNoImageReaders();
     void languageChangeEmptiesTicketAndSubject();
     void captionsNameTheirFields();
     void destroyedWhileVisible();
@@ -780,6 +812,35 @@ void tst_OnlineSupportDialog::footerOrder()
     dialog.close();
 }
 
+void tst_OnlineSupportDialog::firstPaintLoadsNoImageReaders_data()
+{
+    QTest::addColumn<QByteArray>("scale");
+    QTest::addRow("scale 1") << QByteArray("1");
+    // The flags' @2x artwork is read as well.
+    QTest::addRow("scale 2") << QByteArray("2");
+}
+
+void tst_OnlineSupportDialog::firstPaintLoadsNoImageReaders()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Reads the process's mappings from /proc.");
+#endif
+    QFETCH(QByteArray, scale);
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    const QJsonObject result
+        = ZpScreenProbe::run(QStringLiteral("readers"),
+                             {ZpScreenProbe::screen(QStringLiteral("main"), 0, 0, 1920, 1080, 1.0)},
+                             environment);
+    QVERIFY2(!result.contains(QStringLiteral("probeError")),
+             qPrintable(result.value(QStringLiteral("probeError")).toString()));
+    QStringList readers;
+    for (const QJsonValue &reader : result.value(QStringLiteral("readers")).toArray())
+        readers.append(reader.toString());
+    readers.removeAll(QStringLiteral("libqsvg.so"));
+    QVERIFY2(readers.isEmpty(), qPrintable(readers.join(QLatin1String(", "))));
+}
+
 int main(int argc, char *argv[])
 {
     // One large screen, as on a desktop; the screen tests run children with other screens.
@@ -790,6 +851,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     if (ZpScreenProbe::requestedProbe() == QLatin1String("fit"))
         return runFitProbe();
+    if (ZpScreenProbe::requestedProbe() == QLatin1String("readers"))
+        return runReaderProbe();
 
     tst_OnlineSupportDialog test;
     return QTest::qExec(&test, argc, argv);
