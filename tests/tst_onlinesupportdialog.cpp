@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -53,17 +54,28 @@ QRect rectFrom(const QJsonValue &value)
     return QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt());
 }
 
+// Child side: the dialog as the program shows it, once its first paint is done; null when it
+// was not exposed.
+std::unique_ptr<CzpOnlineSupportDialog> shownDialog()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    CzpApplicationSetup::setupQApp();
+    auto dialog = std::make_unique<CzpOnlineSupportDialog>();
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return dialog;
+}
+
 // Child side: where the dialog opens on the child's screen, and whether its footer buttons
 // are there to be clicked.
 int runFitProbe()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    CzpApplicationSetup::setupQApp();
-    CzpOnlineSupportDialog dialog;
-    dialog.show();
-    if (!QTest::qWaitForWindowExposed(&dialog))
+    const std::unique_ptr<CzpOnlineSupportDialog> shown = shownDialog();
+    if (!shown)
         return 2;
-    QCoreApplication::processEvents();
+    const CzpOnlineSupportDialog &dialog = *shown;
 
     QJsonObject buttons;
     for (const char *name : {"resetPrefsButton", "cancelButton", "sendRequestButton"}) {
@@ -91,12 +103,9 @@ int runFitProbe()
 // files; none of them needs the other readers, which the toolkit loads all at once.
 int runReaderProbe()
 {
-    CzpApplicationSetup::setupQApp();
-    CzpOnlineSupportDialog dialog;
-    dialog.show();
-    if (!QTest::qWaitForWindowExposed(&dialog))
+    const std::unique_ptr<CzpOnlineSupportDialog> shown = shownDialog();
+    if (!shown)
         return 2;
-    QCoreApplication::processEvents();
 
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
