@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -149,6 +150,8 @@ private Q_SLOTS:
     void sendingMessageWhole_data();
     void sendingMessageWhole();
     void longMessageReadable();
+    void messageRepaintedWhole_data();
+    void messageRepaintedWhole();
 
 private:
     QTemporaryDir m_files; // the user's own files
@@ -443,6 +446,46 @@ void tst_StatusLine::longMessageReadable()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), previewLink);
     QCOMPARE(statusBar->currentMessage(), message);
+}
+
+void tst_StatusLine::messageRepaintedWhole_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addRow("first message") << QString() << QStringLiteral("The subject is empty!");
+    QTest::addRow("shorter message")
+        << QStringLiteral("Will this message be shortened? Wait and see what follows: "
+                          "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")
+        << QStringLiteral("Text copied");
+    QTest::addRow("cleared") << QStringLiteral("The subject is empty!") << QString();
+}
+
+// When the message changes the line repaints only the part where the toolkit keeps messages:
+// what is on the screen then must be what a repaint of the whole line shows.
+void tst_StatusLine::messageRepaintedWhole()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    CzpOnlineSupportDialog *dialog = openDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QStatusBar *statusBar = statusBarOf(dialog);
+    const auto onScreen = [dialog, statusBar] {
+        QCoreApplication::processEvents();
+        const QRect area(statusBar->mapTo(dialog, QPoint(0, 0)), statusBar->size());
+        return dialog->screen()
+            ->grabWindow(dialog->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage();
+    };
+
+    statusBar->showMessage(before);
+    statusBar->repaint();
+    QVERIFY(!onScreen().isNull());
+    statusBar->showMessage(after);
+    const QImage changed = onScreen();
+    statusBar->repaint();
+    const QImage whole = onScreen();
+    QCOMPARE(changed.size(), whole.size());
+    QVERIFY(changed == whole);
 }
 
 namespace {

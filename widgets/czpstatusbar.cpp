@@ -7,8 +7,6 @@
 
 namespace {
 
-// Left and right of the message, as the toolkit's status line keeps it.
-constexpr int messageMargin = 2;
 // Around a permanent widget, where the line draws its frame.
 constexpr int itemFrame = 2;
 
@@ -18,17 +16,30 @@ CzpStatusBar::CzpStatusBar(QWidget *parent)
     : QStatusBar(parent)
 {
     connect(this, &QStatusBar::messageChanged, this, &CzpStatusBar::updateFullText);
+    // The line itself repaints only the message's room when the message changes, and the
+    // edges of a glyph can reach a pixel beyond it: the whole line is painted again.
+    connect(this, &QStatusBar::messageChanged, this, qOverload<>(&QWidget::update));
 }
 
-int CzpStatusBar::messageRight() const
+// Where the toolkit's status line puts a message: 6 pixels in, and 12 pixels short of the end
+// or 2 short of the first permanent widget (from the other side in a right-to-left layout). It is
+// also all that the line repaints when the message changes, so a message drawn wider would keep
+// pieces of the one before.
+QRect CzpStatusBar::messageRect() const
 {
-    int right = width() - messageMargin;
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    int left = 6;
+    int right = width() - 12;
     const QList<QWidget *> items = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (const QWidget *item : items) {
-        if (item->isVisible() && !item->isWindow())
-            right = qMin(right, item->geometry().left() - itemFrame - messageMargin);
+        if (!item->isVisible() || item->isWindow())
+            continue;
+        if (rightToLeft)
+            left = qMax(left, item->geometry().right() + 1 + 2);
+        else
+            right = qMin(right, item->x() - 2);
     }
-    return right;
+    return QRect(left, 0, right - left, height());
 }
 
 QString CzpStatusBar::shownMessage() const
@@ -36,7 +47,7 @@ QString CzpStatusBar::shownMessage() const
     const QString message = currentMessage();
     if (message.isEmpty())
         return message;
-    return fontMetrics().elidedText(message, Qt::ElideRight, messageRight() - messageMargin);
+    return fontMetrics().elidedText(message, Qt::ElideRight, messageRect().width());
 }
 
 void CzpStatusBar::updateFullText()
@@ -75,7 +86,6 @@ void CzpStatusBar::paintEvent(QPaintEvent *event)
     // The room can change without a new message (a widget shown, the line resized).
     updateFullText();
     painter.setPen(palette().windowText().color());
-    painter.drawText(QRect(messageMargin, 0, messageRight() - messageMargin, height()),
-                     Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
-                     shownMessage());
+    painter.drawText(
+        messageRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, shownMessage());
 }

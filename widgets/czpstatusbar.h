@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QStatusBar>
 #include <QString>
 
@@ -20,6 +21,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int messageRight() const;
+    QRect messageRect() const;
     void updateFullText();
 };
