@@ -74,6 +74,26 @@ void writeEnd(QByteArray &zip,
     put<quint16>(zip, 0);
 }
 
+// Lays out count entries, each written once as a local header with its data and once in the
+// central directory. entryAt(i) gives entry i; the entries are not all held at once.
+template<typename EntryAt>
+QByteArray layOutZip(qsizetype count, EntryAt entryAt, const ZpZipEnd &end)
+{
+    QByteArray zip;
+    QByteArray directory;
+    for (qsizetype i = 0; i < count; ++i) {
+        const ZpZipEntry &entry = entryAt(i);
+        const quint32 offset = quint32(zip.size());
+        writeHeader(zip, entry, false, offset);
+        zip += entry.data;
+        writeHeader(directory, entry, true, offset);
+    }
+    const quint64 directoryOffset = quint64(zip.size());
+    zip += directory;
+    writeEnd(zip, directoryOffset, quint64(directory.size()), quint64(count), end);
+    return zip;
+}
+
 } // namespace
 
 ZpZipEntry ZpZipEntry::stored(const QByteArray &name, const QByteArray &content)
@@ -103,18 +123,10 @@ QByteArray zpDeflated(const QByteArray &content)
 
 QByteArray zpBuildZip(const QList<ZpZipEntry> &entries, const ZpZipEnd &end)
 {
-    QByteArray zip;
-    QByteArray directory;
-    for (const ZpZipEntry &entry : entries) {
-        const quint32 offset = quint32(zip.size());
-        writeHeader(zip, entry, false, offset);
-        zip += entry.data;
-        writeHeader(directory, entry, true, offset);
-    }
-    const quint64 directoryOffset = quint64(zip.size());
-    zip += directory;
-    writeEnd(zip, directoryOffset, quint64(directory.size()), quint64(entries.size()), end);
-    return zip;
+    return layOutZip(
+        entries.size(),
+        [&entries](qsizetype i) -> const ZpZipEntry & { return entries.at(i); },
+        end);
 }
 
 QByteArray zpStoredZip(const QList<QPair<QByteArray, QByteArray>> &entries)
@@ -131,21 +143,13 @@ QByteArray zpManyEntryZip(int count, const ZpZipEnd &end)
     if (count > 0xFFFF && !end.declaredEntries)
         ending.zip64 = true;
     ZpZipEntry entry = ZpZipEntry::stored(QByteArray(), QByteArrayLiteral("x"));
-    QByteArray zip;
-    QByteArray directory;
-    zip.reserve(qsizetype(count) * 40);
-    directory.reserve(qsizetype(count) * 56);
-    for (int i = 0; i < count; ++i) {
-        entry.name = "f/" + QByteArray::number(i);
-        const quint32 offset = quint32(zip.size());
-        writeHeader(zip, entry, false, offset);
-        zip += entry.data;
-        writeHeader(directory, entry, true, offset);
-    }
-    const quint64 directoryOffset = quint64(zip.size());
-    zip += directory;
-    writeEnd(zip, directoryOffset, quint64(directory.size()), quint64(count), ending);
-    return zip;
+    return layOutZip(
+        count,
+        [&entry](qsizetype i) -> const ZpZipEntry & {
+            entry.name = "f/" + QByteArray::number(i);
+            return entry;
+        },
+        ending);
 }
 
 QByteArray zpRepeatedEntryZip(int count, const ZpZipEnd &end)
