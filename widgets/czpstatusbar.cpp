@@ -15,7 +15,7 @@ constexpr int itemFrame = 2;
 CzpStatusBar::CzpStatusBar(QWidget *parent)
     : QStatusBar(parent)
 {
-    connect(this, &QStatusBar::messageChanged, this, &CzpStatusBar::updateFullText);
+    connect(this, &QStatusBar::messageChanged, this, [this] { updateFullText(shownMessage()); });
     // The line itself repaints only the message's room when the message changes, and the
     // edges of a glyph can reach a pixel beyond it: the whole line is painted again.
     connect(this, &QStatusBar::messageChanged, this, qOverload<>(&QWidget::update));
@@ -50,10 +50,10 @@ QString CzpStatusBar::shownMessage() const
     return fontMetrics().elidedText(message, Qt::ElideRight, messageRect().width());
 }
 
-void CzpStatusBar::updateFullText()
+void CzpStatusBar::updateFullText(const QString &shown)
 {
     const QString message = currentMessage();
-    const bool shortened = !message.isEmpty() && shownMessage() != message;
+    const bool shortened = !message.isEmpty() && shown != message;
     // Plain text: a tool tip would otherwise read a file name in the message as markup.
     setToolTip(shortened ? QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>")
                                .arg(message.toHtmlEscaped())
@@ -84,8 +84,9 @@ void CzpStatusBar::paintEvent(QPaintEvent *event)
         style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter, item);
     }
     // The room can change without a new message (a widget shown, the line resized).
-    updateFullText();
+    const QString shown = shownMessage();
+    updateFullText(shown);
     painter.setPen(palette().windowText().color());
     painter.drawText(
-        messageRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, shownMessage());
+        messageRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }

@@ -22,5 +22,6 @@ protected:
 
 private:
     QRect messageRect() const;
-    void updateFullText();
+    // The tool tip and accessible description: the whole message when shown is shorter.
+    void updateFullText(const QString &shown);
 };
