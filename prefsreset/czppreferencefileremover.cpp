@@ -78,10 +78,20 @@ bool hasRemovable(const QString &dirPath, const QString &namePrefix, const QStri
     return false;
 }
 
-// The settings a reset writes back; an edition's store holding only these is as reset.
-bool isKeptSetting(const QString &key)
+// The keys a reset of this store writes back after clearing it, as clearEditionSettings
+// decides them: a store that holds only these is as a reset leaves it, and a second reset
+// finds nothing in it to remove.
+QStringList keptSettings(const QString &editionName)
 {
-    return key == QLatin1String("zpDesignFlag") || key == QLatin1String("migrationDone");
+    const QString organization = QCoreApplication::organizationName();
+    const QSettings edition(organization, editionName);
+    QStringList kept;
+    if (edition.contains(QStringLiteral("zpDesignFlag")))
+        kept << QStringLiteral("zpDesignFlag") << QStringLiteral("migrationDone");
+    if (editionName == zephaneName()
+        && edition.value(QStringLiteral("introVideoShown"), false).toBool())
+        kept << QStringLiteral("introVideoShown") << QStringLiteral("UseVulkan");
+    return kept;
 }
 
 } // namespace
@@ -105,7 +115,10 @@ bool CzpPreferenceFileRemover::hasPreferences(const QList<int> &editions)
                             QStringLiteral(".db")))
             return true;
         const QStringList keys = QSettings(QCoreApplication::organizationName(), name).allKeys();
-        if (!std::all_of(keys.cbegin(), keys.cend(), isKeptSetting))
+        const QStringList kept = keptSettings(name);
+        if (!std::all_of(keys.cbegin(), keys.cend(), [&kept](const QString &key) {
+                return kept.contains(key);
+            }))
             return true;
     }
     return false;

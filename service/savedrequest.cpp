@@ -32,35 +32,6 @@ Refusal refusal(const std::string &reason)
     return {400, reason};
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// %XX escapes decoded (a malformed one kept as it is), and '+' as a blank in query text.
-std::string percentDecoded(std::string_view text, bool plusIsBlank)
-{
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0
-            && hexValue(text[i + 2]) >= 0) {
-            decoded += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else if (text[i] == '+' && plusIsBlank) {
-            decoded += ' ';
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
 // The header of request.txt: "key: value" lines, the values with backslash, line feed and
 // carriage return written as \\, \n and \r; then a line "problem:" and the description as it
 // is, to the end of the file.
@@ -251,20 +222,7 @@ Verdict importSavedRequest(const std::filesystem::path &file,
     const std::string language = servicePageLanguage(path);
     if (language.empty())
         return refusal("request.txt names another page than the service's");
-    NameValues query;
-    const std::string_view queryText = std::string_view(*url).substr(queryStart + 1);
-    for (std::size_t at = 0; at <= queryText.size();) {
-        const std::size_t end = std::min(queryText.find('&', at), queryText.size());
-        const std::string_view field = queryText.substr(at, end - at);
-        if (!field.empty()) {
-            const std::size_t equals = field.find('=');
-            query.emplace_back(percentDecoded(field.substr(0, equals), true),
-                               equals == std::string_view::npos
-                                   ? std::string()
-                                   : percentDecoded(field.substr(equals + 1), true));
-        }
-        at = end + 1;
-    }
+    const NameValues query = parseQuery(std::string_view(*url).substr(queryStart + 1));
     if (Verdict refused = checkQuery(query))
         return refused;
 
@@ -288,6 +246,8 @@ Verdict importSavedRequest(const std::filesystem::path &file,
     }
     form.parts.push_back({"zip", "archive.zip", std::string(), true});
     if (Verdict refused = checkForm(form))
+        return refused;
+    if (Verdict refused = checkSameAddress(query, form))
         return refused;
 
     const ArchiveCheck archive = checkArchiveFile(upload.path(), limits.archive);

@@ -24,7 +24,56 @@ bool isAddressCharacter(char c)
     return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
 }
 
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace
+
+std::string percentDecoded(std::string_view text, bool plusIsBlank)
+{
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0
+            && hexValue(text[i + 2]) >= 0) {
+            decoded += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else if (text[i] == '+' && plusIsBlank) {
+            decoded += ' ';
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+NameValues parseQuery(std::string_view query)
+{
+    NameValues fields;
+    for (std::size_t at = 0; at <= query.size();) {
+        const std::size_t end = std::min(query.find('&', at), query.size());
+        const std::string_view field = query.substr(at, end - at);
+        if (!field.empty()) {
+            const std::size_t equals = field.find('=');
+            std::string name = percentDecoded(field.substr(0, equals), true);
+            const bool keepsPlus = name == "email";
+            std::string value = equals == std::string_view::npos
+                                    ? std::string()
+                                    : percentDecoded(field.substr(equals + 1), !keepsPlus);
+            fields.emplace_back(std::move(name), std::move(value));
+        }
+        at = end + 1;
+    }
+    return fields;
+}
 
 const std::string &valueOf(const NameValues &values, const char *name)
 {
@@ -95,6 +144,13 @@ Verdict checkForm(const ReceivedForm &form)
         return Refusal{400, "part \"zip\" must be a file"};
     if (!isValidEmailAddress(form.part("email").content))
         return Refusal{422, "the e-mail address is not valid"};
+    return std::nullopt;
+}
+
+Verdict checkSameAddress(const NameValues &query, const ReceivedForm &form)
+{
+    if (valueOf(query, "email") != form.part("email").content)
+        return Refusal{400, "the e-mail address of the URL is not the one of the form"};
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,8 +41,17 @@ struct ReceivedForm
     const ReceivedPart &part(const char *name) const;
 };
 
+// %XX escapes decoded (a malformed one kept as it is), and '+' as a blank where plusIsBlank.
+std::string percentDecoded(std::string_view text, bool plusIsBlank);
+// The fields of a URL's query (the text after '?'), names and values decoded. The value of
+// "email" keeps its '+': an address holds no blanks, and '+' is one of its characters, so a
+// client that sends the address unencoded is read right too.
+NameValues parseQuery(std::string_view query);
+
 Verdict checkQuery(const NameValues &query);
 Verdict checkForm(const ReceivedForm &form);
+// The address of the URL is the address of the form: what the staff answer is what was sent.
+Verdict checkSameAddress(const NameValues &query, const ReceivedForm &form);
 
 // The tool's own e-mail rule, so the service refuses exactly what the tool would not send.
 bool isValidEmailAddress(const std::string &address);

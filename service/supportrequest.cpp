@@ -185,6 +185,8 @@ std::optional<Answer> SupportRequest::refusalBeforeArchive() const
         return Answer::refused(*refused);
     if (Verdict refused = checkForm(m_form))
         return Answer::refused(*refused);
+    if (Verdict refused = checkSameAddress(m_head.query, m_form))
+        return Answer::refused(*refused);
     // Every copy of one request carries the same key; without one, every copy is a request.
     const std::size_t keys = headerCount(m_head.headers, "Idempotency-Key");
     if (keys > 1

@@ -46,6 +46,7 @@ bool readWholeFile(const std::string &path, std::string &content)
 // What travels with one request through the engine's callbacks.
 struct SupportServer::Exchange
 {
+    std::string uri; // as the request line has it, before the engine decodes it
     std::unique_ptr<SupportRequest> request;
     std::optional<Answer> answer; // once known
     bool queued = false;
@@ -102,8 +103,21 @@ struct SupportServer::Callbacks
         return queued;
     }
 
-    static RequestHead
-    head(MHD_Connection *connection, const char *url, const char *method, const char *version)
+    // Made for every request the engine starts to read, and freed by completed(): the raw
+    // URI is kept because the engine's own reading of the query turns every '+' into a blank,
+    // which would change an address such as anna+zephane@example.org.
+    static void *uriReceived(void *, const char *uri, MHD_Connection *)
+    {
+        auto exchange = std::make_unique<Exchange>();
+        exchange->uri = uri ? uri : "";
+        return exchange.release();
+    }
+
+    static RequestHead head(MHD_Connection *connection,
+                            const char *url,
+                            const std::string &uri,
+                            const char *method,
+                            const char *version)
     {
         RequestHead head;
         head.method = method;
@@ -119,7 +133,8 @@ struct SupportServer::Callbacks
             return MHD_YES;
         };
         MHD_get_connection_values_n(connection, MHD_HEADER_KIND, collect, &head.headers);
-        MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, collect, &head.query);
+        if (const std::size_t query = uri.find('?'); query != std::string::npos)
+            head.query = parseQuery(std::string_view(uri).substr(query + 1));
         // The head's size as sent, near enough: request line, header lines, blank line.
         head.headBytes = head.method.size() + head.path.size() + std::strlen(version) + 4 + 2;
         for (const auto &[name, value] : head.query)
@@ -160,11 +175,13 @@ struct SupportServer::Callbacks
     {
         SupportServer &server = *static_cast<SupportServer *>(serverPointer);
         auto *exchange = static_cast<Exchange *>(*context);
-        if (!exchange) {
-            exchange = new Exchange;
-            *context = exchange;
+        if (!exchange)
+            return MHD_NO;
+        if (!exchange->request) {
             exchange->request = std::make_unique<SupportRequest>(
-                server.m_spool, server.m_supportLimits, head(connection, url, method, version));
+                server.m_spool,
+                server.m_supportLimits,
+                head(connection, url, exchange->uri, method, version));
             server.m_watch.headReceived(connection);
             if (std::optional<Answer> refused = exchange->request->begin())
                 return respond(server, connection, *exchange, std::move(*refused));
@@ -201,7 +218,8 @@ struct SupportServer::Callbacks
         SupportServer &server = *static_cast<SupportServer *>(serverPointer);
         std::unique_ptr<Exchange> exchange(static_cast<Exchange *>(*context));
         *context = nullptr;
-        if (!exchange)
+        // A request the engine refused before its head was complete never reached us.
+        if (!exchange || !exchange->request)
             return;
         if (exchange->sent && exchange->answer) {
             server.m_logger(exchange->request->logLine(*exchange->answer));
@@ -339,6 +357,7 @@ int SupportServer::start(const std::string &address, int port, std::string &erro
         {MHD_OPTION_CONNECTION_TIMEOUT,
          static_cast<intptr_t>(limits.headDeadline.count() + 1),
          nullptr},
+        {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&Callbacks::uriReceived), this},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&Callbacks::completed), this},
         {MHD_OPTION_NOTIFY_CONNECTION,
          reinterpret_cast<intptr_t>(&Callbacks::connectionEvent),

@@ -212,9 +212,9 @@ SzpSupportForm CzpOnlineSupportDialog::readForm() const
 
 void CzpOnlineSupportDialog::applyForm(const SzpSupportForm &form)
 {
-    // As if the user chose the language: the switch follows its usual rules and empties the
-    // ticket number and the subject when its change event arrives, so that event is let in
-    // before the texts are put back. The start-up language change is still pending too.
+    // As if the user chose the language. Its change event (and the start-up one, still
+    // pending) is let in before the texts are put back, so that nothing of the switch reaches
+    // the form after them.
     const int language = ui->languageComboBox->findData(form.country);
     if (language >= 0)
         ui->languageComboBox->setCurrentIndex(language);

@@ -127,6 +127,7 @@ private:
     void initScreenshotArea();
     void chooseScreenshotFile();
     void pasteScreenshot();
+    static QString notLocalFileText();
     bool attachPicture(const QFileInfo &fileInfo);
     static void removeLeftScreenCopies();
     // Screenshot copies that a send removed leave the list of the exit's clean-up.

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QPixmap>
+#include <QStatusBar>
 
 namespace {
 
@@ -91,6 +92,8 @@ void CzpOnlineSupportDialog::slotLanguageChanged(int language)
     // texts (changeEvent).
     CzpApplicationSetup::translateQApp(QLocale::Country(country));
     refreshLanguageTexts();
+    // A message in the language just left would stay unreadable to the user who left it.
+    statusBar->clearMessage();
 }
 
 void CzpOnlineSupportDialog::refreshLanguageTexts()

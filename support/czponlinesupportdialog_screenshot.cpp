@@ -220,11 +220,20 @@ void CzpOnlineSupportDialog::fillScreenshotComboBox()
         entries.append({tr("Application Screenshot"), ApplicationScreenshot});
     entries.append({tr("Own Screenshot"), OwnScreenshot});
 
-    screenshotType = NoScreenshot;
-
-    // From the second fill on, clearing and refilling runs slotScreenshotTypeChanged, which
-    // takes the choice back to "Without Screenshot".
     QComboBox *comboBox = ui->screenshotComboBox;
+    // A later fill, for a change of language, puts only the entries' texts into the new
+    // language: the user's choice, its picture and its covers stay as they are.
+    bool sameEntries = comboBox->count() == entries.size();
+    for (int i = 0; sameEntries && i < comboBox->count(); ++i)
+        sameEntries = comboBox->itemData(i).toInt() == entries.at(i).type;
+    if (sameEntries) {
+        for (int i = 0; i < comboBox->count(); ++i)
+            comboBox->setItemText(i, entries.at(i).text);
+        fitComboBoxWidth(comboBox, 20);
+        return;
+    }
+
+    screenshotType = NoScreenshot;
     comboBox->clear();
     for (const Entry &entry : entries)
         comboBox->addItem(entry.text, entry.type);
@@ -257,6 +266,9 @@ void CzpOnlineSupportDialog::initScreenshotArea()
             &CzpDroppableIconArea::signalFileTypeNotSupported,
             this,
             &CzpOnlineSupportDialog::slotImageFileNotSupported);
+    connect(area, &CzpDroppableIconArea::signalNotLocalFile, this, [this] {
+        statusBar->showMessage(notLocalFileText(), 0);
+    });
     connect(area, &QAbstractButton::clicked, this, &CzpOnlineSupportDialog::slotIconAreaClicked);
     connect(area,
             &CzpDroppableIconArea::signalFilledAreaHovered,
@@ -326,12 +338,23 @@ void CzpOnlineSupportDialog::pasteScreenshot()
     const QWidget *focus = focusWidget();
     if (focus != ui->screenshotArea && focus != ui->screenshotComboBox)
         return;
-    // A file copied in a file manager arrives as its address.
-    if (data && data->hasUrls() && data->urls().constFirst().isLocalFile()) {
-        ui->screenshotArea->offerFile(data->urls().constFirst().toLocalFile());
+    // A file copied in a file manager arrives as its address; an address of the web or of a
+    // network share is refused before anything is read from it.
+    if (data && data->hasUrls()) {
+        const QString path = CzpDroppableIconArea::localFilePath(data->urls().constFirst());
+        if (path.isEmpty())
+            statusBar->showMessage(notLocalFileText(), 0);
+        else
+            ui->screenshotArea->offerFile(path);
         return;
     }
     statusBar->showMessage(tr("The clipboard holds no image."), 5000);
+}
+
+QString CzpOnlineSupportDialog::notLocalFileText()
+{
+    return tr("Only a file on this computer can be attached. Save the picture to a folder "
+              "first, then attach that file.");
 }
 
 void CzpOnlineSupportDialog::updateScreenshotArea()
@@ -373,14 +396,11 @@ void CzpOnlineSupportDialog::slotImageFileDropped(QFileInfo fileInfo)
 
 bool CzpOnlineSupportDialog::attachPicture(const QFileInfo &fileInfo)
 {
-    droppedImage = QPixmap();
-    droppedImageFile = fileInfo;
-    ownCovers.clear();
-    const EzpPictureRead read = readPicture(fileInfo.filePath(), &droppedImage);
+    // Read aside first: a picture that cannot be taken leaves the one the area shows, and
+    // the request carries, exactly as it was.
+    QPixmap picture;
+    const EzpPictureRead read = readPicture(fileInfo.filePath(), &picture);
     if (read != EzpPictureRead::Read) {
-        // The area keeps its picture until the next update, but nothing of it is kept.
-        droppedImage = QPixmap();
-        droppedImageFile = QFileInfo();
         statusBar->showMessage(read == EzpPictureRead::TooLarge
                                    ? tr("The image is too large to attach. Please use a "
                                         "smaller image.")
@@ -388,6 +408,9 @@ bool CzpOnlineSupportDialog::attachPicture(const QFileInfo &fileInfo)
                                5000);
         return false;
     }
+    droppedImage = picture;
+    droppedImageFile = fileInfo;
+    ownCovers.clear();
 
     // Switching the choice clears the status line, so the switch comes before the caller's
     // message.

@@ -6,6 +6,7 @@
 #include "base/czpapplication.h"
 #include "prefsreset/czpprefsdeletedialog.h"
 #include "support/czponlinesupportdialog.h"
+#include "widgets/czpdroppableiconarea.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace {
@@ -242,18 +244,31 @@ void tst_LanguageSwitch::switchLanguage_data()
 {
     QTest::addColumn<QList<int>>("choices");
     QTest::addColumn<DialogTexts>("texts");
+    QTest::addColumn<int>("screenshotType"); // chosen before the switch
 
-    QTest::addRow("German") << QList<int>{1} << german;
-    QTest::addRow("French") << QList<int>{2} << french;
-    QTest::addRow("Spanish") << QList<int>{3} << spanish;
-    QTest::addRow("German, then English") << QList<int>{1, 0} << english;
-    QTest::addRow("French, then Spanish") << QList<int>{2, 3} << spanish;
+    // Each language with each screenshot choice; the switch keeps the choice as it keeps
+    // the texts.
+    QTest::addRow("German, own screenshot") << QList<int>{1} << german << 2;
+    QTest::addRow("German, without screenshot") << QList<int>{1} << german << 0;
+    QTest::addRow("French, application screenshot") << QList<int>{2} << french << 1;
+    QTest::addRow("Spanish, own screenshot") << QList<int>{3} << spanish << 2;
+    QTest::addRow("German, then English, application screenshot")
+        << QList<int>{1, 0} << english << 1;
+    QTest::addRow("French, then Spanish, own screenshot") << QList<int>{2, 3} << spanish << 2;
 }
 
 void tst_LanguageSwitch::switchLanguage()
 {
     QFETCH(QList<int>, choices);
     QFETCH(DialogTexts, texts);
+    QFETCH(int, screenshotType);
+
+    QTemporaryDir pictures;
+    QVERIFY(pictures.isValid());
+    const QString picturePath = pictures.filePath(QStringLiteral("own.png"));
+    QImage own(40, 30, QImage::Format_RGB32);
+    own.fill(Qt::darkCyan);
+    QVERIFY(own.save(picturePath));
 
     CzpOnlineSupportDialog dialog;
     deliverLanguageChange();
@@ -273,7 +288,18 @@ void tst_LanguageSwitch::switchLanguage()
     ticket->setText(QStringLiteral("4711"));
     subject->setText(QStringLiteral("Scanner not found"));
     description->setPlainText(QStringLiteral("After the update the scanner is gone."));
-    screenshots->setCurrentIndex(screenshots->count() - 1);
+    auto *area = child<QAbstractButton>(&dialog, "screenshotArea");
+    if (screenshotType == 2)
+        qobject_cast<CzpDroppableIconArea *>(area)->offerFile(picturePath);
+    screenshots->setCurrentIndex(screenshots->findData(screenshotType));
+    QCOMPARE(screenshots->currentData().toInt(), screenshotType);
+    const QSize shownBefore = area->icon().actualSize(area->iconSize());
+    QCOMPARE(area->icon().isNull(), screenshotType == 0);
+    // The user is halfway through the subject.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    subject->setFocus();
+    subject->setCursorPosition(4);
 
     // Chosen through the combo box, so the signature-string connection has to carry it.
     for (int choice : choices) {
@@ -300,13 +326,16 @@ void tst_LanguageSwitch::switchLanguage()
     QCOMPARE(description->placeholderText().section(u'\n', 0, 0), texts.placeholderFirstLine);
     QCOMPARE(description->placeholderText().count(u'\n'), 3);
 
-    // The screenshot choice speaks the new language and is back at "without".
+    // The screenshot choice speaks the new language and stays what the user chose, with its
+    // picture.
     const QMap<int, QString> screenshotTexts = {
         {0, texts.withoutScreenshot}, {1, texts.applicationScreenshot}, {2, texts.ownScreenshot}};
     QVERIFY(screenshots->count() >= 2);
     for (int i = 0; i < screenshots->count(); ++i)
         QCOMPARE(screenshots->itemText(i), screenshotTexts.value(screenshots->itemData(i).toInt()));
-    QCOMPARE(screenshots->currentData().toInt(), 0);
+    QCOMPARE(screenshots->currentData().toInt(), screenshotType);
+    QCOMPARE(area->icon().isNull(), screenshotType == 0);
+    QCOMPARE(area->icon().actualSize(area->iconSize()), shownBefore);
 
     // Every caption and button of the form follows, not only the ones named above.
     // The status line's links are the controller's texts, the rest the form's.
@@ -326,9 +355,11 @@ void tst_LanguageSwitch::switchLanguage()
     // The language entries keep their English names.
     QCOMPARE(itemTexts(languages), entryTexts);
 
-    // Ticket number and subject start again; what else the user typed stays.
-    QCOMPARE(ticket->text(), QString());
-    QCOMPARE(subject->text(), QString());
+    // Everything the user typed stays, and so do the focus and the cursor.
+    QCOMPARE(ticket->text(), QStringLiteral("4711"));
+    QCOMPARE(subject->text(), QStringLiteral("Scanner not found"));
+    QCOMPARE(QApplication::focusWidget(), subject);
+    QCOMPARE(subject->cursorPosition(), 4);
     QCOMPARE(email->text(), QStringLiteral("jo.doe@example.org"));
     QCOMPARE(confirmation->text(), QStringLiteral("jo.doe@example.org"));
     QCOMPARE(name->text(), QStringLiteral("Jo Doe"));

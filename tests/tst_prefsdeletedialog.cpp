@@ -167,6 +167,8 @@ private Q_SLOTS:
     void form();
     void continueResets_data();
     void continueResets();
+    void secondResetFindsNothing_data();
+    void secondResetFindsNothing();
     void leavingTouchesNothing_data();
     void leavingTouchesNothing();
     void supportDialogShowsResult_data();
@@ -391,6 +393,49 @@ void tst_PrefsDeleteDialog::continueResets()
              vividReset ? PrefsResetSandbox::sorted(editionTreeAfter(vivid)) : before.vivid);
     QCOMPARE(after.zephaneSettings.contains(QStringLiteral("General/lastFolder")), !zephaneReset);
     QCOMPARE(after.vividSettings.contains(QStringLiteral("Scanner/model")), !vividReset);
+}
+
+// The settings a reset writes back are not preferences a later reset would find: the second
+// of two resets says that nothing was found, and changes nothing.
+void tst_PrefsDeleteDialog::secondResetFindsNothing_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("firstMessage");
+
+    QTest::addRow("Zephane 9") << QStringLiteral("deleteZPPrefsRadioButton")
+                               << QStringLiteral("Zephane preferences were deleted.");
+    QTest::addRow("Vivid") << QStringLiteral("deleteVividPrefsRadioButton")
+                           << QStringLiteral("Vivid preferences were deleted.");
+    QTest::addRow("all") << QStringLiteral("deleteAllPrefsRadioButton")
+                         << QStringLiteral("Zephane and Vivid preferences were deleted.");
+}
+
+void tst_PrefsDeleteDialog::secondResetFindsNothing()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, firstMessage);
+
+    fill(Tree::Cleanable, Tree::Cleanable, Tree::Cleanable);
+    const auto reset = [&choice] {
+        CzpPrefsDeleteDialog dialog;
+        ModalDriver driver(
+            [&choice](CzpPrefsDeleteDialog *shown) { chooseAndContinue(shown, choice); });
+        dialog.exec();
+        return driver.ran() ? dialog.resultMessage() : QStringLiteral("(not shown)");
+    };
+
+    QCOMPARE(reset(), firstMessage);
+    const Snapshot once = snapshot();
+    // What the first reset wrote back is there to be found.
+    QVERIFY(!once.zephaneSettings.isEmpty() || !once.vividSettings.isEmpty());
+
+    QCOMPARE(reset(), QStringLiteral("No preferences were found; nothing was deleted."));
+    const Snapshot twice = snapshot();
+    QCOMPARE(twice.zephane, once.zephane);
+    QCOMPARE(twice.vivid, once.vivid);
+    QCOMPARE(twice.database, once.database);
+    QCOMPARE(twice.zephaneSettings, once.zephaneSettings);
+    QCOMPARE(twice.vividSettings, once.vividSettings);
 }
 
 void tst_PrefsDeleteDialog::leavingTouchesNothing_data()

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -108,7 +109,10 @@ private Q_SLOTS:
     void dropWhileWithoutScreenshot();
     void dropFile_data();
     void dropFile();
-    void unreadableDropAfterGoodOne();
+    void failedDropKeepsEarlierPicture_data();
+    void failedDropKeepsEarlierPicture();
+    void onlyLocalFilesAreRead_data();
+    void onlyLocalFilesAreRead();
     void refusedFileType();
     void hoverHintLimit();
     void noHintAfterClick();
@@ -397,26 +401,103 @@ void tst_Screenshot::dropFile()
     QCOMPARE(currentType(), 2);
 }
 
-void tst_Screenshot::unreadableDropAfterGoodOne()
+// A second drop that fails leaves the first picture chosen, shown and sent, and says why the
+// new one was refused: the area never shows a picture the request would not carry.
+void tst_Screenshot::failedDropKeepsEarlierPicture_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("unreadable") << "unreadable" << "Could not read dropped image file";
+    QTest::addRow("too large") << "too large"
+                               << "The image is too large to attach. Please use a smaller image.";
+    QTest::addRow("web address") << "web address"
+                                 << "Only a file on this computer can be attached. Save the "
+                                    "picture to a folder first, then attach that file.";
+}
+
+void tst_Screenshot::failedDropKeepsEarlierPicture()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+
     showDialog();
-    QVERIFY(dropFile(writeImage(QStringLiteral("good.png"), QSize(200, 100), "PNG")));
+    const QString good = writeImage(QStringLiteral("good.png"), QSize(200, 100), "PNG");
+    QVERIFY(dropFile(good));
     QCOMPARE(currentType(), 2);
-    const QIcon shownIcon = area()->icon();
-    QVERIFY(!shownIcon.isNull());
+    const qint64 shownKey = area()->icon().cacheKey();
+    QVERIFY(!area()->icon().isNull());
 
-    QVERIFY(dropFile(writeText(QStringLiteral("bad.png"), "broken")));
-    QCOMPARE(statusMessage(), QStringLiteral("Could not read dropped image file"));
-    // The area is not refreshed: it still shows the earlier picture ...
+    QMimeData second;
+    if (kind == QLatin1String("unreadable")) {
+        second.setUrls({QUrl::fromLocalFile(writeText(QStringLiteral("bad.png"), "broken"))});
+    } else if (kind == QLatin1String("too large")) {
+        second.setUrls({QUrl::fromLocalFile(
+            writeText(QStringLiteral("huge.ppm"), QByteArray("P6\n30000 30000\n255\n") + QByteArray(16, '\0')))});
+    } else {
+        second.setUrls({QUrl(QStringLiteral("http://127.0.0.1:9/picture.png"))});
+    }
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &second, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(area(), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &second, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(area(), &drop);
+    QCOMPARE(statusMessage(), message);
+
+    // Shown, chosen and sent as before.
     QCOMPARE(currentType(), 2);
-    QCOMPARE(area()->icon().cacheKey(), shownIcon.cacheKey());
+    QCOMPARE(area()->icon().cacheKey(), shownKey);
     QCOMPARE(area()->iconSize(), QSize(128, 64));
-
-    // ... but nothing of it is kept.
     QTest::mouseClick(area(), Qt::LeftButton);
-    QCOMPARE(statusMessage(), nothingToShow);
-    QVERIFY(m_viewer.opened.isEmpty());
-    QCOMPARE(m_dialog->collectScreenshotFile(QStringLiteral("ZP9/")).files.size(), 0);
+    QCOMPARE(m_viewer.opened.size(), 1);
+    QCOMPARE(m_viewer.opened.constFirst().url, QUrl::fromLocalFile(good));
+    const SzpFileGroup sent = m_dialog->collectScreenshotFile(QStringLiteral("ZP9/"));
+    QCOMPARE(sent.files.size(), 1);
+    QCOMPARE(QImageReader(sent.files.constFirst().filePath()).size(), QSize(200, 100));
+    QFile::remove(sent.files.constFirst().filePath());
+    m_dialog->hide();
+}
+
+// A dragged or pasted address that is not a file on this computer is refused before anything
+// is read from it: a listener at the address it names never hears from the tool.
+void tst_Screenshot::onlyLocalFilesAreRead_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addRow("drop") << "drop";
+    QTest::addRow("paste") << "paste";
+}
+
+void tst_Screenshot::onlyLocalFilesAreRead()
+{
+    QFETCH(QString, how);
+
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    const QUrl address(
+        QStringLiteral("http://127.0.0.1:%1/picture.png").arg(listener.serverPort()));
+
+    showDialog();
+    if (how == QLatin1String("drop")) {
+        QMimeData data;
+        data.setUrls({address});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(area(), &enter);
+        QVERIFY(!enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(area(), &drop);
+    } else {
+        area()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), area());
+        auto *data = new QMimeData;
+        data->setUrls({address});
+        QGuiApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QVERIFY2(statusMessage().startsWith(QStringLiteral("Only a file on this computer")),
+             qPrintable(statusMessage()));
+    QCOMPARE(currentType(), 0);
+    // Long enough for a connection the tool had started to arrive on loopback.
+    constexpr int connectionGraceMs = 300;
+    QVERIFY(!listener.waitForNewConnection(connectionGraceMs));
     m_dialog->hide();
 }
 
@@ -558,13 +639,9 @@ void tst_Screenshot::languageChangeKeepsDroppedPicture()
     languages->setCurrentIndex(1);
     languages->setCurrentIndex(0);
 
-    // The choice starts over, with the same entries, and the area follows it.
+    // The same entries, the same choice, the same picture shown.
     QCOMPARE(comboBox()->count(), 3);
-    QCOMPARE(currentType(), 0);
-    QVERIFY(area()->icon().isNull());
-    QCOMPARE(statusMessage(), QString());
-
-    choose(2);
+    QCOMPARE(currentType(), 2);
     QCOMPARE(area()->iconSize(), QSize(192, 64));
     QVERIFY(!area()->icon().isNull());
 }
@@ -766,8 +843,9 @@ void tst_Screenshot::specialFilesRefused()
     QVERIFY(dropFile(path));
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(statusMessage(), QStringLiteral("Could not read dropped image file"));
-    QTest::mouseClick(area(), Qt::LeftButton);
-    QCOMPARE(statusMessage(), nothingToShow);
+    // The earlier picture stays chosen and shown.
+    QCOMPARE(currentType(), 2);
+    QCOMPARE(area()->iconSize(), QSize(128, 64));
     QFile::remove(path);
 #endif
 }

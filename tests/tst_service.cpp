@@ -391,6 +391,17 @@ void tst_Service::refusedRequests_data()
         << standardParts()
         << QString(standardQuery).replace(QStringLiteral("appid=qzc"), QStringLiteral("appid=web"))
         << 400 << QStringLiteral("unknown page");
+    QTest::addRow("address of the URL is not the form's")
+        << standardParts()
+        << QString(standardQuery)
+               .replace(QStringLiteral("email=someone@"), QStringLiteral("email=someone2@"))
+        << 400 << QStringLiteral("not the one of the form");
+    // A client that cut its query at an unencoded '#' sends the start of the address only.
+    QTest::addRow("address cut in the URL")
+        << replaced("email", "a#b@example.org")
+        << QString(standardQuery).replace(QStringLiteral("email=someone@example.com"),
+                                          QStringLiteral("email=a"))
+        << 400 << QStringLiteral("not the one of the form");
     QTest::addRow("query field missing")
         << standardParts() << QString(standardQuery).remove(QStringLiteral("&version=9.1.7")) << 400
         << QStringLiteral("missing query field \"version\"");
@@ -421,20 +432,40 @@ void tst_Service::refusedRequests()
 void tst_Service::acceptedAddresses_data()
 {
     QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<QByteArray>("inQuery"); // as the URL carries it
 
-    QTest::addRow("plain") << QByteArray("someone@example.com");
-    QTest::addRow("100 000 characters")
-        << QByteArray(50000, 'a') + '@' + QByteArray(49996, 'b') + ".com";
-    QTest::addRow("longest ending") << "a@b." + QByteArray(63, 'c');
+    QTest::addRow("plain") << QByteArray("someone@example.com") << QByteArray("someone@example.com");
+    // The tool encodes every character outside letters, digits and ". _ - @"; a client that
+    // sends '+' unencoded is read right too, since an address holds no blanks.
+    QTest::addRow("plus, encoded") << QByteArray("anna+zephane@example.org")
+                                   << QByteArray("anna%2Bzephane@example.org");
+    QTest::addRow("plus, as typed") << QByteArray("anna+zephane@example.org")
+                                    << QByteArray("anna+zephane@example.org");
+    QTest::addRow("hash") << QByteArray("a#b@example.org") << QByteArray("a%23b@example.org");
+    QTest::addRow("ampersand") << QByteArray("a&b@example.org") << QByteArray("a%26b@example.org");
+    QTest::addRow("percent") << QByteArray("a%41b@example.org")
+                             << QByteArray("a%2541b@example.org");
+    QTest::addRow("question mark and equals")
+        << QByteArray("a?b=c@example.org") << QByteArray("a%3Fb%3Dc@example.org");
+    QTest::addRow("apostrophe") << QByteArray("o'neil@example.org")
+                                << QByteArray("o%27neil@example.org");
+    // Within the service's 64 KiB head, far beyond what the tool lets anyone type.
+    const QByteArray longAddress = QByteArray(25000, 'a') + '@' + QByteArray(24996, 'b') + ".com";
+    QTest::addRow("50 000 characters") << longAddress << longAddress;
+    QTest::addRow("longest ending") << "a@b." + QByteArray(63, 'c') << "a@b." + QByteArray(63, 'c');
 }
 
 void tst_Service::acceptedAddresses()
 {
     QFETCH(QByteArray, address);
+    QFETCH(QByteArray, inQuery);
 
     const QStringList before = storedRequests();
-    const Answer answer
-        = post(serviceUrl(QStringLiteral("/zp-service/en.html")), replaced("email", address));
+    const QString query = QString(standardQuery).replace(
+        QStringLiteral("email=someone@example.com"),
+        QStringLiteral("email=") + QString::fromLatin1(inQuery));
+    const Answer answer = post(serviceUrl(QStringLiteral("/zp-service/en.html"), query),
+                               replaced("email", address));
     QCOMPARE(answer.status, 200);
     QVERIFY2(answer.body.startsWith("OK "), answer.body.left(200).constData());
     const QString id = QString::fromUtf8(answer.body.mid(3).trimmed());
@@ -442,9 +473,15 @@ void tst_Service::acceptedAddresses()
 
     QFile json(m_service.spool() + QStringLiteral("/%1/request.json").arg(id));
     QVERIFY(json.open(QIODevice::ReadOnly));
-    const QJsonObject form
-        = QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("form")).toObject();
+    const QJsonObject record = QJsonDocument::fromJson(json.readAll()).object();
+    const QJsonObject form = record.value(QStringLiteral("form")).toObject();
     QCOMPARE(form.value(QStringLiteral("email")).toString().toUtf8(), address);
+    const QJsonObject recordedQuery = record.value(QStringLiteral("query")).toObject();
+    QCOMPARE(recordedQuery.value(QStringLiteral("email")).toString().toUtf8(), address);
+    // The fields after the address arrive whole.
+    QCOMPARE(recordedQuery.value(QStringLiteral("name")).toString(),
+             QStringLiteral("J\u00fcrgen M\u00fcller"));
+    QCOMPARE(recordedQuery.value(QStringLiteral("appid")).toString(), QStringLiteral("qzc"));
 }
 
 void tst_Service::malformedRequests_data()

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -187,11 +188,35 @@ void tst_ServiceRequest::serviceUrl_data()
     QTest::addRow("query delimiters in the name")
         << c << QStringList{QStringLiteral("a@b.de"), QStringLiteral("Tom & Jerry?#=+/%")} << "en"
         << "&email=a@b.de&name=Tom%20%26%20Jerry%3F%23%3D%2B%2F%25";
-    QTest::addRow("address as typed")
-        << c << QStringList{QStringLiteral("first.last+tag@sub.example.org"), QStringLiteral("X")}
+    // Every character outside the old address rule's letters, digits and ". _ - @" is
+    // encoded; an address of that rule travels unchanged.
+    QTest::addRow("address of the old rule")
+        << c << QStringList{QStringLiteral("First.Last_9-x@sub.example.org"), QStringLiteral("X")}
         << "en"
-        << "&email=first.last+tag@sub.example.org&name=X";
-    QTest::addRow("tolerant parsing of the address")
+        << "&email=First.Last_9-x@sub.example.org&name=X";
+    const struct
+    {
+        const char *tag;
+        const char *address;
+        const char *encoded;
+    } addressRows[] = {
+        {"plus", "anna+zephane@example.org", "anna%2Bzephane@example.org"},
+        {"hash", "a#b@example.org", "a%23b@example.org"},
+        {"ampersand", "a&b@example.org", "a%26b@example.org"},
+        {"percent", "a%41b@example.org", "a%2541b@example.org"},
+        {"question mark", "a?b@example.org", "a%3Fb@example.org"},
+        {"equals", "a=b@example.org", "a%3Db@example.org"},
+        {"apostrophe", "o'neil@example.org", "o%27neil@example.org"},
+        // Unreserved in every URL: the toolkit writes it plain, and every reader decodes both
+        // forms alike.
+        {"tilde", "a~b@example.org", "a~b@example.org"},
+    };
+    for (const auto &row : addressRows) {
+        QTest::addRow("address with %s", row.tag)
+            << c << QStringList{QString::fromLatin1(row.address), QStringLiteral("X")} << "en"
+            << QStringLiteral("&email=%1&name=X").arg(QLatin1String(row.encoded));
+    }
+    QTest::addRow("blank and umlaut in the address")
         << c << QStringList{QStringLiteral("j\u00fcrgen @b.de"), QString()} << "en"
         << "&email=j%C3%BCrgen%20@b.de&name=";
     QTest::addRow("german") << QLocale(QLocale::German, QLocale::Germany)
@@ -229,6 +254,13 @@ void tst_ServiceRequest::serviceUrl()
                              + QStringLiteral("&version=9.1.7") + tail
                              + QStringLiteral("&appid=qzc");
     QCOMPARE(QString::fromLatin1(url.toEncoded()), expected);
+    // Read back as any receiver reads a query, the fields are exactly those given.
+    const QUrlQuery query(url);
+    QCOMPARE(query.queryItemValue(QStringLiteral("appid")), QStringLiteral("qzc"));
+    if (!values.isEmpty())
+        QCOMPARE(query.queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded), values.at(0));
+    if (values.size() >= 2)
+        QCOMPARE(query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded), values.at(1));
 }
 
 // The body as the server receives it, read back by an independent multipart parser.

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMimeData>
+#include <QOperatingSystemVersion>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void dragCheck_data();
     void dragCheck();
     void dropEmitsFile();
+    void localFileDecision_data();
+    void localFileDecision();
     void supportedFormatsAreLowerCased();
     void formatSourceAskedOnceWhenNeeded();
     void hoverSignal();
@@ -186,8 +189,11 @@ void tst_Widgets::dragCheck_data()
     QTest::addRow("no urls") << pngJpg << QStringList{} << false << "";
     QTest::addRow("empty list accepts anything")
         << QStringList{} << QStringList{"notes.txt"} << true << QString();
-    QTest::addRow("empty list, other scheme")
-        << QStringList{} << QStringList{"https://example.invalid/picture.bin"} << true << QString();
+    QTest::addRow("empty list, web address")
+        << QStringList{} << QStringList{"https://example.invalid/picture.bin"} << false
+        << QString();
+    QTest::addRow("web address") << pngJpg << QStringList{"http://example.invalid/picture.png"}
+                                 << false << QString();
     QTest::addRow("empty list still refuses folders")
         << QStringList{} << QStringList{"folder.png/"} << false << QString();
     QTest::addRow("empty list, no urls") << QStringList{} << QStringList{} << false << QString();
@@ -270,6 +276,61 @@ void tst_Widgets::dropEmitsFile()
     QDropEvent refused(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     deliver(area, refused);
     QCOMPARE(dropped.count(), 1);
+}
+
+// Which addresses name a file on this computer. Deciding touches nothing, so the rows with
+// hosts that do not exist answer at once.
+void tst_Widgets::localFileDecision_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("path"); // empty: refused
+
+    QTest::addRow("local file") << QUrl(QStringLiteral("file:///home/jo/shot.png"))
+                                << QStringLiteral("/home/jo/shot.png");
+    QTest::addRow("local file, blank encoded")
+        << QUrl(QStringLiteral("file:///home/jo/my%20shot.png"))
+        << QStringLiteral("/home/jo/my shot.png");
+    const bool windows = QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+    QTest::addRow("drive letter") << QUrl(QStringLiteral("file:///C:/Users/jo/shot.png"))
+                                  << (windows ? QStringLiteral("C:/Users/jo/shot.png")
+                                              : QStringLiteral("/C:/Users/jo/shot.png"));
+    QTest::addRow("http") << QUrl(QStringLiteral("http://host.invalid/x.png")) << QString();
+    QTest::addRow("https") << QUrl(QStringLiteral("https://host.invalid/x.png")) << QString();
+    QTest::addRow("ftp") << QUrl(QStringLiteral("ftp://host.invalid/x.png")) << QString();
+    QTest::addRow("file with host") << QUrl(QStringLiteral("file://host.invalid/share/x.png"))
+                                    << QString();
+    QTest::addRow("file with localhost")
+        << QUrl(QStringLiteral("file://localhost/share/x.png")) << QString();
+    QTest::addRow("network path in a file address")
+        << QUrl(QStringLiteral("file:////host.invalid/share/x.png")) << QString();
+    QTest::addRow("backslashed network path")
+        << QUrl::fromLocalFile(QStringLiteral("\\\\host.invalid\\share\\x.png")) << QString();
+    QTest::addRow("network path") << QUrl(QStringLiteral("//host.invalid/share/x.png")) << QString();
+    QTest::addRow("relative") << QUrl(QStringLiteral("x.png")) << QString();
+    QTest::addRow("data") << QUrl(QStringLiteral("data:image/png;base64,iVBORw0KGgo=")) << QString();
+    QTest::addRow("empty") << QUrl() << QString();
+}
+
+void tst_Widgets::localFileDecision()
+{
+    QFETCH(QUrl, url);
+    QFETCH(QString, path);
+
+    QCOMPARE(CzpDroppableIconArea::localFilePath(url), path);
+
+    // Dragged over the area, a refused address is named as such, never as a file type.
+    CzpDroppableIconArea area;
+    area.setSupportedImageFormats({"png"});
+    QMimeData mimeData;
+    mimeData.setUrls({url});
+    QSignalSpy notLocal(&area, &CzpDroppableIconArea::signalNotLocalFile);
+    QSignalSpy wrongType(&area, &CzpDroppableIconArea::signalFileTypeNotSupported);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(&area, &enter);
+    QCOMPARE(notLocal.count(), path.isEmpty() ? 1 : 0);
+    if (path.isEmpty())
+        QCOMPARE(wrongType.count(), 0);
 }
 
 void tst_Widgets::supportedFormatsAreLowerCased()

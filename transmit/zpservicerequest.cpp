@@ -119,10 +119,13 @@ QUrl buildServiceUrl(const QStringList &values)
                         .arg(CzpSingleton<CzpApplication>::instance().languageCode())
                   + QStringLiteral("?action=jump&jp=%1").arg(QStringLiteral("getsupport"))
                   + osFragment + versionFragment;
-    // The address goes in as typed and is left to the tolerant parser below; the name is
-    // encoded completely, byte by byte of its UTF-8 form.
+    // The address travels exactly: every character outside the letters, digits and ". _ - @"
+    // of the old address rule is percent-encoded from its UTF-8 form, so an address that rule
+    // accepted reads as before, and one with # & + % ? = no longer cuts or bends the query.
+    // The name is encoded completely, byte by byte of its UTF-8 form.
     if (values.size() >= 1)
-        url += QStringLiteral("&email=%1").arg(values.at(0));
+        url += QStringLiteral("&email=%1")
+                   .arg(QString::fromLatin1(QUrl::toPercentEncoding(values.at(0), "@", "~")));
     if (values.size() >= 2)
         url += QStringLiteral("&name=%1")
                    .arg(QString::fromLatin1(QUrl::toPercentEncoding(values.at(1))));

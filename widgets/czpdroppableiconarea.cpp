@@ -40,17 +40,32 @@ QStringList CzpDroppableIconArea::supportedSuffixes() const
     return m_supportedSuffixes;
 }
 
+QString CzpDroppableIconArea::localFilePath(const QUrl &url)
+{
+    if (!url.isValid() || url.scheme() != QLatin1String("file") || !url.host().isEmpty())
+        return QString();
+    const QString path = url.toLocalFile();
+    const auto isSeparator = [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); };
+    if (path.isEmpty() || (path.size() >= 2 && isSeparator(path.at(0)) && isSeparator(path.at(1))))
+        return QString();
+    return path;
+}
+
 bool CzpDroppableIconArea::acceptsDrag(const QDropEvent *event)
 {
+    m_notLocal = false;
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty())
         return false;
 
-    // Only the first of several dragged files counts; whatever its scheme, it is read as a
-    // local file and the receiver of the drop finds out whether it can be read.
-    QUrl url = urls.first();
-    url.setScheme(QStringLiteral("file"));
-    return acceptsPath(url.toLocalFile());
+    // Only the first of several dragged files counts, and only a file on this computer: a
+    // picture dragged from a web page or a network share is refused before anything is read.
+    const QString path = localFilePath(urls.constFirst());
+    if (path.isEmpty()) {
+        m_notLocal = true;
+        return false;
+    }
+    return acceptsPath(path);
 }
 
 bool CzpDroppableIconArea::acceptsPath(const QString &localPath)
@@ -115,6 +130,8 @@ void CzpDroppableIconArea::dragEnterEvent(QDragEnterEvent *event)
         m_dragOver = true;
         event->setDropAction(Qt::CopyAction);
         event->accept();
+    } else if (m_notLocal) {
+        Q_EMIT signalNotLocalFile();
     } else if (!supportedSuffixes().isEmpty()) {
         Q_EMIT signalFileTypeNotSupported(m_fileInfo.suffix(),
                                           supportedSuffixes().join(QStringLiteral(", ")));

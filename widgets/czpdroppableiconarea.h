@@ -9,6 +9,7 @@
 #include <functional>
 
 class QDropEvent;
+class QUrl;
 
 // The screenshot area: shows a picture as its icon, takes one dropped image file whose
 // suffix is among the readable image formats, and reports drops, refused file types and the
@@ -31,9 +32,17 @@ public:
     // address) goes through the same check and ends in the same signals as a dropped one.
     void offerFile(const QString &localPath);
 
+    // The path of a file on this computer that url names, or an empty string. Only a "file:"
+    // address without a host is one: a web address, a "file:" address with a host and a path
+    // that begins with two slashes or backslashes (a network share) are not, and deciding so
+    // touches nothing, so neither a drag nor a paste ever reaches out to a network host.
+    static QString localFilePath(const QUrl &url);
+
 Q_SIGNALS:
     void signalImageFileDropped(QFileInfo fileInfo);
     void signalFileTypeNotSupported(QString wrongSuffix, QString supportedFileTypes);
+    // A dragged or dropped address that is not a file on this computer.
+    void signalNotLocalFile();
     void signalFilledAreaHovered();
     // Return, Enter or Space on the area while it shows no picture: the keyboard's way to
     // the file a mouse user would drop.
@@ -55,6 +64,7 @@ private:
     bool acceptsPath(const QString &localPath);
 
     bool m_dragOver = false;
+    bool m_notLocal = false; // the address last dragged is not a file on this computer
     QFileInfo m_fileInfo;
     mutable QStringList m_supportedSuffixes;
     // Not asked yet; empty once asked.
