@@ -106,6 +106,7 @@ CzpOnlineSupportDialog::~CzpOnlineSupportDialog()
     // form all the same.
     if (draftsKept && !draftSettled)
         keepOrDropDraft();
+    dropPastedCopy(droppedImageFile);
 
     // Destroying a visible dialog moves the focus out of the edit fields while the base class
     // is tearing down, and their editingFinished would reach a half-destroyed dialog.

@@ -130,6 +130,7 @@ private:
     static QString notLocalFileText();
     bool attachPicture(const QFileInfo &fileInfo);
     static void removeLeftScreenCopies();
+    static void dropPastedCopy(const QFileInfo &file);
     // Screenshot copies that a send removed leave the list of the exit's clean-up.
     static void forgetRemovedScreenCopies();
     static void noteStep(const char *step);

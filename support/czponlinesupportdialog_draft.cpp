@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -91,6 +92,9 @@ void CzpOnlineSupportDialog::writeDraft()
         return;
     }
     draft.saved = QDateTime::currentDateTimeUtc();
+    draft.applicationCovers = applicationCovers;
+    if (!droppedImage.isNull())
+        draft.ownCovers = ownCovers;
     if (!requestKey.isEmpty() && draft.form == requestKeyForm)
         draft.requestKey = requestKey;
 
@@ -139,13 +143,21 @@ bool CzpOnlineSupportDialog::restoreDraft()
 
     // The picture first: the screenshot choice of the form may be the one that shows it.
     if (!draft->picturePath.isEmpty()) {
-        QPixmap picture;
-        if (picture.load(draft->picturePath)) {
-            droppedImage = picture;
+        // Not through the toolkit's cache of pictures by file name: the draft's picture file
+        // is written again under the same name.
+        const QImage picture(draft->picturePath);
+        if (!picture.isNull()) {
+            droppedImage = QPixmap::fromImage(picture);
             droppedImageFile = QFileInfo(draft->picturePath);
         }
     }
     applyForm(draft->form);
+    // A draft of this version keeps the covers of the screenshot not chosen as well.
+    if (!draft->applicationCovers.isEmpty())
+        applicationCovers = draft->applicationCovers;
+    if (!draft->ownCovers.isEmpty() && !droppedImage.isNull())
+        ownCovers = draft->ownCovers;
+    updateScreenshotArea();
     if (!draft->requestKey.isEmpty()) {
         requestKey = draft->requestKey;
         requestKeyForm = readForm();

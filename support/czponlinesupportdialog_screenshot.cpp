@@ -131,8 +131,13 @@ EzpPictureRead readPicture(const QString &path, QPixmap *picture)
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(pictureLimitMiB) << 20)
         return EzpPictureRead::TooLarge;
-    if (!picture->load(path))
+    // Read anew every time, past the toolkit's cache of pictures by file name: a file written
+    // again under the same name within the same second (a pasted picture's, an edited
+    // screenshot's) would otherwise come back as the picture it held before.
+    const QImage image = reader.read();
+    if (image.isNull())
         return EzpPictureRead::Unreadable;
+    *picture = QPixmap::fromImage(image);
     return EzpPictureRead::Read;
 }
 
@@ -197,6 +202,19 @@ QString writePastedPicture(const QImage &image)
 }
 
 } // namespace
+
+void CzpOnlineSupportDialog::dropPastedCopy(const QFileInfo &file)
+{
+    // A pasted picture's file is ours alone, and of no use once another picture replaced it
+    // (the draft keeps a copy of its own): left until the program ends, a user who pastes
+    // often would use up its names.
+    const QString path = file.filePath();
+    if (path.isEmpty() || !file.fileName().startsWith(QLatin1String(pastedBaseName))
+        || !pendingCopies().contains(path))
+        return;
+    QFile::remove(path);
+    forget(path);
+}
 
 void CzpOnlineSupportDialog::removeLeftScreenCopies()
 {
@@ -408,6 +426,8 @@ bool CzpOnlineSupportDialog::attachPicture(const QFileInfo &fileInfo)
                                5000);
         return false;
     }
+    if (droppedImageFile.filePath() != fileInfo.filePath())
+        dropPastedCopy(droppedImageFile);
     droppedImage = picture;
     droppedImageFile = fileInfo;
     ownCovers.clear();

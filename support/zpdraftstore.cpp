@@ -87,6 +87,37 @@ void removePictures(const QString &keep = QString())
     }
 }
 
+// A list of covers, each [x, y, width, height] inside the picture; an absent list is empty.
+bool readCovers(const QJsonValue &value, QList<QRect> *covers)
+{
+    if (value.isUndefined())
+        return true;
+    if (!value.isArray())
+        return false;
+    const QJsonArray list = value.toArray();
+    for (const QJsonValue &cover : list) {
+        const QJsonArray edges = cover.toArray();
+        if (edges.size() != 4)
+            return false;
+        const QRect rect(
+            edges.at(0).toInt(-1), edges.at(1).toInt(-1), edges.at(2).toInt(-1), edges.at(3).toInt(-1));
+        if (rect.x() < 0 || rect.y() < 0 || rect.width() <= 0 || rect.height() <= 0)
+            return false;
+        covers->append(rect);
+    }
+    return true;
+}
+
+void writeCovers(QJsonObject &object, const QString &key, const QList<QRect> &covers)
+{
+    if (covers.isEmpty())
+        return;
+    QJsonArray list;
+    for (const QRect &cover : covers)
+        list.append(QJsonArray{cover.x(), cover.y(), cover.width(), cover.height()});
+    object.insert(key, list);
+}
+
 std::optional<SzpDraft> parseDraft(const QByteArray &content)
 {
     QJsonParseError error;
@@ -115,24 +146,11 @@ std::optional<SzpDraft> parseDraft(const QByteArray &content)
         draft.form.*field.value = object.value(QLatin1String(field.key)).toString();
     draft.form.country = object.value(QStringLiteral("language")).toInt();
     draft.form.screenshotType = object.value(QStringLiteral("screenshot")).toInt();
-    // Drafts of earlier versions have no covers.
-    const QJsonValue covers = object.value(QStringLiteral("screenshotCovers"));
-    if (!covers.isUndefined()) {
-        if (!covers.isArray())
-            return std::nullopt;
-        for (const QJsonValue &cover : covers.toArray()) {
-            const QJsonArray edges = cover.toArray();
-            if (edges.size() != 4)
-                return std::nullopt;
-            const QRect rect(edges.at(0).toInt(-1),
-                             edges.at(1).toInt(-1),
-                             edges.at(2).toInt(-1),
-                             edges.at(3).toInt(-1));
-            if (rect.x() < 0 || rect.y() < 0 || rect.width() <= 0 || rect.height() <= 0)
-                return std::nullopt;
-            draft.form.screenshotCovers.append(rect);
-        }
-    }
+    // Drafts of earlier versions have no covers, or only those of the chosen screenshot.
+    if (!readCovers(object.value(QStringLiteral("screenshotCovers")), &draft.form.screenshotCovers)
+        || !readCovers(object.value(QStringLiteral("applicationCovers")), &draft.applicationCovers)
+        || !readCovers(object.value(QStringLiteral("ownCovers")), &draft.ownCovers))
+        return std::nullopt;
 
     // Only a picture of the draft's own name beside it: the draft names no other file.
     // A key of another form is no loss: the next send makes a new one.
@@ -196,12 +214,9 @@ bool zpWriteDraft(const SzpDraft &draft,
         object.insert(QLatin1String(field.key), draft.form.*field.value);
     if (!draft.requestKey.isEmpty())
         object.insert(QStringLiteral("requestKey"), draft.requestKey);
-    if (!draft.form.screenshotCovers.isEmpty()) {
-        QJsonArray covers;
-        for (const QRect &cover : draft.form.screenshotCovers)
-            covers.append(QJsonArray{cover.x(), cover.y(), cover.width(), cover.height()});
-        object.insert(QStringLiteral("screenshotCovers"), covers);
-    }
+    writeCovers(object, QStringLiteral("screenshotCovers"), draft.form.screenshotCovers);
+    writeCovers(object, QStringLiteral("applicationCovers"), draft.applicationCovers);
+    writeCovers(object, QStringLiteral("ownCovers"), draft.ownCovers);
 
     QString pictureName;
     const QFileInfo keptPicture(draft.picturePath);

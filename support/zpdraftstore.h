@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -24,6 +25,11 @@ struct SzpDraft
     QString picturePath; // the kept picture, or empty
     // The Idempotency-Key of the form's send attempts, or empty before the first attempt.
     QString requestKey;
+    // The covers of both screenshots, the one not chosen too: a user who covered a picture,
+    // chose another and comes back to it finds the covers where they were, also after a new
+    // start. (The form's screenshotCovers are the chosen one's, as earlier drafts kept them.)
+    QList<QRect> applicationCovers;
+    QList<QRect> ownCovers;
 };
 
 // The largest draft file, for the writer and the reader alike. A description too long for it

@@ -74,3 +74,8 @@ if(TARGET tst_singleinstance)
         ZP_PROGRAM="$<TARGET_FILE:SupportCourier>")
     add_dependencies(tst_singleinstance SupportCourier)
 endif()
+
+# The form explorer reads saved requests with the toolkit's own zip reader.
+if(TARGET tst_formexplorer)
+    target_link_libraries(tst_formexplorer PRIVATE Qt6::GuiPrivate)
+endif()

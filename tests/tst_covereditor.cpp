@@ -142,19 +142,26 @@ void tst_CoverEditor::coversStayOnThePicture()
     QVERIFY(QRect(0, 0, 100, 80).contains(editor.covers().at(1)));
 }
 
+// A cover blackens whole 16-pixel blocks, one block beyond it on every side, so that the
+// JPEG that is sent is black everywhere under it (the send tests decode it).
 void tst_CoverEditor::coveredImage()
 {
-    const QImage picture = pattern(64, 48);
+    const QImage picture = pattern(96, 80);
     const QList<QRect> covers{QRect(10, 5, 20, 10), QRect(60, 40, 30, 30)};
+    // 10..29 x 5..14 reaches out to 0..47 x 0..31; 60..89 x 40..69 to 32..95 x 16..79.
+    const QList<QRect> blackened{QRect(0, 0, 48, 32), QRect(32, 16, 64, 64)};
     const QImage covered = CzpCoverEditor::coveredImage(picture, covers);
     QCOMPARE(covered.size(), picture.size());
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const bool under = covers.at(0).contains(x, y) || covers.at(1).contains(x, y);
+            const bool under = blackened.at(0).contains(x, y) || blackened.at(1).contains(x, y);
             QCOMPARE(covered.pixel(x, y) & 0xffffff, under ? 0u : picture.pixel(x, y) & 0xffffff);
         }
     }
     QCOMPARE(CzpCoverEditor::coveredImage(picture, {}), picture);
+    // A cover on the grid already still gets its block of margin.
+    QCOMPARE(CzpCoverEditor::burntArea(QRect(16, 16, 16, 16)), QRect(0, 0, 48, 48));
+    QCOMPARE(CzpCoverEditor::burntArea(QRect(0, 0, 1, 1)), QRect(-16, -16, 48, 48));
 }
 
 QTEST_MAIN(tst_CoverEditor)

@@ -144,6 +144,7 @@ private Q_SLOTS:
     void descriptionBeyondLimit();
     void restoredDraftSelectsNothing_data();
     void restoredDraftSelectsNothing();
+    void coversOfBothScreenshotsKept();
 
 private:
     QString m_folder;
@@ -344,6 +345,7 @@ void tst_Drafts::unsoundDraftIgnored_data()
     QTest::addRow("a field of the wrong type") << "type" << true;
     QTest::addRow("a picture outside its folder") << "picture" << true;
     QTest::addRow("covers of the wrong shape") << "covers" << true;
+    QTest::addRow("own covers of the wrong shape") << "ownCovers" << true;
     QTest::addRow("symbolic link to a draft") << "link" << true;
     QTest::addRow("another user's file") << "owner" << true;
     QTest::addRow("a folder in its place") << "folder" << false;
@@ -384,6 +386,8 @@ void tst_Drafts::unsoundDraftIgnored()
     } else if (kind == QLatin1String("covers")) {
         QVERIFY(
             writeFile(path, withField("screenshotCovers", QJsonArray{QJsonArray{1, 2, -3, 4}})));
+    } else if (kind == QLatin1String("ownCovers")) {
+        QVERIFY(writeFile(path, withField("ownCovers", QJsonArray{QJsonArray{1, 2, 3}})));
     } else if (kind == QLatin1String("link")) {
         QVERIFY(QFile::link(elsewhere + QStringLiteral("/draft.json"), path));
     } else if (kind == QLatin1String("owner")) {
@@ -640,6 +644,58 @@ int typeIntoDialog(int argc, char *argv[])
 }
 
 } // namespace
+
+// A user covers their own picture and the application screenshot, and ends with one of them
+// chosen: the covers of the other are kept through the next start and the next draft as well,
+// so that choosing it again never sends it uncovered.
+void tst_Drafts::coversOfBothScreenshotsKept()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QVERIFY(picture.save(m_folder + QStringLiteral("/draft-picture.png")));
+    const QList<QRect> ownCovers{QRect(10, 10, 20, 20), QRect(100, 50, 30, 30)};
+    const QList<QRect> applicationCovers{QRect(0, 0, 50, 50)};
+    const auto json = [](const QList<QRect> &covers) {
+        QJsonArray list;
+        for (const QRect &c : covers)
+            list.append(QJsonArray{c.x(), c.y(), c.width(), c.height()});
+        return list;
+    };
+    QJsonObject object = QJsonDocument::fromJson(validDraftJson()).object();
+    object.insert(QStringLiteral("screenshot"), 2);
+    object.insert(QStringLiteral("pictureSuffix"), QStringLiteral("png"));
+    object.insert(QStringLiteral("screenshotCovers"), json(ownCovers));
+    object.insert(QStringLiteral("ownCovers"), json(ownCovers));
+    object.insert(QStringLiteral("applicationCovers"), json(applicationCovers));
+    QVERIFY(writeFile(zpDraftPath(), QJsonDocument(object).toJson()));
+
+    m_dialog = startDialog();
+    auto *choice = child<QComboBox>(m_dialog.get(), "screenshotComboBox");
+    QCOMPARE(choice->currentData().toInt(), 2);
+    // The application screenshot chosen now, and the program closed.
+    choice->setCurrentIndex(choice->findData(1));
+    m_dialog->close();
+    m_dialog.reset();
+
+    std::optional<SzpDraft> draft = zpReadDraft();
+    QVERIFY(draft.has_value());
+    QCOMPARE(draft->form.screenshotType, 1);
+    QCOMPARE(draft->form.screenshotCovers, applicationCovers);
+    QCOMPARE(draft->applicationCovers, applicationCovers);
+    QCOMPARE(draft->ownCovers, ownCovers);
+
+    // Back to the own picture after another start: its covers are there.
+    m_dialog = startDialog();
+    choice = child<QComboBox>(m_dialog.get(), "screenshotComboBox");
+    choice->setCurrentIndex(choice->findData(2));
+    m_dialog->close();
+    m_dialog.reset();
+    draft = zpReadDraft();
+    QVERIFY(draft.has_value());
+    QCOMPARE(draft->form.screenshotCovers, ownCovers);
+    QCOMPARE(draft->applicationCovers, applicationCovers);
+}
 
 namespace {
 // Modes are set explicitly, whatever the file-creation mask says.

@@ -1,4 +1,5 @@
 #include "app/czpapplicationsetup.h"
+#include "locations/zplocations_platform.h"
 #include "support/czponlinesupportdialog.h"
 #include "tests/support/zpscreenprobe.h"
 #include "widgets/czpdroppableiconarea.h"
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void pastedPicture_data();
     void pastedPicture();
     void pasteWithoutPicture();
+    void manyPastes();
     void keyboardChooser();
     void specialFilesRefused_data();
     void specialFilesRefused();
@@ -777,6 +779,30 @@ void tst_Screenshot::pasteWithoutPicture()
     QTest::mouseClick(area(), Qt::LeftButton);
     QCOMPARE(m_viewer.opened.size(), 1);
     QCOMPARE(m_viewer.opened.constFirst().url, QUrl::fromLocalFile(file));
+}
+
+// Every paste is taken, however many come in one run, and only the picture in use keeps a
+// file in the working folder.
+void tst_Screenshot::manyPastes()
+{
+    showDialog();
+    area()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), area());
+    const QString folder = QDir::fromNativeSeparators(zpWorkingFolder());
+    for (int i = 0; i < 120; ++i) {
+        QImage image(30 + i, 20, QImage::Format_RGB32);
+        image.fill(QColor(i, 100, 200));
+        QGuiApplication::clipboard()->setImage(image);
+        clearStatus();
+        QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(statusMessage(), QStringLiteral("Own screenshot image pasted"));
+        QCOMPARE(area()->iconSize(), QSize(64 * (30 + i) / 20, 64));
+        QCOMPARE(QDir(folder)
+                     .entryList({QStringLiteral("ZP_pasted_screenshot_*")}, QDir::Files)
+                     .size(),
+                 1);
+    }
+    m_dialog->hide();
 }
 
 // Return, Enter or Space on the empty area opens a chooser of image files; a chosen file ends
