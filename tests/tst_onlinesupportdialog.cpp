@@ -156,7 +156,7 @@ private Q_SLOTS:
     void fitsTheScreen();
     void firstPaintLoadsNoImageReaders_data();
     void firstPaintLoadsNoImageReaders();
-    void languageChangeEmptiesTicketAndSubject();
+    void languageChangeKeepsEveryField();
     void captionsNameTheirFields();
     void destroyedWhileVisible();
     void statusLine();
@@ -607,7 +607,7 @@ void tst_OnlineSupportDialog::fitsTheScreen()
     }
 }
 
-void tst_OnlineSupportDialog::languageChangeEmptiesTicketAndSubject()
+void tst_OnlineSupportDialog::languageChangeKeepsEveryField()
 {
     CzpOnlineSupportDialog dialog;
     const QList<QPair<const char *, QString>> typed = {
@@ -624,12 +624,9 @@ void tst_OnlineSupportDialog::languageChangeEmptiesTicketAndSubject()
     QEvent languageChange(QEvent::LanguageChange);
     QApplication::sendEvent(&dialog, &languageChange);
 
-    QCOMPARE(child<QLineEdit>(dialog, "ticketNumberLineEdit")->text(), QString());
-    QCOMPARE(child<QLineEdit>(dialog, "subjectLineEdit")->text(), QString());
-    QCOMPARE(child<QLineEdit>(dialog, "emailLineEdit")->text(), QStringLiteral("user@example.com"));
-    QCOMPARE(child<QLineEdit>(dialog, "confirmEmailLineEdit")->text(),
-             QStringLiteral("user@example.com"));
-    QCOMPARE(child<QLineEdit>(dialog, "nameLineEdit")->text(), QStringLiteral("Jo Doe"));
+    // The form's texts change their language; what the user typed stays, every field of it.
+    for (const auto &[name, text] : typed)
+        QCOMPARE(child<QLineEdit>(dialog, name)->text(), text);
     QCOMPARE(child<QTextEdit>(dialog, "textEdit")->toPlainText(), QStringLiteral("What happened"));
     QVERIFY(!child<QTextBrowser>(dialog, "textBrowser")->toPlainText().isEmpty());
 }

@@ -141,9 +141,11 @@ QString compareCovered(const QImage &sent, const QImage &original, const QRect &
         return QStringLiteral("size %1x%2").arg(sent.width()).arg(sent.height());
     constexpr int blackLimit = 16;
     constexpr int jpegTolerance = 48;
+    // Every pixel under the cover is black, up to its edges; outside the blocks the cover
+    // blackens (and the JPEG's ringing just beyond them) the picture is as it was.
     constexpr int edge = 8;
-    const QRect inside = cover.adjusted(edge, edge, -edge, -edge);
-    const QRect around = cover.adjusted(-edge, -edge, edge, edge);
+    const QRect inside = cover;
+    const QRect around = CzpCoverEditor::burntArea(cover).adjusted(-edge, -edge, edge, edge);
     for (int y = 0; y < sent.height(); ++y) {
         for (int x = 0; x < sent.width(); ++x) {
             const QRgb got = sent.pixel(x, y);

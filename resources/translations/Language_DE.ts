@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Bitte beschreiben Sie Ihr Anliegen kurz und klicken Sie auf „Anfrage senden“.</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-244"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>E-Mail-Adresse</translation>
@@ -75,7 +75,7 @@
         <translation>Problembeschreibung</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+227"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Bitte beschreiben Sie die Situation Schritt für Schritt und so knapp wie möglich.</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- Was haben Sie bereits unternommen, um das Problem zu beheben, und hatten Sie damit zumindest teilweise Erfolg – in welcher Hinsicht?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Ohne Screenshot</translation>
@@ -111,7 +111,7 @@
         <translation>Eigener Screenshot</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+82"/>
         <source>Choose a screenshot</source>
         <translation>Bildschirmfoto auswählen</translation>
     </message>
@@ -126,12 +126,17 @@
         <translation>Eigenes Bild eingefügt</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>The clipboard holds no image.</source>
         <translation>Die Zwischenablage enthält kein Bild.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Only a file on this computer can be attached. Save the picture to a folder first, then attach that file.</source>
+        <translation>Nur eine Datei auf diesem Computer kann angehängt werden. Speichern Sie das Bild zuerst in einem Ordner und hängen Sie dann diese Datei an.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Drop image here</source>
         <translation>Bild hier ablegen</translation>
     </message>
@@ -141,7 +146,7 @@
         <translation>Kein Bild verfügbar</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+179"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>Der ganze Bildschirm, wie er beim Start des Programms war.</translation>
     </message>
@@ -156,7 +161,7 @@
         <translation>Screenshot: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
         <source>Could not take application screenshot</source>
         <translation>Der automatische Screenshot konnte nicht erstellt werden</translation>
     </message>
@@ -182,8 +187,8 @@
         <translation>Klicken Sie auf den Screenshot, um ihn in der Bildanzeige zu öffnen.</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+69"/>
+        <location line="-149"/>
+        <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>Die abgelegte Bilddatei konnte nicht gelesen werden</translation>
     </message>
@@ -193,12 +198,12 @@
         <translation>Das Bild ist zu groß zum Anhängen. Bitte verwenden Sie ein kleineres Bild.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-11"/>
         <source>Own screenshot image file dropped</source>
         <translation>Eigene Bilddatei übernommen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Der Dateityp %1 wird nicht unterstützt. Zulässig sind nur: %2</translation>
     </message>
@@ -454,12 +459,12 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Der Entwurf kann eine so lange Beschreibung nicht aufbewahren: Bis die Anfrage gesendet ist, wird nur ihr Anfang aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Ihre nicht gesendete Anfrage vom %1 wurde wiederhergestellt.</translation>
     </message>
@@ -534,7 +539,7 @@
         <translation>Beschreiben Sie hier Ihr Problem: </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>If you already have a number for the current issue</source>
         <translation>Falls Sie bereits eine Nummer haben</translation>
     </message>
@@ -559,7 +564,7 @@
         <translation>Betreff:</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Reset preferences</source>
         <translation>Zurücksetzen …</translation>
     </message>
@@ -681,7 +686,7 @@
         <translation>Was wird gesendet?</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Request</source>
         <translation>Anfrage</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Describa brevemente su incidencia y haga clic en «Enviar solicitud».</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
         <source>Screenshot</source>
         <translation>Captura de pantalla</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-244"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Correo electrónico</translation>
@@ -75,7 +75,7 @@
         <translation>Descripción del problema</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+227"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Describa la situación paso a paso, de la forma más concisa posible.</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- ¿Qué ha intentado ya para solucionar el problema? ¿Lo ha conseguido al menos en parte? ¿En qué sentido?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sin captura de pantalla</translation>
@@ -111,7 +111,7 @@
         <translation>Captura propia</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+82"/>
         <source>Choose a screenshot</source>
         <translation>Elegir una captura de pantalla</translation>
     </message>
@@ -126,12 +126,17 @@
         <translation>Se ha pegado su imagen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>The clipboard holds no image.</source>
         <translation>El portapapeles no contiene ninguna imagen.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Only a file on this computer can be attached. Save the picture to a folder first, then attach that file.</source>
+        <translation>Solo se puede adjuntar un archivo de este equipo. Guarde primero la imagen en una carpeta y adjunte después ese archivo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Drop image here</source>
         <translation>Suelte una imagen aquí</translation>
     </message>
@@ -141,7 +146,7 @@
         <translation>No hay ninguna imagen disponible</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+179"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>La pantalla completa tal como estaba al iniciarse la herramienta.</translation>
     </message>
@@ -156,7 +161,7 @@
         <translation>Captura de pantalla: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
         <source>Could not take application screenshot</source>
         <translation>No se ha podido realizar la captura automática</translation>
     </message>
@@ -182,8 +187,8 @@
         <translation>Haga clic en la captura para abrirla en el visor de imágenes.</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+69"/>
+        <location line="-149"/>
+        <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>No se ha podido leer el archivo de imagen</translation>
     </message>
@@ -193,12 +198,12 @@
         <translation>La imagen es demasiado grande para adjuntarla. Utilice una imagen más pequeña.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-11"/>
         <source>Own screenshot image file dropped</source>
         <translation>Se ha añadido su archivo de imagen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>El tipo de archivo %1 no es compatible. Use solo: %2</translation>
     </message>
@@ -454,12 +459,12 @@
         <translation>Anular</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>El borrador no puede guardar una descripción tan larga: solo se guarda su comienzo hasta que se envíe la solicitud.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Se ha restaurado su solicitud no enviada del %1.</translation>
     </message>
@@ -534,7 +539,7 @@
         <translation>Describa aquí su problema: </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>If you already have a number for the current issue</source>
         <translation>Si ya tiene un número para esta incidencia</translation>
     </message>
@@ -559,7 +564,7 @@
         <translation>Asunto:</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Reset preferences</source>
         <translation>Borrar preferencias</translation>
     </message>
@@ -681,7 +686,7 @@
         <translation>¿Qué se enviará?</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Request</source>
         <translation>Solicitud</translation>
     </message>

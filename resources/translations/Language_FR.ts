@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Veuillez décrire brièvement votre problème, puis cliquer sur «&#xa0;Envoyer&#xa0;».</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
         <source>Screenshot</source>
         <translation>Capture d&apos;écran</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-244"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Adresse e-mail</translation>
@@ -75,7 +75,7 @@
         <translation>Description du problème</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+227"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Veuillez décrire la situation étape par étape, aussi brièvement que possible.</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- Qu&apos;avez-vous déjà essayé pour résoudre le problème, et avez-vous obtenu au moins un succès partiel, sur quel point&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sans capture d&apos;écran</translation>
@@ -111,7 +111,7 @@
         <translation>Votre capture d&apos;écran</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+82"/>
         <source>Choose a screenshot</source>
         <translation>Choisir une capture d&apos;écran</translation>
     </message>
@@ -126,12 +126,17 @@
         <translation>Votre image a été collée</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>The clipboard holds no image.</source>
         <translation>Le presse-papiers ne contient aucune image.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Only a file on this computer can be attached. Save the picture to a folder first, then attach that file.</source>
+        <translation>Seul un fichier de cet ordinateur peut être joint. Enregistrez d&apos;abord l&apos;image dans un dossier, puis joignez ce fichier.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Drop image here</source>
         <translation>Déposez une image ici</translation>
     </message>
@@ -141,7 +146,7 @@
         <translation>Aucune image disponible</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+179"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>L&apos;écran entier tel qu&apos;il était au démarrage de l&apos;outil.</translation>
     </message>
@@ -156,7 +161,7 @@
         <translation>Capture d&apos;écran&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
         <source>Could not take application screenshot</source>
         <translation>Impossible de réaliser la capture automatique</translation>
     </message>
@@ -182,8 +187,8 @@
         <translation>Cliquez sur la capture d&apos;écran pour l&apos;ouvrir dans la visionneuse d&apos;images.</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+69"/>
+        <location line="-149"/>
+        <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>Impossible de lire le fichier image déposé</translation>
     </message>
@@ -193,12 +198,12 @@
         <translation>L&apos;image est trop grande pour être jointe. Veuillez utiliser une image plus petite.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-11"/>
         <source>Own screenshot image file dropped</source>
         <translation>Votre fichier image a été ajouté</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Le type de fichier %1 n&apos;est pas pris en charge. Utilisez uniquement&#xa0;: %2</translation>
     </message>
@@ -454,12 +459,12 @@
         <translation>Abandonner</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Le brouillon ne peut pas conserver une description aussi longue : seul son début est conservé jusqu&apos;à l&apos;envoi de la demande.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Votre demande non envoyée du %1 a été restaurée.</translation>
     </message>
@@ -534,7 +539,7 @@
         <translation>Décrivez votre problème ici&#xa0;: </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>If you already have a number for the current issue</source>
         <translation>Si vous avez déjà un numéro pour ce problème</translation>
     </message>
@@ -559,7 +564,7 @@
         <translation>Objet&#xa0;:</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Reset preferences</source>
         <translation>Réinitialiser…</translation>
     </message>
@@ -681,7 +686,7 @@
         <translation>Qu’est-ce qui sera envoyé ?</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Request</source>
         <translation>Demande</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descrivere brevemente il problema e fare clic su «Invia richiesta».</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-244"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Indirizzo e-mail</translation>
@@ -75,7 +75,7 @@
         <translation>Descrizione del problema</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+227"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Descrivere la situazione passo dopo passo, nel modo più conciso possibile.</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- Che cosa si è già tentato per risolvere il problema? Si è ottenuto almeno un successo parziale, e sotto quale aspetto?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Senza screenshot</translation>
@@ -111,7 +111,7 @@
         <translation>Screenshot personale</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+82"/>
         <source>Choose a screenshot</source>
         <translation>Scegliere uno screenshot</translation>
     </message>
@@ -126,12 +126,17 @@
         <translation>Immagine personale incollata</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>The clipboard holds no image.</source>
         <translation>Gli appunti non contengono alcuna immagine.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Only a file on this computer can be attached. Save the picture to a folder first, then attach that file.</source>
+        <translation>È possibile allegare solo un file di questo computer. Salvare prima l&apos;immagine in una cartella, quindi allegare quel file.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Drop image here</source>
         <translation>Trascinare qui un&apos;immagine</translation>
     </message>
@@ -141,7 +146,7 @@
         <translation>Nessuna immagine disponibile</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+179"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>L&apos;intero schermo com&apos;era all&apos;avvio dello strumento.</translation>
     </message>
@@ -156,7 +161,7 @@
         <translation>Screenshot: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
         <source>Could not take application screenshot</source>
         <translation>Impossibile acquisire lo screenshot automatico</translation>
     </message>
@@ -182,8 +187,8 @@
         <translation>Fare clic sullo screenshot per aprirlo nel visualizzatore di immagini.</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+69"/>
+        <location line="-149"/>
+        <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>Impossibile leggere il file immagine trascinato</translation>
     </message>
@@ -193,12 +198,12 @@
         <translation>L&apos;immagine è troppo grande per essere allegata. Usare un&apos;immagine più piccola.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-11"/>
         <source>Own screenshot image file dropped</source>
         <translation>File immagine personale aggiunto</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Il tipo di file %1 non è supportato. Usare solo: %2</translation>
     </message>
@@ -454,12 +459,12 @@
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>La bozza non può conservare una descrizione così lunga: ne viene conservato solo l&apos;inizio finché la richiesta non sarà inviata.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>La richiesta non inviata del %1 è stata ripristinata.</translation>
     </message>
@@ -534,7 +539,7 @@
         <translation>Descrivere qui il problema: </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>If you already have a number for the current issue</source>
         <translation>Se è già stato assegnato un numero a questa richiesta</translation>
     </message>
@@ -559,7 +564,7 @@
         <translation>Oggetto:</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Reset preferences</source>
         <translation>Ripristina preferenze</translation>
     </message>
@@ -681,7 +686,7 @@
         <translation>Cosa verrà inviato?</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Request</source>
         <translation>Richiesta</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>問題の概要を入力し、［リクエストを送信］をクリックしてください。</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
         <source>Screenshot</source>
         <translation>スクリーンショット</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-244"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>メールアドレス</translation>
@@ -75,7 +75,7 @@
         <translation>問題の説明</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+227"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>状況を順を追って、できるだけ簡潔にご説明ください。</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- 問題を解決するために既に何を試しましたか？一部でも改善した点があれば、どのような点かお知らせください。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>スクリーンショットなし</translation>
@@ -111,7 +111,7 @@
         <translation>お手持ちの画像</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+82"/>
         <source>Choose a screenshot</source>
         <translation>スクリーンショットを選択</translation>
     </message>
@@ -126,12 +126,17 @@
         <translation>お手持ちの画像を貼り付けました</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>The clipboard holds no image.</source>
         <translation>クリップボードに画像がありません。</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Only a file on this computer can be attached. Save the picture to a folder first, then attach that file.</source>
+        <translation>このコンピューター上のファイルのみ添付できます。まず画像をフォルダーに保存してから、そのファイルを添付してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Drop image here</source>
         <translation>ここに画像をドロップ</translation>
     </message>
@@ -141,7 +146,7 @@
         <translation>画像がありません</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+179"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>ツールの起動時の画面全体です。</translation>
     </message>
@@ -156,7 +161,7 @@
         <translation>スクリーンショット: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
         <source>Could not take application screenshot</source>
         <translation>自動スクリーンショットを撮影できませんでした</translation>
     </message>
@@ -182,8 +187,8 @@
         <translation>スクリーンショットをクリックすると画像ビューアーで開きます。</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+69"/>
+        <location line="-149"/>
+        <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>ドロップされた画像ファイルを読み込めませんでした</translation>
     </message>
@@ -193,12 +198,12 @@
         <translation>画像が大きすぎるため添付できません。小さい画像を使用してください。</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-11"/>
         <source>Own screenshot image file dropped</source>
         <translation>お手持ちの画像ファイルを追加しました</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>ファイルの種類 %1 はサポートされていません。使用できる種類: %2</translation>
     </message>
@@ -454,12 +459,12 @@
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>下書きにはこれほど長い説明を保存できません。リクエストを送信するまで、説明の冒頭だけが保存されます。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>%1 の未送信のリクエストを復元しました。</translation>
     </message>
@@ -534,7 +539,7 @@
         <translation>問題の内容をここに記入してください：</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>If you already have a number for the current issue</source>
         <translation>この件の番号を既にお持ちの場合</translation>
     </message>
@@ -559,7 +564,7 @@
         <translation>件名：</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Reset preferences</source>
         <translation>環境設定をリセット</translation>
     </message>
@@ -681,7 +686,7 @@
         <translation>送信される内容</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Request</source>
         <translation>リクエスト</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>문제를 간단히 설명한 후 [요청 보내기]를 클릭하십시오.</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
         <source>Screenshot</source>
         <translation>스크린샷</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-244"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>이메일 주소</translation>
@@ -75,7 +75,7 @@
         <translation>문제 설명</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+227"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>상황을 단계별로 최대한 간결하게 설명해 주십시오.</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- 문제를 해결하기 위해 이미 어떤 시도를 했습니까? 부분적으로라도 효과가 있었다면 어떤 점에서였습니까?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>스크린샷 없음</translation>
@@ -111,7 +111,7 @@
         <translation>직접 준비한 이미지</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+82"/>
         <source>Choose a screenshot</source>
         <translation>스크린샷 선택</translation>
     </message>
@@ -126,12 +126,17 @@
         <translation>이미지를 붙여 넣었습니다</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>The clipboard holds no image.</source>
         <translation>클립보드에 이미지가 없습니다.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Only a file on this computer can be attached. Save the picture to a folder first, then attach that file.</source>
+        <translation>이 컴퓨터에 있는 파일만 첨부할 수 있습니다. 먼저 그림을 폴더에 저장한 다음 그 파일을 첨부하십시오.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Drop image here</source>
         <translation>여기에 이미지를 놓으십시오</translation>
     </message>
@@ -141,7 +146,7 @@
         <translation>사용 가능한 이미지가 없습니다</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+179"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>도구를 시작할 때의 전체 화면입니다.</translation>
     </message>
@@ -156,7 +161,7 @@
         <translation>스크린샷: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
         <source>Could not take application screenshot</source>
         <translation>자동 스크린샷을 찍을 수 없습니다</translation>
     </message>
@@ -182,8 +187,8 @@
         <translation>스크린샷을 클릭하면 이미지 뷰어에서 열립니다.</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+69"/>
+        <location line="-149"/>
+        <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>놓은 이미지 파일을 읽을 수 없습니다</translation>
     </message>
@@ -193,12 +198,12 @@
         <translation>이미지가 너무 커서 첨부할 수 없습니다. 더 작은 이미지를 사용하십시오.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-11"/>
         <source>Own screenshot image file dropped</source>
         <translation>이미지 파일을 추가했습니다</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>%1 파일 형식은 지원되지 않습니다. 다음 형식만 사용하십시오: %2</translation>
     </message>
@@ -454,12 +459,12 @@
         <translation>중단</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>초안에는 이렇게 긴 설명을 저장할 수 없습니다. 요청을 보낼 때까지 설명의 앞부분만 저장됩니다.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>%1의 보내지 않은 요청을 복원했습니다.</translation>
     </message>
@@ -534,7 +539,7 @@
         <translation>여기에 문제를 설명해 주십시오: </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>If you already have a number for the current issue</source>
         <translation>이 문제에 대한 번호가 이미 있는 경우</translation>
     </message>
@@ -559,7 +564,7 @@
         <translation>제목:</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Reset preferences</source>
         <translation>환경 설정 초기화</translation>
     </message>
@@ -681,7 +686,7 @@
         <translation>보낼 내용 보기</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Request</source>
         <translation>요청</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descreva brevemente o seu problema e clique em «Enviar pedido».</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
         <source>Screenshot</source>
         <translation>Captura de ecrã</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-244"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Endereço de e-mail</translation>
@@ -75,7 +75,7 @@
         <translation>Descrição do problema</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+227"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Descreva a situação passo a passo, da forma mais concisa possível.</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- O que já tentou fazer para resolver o problema? Teve pelo menos algum sucesso parcial e em que aspeto?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sem captura de ecrã</translation>
@@ -111,7 +111,7 @@
         <translation>Captura de ecrã própria</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+82"/>
         <source>Choose a screenshot</source>
         <translation>Escolher uma captura de ecrã</translation>
     </message>
@@ -126,12 +126,17 @@
         <translation>A sua imagem foi colada</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>The clipboard holds no image.</source>
         <translation>A área de transferência não contém nenhuma imagem.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Only a file on this computer can be attached. Save the picture to a folder first, then attach that file.</source>
+        <translation>Só é possível anexar um ficheiro deste computador. Guarde primeiro a imagem numa pasta e, em seguida, anexe esse ficheiro.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Drop image here</source>
         <translation>Largue aqui uma imagem</translation>
     </message>
@@ -141,7 +146,7 @@
         <translation>Nenhuma imagem disponível</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+179"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>O ecrã inteiro tal como estava quando a ferramenta foi iniciada.</translation>
     </message>
@@ -156,7 +161,7 @@
         <translation>Captura de ecrã: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
         <source>Could not take application screenshot</source>
         <translation>Não foi possível obter a captura de ecrã automática</translation>
     </message>
@@ -182,8 +187,8 @@
         <translation>Clique na captura de ecrã para a abrir no visualizador de imagens.</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+69"/>
+        <location line="-149"/>
+        <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>Não foi possível ler o ficheiro de imagem</translation>
     </message>
@@ -193,12 +198,12 @@
         <translation>A imagem é demasiado grande para ser anexada. Utilize uma imagem mais pequena.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-11"/>
         <source>Own screenshot image file dropped</source>
         <translation>O seu ficheiro de imagem foi adicionado</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>O tipo de ficheiro %1 não é suportado. Utilize apenas: %2</translation>
     </message>
@@ -454,12 +459,12 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>O rascunho não consegue guardar uma descrição tão longa: até o pedido ser enviado, só é guardado o seu início.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>O seu pedido não enviado de %1 foi restaurado.</translation>
     </message>
@@ -534,7 +539,7 @@
         <translation>Descreva aqui o seu problema: </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>If you already have a number for the current issue</source>
         <translation>Se já tiver um número para este problema</translation>
     </message>
@@ -559,7 +564,7 @@
         <translation>Assunto:</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Reset preferences</source>
         <translation>Repor preferências</translation>
     </message>
@@ -681,7 +686,7 @@
         <translation>O que será enviado?</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Request</source>
         <translation>Pedido</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Кратко опишите вашу проблему и нажмите «Отправить запрос».</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
         <source>Screenshot</source>
         <translation>Снимок экрана</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-244"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Адрес электронной почты</translation>
@@ -75,7 +75,7 @@
         <translation>Описание проблемы</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+227"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Опишите ситуацию по шагам, как можно короче.</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- Что вы уже предприняли для решения проблемы и удалось ли добиться хотя бы частичного успеха — в чём именно?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Без снимка экрана</translation>
@@ -111,7 +111,7 @@
         <translation>Свой снимок экрана</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+82"/>
         <source>Choose a screenshot</source>
         <translation>Выберите снимок экрана</translation>
     </message>
@@ -126,12 +126,17 @@
         <translation>Ваше изображение вставлено</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>The clipboard holds no image.</source>
         <translation>В буфере обмена нет изображения.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Only a file on this computer can be attached. Save the picture to a folder first, then attach that file.</source>
+        <translation>Можно прикрепить только файл с этого компьютера. Сначала сохраните изображение в папку, затем прикрепите этот файл.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Drop image here</source>
         <translation>Перетащите изображение сюда</translation>
     </message>
@@ -141,7 +146,7 @@
         <translation>Изображение недоступно</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+179"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>Весь экран в том виде, в каком он был при запуске программы.</translation>
     </message>
@@ -156,7 +161,7 @@
         <translation>Снимок экрана: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
         <source>Could not take application screenshot</source>
         <translation>Не удалось сделать автоматический снимок экрана</translation>
     </message>
@@ -182,8 +187,8 @@
         <translation>Щёлкните снимок экрана, чтобы открыть его в программе просмотра.</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+69"/>
+        <location line="-149"/>
+        <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>Не удалось прочитать файл изображения</translation>
     </message>
@@ -193,12 +198,12 @@
         <translation>Изображение слишком велико для вложения. Используйте изображение меньшего размера.</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-11"/>
         <source>Own screenshot image file dropped</source>
         <translation>Ваш файл изображения добавлен</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Тип файла %1 не поддерживается. Допустимые типы: %2</translation>
     </message>
@@ -454,12 +459,12 @@
         <translation>Прервать</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Черновик не может сохранить такое длинное описание: до отправки запроса сохраняется только его начало.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Ваш неотправленный запрос от %1 восстановлен.</translation>
     </message>
@@ -534,7 +539,7 @@
         <translation>Опишите здесь вашу проблему: </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>If you already have a number for the current issue</source>
         <translation>Если у вас уже есть номер для этого обращения</translation>
     </message>
@@ -559,7 +564,7 @@
         <translation>Тема:</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Reset preferences</source>
         <translation>Сбросить настройки</translation>
     </message>
@@ -681,7 +686,7 @@
         <translation>Что будет отправлено?</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Request</source>
         <translation>Запрос</translation>
     </message>

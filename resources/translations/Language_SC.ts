@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>请简要描述您的问题，然后单击“发送请求”。</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
         <source>Screenshot</source>
         <translation>屏幕截图</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-244"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>电子邮件地址</translation>
@@ -75,7 +75,7 @@
         <translation>问题描述</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+227"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>请尽量简洁地逐步描述当时的情况。</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- 您已尝试过哪些方法来解决该问题？是否至少取得了部分成效？具体体现在哪些方面？</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>不附屏幕截图</translation>
@@ -111,7 +111,7 @@
         <translation>自定义屏幕截图</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+82"/>
         <source>Choose a screenshot</source>
         <translation>选择屏幕截图</translation>
     </message>
@@ -126,12 +126,17 @@
         <translation>已粘贴您的图像</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>The clipboard holds no image.</source>
         <translation>剪贴板中没有图像。</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Only a file on this computer can be attached. Save the picture to a folder first, then attach that file.</source>
+        <translation>只能附加此计算机上的文件。请先将图片保存到文件夹，然后附加该文件。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Drop image here</source>
         <translation>将图像拖放到此处</translation>
     </message>
@@ -141,7 +146,7 @@
         <translation>没有可用的图像</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+179"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>工具启动时的整个屏幕。</translation>
     </message>
@@ -156,7 +161,7 @@
         <translation>屏幕截图: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
         <source>Could not take application screenshot</source>
         <translation>无法获取自动屏幕截图</translation>
     </message>
@@ -182,8 +187,8 @@
         <translation>单击屏幕截图即可在图像查看器中打开。</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+69"/>
+        <location line="-149"/>
+        <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>无法读取拖放的图像文件</translation>
     </message>
@@ -193,12 +198,12 @@
         <translation>图像太大，无法附加。请使用较小的图像。</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-11"/>
         <source>Own screenshot image file dropped</source>
         <translation>已添加您的图像文件</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支持文件类型 %1。仅可使用：%2</translation>
     </message>
@@ -454,12 +459,12 @@
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>草稿无法保存这么长的描述：在请求发送之前，只保存其开头部分。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>已恢复您在 %1 未发送的请求。</translation>
     </message>
@@ -534,7 +539,7 @@
         <translation>请在此描述您的问题：</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>If you already have a number for the current issue</source>
         <translation>如果您已有此问题的编号</translation>
     </message>
@@ -559,7 +564,7 @@
         <translation>主题：</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Reset preferences</source>
         <translation>重置首选项</translation>
     </message>
@@ -681,7 +686,7 @@
         <translation>将发送哪些内容？</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Request</source>
         <translation>请求</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+389"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>請簡要描述您的問題，然後按一下「傳送請求」。</translation>
     </message>
@@ -35,12 +35,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+40"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
         <source>Screenshot</source>
         <translation>螢幕截圖</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-244"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>電子郵件地址</translation>
@@ -75,7 +75,7 @@
         <translation>問題描述</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+227"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>請盡量簡潔地逐步描述當時的情況。</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>- 您已嘗試過哪些方法來解決此問題？是否至少有部分成效？具體是在哪些方面？</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+218"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>不附螢幕截圖</translation>
@@ -111,7 +111,7 @@
         <translation>自訂螢幕截圖</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+82"/>
         <source>Choose a screenshot</source>
         <translation>選擇螢幕截圖</translation>
     </message>
@@ -126,12 +126,17 @@
         <translation>已貼上您的影像</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>The clipboard holds no image.</source>
         <translation>剪貼簿中沒有影像。</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Only a file on this computer can be attached. Save the picture to a folder first, then attach that file.</source>
+        <translation>只能附加此電腦上的檔案。請先將圖片儲存到資料夾，然後附加該檔案。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Drop image here</source>
         <translation>將影像拖放到此處</translation>
     </message>
@@ -141,7 +146,7 @@
         <translation>沒有可用的影像</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+179"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>工具啟動時的整個螢幕。</translation>
     </message>
@@ -156,7 +161,7 @@
         <translation>螢幕截圖: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-314"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
         <source>Could not take application screenshot</source>
         <translation>無法擷取自動螢幕截圖</translation>
     </message>
@@ -182,8 +187,8 @@
         <translation>按一下螢幕截圖即可在影像檢視器中開啟。</translation>
     </message>
     <message>
-        <location line="-136"/>
-        <location line="+69"/>
+        <location line="-149"/>
+        <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>無法讀取拖放的影像檔</translation>
     </message>
@@ -193,12 +198,12 @@
         <translation>影像太大，無法附加。請使用較小的影像。</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-11"/>
         <source>Own screenshot image file dropped</source>
         <translation>已加入您的影像檔</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支援檔案類型 %1。僅可使用：%2</translation>
     </message>
@@ -454,12 +459,12 @@
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+128"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>草稿無法保存這麼長的描述：在請求傳送之前，只會保存其開頭部分。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+45"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>已還原您在 %1 未傳送的請求。</translation>
     </message>
@@ -534,7 +539,7 @@
         <translation>請在此描述您的問題：</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>If you already have a number for the current issue</source>
         <translation>如果您已有此問題的案件編號</translation>
     </message>
@@ -559,7 +564,7 @@
         <translation>主旨：</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>Reset preferences</source>
         <translation>重設偏好設定</translation>
     </message>
@@ -681,7 +686,7 @@
         <translation>將傳送哪些內容？</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+65"/>
         <source>Request</source>
         <translation>請求</translation>
     </message>
