@@ -24,6 +24,7 @@ struct Expected
 {
     bool accepted = false;
     bool haveUrl = false;
+    bool notLocal = false; // the first URL names no file on this computer
     QString localPath;
 };
 
@@ -33,10 +34,19 @@ Expected expectedOutcome(const QMimeData &mime, const QStringList &suffixes)
     const QList<QUrl> urls = mime.urls();
     if (urls.isEmpty())
         return expected;
+    // Only a "file:" URL without a host names a file here, and not one whose path starts
+    // with two slashes or backslashes (a network share).
+    const QUrl &first = urls.first();
+    const QString local = first.toLocalFile();
+    const bool share = local.startsWith(QLatin1String("//")) || local.startsWith(QLatin1String("\\\\"))
+                       || local.startsWith(QLatin1String("/\\")) || local.startsWith(QLatin1String("\\/"));
+    if (!first.isValid() || first.scheme() != QLatin1String("file") || !first.host().isEmpty()
+        || local.isEmpty() || share) {
+        expected.notLocal = true;
+        return expected;
+    }
     expected.haveUrl = true;
-    QUrl first = urls.first();
-    first.setScheme(QStringLiteral("file"));
-    expected.localPath = first.toLocalFile();
+    expected.localPath = local;
     if (QFileInfo(expected.localPath).isDir())
         return expected;
     if (suffixes.isEmpty()) {
@@ -109,6 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QList<QFileInfo> dropped;
     QList<QPair<QString, QString>> refusals;
+    int notLocal = 0;
+    QObject::connect(&area, &CzpDroppableIconArea::signalNotLocalFile, [&notLocal] { ++notLocal; });
     QObject::connect(&area,
                      &CzpDroppableIconArea::signalImageFileDropped,
                      [&](const QFileInfo &info) { dropped.append(info); });
@@ -135,6 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         ZP_FUZZ_CHECK(enter.dropAction() == ((mode & 16) ? Qt::MoveAction : Qt::CopyAction),
                       "the accepted drag has the wrong drop action");
         ZP_FUZZ_CHECK(refusals.isEmpty(), "an accepted drag was reported as refused");
+    } else if (expected.notLocal) {
+        ZP_FUZZ_CHECK(notLocal == 1 && refusals.isEmpty(),
+                      "an address of no file here was not reported as such, once");
     } else if (suffixes.isEmpty()) {
         ZP_FUZZ_CHECK(refusals.isEmpty(), "a refusal was reported without any suffixes");
     } else {

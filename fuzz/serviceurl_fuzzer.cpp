@@ -1,8 +1,7 @@
 // The service URL for any UTF-16 address and name: it always begins with the fixed part
 // (service host, page of the language, action, page, system and release), stays a valid
 // https URL, and the name comes back from the query as exactly the bytes of its UTF-8 form
-// whenever the address leaves the query alone. An address that the form lets through comes
-// back unchanged too, between the fixed fields.
+// and so does the address, whatever it holds, between the fixed fields.
 
 #include "base/czpapplication.h"
 #include "fuzz/fuzzsupport.h"
@@ -97,18 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                   "the URL does not begin with the fixed part");
     ZP_FUZZ_CHECK(url.toString().startsWith(prefix), "the URL does not begin with the fixed part");
 
-    // The address goes into the URL as typed, so an address with a query or fragment
-    // delimiter moves the fields after it, and one with a '%' that starts no escape makes
-    // the tolerant parser encode every '%' of the URL again, the name's escapes included.
-    // The form never sends such an address (its rule allows none of the three); for every
-    // other one the fields must come through.
-    const bool plainAddress = !address.contains(QLatin1Char('&'))
-                              && !address.contains(QLatin1Char('#'))
-                              && !address.contains(QLatin1Char('%'));
-    if (count < 1 || !plainAddress) {
-        if (count < 1)
-            ZP_FUZZ_CHECK(url.toString(QUrl::FullyEncoded).endsWith(QLatin1String("&appid=qzc")),
-                          "the list without values does not end in the application id");
+    if (count < 1) {
+        ZP_FUZZ_CHECK(url.toString(QUrl::FullyEncoded).endsWith(QLatin1String("&appid=qzc")),
+                      "the list without values does not end in the application id");
         return 0;
     }
 
@@ -144,6 +134,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                     || c == QLatin1Char('%');
             ZP_FUZZ_CHECK(unreserved, "the name travels with an unencoded character");
         }
+    }
+    // Every address comes back as the bytes of its UTF-8 form, whatever it holds; outside
+    // letters, digits and ". _ - @" (and the unreserved '~') nothing of it is left unencoded.
+    const QString email = query.queryItemValue(QStringLiteral("email"), QUrl::FullyEncoded);
+    ZP_FUZZ_CHECK(QByteArray::fromPercentEncoding(email.toLatin1()) == address.toUtf8(),
+                  "the address does not come back from the URL");
+    for (const QChar c : email) {
+        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                           || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                           || QStringLiteral("._-@~%").contains(c);
+        ZP_FUZZ_CHECK(plain, "the address travels with an unencoded character");
     }
     if (isValidEmailAddress(address)) {
         ZP_FUZZ_CHECK(query.queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded) == address,

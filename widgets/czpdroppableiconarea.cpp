@@ -63,6 +63,7 @@ bool CzpDroppableIconArea::acceptsDrag(const QDropEvent *event)
     const QString path = localFilePath(urls.constFirst());
     if (path.isEmpty()) {
         m_notLocal = true;
+        m_fileInfo = QFileInfo();
         return false;
     }
     return acceptsPath(path);
