@@ -38,8 +38,9 @@ Expected expectedOutcome(const QMimeData &mime, const QStringList &suffixes)
     // with two slashes or backslashes (a network share).
     const QUrl &first = urls.first();
     const QString local = first.toLocalFile();
-    const bool share = local.startsWith(QLatin1String("//")) || local.startsWith(QLatin1String("\\\\"))
-                       || local.startsWith(QLatin1String("/\\")) || local.startsWith(QLatin1String("\\/"));
+    const bool share
+        = local.startsWith(QLatin1String("//")) || local.startsWith(QLatin1String("\\\\"))
+          || local.startsWith(QLatin1String("/\\")) || local.startsWith(QLatin1String("\\/"));
     if (!first.isValid() || first.scheme() != QLatin1String("file") || !first.host().isEmpty()
         || local.isEmpty() || share) {
         expected.notLocal = true;

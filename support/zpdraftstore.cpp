@@ -99,8 +99,10 @@ bool readCovers(const QJsonValue &value, QList<QRect> *covers)
         const QJsonArray edges = cover.toArray();
         if (edges.size() != 4)
             return false;
-        const QRect rect(
-            edges.at(0).toInt(-1), edges.at(1).toInt(-1), edges.at(2).toInt(-1), edges.at(3).toInt(-1));
+        const QRect rect(edges.at(0).toInt(-1),
+                         edges.at(1).toInt(-1),
+                         edges.at(2).toInt(-1),
+                         edges.at(3).toInt(-1));
         if (rect.x() < 0 || rect.y() < 0 || rect.width() <= 0 || rect.height() <= 0)
             return false;
         covers->append(rect);

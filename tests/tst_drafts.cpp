@@ -565,8 +565,9 @@ void tst_Drafts::descriptionBeyondLimit()
     // Once: a further change writes the draft again without a word.
     child<QStatusBar>(m_dialog.get(), "statusBar")->clearMessage();
     child<QLineEdit>(m_dialog.get(), "subjectLineEdit")->setText(QStringLiteral("Log"));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        zpReadDraft().value_or(SzpDraft()).form.subject, QStringLiteral("Log"), ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(zpReadDraft().value_or(SzpDraft()).form.subject,
+                              QStringLiteral("Log"),
+                              ZpTest::networkTimeout);
     QVERIFY(zpStatusMessage(m_dialog.get()).isEmpty());
 
     const std::optional<SzpDraft> draft = zpReadDraft();

@@ -54,9 +54,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
@@ -122,24 +122,42 @@ enum class EzpStep {
 const char *stepName(EzpStep kind)
 {
     switch (kind) {
-    case EzpStep::Type: return "type";
-    case EzpStep::Erase: return "erase";
-    case EzpStep::PasteText: return "paste text";
-    case EzpStep::TypeAddressTwice: return "type the address twice";
-    case EzpStep::Language: return "choose language";
-    case EzpStep::Choose: return "choose screenshot";
-    case EzpStep::DropPicture: return "drop picture";
-    case EzpStep::DropUnreadable: return "drop unreadable picture";
-    case EzpStep::DropWrongType: return "drop file of another type";
-    case EzpStep::DropWebAddress: return "drop web address";
-    case EzpStep::PastePicture: return "paste picture";
-    case EzpStep::Cover: return "lay a cover";
-    case EzpStep::Uncover: return "remove all covers";
-    case EzpStep::Preview: return "look at \"What will be sent?\"";
-    case EzpStep::Save: return "save request";
-    case EzpStep::Restart: return "close and start again";
-    case EzpStep::Terminate: return "end by SIGTERM and start again";
-    case EzpStep::Send: return "send";
+    case EzpStep::Type:
+        return "type";
+    case EzpStep::Erase:
+        return "erase";
+    case EzpStep::PasteText:
+        return "paste text";
+    case EzpStep::TypeAddressTwice:
+        return "type the address twice";
+    case EzpStep::Language:
+        return "choose language";
+    case EzpStep::Choose:
+        return "choose screenshot";
+    case EzpStep::DropPicture:
+        return "drop picture";
+    case EzpStep::DropUnreadable:
+        return "drop unreadable picture";
+    case EzpStep::DropWrongType:
+        return "drop file of another type";
+    case EzpStep::DropWebAddress:
+        return "drop web address";
+    case EzpStep::PastePicture:
+        return "paste picture";
+    case EzpStep::Cover:
+        return "lay a cover";
+    case EzpStep::Uncover:
+        return "remove all covers";
+    case EzpStep::Preview:
+        return "look at \"What will be sent?\"";
+    case EzpStep::Save:
+        return "save request";
+    case EzpStep::Restart:
+        return "close and start again";
+    case EzpStep::Terminate:
+        return "end by SIGTERM and start again";
+    case EzpStep::Send:
+        return "send";
     }
     return "?";
 }
@@ -248,8 +266,7 @@ const QStringList wholeTexts = {
     QStringLiteral("Line one\nLine two\n\nafter an empty line, with \"quotes\" and a \\ too"),
     QStringLiteral("\u5b57\u5e55 \u00e9t\u00e9 \u00df 100 % + # & = ?"),
 };
-const QString typedCharacters
-    = QStringLiteral("abcXYZ019 +#&%?='@._-~\u00fc\u00e9\u5b57\"\\/");
+const QString typedCharacters = QStringLiteral("abcXYZ019 +#&%?='@._-~\u00fc\u00e9\u5b57\"\\/");
 
 class Random
 {
@@ -277,12 +294,24 @@ SzpStep randomStep(Random &random)
         int weight;
     };
     static const Weight weights[] = {
-        {EzpStep::Type, 18},          {EzpStep::Erase, 8},         {EzpStep::PasteText, 8},
-        {EzpStep::TypeAddressTwice, 4}, {EzpStep::Language, 8},    {EzpStep::Choose, 8},
-        {EzpStep::DropPicture, 5},    {EzpStep::DropUnreadable, 3}, {EzpStep::DropWrongType, 2},
-        {EzpStep::DropWebAddress, 2}, {EzpStep::PastePicture, 3},  {EzpStep::Cover, 5},
-        {EzpStep::Uncover, 2},        {EzpStep::Preview, 3},       {EzpStep::Save, 1},
-        {EzpStep::Restart, 4},        {EzpStep::Terminate, 1},     {EzpStep::Send, 3},
+        {EzpStep::Type, 18},
+        {EzpStep::Erase, 8},
+        {EzpStep::PasteText, 8},
+        {EzpStep::TypeAddressTwice, 4},
+        {EzpStep::Language, 8},
+        {EzpStep::Choose, 8},
+        {EzpStep::DropPicture, 5},
+        {EzpStep::DropUnreadable, 3},
+        {EzpStep::DropWrongType, 2},
+        {EzpStep::DropWebAddress, 2},
+        {EzpStep::PastePicture, 3},
+        {EzpStep::Cover, 5},
+        {EzpStep::Uncover, 2},
+        {EzpStep::Preview, 3},
+        {EzpStep::Save, 1},
+        {EzpStep::Restart, 4},
+        {EzpStep::Terminate, 1},
+        {EzpStep::Send, 3},
     };
     int total = 0;
     for (const Weight &w : weights)
@@ -330,7 +359,8 @@ SzpStep randomStep(Random &random)
     case EzpStep::Cover: {
         const int x = random.below(900);
         const int y = random.below(900);
-        step.cover = QRect(x, y, 50 + random.below(1000 - x - 49), 50 + random.below(1000 - y - 49));
+        step.cover
+            = QRect(x, y, 50 + random.below(1000 - x - 49), 50 + random.below(1000 - y - 49));
         break;
     }
     default:
@@ -370,7 +400,7 @@ QMultiMap<QString, QString> formQuery(const QByteArray &target)
     for (const QByteArray &field : fields) {
         const int equals = field.indexOf('=');
         values.insert(formDecoded(field.left(equals)),
-                           equals < 0 ? QString() : formDecoded(field.mid(equals + 1)));
+                      equals < 0 ? QString() : formDecoded(field.mid(equals + 1)));
     }
     return values;
 }
@@ -576,8 +606,8 @@ QString tst_FormExplorer::writePicture(const SzpPicture &picture, const char *su
 {
     QImage image(picture.size, QImage::Format_RGB32);
     image.fill(picture.colour);
-    const QString path
-        = m_files.filePath(QStringLiteral("picture-%1.%2").arg(++m_fileCounter).arg(QLatin1String(suffix)));
+    const QString path = m_files.filePath(
+        QStringLiteral("picture-%1.%2").arg(++m_fileCounter).arg(QLatin1String(suffix)));
     image.save(path);
     return path;
 }
@@ -658,7 +688,8 @@ QString tst_FormExplorer::checkDelivered(const SzpDelivered &delivered,
     const QString email = zpWithoutOuterBlanks(m_record.texts[Email]);
     const QMultiMap<QString, QString> query = formQuery(delivered.target);
     const auto mismatch = [&channel](const QString &what, const QString &got, const QString &want) {
-        return QStringLiteral("%1: %2 is \"%3\", the form says \"%4\"").arg(channel, what, got, want);
+        return QStringLiteral("%1: %2 is \"%3\", the form says \"%4\"")
+            .arg(channel, what, got, want);
     };
     if (query.values(QStringLiteral("email")) != QStringList{email})
         return mismatch(QStringLiteral("the URL's address"),
@@ -669,7 +700,8 @@ QString tst_FormExplorer::checkDelivered(const SzpDelivered &delivered,
                         query.values(QStringLiteral("name")).join(QStringLiteral("\", \"")),
                         m_record.texts[Name]);
     if (query.value(QStringLiteral("appid")) != QLatin1String("qzc"))
-        return mismatch(QStringLiteral("the URL's appid"), query.value(QStringLiteral("appid")),
+        return mismatch(QStringLiteral("the URL's appid"),
+                        query.value(QStringLiteral("appid")),
                         QStringLiteral("qzc"));
     const QString page = QStringLiteral("/zp-service/%1.html")
                              .arg(QLatin1String(languageCodes[m_record.language]));
@@ -707,8 +739,8 @@ QString tst_FormExplorer::checkDelivered(const SzpDelivered &delivered,
             .arg(sent.height())
             .arg(picture->size.width())
             .arg(picture->size.height());
-    const QList<QRect> covers = m_record.screenshotType == 1 ? m_record.applicationCovers
-                                                             : m_record.ownCovers;
+    const QList<QRect> covers
+        = m_record.screenshotType == 1 ? m_record.applicationCovers : m_record.ownCovers;
     for (const QRect &cover : covers) {
         const QRect inside = cover.intersected(sent.rect());
         for (int y = inside.top(); y <= inside.bottom(); ++y) {
@@ -784,8 +816,10 @@ QString tst_FormExplorer::checkPreview(QWidget *preview) const
         return QStringLiteral("told: the name is \"%1\", the form says \"%2\"")
             .arg(lines.at(1), m_record.texts[Name]);
     const auto *values = preview->findChild<QPlainTextEdit *>(QStringLiteral("previewQueryValues"));
-    if (!values || !values->toPlainText().split(QLatin1Char('\n')).contains(
-            QStringLiteral("email = ") + email))
+    if (!values
+        || !values->toPlainText()
+                .split(QLatin1Char('\n'))
+                .contains(QStringLiteral("email = ") + email))
         return QStringLiteral("told: the address's values do not list \"email = %1\"").arg(email);
     // The screenshot's entry is listed exactly when one will be sent; its bytes are not
     // there to compare, so a stand-in of the right size is.
@@ -941,20 +975,17 @@ QString tst_FormExplorer::perform(const SzpStep &step)
         m_record.screenshotType = 2;
         break;
     }
-    case EzpStep::DropUnreadable: {
-        const QString path = m_files.filePath(QStringLiteral("broken-%1.png").arg(++m_fileCounter));
+    case EzpStep::DropUnreadable:
+    case EzpStep::DropWrongType: {
+        // Text under a picture's name, or under its own.
+        const QString path = m_files.filePath(QStringLiteral("file-%1.%2")
+                                                  .arg(++m_fileCounter)
+                                                  .arg(step.kind == EzpStep::DropUnreadable
+                                                           ? QLatin1String("png")
+                                                           : QLatin1String("txt")));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write("not a picture");
-        file.close();
-        dropUrl(QUrl::fromLocalFile(path));
-        break;
-    }
-    case EzpStep::DropWrongType: {
-        const QString path = m_files.filePath(QStringLiteral("notes-%1.txt").arg(++m_fileCounter));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("notes");
         file.close();
         dropUrl(QUrl::fromLocalFile(path));
         break;
@@ -1024,8 +1055,7 @@ QString tst_FormExplorer::perform(const SzpStep &step)
                      complete ? QStringLiteral("complete") : QStringLiteral("not complete"));
         if (!complete)
             break;
-        const QString path
-            = m_files.filePath(QStringLiteral("saved-%1.zip").arg(++m_fileCounter));
+        const QString path = m_files.filePath(QStringLiteral("saved-%1.zip").arg(++m_fileCounter));
         whileModal([save] { save->click(); },
                    "QFileDialog",
                    [&path](QWidget *chooser) {
@@ -1145,7 +1175,8 @@ QList<SzpStep> tst_FormExplorer::shortened(QList<SzpStep> steps, const QString &
     clock.start();
     for (qsizetype chunk = steps.size() / 2; chunk >= 1;) {
         bool removed = false;
-        for (qsizetype start = 0; start < steps.size() && clock.elapsed() < shorteningSeconds * 1000;) {
+        for (qsizetype start = 0;
+             start < steps.size() && clock.elapsed() < shorteningSeconds * 1000;) {
             QList<SzpStep> candidate = steps;
             candidate.remove(start, qMin(chunk, steps.size() - start));
             int at = -1;
@@ -1202,7 +1233,9 @@ void tst_FormExplorer::explore()
     }
     QString counts;
     for (auto it = m_stepCounts.cbegin(); it != m_stepCounts.cend(); ++it)
-        counts += QStringLiteral(" %1=%2").arg(QLatin1String(stepName(EzpStep(it.key())))).arg(it.value());
+        counts += QStringLiteral(" %1=%2")
+                      .arg(QLatin1String(stepName(EzpStep(it.key()))))
+                      .arg(it.value());
     std::fprintf(stderr,
                  "explorer: seed %u: %d episodes, %d steps, %d requests delivered in %lld s;%s\n",
                  g_seed,

@@ -18,10 +18,10 @@
 #include <QMap>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace {

@@ -186,6 +186,15 @@ private:
 
     void fill(Tree zephane, Tree vivid, Tree database);
     Snapshot snapshot() const;
+    // Nothing of the folders and stores changed.
+    static void compareSnapshots(const Snapshot &now, const Snapshot &before)
+    {
+        QCOMPARE(now.zephane, before.zephane);
+        QCOMPARE(now.vivid, before.vivid);
+        QCOMPARE(now.database, before.database);
+        QCOMPARE(now.zephaneSettings, before.zephaneSettings);
+        QCOMPARE(now.vividSettings, before.vividSettings);
+    }
 
     PrefsResetSandbox &m_sandbox;
 };
@@ -430,12 +439,7 @@ void tst_PrefsDeleteDialog::secondResetFindsNothing()
     QVERIFY(!once.zephaneSettings.isEmpty() || !once.vividSettings.isEmpty());
 
     QCOMPARE(reset(), QStringLiteral("No preferences were found; nothing was deleted."));
-    const Snapshot twice = snapshot();
-    QCOMPARE(twice.zephane, once.zephane);
-    QCOMPARE(twice.vivid, once.vivid);
-    QCOMPARE(twice.database, once.database);
-    QCOMPARE(twice.zephaneSettings, once.zephaneSettings);
-    QCOMPARE(twice.vividSettings, once.vividSettings);
+    compareSnapshots(snapshot(), once);
 }
 
 void tst_PrefsDeleteDialog::leavingTouchesNothing_data()
@@ -466,12 +470,7 @@ void tst_PrefsDeleteDialog::leavingTouchesNothing()
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
     QVERIFY(dialog.resultMessage().isEmpty());
-    const Snapshot after = snapshot();
-    QCOMPARE(after.zephane, before.zephane);
-    QCOMPARE(after.vivid, before.vivid);
-    QCOMPARE(after.database, before.database);
-    QCOMPARE(after.zephaneSettings, before.zephaneSettings);
-    QCOMPARE(after.vividSettings, before.vividSettings);
+    compareSnapshots(snapshot(), before);
 }
 
 void tst_PrefsDeleteDialog::supportDialogShowsResult_data()

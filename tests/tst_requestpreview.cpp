@@ -585,8 +585,9 @@ QString tst_RequestPreview::saveThroughTheLink(CzpOnlineSupportDialog *dialog)
 {
     const QString desktop = m_home + QStringLiteral("/Desktop");
     QDir().mkpath(desktop);
-    const QString path = desktop + QStringLiteral("/Support request %1.zip")
-                                       .arg(QDate::currentDate().toString(Qt::ISODate));
+    const QString path = desktop
+                         + QStringLiteral("/Support request %1.zip")
+                               .arg(QDate::currentDate().toString(Qt::ISODate));
     QFile::remove(path);
     bool offered = false;
     onceModal<QFileDialog>([&offered, path](QFileDialog *chooser) {

@@ -410,7 +410,8 @@ void tst_Screenshot::failedDropKeepsEarlierPicture_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
 
-    QTest::addRow("unreadable") << "unreadable" << "Could not read dropped image file";
+    QTest::addRow("unreadable") << "unreadable"
+                                << "Could not read dropped image file";
     QTest::addRow("too large") << "too large"
                                << "The image is too large to attach. Please use a smaller image.";
     QTest::addRow("web address") << "web address"
@@ -435,7 +436,8 @@ void tst_Screenshot::failedDropKeepsEarlierPicture()
         second.setUrls({QUrl::fromLocalFile(writeText(QStringLiteral("bad.png"), "broken"))});
     } else if (kind == QLatin1String("too large")) {
         second.setUrls({QUrl::fromLocalFile(
-            writeText(QStringLiteral("huge.ppm"), QByteArray("P6\n30000 30000\n255\n") + QByteArray(16, '\0')))});
+            writeText(QStringLiteral("huge.ppm"),
+                      QByteArray("P6\n30000 30000\n255\n") + QByteArray(16, '\0')))});
     } else {
         second.setUrls({QUrl(QStringLiteral("http://127.0.0.1:9/picture.png"))});
     }
@@ -797,10 +799,9 @@ void tst_Screenshot::manyPastes()
         QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(statusMessage(), QStringLiteral("Own screenshot image pasted"));
         QCOMPARE(area()->iconSize(), QSize(64 * (30 + i) / 20, 64));
-        QCOMPARE(QDir(folder)
-                     .entryList({QStringLiteral("ZP_pasted_screenshot_*")}, QDir::Files)
-                     .size(),
-                 1);
+        QCOMPARE(
+            QDir(folder).entryList({QStringLiteral("ZP_pasted_screenshot_*")}, QDir::Files).size(),
+            1);
     }
     m_dialog->hide();
 }

@@ -399,8 +399,8 @@ void tst_Service::refusedRequests_data()
     // A client that cut its query at an unencoded '#' sends the start of the address only.
     QTest::addRow("address cut in the URL")
         << replaced("email", "a#b@example.org")
-        << QString(standardQuery).replace(QStringLiteral("email=someone@example.com"),
-                                          QStringLiteral("email=a"))
+        << QString(standardQuery)
+               .replace(QStringLiteral("email=someone@example.com"), QStringLiteral("email=a"))
         << 400 << QStringLiteral("not the one of the form");
     QTest::addRow("query field missing")
         << standardParts() << QString(standardQuery).remove(QStringLiteral("&version=9.1.7")) << 400
@@ -434,13 +434,14 @@ void tst_Service::acceptedAddresses_data()
     QTest::addColumn<QByteArray>("address");
     QTest::addColumn<QByteArray>("inQuery"); // as the URL carries it
 
-    QTest::addRow("plain") << QByteArray("someone@example.com") << QByteArray("someone@example.com");
+    QTest::addRow("plain") << QByteArray("someone@example.com")
+                           << QByteArray("someone@example.com");
     // The tool encodes every character outside letters, digits and ". _ - @"; a client that
     // sends '+' unencoded is read right too, since an address holds no blanks.
-    QTest::addRow("plus, encoded") << QByteArray("anna+zephane@example.org")
-                                   << QByteArray("anna%2Bzephane@example.org");
-    QTest::addRow("plus, as typed") << QByteArray("anna+zephane@example.org")
-                                    << QByteArray("anna+zephane@example.org");
+    QTest::addRow("plus, encoded")
+        << QByteArray("anna+zephane@example.org") << QByteArray("anna%2Bzephane@example.org");
+    QTest::addRow("plus, as typed")
+        << QByteArray("anna+zephane@example.org") << QByteArray("anna+zephane@example.org");
     QTest::addRow("hash") << QByteArray("a#b@example.org") << QByteArray("a%23b@example.org");
     QTest::addRow("ampersand") << QByteArray("a&b@example.org") << QByteArray("a%26b@example.org");
     QTest::addRow("percent") << QByteArray("a%41b@example.org")
@@ -461,9 +462,9 @@ void tst_Service::acceptedAddresses()
     QFETCH(QByteArray, inQuery);
 
     const QStringList before = storedRequests();
-    const QString query = QString(standardQuery).replace(
-        QStringLiteral("email=someone@example.com"),
-        QStringLiteral("email=") + QString::fromLatin1(inQuery));
+    const QString query = QString(standardQuery)
+                              .replace(QStringLiteral("email=someone@example.com"),
+                                       QStringLiteral("email=") + QString::fromLatin1(inQuery));
     const Answer answer = post(serviceUrl(QStringLiteral("/zp-service/en.html"), query),
                                replaced("email", address));
     QCOMPARE(answer.status, 200);

@@ -179,8 +179,8 @@ void tst_Widgets::dragCheck_data()
         << pngJpg << QStringList{"archive.png.zip"} << false << "zip";
     QTest::addRow("double suffix ending in png")
         << pngJpg << QStringList{"image.tar.png"} << true << QString();
-    QTest::addRow("folder named like an image") << pngJpg << QStringList{"folder.png/"} << false
-                                                << "png";
+    QTest::addRow("folder named like an image")
+        << pngJpg << QStringList{"folder.png/"} << false << "png";
     QTest::addRow("several files, first decides")
         << pngJpg << QStringList{"first.png", "second.txt"} << true << QString();
     QTest::addRow("several files, first refused")
@@ -235,8 +235,8 @@ void tst_Widgets::dragCheck()
         mimeData.setUrls(urlList);
 
     QSignalSpy refused(&area, &CzpDroppableIconArea::signalFileTypeNotSupported);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &mimeData, Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(
+        QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
     enter.setAccepted(false);
     QApplication::sendEvent(&area, &enter);
 
@@ -297,17 +297,19 @@ void tst_Widgets::localFileDecision_data()
     QTest::addRow("http") << QUrl(QStringLiteral("http://host.invalid/x.png")) << QString();
     QTest::addRow("https") << QUrl(QStringLiteral("https://host.invalid/x.png")) << QString();
     QTest::addRow("ftp") << QUrl(QStringLiteral("ftp://host.invalid/x.png")) << QString();
-    QTest::addRow("file with host") << QUrl(QStringLiteral("file://host.invalid/share/x.png"))
-                                    << QString();
+    QTest::addRow("file with host")
+        << QUrl(QStringLiteral("file://host.invalid/share/x.png")) << QString();
     QTest::addRow("file with localhost")
         << QUrl(QStringLiteral("file://localhost/share/x.png")) << QString();
     QTest::addRow("network path in a file address")
         << QUrl(QStringLiteral("file:////host.invalid/share/x.png")) << QString();
     QTest::addRow("backslashed network path")
         << QUrl::fromLocalFile(QStringLiteral("\\\\host.invalid\\share\\x.png")) << QString();
-    QTest::addRow("network path") << QUrl(QStringLiteral("//host.invalid/share/x.png")) << QString();
+    QTest::addRow("network path") << QUrl(QStringLiteral("//host.invalid/share/x.png"))
+                                  << QString();
     QTest::addRow("relative") << QUrl(QStringLiteral("x.png")) << QString();
-    QTest::addRow("data") << QUrl(QStringLiteral("data:image/png;base64,iVBORw0KGgo=")) << QString();
+    QTest::addRow("data") << QUrl(QStringLiteral("data:image/png;base64,iVBORw0KGgo="))
+                          << QString();
     QTest::addRow("empty") << QUrl() << QString();
 }
 
@@ -401,8 +403,8 @@ void tst_Widgets::hoverSignal()
     file.close();
     QMimeData mimeData;
     mimeData.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent dragEnter(QPoint(2, 2), Qt::CopyAction, &mimeData, Qt::LeftButton,
-                              Qt::NoModifier);
+    QDragEnterEvent dragEnter(
+        QPoint(2, 2), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&area, &dragEnter);
     QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
     deliver(area, drop);
@@ -440,8 +442,14 @@ void tst_Widgets::comboBoxWheelAndClicks()
     QSignalSpy clicked(&combo, &CzpComboBox::signalClicked);
 
     for (int delta : {120, -120}) {
-        QWheelEvent wheel(QPointF(5, 5), combo.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(5, 5),
+                          combo.mapToGlobal(QPointF(5, 5)),
+                          QPoint(),
+                          QPoint(0, delta),
+                          Qt::NoButton,
+                          Qt::NoModifier,
+                          Qt::NoScrollPhase,
+                          false);
         wheel.setAccepted(true);
         QApplication::sendEvent(&combo, &wheel);
         QVERIFY(!wheel.isAccepted());

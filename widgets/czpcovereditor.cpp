@@ -112,7 +112,8 @@ QRect CzpCoverEditor::burntArea(const QRect &cover)
     // blends colour across block edges. A cover filled in whole blocks, one block beyond the
     // cover on every side, stays black in every pixel the user covered.
     constexpr int block = 16;
-    const auto down = [](int v) { return v >= 0 ? v / block * block : -((-v + block - 1) / block) * block; };
+    const auto down
+        = [](int v) { return v >= 0 ? v / block * block : -((-v + block - 1) / block) * block; };
     const auto up = [&down](int v) { return -down(-v); };
     return QRect(QPoint(down(cover.left() - block), down(cover.top() - block)),
                  QPoint(up(cover.left() + cover.width() + block) - 1,

@@ -45,7 +45,8 @@ QString CzpDroppableIconArea::localFilePath(const QUrl &url)
     if (!url.isValid() || url.scheme() != QLatin1String("file") || !url.host().isEmpty())
         return QString();
     const QString path = url.toLocalFile();
-    const auto isSeparator = [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); };
+    const auto isSeparator
+        = [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); };
     if (path.isEmpty() || (path.size() >= 2 && isSeparator(path.at(0)) && isSeparator(path.at(1))))
         return QString();
     return path;
