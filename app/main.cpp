@@ -26,7 +26,8 @@ int main(int argc, char *argv[])
 
     // One window per user: a second start shows the first one's window and ends, so a draft
     // has one writer.
-    CzpSingleInstance instance(zpPrepareDraftFolder());
+    CzpSingleInstance instance(CzpSingleInstance::lockFolder(zpPrepareDraftFolder()));
+    instance.setOtherHostQuestion(&CzpSingleInstance::askStartBesideOtherHost);
     if (!instance.claim())
         return 0;
 
@@ -35,6 +36,10 @@ int main(int argc, char *argv[])
     {
         CzpOnlineSupportDialog dialog;
         instance.setWindow(&dialog);
+        QObject::connect(&instance,
+                         &CzpSingleInstance::signalRaiseRequested,
+                         &dialog,
+                         &CzpOnlineSupportDialog::noteStartedAgain);
         dialog.keepDrafts(CzpApplicationSetup::discardDraftRequested(application.arguments()));
         // Whatever ends the program from outside takes the typed text into the draft first.
         zpQuitOnSignals([&dialog] { dialog.prepareForQuit(); });

@@ -1,7 +1,10 @@
 #include "support/czponlinesupportdialog.h"
 
+#include "base/czpapplication.h"
 #include "prefsreset/czpprefsdeletedialog.h"
+#include "support/zpinputvalidation.h"
 #include "ui_czponlinesupportwidget.h"
+#include "widgets/czpplaceholdertextedit.h"
 #include "widgets/czpstatusbar.h"
 #include "widgets/zpscreens.h"
 
@@ -128,10 +131,13 @@ QString textOf(const QWidget *edit)
 
 void setTextOf(QWidget *edit, const QString &text)
 {
-    if (auto *line = qobject_cast<QLineEdit *>(edit))
+    if (auto *line = qobject_cast<QLineEdit *>(edit)) {
         line->setText(text);
-    else
-        static_cast<QTextEdit *>(edit)->setPlainText(text);
+    } else {
+        auto *description = static_cast<CzpPlaceholderTextEdit *>(edit);
+        description->prepareWrapping(text);
+        description->setPlainText(text);
+    }
 }
 
 } // namespace
@@ -198,6 +204,21 @@ void CzpOnlineSupportDialog::initEditFields()
                     field.editingFinished);
     }
     ui->languageLabel->setBuddy(ui->languageComboBox);
+
+    for (QLineEdit *line : std::initializer_list<QLineEdit *>{ui->emailLineEdit,
+                                                              ui->confirmEmailLineEdit,
+                                                              ui->nameLineEdit,
+                                                              ui->ticketNumberLineEdit,
+                                                              ui->subjectLineEdit})
+        line->setMaxLength(zpMaximumLineLength);
+    ui->textEdit->setMaximumLength(zpMaximumDescriptionLength);
+    connect(ui->textEdit, &CzpPlaceholderTextEdit::signalInputCut, this, [this] {
+        const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
+        statusBar->showMessage(tr("The description takes at most %1 characters; what went "
+                                  "beyond that was left out.")
+                                   .arg(locale.toString(zpMaximumDescriptionLength)),
+                               10000);
+    });
 }
 
 SzpSupportForm CzpOnlineSupportDialog::readForm() const
@@ -211,7 +232,7 @@ SzpSupportForm CzpOnlineSupportDialog::readForm() const
     return form;
 }
 
-void CzpOnlineSupportDialog::applyForm(const SzpSupportForm &form)
+bool CzpOnlineSupportDialog::applyForm(const SzpSupportForm &form)
 {
     // As if the user chose the language. Its change event (and the start-up one, still
     // pending) is let in before the texts are put back, so that nothing of the switch reaches
@@ -221,8 +242,15 @@ void CzpOnlineSupportDialog::applyForm(const SzpSupportForm &form)
         ui->languageComboBox->setCurrentIndex(language);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
-    for (const FormField &field : formFields)
-        setTextOf(field.edit(*ui), form.*field.value);
+    // Within the form's bounds, whatever wrote the form.
+    bool shortened = false;
+    for (const FormField &field : formFields) {
+        const int limit = field.value == &SzpSupportForm::problem ? zpMaximumDescriptionLength
+                                                                  : zpMaximumLineLength;
+        const QString &text = form.*field.value;
+        shortened = shortened || text.size() > limit;
+        setTextOf(field.edit(*ui), text.left(limit));
+    }
 
     // A choice that is not offered (an application screenshot that could not be taken at this
     // start) stays "Without Screenshot".
@@ -231,6 +259,7 @@ void CzpOnlineSupportDialog::applyForm(const SzpSupportForm &form)
         ui->screenshotComboBox->setCurrentIndex(choice);
     setChosenCovers(form.screenshotCovers);
     updateScreenshotArea();
+    return shortened;
 }
 
 void CzpOnlineSupportDialog::connectFormChanges(void (CzpOnlineSupportDialog::*slot)())

@@ -77,6 +77,8 @@ public:
     // The user's last words before the program quits without closing the dialog (a signal):
     // the draft is written, the attempt under way ends without a word.
     void prepareForQuit();
+    // A second start of the tool brought this window back: says that nothing went wrong.
+    void noteStartedAgain();
 
     static QString uniqueTempFilePath(const QString &baseName, const QString &suffix);
     // False when the desktop has no program to show it.
@@ -150,7 +152,8 @@ private:
     struct FormField;
     static const FormField formFields[];
     SzpSupportForm readForm() const;
-    void applyForm(const SzpSupportForm &form);
+    // True when a text had to be cut to the form's bounds.
+    bool applyForm(const SzpSupportForm &form);
     // slot runs whenever the text of a field changes.
     void connectFormChanges(void (CzpOnlineSupportDialog::*slot)());
     const QPixmap *chosenScreenshot() const;

@@ -1,6 +1,7 @@
 #include "base/czpapplication.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/zpdraftstore.h"
+#include "support/zpinputvalidation.h"
 #include "ui_czponlinesupportwidget.h"
 
 #include <QBuffer>
@@ -151,12 +152,24 @@ bool CzpOnlineSupportDialog::restoreDraft()
             droppedImageFile = QFileInfo(draft->picturePath);
         }
     }
-    applyForm(draft->form);
+    const bool shortened = applyForm(draft->form);
     // A draft of this version keeps the covers of the screenshot not chosen as well.
     if (!draft->applicationCovers.isEmpty())
         applicationCovers = draft->applicationCovers;
     if (!draft->ownCovers.isEmpty() && !droppedImage.isNull())
         ownCovers = draft->ownCovers;
+    // Each cover within its picture: whatever wrote the draft, a cover never reaches past it.
+    const auto clamped = [](const QList<QRect> &covers, const QSize &size) {
+        QList<QRect> inside;
+        for (const QRect &cover : covers) {
+            const QRect part = cover.intersected(QRect(QPoint(0, 0), size));
+            if (!part.isEmpty())
+                inside.append(part);
+        }
+        return inside;
+    };
+    applicationCovers = clamped(applicationCovers, applicationScreenshot.size());
+    ownCovers = clamped(ownCovers, droppedImage.size());
     updateScreenshotArea();
     if (!draft->requestKey.isEmpty()) {
         requestKey = draft->requestKey;
@@ -173,10 +186,15 @@ bool CzpOnlineSupportDialog::restoreDraft()
 
     // Last: changing the screenshot choice clears the status line.
     const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
-    statusBar->showMessage(
-        tr("Your unsent request from %1 has been restored.")
-            .arg(locale.toString(draft->saved.toLocalTime(), QLocale::ShortFormat)),
-        5000);
+    const QString saved = locale.toString(draft->saved.toLocalTime(), QLocale::ShortFormat);
+    if (shortened)
+        statusBar->showMessage(tr("Your unsent request from %1 has been restored; its description "
+                                  "was longer than %2 characters and was shortened to that.")
+                                   .arg(saved, locale.toString(zpMaximumDescriptionLength)),
+                               10000);
+    else
+        statusBar->showMessage(tr("Your unsent request from %1 has been restored.").arg(saved),
+                               5000);
     return true;
 }
 

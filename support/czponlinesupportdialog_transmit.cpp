@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
@@ -174,16 +175,27 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
 
     if (result->delivered) {
         // Kept beside the drafts, so the number outlives the box and the program.
-        zpRecordSentRequest(SzpSentRequest{
-            QDateTime::currentDateTimeUtc(), requestKeyForm.subject, result->requestNumber});
+        QString keptAside;
+        zpRecordSentRequest(SzpSentRequest{QDateTime::currentDateTimeUtc(),
+                                           requestKeyForm.subject,
+                                           result->requestNumber},
+                            &keptAside);
         requestKey.clear();
         // The service's reference for the request, for the user to quote when asked.
+        QString detail = result->requestNumber.isEmpty()
+                             ? QString()
+                             : tr("Your request number is %1.").arg(result->requestNumber);
+        if (!keptAside.isEmpty()) {
+            if (!detail.isEmpty())
+                detail += QStringLiteral("\n\n");
+            detail += tr("The list of requests sent earlier could not be read. It was kept as "
+                         "%1, and a new list was begun.")
+                          .arg(QDir::toNativeSeparators(keptAside));
+        }
         showAlert(nullptr,
                   tr("Data successfully transmitted"),
                   tr("The required data has been successfully transmitted."),
-                  result->requestNumber.isEmpty()
-                      ? QString()
-                      : tr("Your request number is %1.").arg(result->requestNumber),
+                  detail,
                   zpAlertIconPath(),
                   false);
         accept();
@@ -301,6 +313,12 @@ void CzpOnlineSupportDialog::stopSending()
     }
     hideUploadProgress();
     enableSendingAgain();
+}
+
+void CzpOnlineSupportDialog::noteStartedAgain()
+{
+    statusBar->showMessage(
+        tr("SupportCourier was started again. Its window is this one; nothing was lost."), 10000);
 }
 
 void CzpOnlineSupportDialog::prepareForQuit()

@@ -96,6 +96,8 @@ bool readCovers(const QJsonValue &value, QList<QRect> *covers)
         return false;
     const QJsonArray list = value.toArray();
     for (const QJsonValue &cover : list) {
+        if (covers->size() >= zpDraftMaximumCovers)
+            break;
         const QJsonArray edges = cover.toArray();
         if (edges.size() != 4)
             return false;
@@ -105,7 +107,12 @@ bool readCovers(const QJsonValue &value, QList<QRect> *covers)
                          edges.at(3).toInt(-1));
         if (rect.x() < 0 || rect.y() < 0 || rect.width() <= 0 || rect.height() <= 0)
             return false;
-        covers->append(rect);
+        // No picture is this large; beyond it a cover's edges would overflow.
+        constexpr int most = zpDraftMaximumCoverCoordinate;
+        covers->append(QRect(qMin(rect.x(), most),
+                             qMin(rect.y(), most),
+                             qMin(rect.width(), most),
+                             qMin(rect.height(), most)));
     }
     return true;
 }
@@ -287,8 +294,13 @@ QString zpSentRequestsPath()
     return zpDraftFolder() + QStringLiteral("/sent-requests.json");
 }
 
-QList<SzpSentRequest> zpSentRequests()
+namespace {
+
+// The list of sent requests, or nothing when the file is missing or not the user's; sound is
+// false when a file of the user's is there but not a list this tool wrote.
+QList<SzpSentRequest> readSentRequests(bool *sound)
 {
+    *sound = true;
     QList<SzpSentRequest> requests;
     const QString path = zpSentRequestsPath();
     if (!zpIsPrivateFolder(zpDraftFolder()) || !isOwnRegularFile(path))
@@ -296,9 +308,15 @@ QList<SzpSentRequest> zpSentRequests()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return requests;
-    const QJsonObject object = QJsonDocument::fromJson(file.read(maximumDraftBytes)).object();
-    if (object.value(QStringLiteral("format")).toString() != QLatin1String(sentFormatName))
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.read(maximumDraftBytes), &error);
+    const QJsonObject object = document.object();
+    if (error.error != QJsonParseError::NoError
+        || object.value(QStringLiteral("format")).toString() != QLatin1String(sentFormatName)
+        || !object.value(QStringLiteral("requests")).isArray()) {
+        *sound = false;
         return requests;
+    }
     const QJsonArray list = object.value(QStringLiteral("requests")).toArray();
     for (const QJsonValue &value : list) {
         const QJsonObject entry = value.toObject();
@@ -313,12 +331,33 @@ QList<SzpSentRequest> zpSentRequests()
     return requests;
 }
 
-bool zpRecordSentRequest(const SzpSentRequest &request)
+} // namespace
+
+QList<SzpSentRequest> zpSentRequests()
+{
+    bool sound = true;
+    return readSentRequests(&sound);
+}
+
+bool zpRecordSentRequest(const SzpSentRequest &request, QString *keptAside)
 {
     if (stripLocationPrefix(dataLocation(UserAppData, true)).isEmpty()
         || !preparePrivateFolder(zpDraftFolder()))
         return false;
-    QList<SzpSentRequest> requests = zpSentRequests();
+    bool sound = true;
+    QList<SzpSentRequest> requests = readSentRequests(&sound);
+    if (!sound) {
+        // Request numbers the user may still need: kept under a name of their own, not
+        // overwritten by a list that starts again.
+        const QString aside
+            = zpDraftFolder() + QStringLiteral("/sent-requests.damaged-")
+              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
+              + QStringLiteral(".json");
+        if (!QFile::rename(zpSentRequestsPath(), aside))
+            return false;
+        if (keptAside)
+            *keptAside = aside;
+    }
     requests.append(request);
     while (requests.size() > zpSentRequestsKept)
         requests.removeFirst();

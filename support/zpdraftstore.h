@@ -32,6 +32,11 @@ struct SzpDraft
     QList<QRect> ownCovers;
 };
 
+// The most covers a draft keeps per screenshot, and the largest coordinate or size of one; a
+// draft's covers beyond them are left out or cut, and the dialog cuts each to its picture.
+constexpr int zpDraftMaximumCovers = 1000;
+constexpr int zpDraftMaximumCoverCoordinate = 1 << 20;
+
 // The largest draft file, for the writer and the reader alike. A description too long for it
 // is kept only as far as it fits; the request itself is sent whole.
 constexpr qint64 zpDraftLimitBytes = 16 << 20;
@@ -69,5 +74,8 @@ struct SzpSentRequest
 };
 constexpr int zpSentRequestsKept = 20;
 QString zpSentRequestsPath();
-bool zpRecordSentRequest(const SzpSentRequest &request);
+// A list that is there but cannot be read (damaged, or not this tool's) is renamed to
+// "sent-requests.damaged-<yyyyMMdd-HHmmss>.json" beside it, whose path keptAside then names,
+// and a new list begins.
+bool zpRecordSentRequest(const SzpSentRequest &request, QString *keptAside = nullptr);
 QList<SzpSentRequest> zpSentRequests();

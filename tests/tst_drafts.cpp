@@ -8,6 +8,7 @@
 #include "base/czpapplication.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/zpdraftstore.h"
+#include "support/zpinputvalidation.h"
 #include "tests/support/zpsendfixture.h"
 #include "tests/support/zptestconstants.h"
 #include "tests/support/zptestmain.h"
@@ -31,6 +32,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -145,6 +147,10 @@ private Q_SLOTS:
     void restoredDraftSelectsNothing_data();
     void restoredDraftSelectsNothing();
     void coversOfBothScreenshotsKept();
+    void unboundedDraftIsBounded_data();
+    void unboundedDraftIsBounded();
+    void damagedHistoryKeptAside_data();
+    void damagedHistoryKeptAside();
 
 private:
     QString m_folder;
@@ -696,6 +702,109 @@ void tst_Drafts::coversOfBothScreenshotsKept()
     QVERIFY(draft.has_value());
     QCOMPARE(draft->form.screenshotCovers, ownCovers);
     QCOMPARE(draft->applicationCovers, applicationCovers);
+}
+
+// A draft written by anything (an older tool, a hand, a full disk) holds more than the form
+// takes: the dialog still opens at once, cuts the description to the form's limit and says
+// so, and keeps the covers few and within their picture.
+void tst_Drafts::unboundedDraftIsBounded_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("a 15 MiB description on one line") << "description";
+    QTest::addRow("200 000 covers") << "many covers";
+    QTest::addRow("covers at INT_MAX") << "huge covers";
+}
+
+void tst_Drafts::unboundedDraftIsBounded()
+{
+    QFETCH(QString, kind);
+    QVERIFY(QDir().mkpath(m_folder));
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QVERIFY(picture.save(m_folder + QStringLiteral("/draft-picture.png")));
+    QJsonObject object = QJsonDocument::fromJson(validDraftJson()).object();
+    object.insert(QStringLiteral("screenshot"), 2);
+    object.insert(QStringLiteral("pictureSuffix"), QStringLiteral("png"));
+    QJsonArray covers;
+    if (kind == QLatin1String("description")) {
+        object.insert(QStringLiteral("problem"), QString(15 << 20, QLatin1Char('x')));
+    } else if (kind == QLatin1String("many covers")) {
+        for (int i = 0; i < 200000; ++i)
+            covers.append(QJsonArray{i % 290, i % 190, 10, 10});
+    } else {
+        covers.append(QJsonArray{INT_MAX, INT_MAX, INT_MAX, INT_MAX});
+        covers.append(QJsonArray{250, 150, INT_MAX, INT_MAX});
+    }
+    if (!covers.isEmpty()) {
+        object.insert(QStringLiteral("screenshotCovers"), covers);
+        object.insert(QStringLiteral("ownCovers"), covers);
+    }
+    QVERIFY(writeFile(zpDraftPath(), QJsonDocument(object).toJson(QJsonDocument::Compact)));
+
+    QElapsedTimer clock;
+    clock.start();
+    m_dialog = startDialog();
+    QCoreApplication::processEvents();
+    m_dialog->repaint();
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+
+    const QString problem = child<QTextEdit>(m_dialog.get(), "textEdit")->toPlainText();
+    if (kind == QLatin1String("description")) {
+        QCOMPARE(problem, QString(zpMaximumDescriptionLength, QLatin1Char('x')));
+        QVERIFY2(zpStatusMessage(m_dialog.get()).contains(QStringLiteral("was shortened")),
+                 qPrintable(zpStatusMessage(m_dialog.get())));
+    }
+    // The covers as the dialog keeps them, read back from the draft it writes.
+    m_dialog->close();
+    m_dialog.reset();
+    const std::optional<SzpDraft> draft = zpReadDraft();
+    QVERIFY(draft.has_value());
+    QVERIFY(draft->ownCovers.size() <= zpDraftMaximumCovers);
+    for (const QRect &cover : draft->ownCovers)
+        QVERIFY(QRect(0, 0, 300, 200).contains(cover));
+    if (kind == QLatin1String("many covers"))
+        QCOMPARE(draft->ownCovers.size(), zpDraftMaximumCovers);
+    if (kind == QLatin1String("huge covers"))
+        QCOMPARE(draft->ownCovers, QList<QRect>{QRect(250, 150, 50, 50)});
+}
+
+// The list of sent requests holds numbers the user may still need: a list that cannot be read
+// is kept under a name of its own, and the next send begins a new one.
+void tst_Drafts::damagedHistoryKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addRow("not JSON") << QByteArray("{\"format\": \"SupportCourier sent req");
+    QTest::addRow("another format") << QByteArray("{\"format\": \"something else\"}");
+    QTest::addRow("binary") << QByteArray("\x00\x01\x02\xff", 4);
+}
+
+void tst_Drafts::damagedHistoryKeptAside()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(writeFile(zpSentRequestsPath(), content));
+
+    QString aside;
+    QVERIFY(zpRecordSentRequest(
+        SzpSentRequest{QDateTime::currentDateTimeUtc(), QStringLiteral("s"), QStringLiteral("R-1")},
+        &aside));
+    QVERIFY(!aside.isEmpty());
+    QVERIFY2(QFileInfo(aside).fileName().startsWith(QStringLiteral("sent-requests.damaged-")),
+             qPrintable(aside));
+    QFile kept(aside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
+    const QList<SzpSentRequest> now = zpSentRequests();
+    QCOMPARE(now.size(), 1);
+    QCOMPARE(now.constFirst().requestNumber, QStringLiteral("R-1"));
+
+    // A sound list is added to, and nothing is set aside.
+    QString again;
+    QVERIFY(zpRecordSentRequest(
+        SzpSentRequest{QDateTime::currentDateTimeUtc(), QStringLiteral("t"), QStringLiteral("R-2")},
+        &again));
+    QVERIFY(again.isEmpty());
+    QCOMPARE(zpSentRequests().size(), 2);
 }
 
 namespace {

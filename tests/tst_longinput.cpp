@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -96,6 +97,7 @@ private Q_SLOTS:
 
     void pastedIntoField_data();
     void pastedIntoField();
+    void pasteBeyondTheLimit();
 
 private:
     std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
@@ -117,6 +119,44 @@ void tst_LongInput::init()
 void tst_LongInput::cleanup()
 {
     m_dialog.reset();
+}
+
+// A paste far beyond the description's limit (a whole log of 15 MiB on one line) takes what
+// fits at once, says so, and leaves the window answering keys.
+void tst_LongInput::pasteBeyondTheLimit()
+{
+    auto *edit = m_dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    QVERIFY(edit);
+    edit->setPlainText(QStringLiteral("Before: "));
+    QTextCursor end = edit->textCursor();
+    end.movePosition(QTextCursor::End);
+    edit->setTextCursor(end);
+    QGuiApplication::clipboard()->setText(QString(15 << 20, QLatin1Char('x')));
+    edit->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    m_dialog->repaint();
+    const qint64 pasteMs = clock.restart();
+    QTest::keyClicks(edit, QStringLiteral("abc"));
+    QCoreApplication::processEvents();
+    m_dialog->repaint();
+    const qint64 typeMs = clock.elapsed();
+    std::printf("15 MiB paste: %lld ms, three keys at the limit %lld ms\n",
+                static_cast<long long>(pasteMs),
+                static_cast<long long>(typeMs));
+    QVERIFY2(pasteMs < 2000, qPrintable(QString::number(pasteMs)));
+    QVERIFY2(typeMs < 2000, qPrintable(QString::number(typeMs)));
+
+    const QString text = edit->toPlainText();
+    QCOMPARE(text.size(), zpMaximumDescriptionLength);
+    QVERIFY(text.startsWith(QStringLiteral("Before: xxx")));
+    const QString message
+        = m_dialog->findChild<QStatusBar *>(QStringLiteral("statusBar"))->currentMessage();
+    QVERIFY2(message.contains(QStringLiteral("at most 200,000 characters")), qPrintable(message));
 }
 
 void tst_LongInput::pastedIntoField_data()

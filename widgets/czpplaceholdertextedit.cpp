@@ -2,7 +2,13 @@
 
 #include "widgets/zpdesign.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <limits>
 
 CzpPlaceholderTextEdit::CzpPlaceholderTextEdit(QWidget *parent)
     : QTextEdit(parent)
@@ -12,9 +18,97 @@ CzpPlaceholderTextEdit::CzpPlaceholderTextEdit(QWidget *parent)
     connect(this, &QTextEdit::textChanged, this, &CzpPlaceholderTextEdit::slotTextChanged);
 }
 
-// The plainText selector is matched at polish time only.
+int CzpPlaceholderTextEdit::room() const
+{
+    if (m_maximumLength <= 0)
+        return std::numeric_limits<int>::max();
+    // The document counts a paragraph separator after its last block.
+    const int length = document()->characterCount() - 1;
+    const QTextCursor cursor = textCursor();
+    return m_maximumLength - length + int(cursor.selectionEnd() - cursor.selectionStart());
+}
+
+namespace {
+
+int longestRun(const QString &text)
+{
+    int run = 0;
+    int longest = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        longest = qMax(longest, run);
+    }
+    return longest;
+}
+
+} // namespace
+
+void CzpPlaceholderTextEdit::setWrapping(int longest)
+{
+    const QTextOption::WrapMode wrap = longest > longestWrappedWord
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != wrap)
+        setWordWrapMode(wrap);
+}
+
+void CzpPlaceholderTextEdit::prepareWrapping(const QString &incoming)
+{
+    // Runs may join across the cursor; counting both is enough to err on the safe side.
+    setWrapping(qMax(longestRun(toPlainText()), longestRun(incoming)) + 1);
+}
+
+void CzpPlaceholderTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (!source) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString text = source->text();
+    const int fits = qMax(0, room());
+    if (m_maximumLength <= 0 || text.size() <= fits) {
+        if (longestRun(text) > longestWrappedWord)
+            setWrapping(longestRun(text));
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Only what fits, as plain text: laying out the rest first would cost the time the limit
+    // is there to save.
+    const QString taken = text.left(fits);
+    if (longestRun(taken) > longestWrappedWord)
+        setWrapping(longestRun(taken));
+    QTextCursor cursor = textCursor();
+    cursor.insertText(taken);
+    setTextCursor(cursor);
+    Q_EMIT signalInputCut();
+}
+
+void CzpPlaceholderTextEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool inserts = !text.isEmpty() && !text.at(0).isNull()
+                         && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\r')
+                             || text.at(0) == QLatin1Char('\n') || text.at(0) == QLatin1Char('\t'))
+                         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (inserts && room() < text.size()) {
+        event->accept();
+        Q_EMIT signalInputCut();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
 void CzpPlaceholderTextEdit::slotTextChanged()
 {
-    style()->unpolish(this);
-    style()->polish(this);
+    const QTextDocument *text = document();
+    // The plainText selector is matched at polish time only; polishing again lays the whole
+    // text out again, so only when the text turns empty or stops being empty.
+    const bool empty = text->isEmpty();
+    if (empty != m_wasEmpty) {
+        m_wasEmpty = empty;
+        style()->unpolish(this);
+        style()->polish(this);
+    }
+
+    setWrapping(longestRun(toPlainText()));
 }

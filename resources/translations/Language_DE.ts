@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Bitte beschreiben Sie Ihr Anliegen kurz und klicken Sie auf „Anfrage senden“.</translation>
     </message>
@@ -40,7 +40,7 @@
         <translation>Screenshot</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-267"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>E-Mail-Adresse</translation>
@@ -75,7 +75,12 @@
         <translation>Problembeschreibung</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+32"/>
+        <source>The description takes at most %1 characters; what went beyond that was left out.</source>
+        <translation>Die Problembeschreibung fasst höchstens %1 Zeichen; was darüber hinausging, wurde weggelassen.</translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Bitte beschreiben Sie die Situation Schritt für Schritt und so knapp wie möglich.</translation>
     </message>
@@ -161,7 +166,7 @@
         <translation>Screenshot: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
         <source>Could not take application screenshot</source>
         <translation>Der automatische Screenshot konnte nicht erstellt werden</translation>
     </message>
@@ -294,7 +299,7 @@
         <translation> Bitte wenden Sie sich an unser Support-Team.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
         <source>Sending support request ...</source>
         <translation>Supportanfrage wird gesendet ...</translation>
     </message>
@@ -304,7 +309,7 @@
         <translation>Fortschritt der Übertragung</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+65"/>
         <source>Data successfully transmitted</source>
         <translation>Daten erfolgreich übertragen</translation>
     </message>
@@ -314,12 +319,17 @@
         <translation>Die benötigten Daten wurden erfolgreich übertragen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>Your request number is %1.</source>
         <translation>Ihre Anfragenummer lautet %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
+        <translation>Die Liste der früher gesendeten Anfragen konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt, und eine neue Liste wurde begonnen.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Failed to transfer data</source>
         <translation>Datenübertragung fehlgeschlagen</translation>
     </message>
@@ -414,7 +424,12 @@
         <translation>Eine Anfrage wird gerade gesendet. Senden abbrechen und schließen?</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+29"/>
+        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
+        <translation>SupportCourier wurde erneut gestartet. Dies ist sein Fenster; nichts ist verloren gegangen.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
     </message>
@@ -459,12 +474,17 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Der Entwurf kann eine so lange Beschreibung nicht aufbewahren: Bis die Anfrage gesendet ist, wird nur ihr Anfang aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+58"/>
+        <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
+        <translation>Ihre nicht gesendete Anfrage vom %1 wurde wiederhergestellt; ihre Problembeschreibung war länger als %2 Zeichen und wurde darauf gekürzt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Ihre nicht gesendete Anfrage vom %1 wurde wiederhergestellt.</translation>
     </message>
@@ -830,6 +850,34 @@
         <location line="+0"/>
         <source>Actual size</source>
         <translation>Originalgröße</translation>
+    </message>
+</context>
+<context>
+    <name>CzpSingleInstance</name>
+    <message>
+        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <source>May be open on another computer</source>
+        <translation>Möglicherweise auf einem anderen Computer geöffnet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier was opened on the computer &quot;%1&quot; on %2 and may still be open there.</source>
+        <translation>SupportCourier wurde auf dem Computer „%1“ am %2 geöffnet und ist dort möglicherweise noch geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two open windows would keep their unsent requests in the same place. Quit here if the tool is open there; start it anyway if it is not.</source>
+        <translation>Zwei geöffnete Fenster würden ihre nicht gesendeten Anfragen am selben Ort ablegen. Beenden Sie hier, wenn das Programm dort geöffnet ist; starten Sie es trotzdem, wenn nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start anyway</source>
+        <translation>Trotzdem starten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 </TS>

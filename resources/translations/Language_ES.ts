@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Describa brevemente su incidencia y haga clic en «Enviar solicitud».</translation>
     </message>
@@ -40,7 +40,7 @@
         <translation>Captura de pantalla</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-267"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Correo electrónico</translation>
@@ -75,7 +75,12 @@
         <translation>Descripción del problema</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+32"/>
+        <source>The description takes at most %1 characters; what went beyond that was left out.</source>
+        <translation>La descripción admite como máximo %1 caracteres; lo que pasaba de ahí se ha dejado fuera.</translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Describa la situación paso a paso, de la forma más concisa posible.</translation>
     </message>
@@ -161,7 +166,7 @@
         <translation>Captura de pantalla: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
         <source>Could not take application screenshot</source>
         <translation>No se ha podido realizar la captura automática</translation>
     </message>
@@ -294,7 +299,7 @@
         <translation> Póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
         <source>Sending support request ...</source>
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
@@ -304,7 +309,7 @@
         <translation>Progreso del envío</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+65"/>
         <source>Data successfully transmitted</source>
         <translation>Datos enviados correctamente</translation>
     </message>
@@ -314,12 +319,17 @@
         <translation>Los datos necesarios se han enviado correctamente.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>Your request number is %1.</source>
         <translation>Su número de solicitud es %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
+        <translation>No se pudo leer la lista de solicitudes enviadas anteriormente. Se ha guardado como %1 y se ha empezado una lista nueva.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Failed to transfer data</source>
         <translation>Error al enviar los datos</translation>
     </message>
@@ -414,7 +424,12 @@
         <translation>Se está enviando una solicitud. ¿Detener el envío y cerrar?</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+29"/>
+        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
+        <translation>SupportCourier se ha iniciado de nuevo. Su ventana es esta; no se ha perdido nada.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Server: %1</source>
         <translation>Servidor: %1</translation>
     </message>
@@ -459,12 +474,17 @@
         <translation>Anular</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>El borrador no puede guardar una descripción tan larga: solo se guarda su comienzo hasta que se envíe la solicitud.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+58"/>
+        <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
+        <translation>Se ha restaurado su solicitud no enviada del %1; su descripción tenía más de %2 caracteres y se ha acortado a esa longitud.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Se ha restaurado su solicitud no enviada del %1.</translation>
     </message>
@@ -830,6 +850,34 @@
         <location line="+0"/>
         <source>Actual size</source>
         <translation>Tamaño real</translation>
+    </message>
+</context>
+<context>
+    <name>CzpSingleInstance</name>
+    <message>
+        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <source>May be open on another computer</source>
+        <translation>Puede estar abierto en otro equipo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier was opened on the computer &quot;%1&quot; on %2 and may still be open there.</source>
+        <translation>SupportCourier se abrió en el equipo «%1» el %2 y puede que siga abierto allí.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two open windows would keep their unsent requests in the same place. Quit here if the tool is open there; start it anyway if it is not.</source>
+        <translation>Dos ventanas abiertas guardarían sus solicitudes no enviadas en el mismo lugar. Salga aquí si la herramienta está abierta allí; si no, iníciela de todos modos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start anyway</source>
+        <translation>Iniciar de todos modos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Veuillez décrire brièvement votre problème, puis cliquer sur «&#xa0;Envoyer&#xa0;».</translation>
     </message>
@@ -40,7 +40,7 @@
         <translation>Capture d&apos;écran</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-267"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Adresse e-mail</translation>
@@ -75,7 +75,12 @@
         <translation>Description du problème</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+32"/>
+        <source>The description takes at most %1 characters; what went beyond that was left out.</source>
+        <translation>La description compte au plus %1 caractères ; ce qui dépassait a été laissé de côté.</translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Veuillez décrire la situation étape par étape, aussi brièvement que possible.</translation>
     </message>
@@ -161,7 +166,7 @@
         <translation>Capture d&apos;écran&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
         <source>Could not take application screenshot</source>
         <translation>Impossible de réaliser la capture automatique</translation>
     </message>
@@ -294,7 +299,7 @@
         <translation> Veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
         <source>Sending support request ...</source>
         <translation>Envoi de la demande d&apos;assistance...</translation>
     </message>
@@ -304,7 +309,7 @@
         <translation>Progression de l&apos;envoi</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+65"/>
         <source>Data successfully transmitted</source>
         <translation>Données transmises avec succès</translation>
     </message>
@@ -314,12 +319,17 @@
         <translation>Les données requises ont été transmises avec succès.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>Your request number is %1.</source>
         <translation>Votre numéro de demande est %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
+        <translation>La liste des demandes envoyées auparavant n&apos;a pas pu être lue. Elle a été conservée sous %1, et une nouvelle liste a été commencée.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Failed to transfer data</source>
         <translation>Échec de la transmission des données</translation>
     </message>
@@ -414,7 +424,12 @@
         <translation>Une demande est en cours d&apos;envoi. Arrêter l&apos;envoi et fermer ?</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+29"/>
+        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
+        <translation>SupportCourier a été relancé. Sa fenêtre est celle-ci&#xa0;; rien n&apos;a été perdu.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Server: %1</source>
         <translation>Serveur : %1</translation>
     </message>
@@ -459,12 +474,17 @@
         <translation>Abandonner</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Le brouillon ne peut pas conserver une description aussi longue : seul son début est conservé jusqu&apos;à l&apos;envoi de la demande.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+58"/>
+        <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
+        <translation>Votre demande non envoyée du %1 a été restaurée ; sa description dépassait %2 caractères et a été raccourcie à cette longueur.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Votre demande non envoyée du %1 a été restaurée.</translation>
     </message>
@@ -830,6 +850,34 @@
         <location line="+0"/>
         <source>Actual size</source>
         <translation>Taille réelle</translation>
+    </message>
+</context>
+<context>
+    <name>CzpSingleInstance</name>
+    <message>
+        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <source>May be open on another computer</source>
+        <translation>Peut-être ouvert sur un autre ordinateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier was opened on the computer &quot;%1&quot; on %2 and may still be open there.</source>
+        <translation>SupportCourier a été ouvert sur l&apos;ordinateur «&#xa0;%1&#xa0;» le %2 et y est peut-être encore ouvert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two open windows would keep their unsent requests in the same place. Quit here if the tool is open there; start it anyway if it is not.</source>
+        <translation>Deux fenêtres ouvertes conserveraient leurs demandes non envoyées au même endroit. Quittez ici si l&apos;outil est ouvert là-bas&#xa0;; sinon, démarrez-le quand même.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start anyway</source>
+        <translation>Démarrer quand même</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descrivere brevemente il problema e fare clic su «Invia richiesta».</translation>
     </message>
@@ -40,7 +40,7 @@
         <translation>Screenshot</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-267"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Indirizzo e-mail</translation>
@@ -75,7 +75,12 @@
         <translation>Descrizione del problema</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+32"/>
+        <source>The description takes at most %1 characters; what went beyond that was left out.</source>
+        <translation>La descrizione può contenere al massimo %1 caratteri; la parte eccedente è stata tralasciata.</translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Descrivere la situazione passo dopo passo, nel modo più conciso possibile.</translation>
     </message>
@@ -161,7 +166,7 @@
         <translation>Screenshot: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
         <source>Could not take application screenshot</source>
         <translation>Impossibile acquisire lo screenshot automatico</translation>
     </message>
@@ -294,7 +299,7 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
@@ -304,7 +309,7 @@
         <translation>Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+65"/>
         <source>Data successfully transmitted</source>
         <translation>Dati trasmessi correttamente</translation>
     </message>
@@ -314,12 +319,17 @@
         <translation>I dati richiesti sono stati trasmessi correttamente.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>Your request number is %1.</source>
         <translation>Il numero della richiesta è %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
+        <translation>Non è stato possibile leggere l&apos;elenco delle richieste inviate in precedenza. È stato conservato come %1 ed è stato iniziato un nuovo elenco.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Failed to transfer data</source>
         <translation>Trasmissione dei dati non riuscita</translation>
     </message>
@@ -414,7 +424,12 @@
         <translation>È in corso l&apos;invio di una richiesta. Interrompere l&apos;invio e chiudere?</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+29"/>
+        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
+        <translation>SupportCourier è stato avviato di nuovo. La sua finestra è questa; non è andato perso nulla.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
     </message>
@@ -459,12 +474,17 @@
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>La bozza non può conservare una descrizione così lunga: ne viene conservato solo l&apos;inizio finché la richiesta non sarà inviata.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+58"/>
+        <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
+        <translation>La richiesta non inviata del %1 è stata ripristinata; la sua descrizione superava %2 caratteri ed è stata accorciata a tale lunghezza.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>La richiesta non inviata del %1 è stata ripristinata.</translation>
     </message>
@@ -830,6 +850,34 @@
         <location line="+0"/>
         <source>Actual size</source>
         <translation>Dimensioni reali</translation>
+    </message>
+</context>
+<context>
+    <name>CzpSingleInstance</name>
+    <message>
+        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <source>May be open on another computer</source>
+        <translation>Potrebbe essere aperto su un altro computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier was opened on the computer &quot;%1&quot; on %2 and may still be open there.</source>
+        <translation>SupportCourier è stato aperto sul computer «%1» il %2 e potrebbe essere ancora aperto lì.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two open windows would keep their unsent requests in the same place. Quit here if the tool is open there; start it anyway if it is not.</source>
+        <translation>Due finestre aperte conserverebbero le richieste non inviate nello stesso posto. Uscire qui se lo strumento è aperto lì; altrimenti avviarlo comunque.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start anyway</source>
+        <translation>Avvia comunque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Esci</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>問題の概要を入力し、［リクエストを送信］をクリックしてください。</translation>
     </message>
@@ -40,7 +40,7 @@
         <translation>スクリーンショット</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-267"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>メールアドレス</translation>
@@ -75,7 +75,12 @@
         <translation>問題の説明</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+32"/>
+        <source>The description takes at most %1 characters; what went beyond that was left out.</source>
+        <translation>問題の説明は最大 %1 文字です。それを超えた部分は取り込まれませんでした。</translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>状況を順を追って、できるだけ簡潔にご説明ください。</translation>
     </message>
@@ -161,7 +166,7 @@
         <translation>スクリーンショット: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
         <source>Could not take application screenshot</source>
         <translation>自動スクリーンショットを撮影できませんでした</translation>
     </message>
@@ -294,7 +299,7 @@
         <translation>サポート担当者にお問い合わせください。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
         <source>Sending support request ...</source>
         <translation>サポートリクエストを送信しています...</translation>
     </message>
@@ -304,7 +309,7 @@
         <translation>送信の進行状況</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+65"/>
         <source>Data successfully transmitted</source>
         <translation>データを送信しました</translation>
     </message>
@@ -314,12 +319,17 @@
         <translation>必要なデータは正常に送信されました。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>Your request number is %1.</source>
         <translation>お問い合わせ番号は %1 です。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
+        <translation>以前に送信した依頼の一覧を読み取れませんでした。%1 として保存し、新しい一覧を開始しました。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Failed to transfer data</source>
         <translation>データの送信に失敗しました</translation>
     </message>
@@ -414,7 +424,12 @@
         <translation>リクエストを送信中です。送信を中止して閉じますか？</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+29"/>
+        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
+        <translation>SupportCourier がもう一度起動されました。このウィンドウがそのウィンドウです。失われたものはありません。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Server: %1</source>
         <translation>サーバー: %1</translation>
     </message>
@@ -459,12 +474,17 @@
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>下書きにはこれほど長い説明を保存できません。リクエストを送信するまで、説明の冒頭だけが保存されます。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+58"/>
+        <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
+        <translation>%1 の未送信の依頼を復元しました。説明が %2 文字を超えていたため、その長さに短縮しました。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>%1 の未送信のリクエストを復元しました。</translation>
     </message>
@@ -830,6 +850,34 @@
         <location line="+0"/>
         <source>Actual size</source>
         <translation>実際のサイズ</translation>
+    </message>
+</context>
+<context>
+    <name>CzpSingleInstance</name>
+    <message>
+        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <source>May be open on another computer</source>
+        <translation>別のコンピューターで開いている可能性があります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier was opened on the computer &quot;%1&quot; on %2 and may still be open there.</source>
+        <translation>SupportCourier はコンピューター「%1」で %2 に開かれ、まだ開いている可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two open windows would keep their unsent requests in the same place. Quit here if the tool is open there; start it anyway if it is not.</source>
+        <translation>2 つのウィンドウを開くと、未送信の依頼が同じ場所に保存されます。そちらで開いている場合はここで終了し、開いていない場合はそのまま起動してください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start anyway</source>
+        <translation>それでも起動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>문제를 간단히 설명한 후 [요청 보내기]를 클릭하십시오.</translation>
     </message>
@@ -40,7 +40,7 @@
         <translation>스크린샷</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-267"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>이메일 주소</translation>
@@ -75,7 +75,12 @@
         <translation>문제 설명</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+32"/>
+        <source>The description takes at most %1 characters; what went beyond that was left out.</source>
+        <translation>문제 설명은 최대 %1자까지 입력할 수 있습니다. 초과한 부분은 제외되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>상황을 단계별로 최대한 간결하게 설명해 주십시오.</translation>
     </message>
@@ -161,7 +166,7 @@
         <translation>스크린샷: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
         <source>Could not take application screenshot</source>
         <translation>자동 스크린샷을 찍을 수 없습니다</translation>
     </message>
@@ -294,7 +299,7 @@
         <translation> 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
         <source>Sending support request ...</source>
         <translation>지원 요청을 보내는 중...</translation>
     </message>
@@ -304,7 +309,7 @@
         <translation>전송 진행률</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+65"/>
         <source>Data successfully transmitted</source>
         <translation>데이터 전송 완료</translation>
     </message>
@@ -314,12 +319,17 @@
         <translation>필요한 데이터가 성공적으로 전송되었습니다.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>Your request number is %1.</source>
         <translation>요청 번호는 %1입니다.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
+        <translation>이전에 보낸 요청 목록을 읽을 수 없습니다. %1(으)로 보관하고 새 목록을 시작했습니다.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Failed to transfer data</source>
         <translation>데이터 전송 실패</translation>
     </message>
@@ -414,7 +424,12 @@
         <translation>요청을 보내는 중입니다. 보내기를 중단하고 닫으시겠습니까?</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+29"/>
+        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
+        <translation>SupportCourier가 다시 시작되었습니다. 이 창이 그 창이며, 잃은 것은 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Server: %1</source>
         <translation>서버: %1</translation>
     </message>
@@ -459,12 +474,17 @@
         <translation>중단</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>초안에는 이렇게 긴 설명을 저장할 수 없습니다. 요청을 보낼 때까지 설명의 앞부분만 저장됩니다.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+58"/>
+        <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
+        <translation>%1의 보내지 않은 요청을 복원했습니다. 설명이 %2자를 넘어 그 길이로 줄였습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>%1의 보내지 않은 요청을 복원했습니다.</translation>
     </message>
@@ -830,6 +850,34 @@
         <location line="+0"/>
         <source>Actual size</source>
         <translation>실제 크기</translation>
+    </message>
+</context>
+<context>
+    <name>CzpSingleInstance</name>
+    <message>
+        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <source>May be open on another computer</source>
+        <translation>다른 컴퓨터에서 열려 있을 수 있음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier was opened on the computer &quot;%1&quot; on %2 and may still be open there.</source>
+        <translation>SupportCourier가 컴퓨터 &quot;%1&quot;에서 %2에 열렸으며 아직 열려 있을 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two open windows would keep their unsent requests in the same place. Quit here if the tool is open there; start it anyway if it is not.</source>
+        <translation>두 개의 창이 열려 있으면 보내지 않은 요청이 같은 곳에 저장됩니다. 그곳에서 열려 있으면 여기서 종료하고, 그렇지 않으면 그대로 시작하십시오.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start anyway</source>
+        <translation>그래도 시작</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>종료</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descreva brevemente o seu problema e clique em «Enviar pedido».</translation>
     </message>
@@ -40,7 +40,7 @@
         <translation>Captura de ecrã</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-267"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Endereço de e-mail</translation>
@@ -75,7 +75,12 @@
         <translation>Descrição do problema</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+32"/>
+        <source>The description takes at most %1 characters; what went beyond that was left out.</source>
+        <translation>A descrição aceita no máximo %1 caracteres; o que ia além disso foi deixado de fora.</translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Descreva a situação passo a passo, da forma mais concisa possível.</translation>
     </message>
@@ -161,7 +166,7 @@
         <translation>Captura de ecrã: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
         <source>Could not take application screenshot</source>
         <translation>Não foi possível obter a captura de ecrã automática</translation>
     </message>
@@ -294,7 +299,7 @@
         <translation> Contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
         <source>Sending support request ...</source>
         <translation>A enviar o pedido de suporte...</translation>
     </message>
@@ -304,7 +309,7 @@
         <translation>Progresso do envio</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+65"/>
         <source>Data successfully transmitted</source>
         <translation>Dados transmitidos com êxito</translation>
     </message>
@@ -314,12 +319,17 @@
         <translation>Os dados necessários foram transmitidos com êxito.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>Your request number is %1.</source>
         <translation>O número do seu pedido é %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
+        <translation>Não foi possível ler a lista de pedidos enviados anteriormente. Foi guardada como %1 e foi iniciada uma nova lista.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Failed to transfer data</source>
         <translation>Falha na transmissão dos dados</translation>
     </message>
@@ -414,7 +424,12 @@
         <translation>Está a ser enviado um pedido. Parar o envio e fechar?</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+29"/>
+        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
+        <translation>O SupportCourier foi iniciado novamente. A sua janela é esta; nada se perdeu.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Server: %1</source>
         <translation>Servidor: %1</translation>
     </message>
@@ -459,12 +474,17 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>O rascunho não consegue guardar uma descrição tão longa: até o pedido ser enviado, só é guardado o seu início.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+58"/>
+        <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
+        <translation>O seu pedido não enviado de %1 foi restaurado; a descrição tinha mais de %2 caracteres e foi encurtada para esse comprimento.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>O seu pedido não enviado de %1 foi restaurado.</translation>
     </message>
@@ -830,6 +850,34 @@
         <location line="+0"/>
         <source>Actual size</source>
         <translation>Tamanho real</translation>
+    </message>
+</context>
+<context>
+    <name>CzpSingleInstance</name>
+    <message>
+        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <source>May be open on another computer</source>
+        <translation>Pode estar aberto noutro computador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier was opened on the computer &quot;%1&quot; on %2 and may still be open there.</source>
+        <translation>O SupportCourier foi aberto no computador «%1» em %2 e pode ainda estar aberto lá.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two open windows would keep their unsent requests in the same place. Quit here if the tool is open there; start it anyway if it is not.</source>
+        <translation>Duas janelas abertas guardariam os pedidos não enviados no mesmo local. Saia aqui se a ferramenta estiver aberta lá; caso contrário, inicie-a mesmo assim.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start anyway</source>
+        <translation>Iniciar mesmo assim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Sair</translation>
     </message>
 </context>
 </TS>

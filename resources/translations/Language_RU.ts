@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Кратко опишите вашу проблему и нажмите «Отправить запрос».</translation>
     </message>
@@ -40,7 +40,7 @@
         <translation>Снимок экрана</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-267"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Адрес электронной почты</translation>
@@ -75,7 +75,12 @@
         <translation>Описание проблемы</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+32"/>
+        <source>The description takes at most %1 characters; what went beyond that was left out.</source>
+        <translation>Описание может содержать не более %1 символов; то, что выходило за этот предел, не вошло.</translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Опишите ситуацию по шагам, как можно короче.</translation>
     </message>
@@ -161,7 +166,7 @@
         <translation>Снимок экрана: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
         <source>Could not take application screenshot</source>
         <translation>Не удалось сделать автоматический снимок экрана</translation>
     </message>
@@ -294,7 +299,7 @@
         <translation> Обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
         <source>Sending support request ...</source>
         <translation>Отправка запроса в службу поддержки...</translation>
     </message>
@@ -304,7 +309,7 @@
         <translation>Ход отправки</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+65"/>
         <source>Data successfully transmitted</source>
         <translation>Данные успешно переданы</translation>
     </message>
@@ -314,12 +319,17 @@
         <translation>Необходимые данные успешно переданы.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>Your request number is %1.</source>
         <translation>Номер вашего запроса: %1.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
+        <translation>Не удалось прочитать список ранее отправленных запросов. Он сохранён как %1, начат новый список.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Failed to transfer data</source>
         <translation>Не удалось передать данные</translation>
     </message>
@@ -414,7 +424,12 @@
         <translation>Запрос отправляется. Прервать отправку и закрыть?</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+29"/>
+        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
+        <translation>SupportCourier был запущен повторно. Его окно — это окно; ничего не потеряно.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Server: %1</source>
         <translation>Сервер: %1</translation>
     </message>
@@ -459,12 +474,17 @@
         <translation>Прервать</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Черновик не может сохранить такое длинное описание: до отправки запроса сохраняется только его начало.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+58"/>
+        <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
+        <translation>Ваш неотправленный запрос от %1 восстановлен; его описание было длиннее %2 символов и сокращено до этой длины.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Ваш неотправленный запрос от %1 восстановлен.</translation>
     </message>
@@ -830,6 +850,34 @@
         <location line="+0"/>
         <source>Actual size</source>
         <translation>Реальный размер</translation>
+    </message>
+</context>
+<context>
+    <name>CzpSingleInstance</name>
+    <message>
+        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <source>May be open on another computer</source>
+        <translation>Возможно, открыт на другом компьютере</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier was opened on the computer &quot;%1&quot; on %2 and may still be open there.</source>
+        <translation>SupportCourier был открыт на компьютере «%1» %2 и, возможно, всё ещё открыт там.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two open windows would keep their unsent requests in the same place. Quit here if the tool is open there; start it anyway if it is not.</source>
+        <translation>Два открытых окна хранили бы неотправленные запросы в одном месте. Выйдите здесь, если программа открыта там; если нет, всё равно запустите её.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start anyway</source>
+        <translation>Всё равно запустить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Выйти</translation>
     </message>
 </context>
 </TS>

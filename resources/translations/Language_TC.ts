@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+386"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>請簡要描述您的問題，然後按一下「傳送請求」。</translation>
     </message>
@@ -40,7 +40,7 @@
         <translation>螢幕截圖</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-267"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>電子郵件地址</translation>
@@ -75,7 +75,12 @@
         <translation>問題描述</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+32"/>
+        <source>The description takes at most %1 characters; what went beyond that was left out.</source>
+        <translation>問題描述最多 %1 個字元；超出部分未被採用。</translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>請盡量簡潔地逐步描述當時的情況。</translation>
     </message>
@@ -161,7 +166,7 @@
         <translation>螢幕截圖: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-311"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
         <source>Could not take application screenshot</source>
         <translation>無法擷取自動螢幕截圖</translation>
     </message>
@@ -294,7 +299,7 @@
         <translation>請聯絡我們的支援人員。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+59"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
         <source>Sending support request ...</source>
         <translation>正在傳送支援請求...</translation>
     </message>
@@ -304,7 +309,7 @@
         <translation>上傳進度</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+65"/>
         <source>Data successfully transmitted</source>
         <translation>資料已成功傳輸</translation>
     </message>
@@ -314,12 +319,17 @@
         <translation>所需資料已成功傳輸。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>Your request number is %1.</source>
         <translation>您的請求編號為 %1。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
+        <translation>無法讀取先前傳送的要求清單。已將其保留為 %1，並開始了新清單。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Failed to transfer data</source>
         <translation>資料傳輸失敗</translation>
     </message>
@@ -414,7 +424,12 @@
         <translation>正在傳送請求。要停止傳送並關閉嗎？</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+29"/>
+        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
+        <translation>SupportCourier 已再次啟動。它的視窗就是此視窗；沒有遺失任何內容。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Server: %1</source>
         <translation>伺服器：%1</translation>
     </message>
@@ -459,12 +474,17 @@
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+132"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>草稿無法保存這麼長的描述：在請求傳送之前，只會保存其開頭部分。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+58"/>
+        <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
+        <translation>已還原您 %1 未傳送的要求；其描述超過 %2 個字元，已縮短為該長度。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>已還原您在 %1 未傳送的請求。</translation>
     </message>
@@ -830,6 +850,34 @@
         <location line="+0"/>
         <source>Actual size</source>
         <translation>實際大小</translation>
+    </message>
+</context>
+<context>
+    <name>CzpSingleInstance</name>
+    <message>
+        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <source>May be open on another computer</source>
+        <translation>可能已在另一部電腦上開啟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier was opened on the computer &quot;%1&quot; on %2 and may still be open there.</source>
+        <translation>SupportCourier 已於 %2 在電腦「%1」上開啟，可能仍在那裡開啟。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two open windows would keep their unsent requests in the same place. Quit here if the tool is open there; start it anyway if it is not.</source>
+        <translation>兩個開啟的視窗會將未傳送的要求儲存在同一位置。如果該工具在那裡開啟，請在此結束；否則仍然啟動它。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start anyway</source>
+        <translation>仍然啟動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>結束</translation>
     </message>
 </context>
 </TS>
