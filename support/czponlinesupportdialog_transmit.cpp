@@ -317,8 +317,8 @@ void CzpOnlineSupportDialog::stopSending()
 
 void CzpOnlineSupportDialog::noteStartedAgain()
 {
-    statusBar->showMessage(
-        tr("SupportCourier was started again. Its window is this one; nothing was lost."), 10000);
+    // Short enough for the status line in every language: the user only wanted the window.
+    statusBar->showMessage(tr("The tool is already open: here it is."), 10000);
 }
 
 void CzpOnlineSupportDialog::prepareForQuit()

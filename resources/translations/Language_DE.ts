@@ -425,8 +425,8 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
-        <translation>SupportCourier wurde erneut gestartet. Dies ist sein Fenster; nichts ist verloren gegangen.</translation>
+        <source>The tool is already open: here it is.</source>
+        <translation>Das Programm ist schon geöffnet: hier ist es.</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -425,8 +425,8 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
-        <translation>SupportCourier se ha iniciado de nuevo. Su ventana es esta; no se ha perdido nada.</translation>
+        <source>The tool is already open: here it is.</source>
+        <translation>La herramienta ya está abierta: aquí está.</translation>
     </message>
     <message>
         <location line="+18"/>

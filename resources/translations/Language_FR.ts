@@ -77,7 +77,7 @@
     <message>
         <location line="+32"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
-        <translation>La description compte au plus %1 caractères ; ce qui dépassait a été laissé de côté.</translation>
+        <translation>La description compte au plus %1 caractères&#xa0;; ce qui dépassait a été laissé de côté.</translation>
     </message>
     <message>
         <location line="+218"/>
@@ -425,8 +425,8 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
-        <translation>SupportCourier a été relancé. Sa fenêtre est celle-ci&#xa0;; rien n&apos;a été perdu.</translation>
+        <source>The tool is already open: here it is.</source>
+        <translation>L&apos;outil est déjà ouvert&#xa0;: le voici.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -481,7 +481,7 @@
     <message>
         <location line="+58"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
-        <translation>Votre demande non envoyée du %1 a été restaurée ; sa description dépassait %2 caractères et a été raccourcie à cette longueur.</translation>
+        <translation>Votre demande non envoyée du %1 a été restaurée&#xa0;; sa description dépassait %2 caractères et a été raccourcie à cette longueur.</translation>
     </message>
     <message>
         <location line="+5"/>

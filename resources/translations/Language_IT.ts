@@ -425,8 +425,8 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
-        <translation>SupportCourier è stato avviato di nuovo. La sua finestra è questa; non è andato perso nulla.</translation>
+        <source>The tool is already open: here it is.</source>
+        <translation>Lo strumento è già aperto: eccolo.</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -425,8 +425,8 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
-        <translation>SupportCourier がもう一度起動されました。このウィンドウがそのウィンドウです。失われたものはありません。</translation>
+        <source>The tool is already open: here it is.</source>
+        <translation>ツールは既に開いています。こちらです。</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -425,8 +425,8 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
-        <translation>SupportCourier가 다시 시작되었습니다. 이 창이 그 창이며, 잃은 것은 없습니다.</translation>
+        <source>The tool is already open: here it is.</source>
+        <translation>도구가 이미 열려 있습니다. 여기 있습니다.</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -425,8 +425,8 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
-        <translation>O SupportCourier foi iniciado novamente. A sua janela é esta; nada se perdeu.</translation>
+        <source>The tool is already open: here it is.</source>
+        <translation>A ferramenta já está aberta: aqui está.</translation>
     </message>
     <message>
         <location line="+18"/>

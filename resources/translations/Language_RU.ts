@@ -425,8 +425,8 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
-        <translation>SupportCourier был запущен повторно. Его окно — это окно; ничего не потеряно.</translation>
+        <source>The tool is already open: here it is.</source>
+        <translation>Программа уже открыта: вот она.</translation>
     </message>
     <message>
         <location line="+18"/>

@@ -425,8 +425,8 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
-        <translation>SupportCourier 已再次启动。它的窗口就是此窗口；没有丢失任何内容。</translation>
+        <source>The tool is already open: here it is.</source>
+        <translation>该工具已经打开：就在这里。</translation>
     </message>
     <message>
         <location line="+18"/>

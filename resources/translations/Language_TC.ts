@@ -425,8 +425,8 @@
     </message>
     <message>
         <location line="+29"/>
-        <source>SupportCourier was started again. Its window is this one; nothing was lost.</source>
-        <translation>SupportCourier 已再次啟動。它的視窗就是此視窗；沒有遺失任何內容。</translation>
+        <source>The tool is already open: here it is.</source>
+        <translation>該工具已經開啟：就在這裡。</translation>
     </message>
     <message>
         <location line="+18"/>
