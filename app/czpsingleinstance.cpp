@@ -31,6 +31,17 @@ constexpr int connectRetryMs = 100;
 // a start that made it a moment ago, which gets this long to say so.
 constexpr int unreadablePatienceMs = 300;
 
+// The computer's name as the toolkit's lock file records it: on Windows the COMPUTERNAME the
+// system sets (case does not count there), elsewhere the host name.
+bool isThisComputer(const QString &host)
+{
+#ifdef Q_OS_WIN
+    return host.compare(qEnvironmentVariable("COMPUTERNAME"), Qt::CaseInsensitive) == 0;
+#else
+    return host == QSysInfo::machineHostName();
+#endif
+}
+
 // A regular file of the user's, not a link, a folder or another user's file.
 bool isOwnRegularFile(const QString &path)
 {
@@ -132,7 +143,7 @@ bool CzpSingleInstance::claim()
     QString host;
     QString application;
     const bool readable = m_lock->getLockInfo(&pid, &host, &application);
-    if (readable && !host.isEmpty() && host != QSysInfo::machineHostName()) {
+    if (readable && !host.isEmpty() && !isThisComputer(host)) {
         // Perhaps open on that computer, which this one cannot ask.
         if (m_askOtherHost && !m_askOtherHost(host, info.lastModified()))
             return false;
@@ -214,10 +225,18 @@ void CzpSingleInstance::raiseWindow()
     Q_EMIT signalRaiseRequested();
     if (!m_window)
         return;
-    if (m_window->isMinimized())
-        m_window->showNormal();
-    m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    m_window->show();
+    // Whatever the toolkit believes of the window's state: a window manager may have
+    // iconified it without the toolkit hearing of it.
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->showNormal();
     m_window->raise();
     m_window->activateWindow();
+#ifdef Q_OS_WIN
+    // The system's own restore and foreground: the second start allowed this process to
+    // take the foreground before it asked.
+    const HWND window = reinterpret_cast<HWND>(m_window->winId());
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(window);
+#endif
 }

@@ -821,8 +821,7 @@ QString tst_FormExplorer::checkPreview(QWidget *preview) const
                 .split(QLatin1Char('\n'))
                 .contains(QStringLiteral("email = ") + email))
         return QStringLiteral("told: the address's values do not list \"email = %1\"").arg(email);
-    // The screenshot's entry is listed exactly when one will be sent; its bytes are not
-    // there to compare, so a stand-in of the right size is.
+    // The screenshot's entry is listed exactly when one will be sent.
     const auto *entries = preview->findChild<QTreeWidget *>(QStringLiteral("previewEntryList"));
     int listed = 0;
     for (int i = 0; entries && i < entries->topLevelItemCount(); ++i)

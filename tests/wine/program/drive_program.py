@@ -26,6 +26,8 @@ Scenarios (SCENARIOS below names the Windows version, DPI and screen of each):
              uninstalls it and checks that nothing is left
   upgrade    the later installer over this one: one product, its files, the draft and the
              user's settings kept, the draft restored; uninstalling leaves nothing
+  instance   the tool opens over an empty lock and after it was killed; a second start
+             ends and leaves the first window open, also while it is minimised
 
 All scenarios share one Wine prefix under ROOT (created by wine-run.sh on first use); each one
 puts its own Windows version, DPI, Zephane data and settings in place first. Exit code 0 when
@@ -1056,6 +1058,60 @@ def scenario_german(session):
         check_equal(zipped.namelist(), ["ZP9/LogFiles/LogFile.txt"], "archive entries")
 
 
+def visible(session, window):
+    shown = (session.xdotool("search", "--onlyvisible", "--name", DIALOG_TITLE,
+                             check_result=False) or "").split()
+    return window in shown
+
+
+def scenario_instance(session):
+    """The tool always opens: over an empty lock (a power cut between making and writing it),
+    and after it was killed (its lock names a process id Windows hands out again). A second
+    start ends and leaves the first window open."""
+    appdata, _ = reset_maker_data(session)
+    write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log\n"})
+    folder = appdata / "SupportCourier"
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / "instance.lock").write_bytes(b"")
+    exe = session.args.deploy / "SupportCourier.exe"
+
+    started = time.monotonic()
+    program = session.start_program(exe)
+    dialog = session.wait_window(DIALOG_TITLE, timeout=20, program=program)
+    check(time.monotonic() - started < 20, "the tool did not open over an empty lock")
+    session.save_screen("empty-lock")
+
+    # Killed: nothing is released, the lock stays behind.
+    program.kill()
+    program.wait(30)
+    session.wait_window_gone(dialog)
+    check((folder / "instance.lock").exists(), "a killed run left no lock to take over")
+    program = session.start_program(exe)
+    dialog = session.wait_window(DIALOG_TITLE, timeout=20, program=program)
+
+    # Started again while open: the second start ends at once and the first window stays.
+    second = session.start_program(exe)
+    check_equal(second.wait(60), 0, "exit code of a second start")
+    check(visible(session, dialog), "the window went away after a second start")
+    check(program.poll() is None, "the first start ended")
+
+    # Minimised by the window manager, then started again: the second start ends and the
+    # first is asked to come back. Wine does not learn of a minimise an X window manager did
+    # (the window is not iconic to it), so the restore that works on Windows leaves the X
+    # window iconified here; the window is mapped again by hand for the picture.
+    session.xdotool("windowminimize", dialog)
+    deadline = time.monotonic() + 10
+    while visible(session, dialog):
+        check(time.monotonic() < deadline, "the window could not be minimised")
+        time.sleep(0.2)
+    second = session.start_program(exe)
+    check_equal(second.wait(60), 0, "exit code of a second start while minimised")
+    check(program.poll() is None, "the first start ended")
+    session.xdotool("windowmap", dialog, check_result=False)
+    session.wait_window(DIALOG_TITLE, timeout=20, program=program)
+    session.save_screen("brought-back")
+
+
 def scenario_installer(session):
     msi = Path(session.args.msi).resolve()
     properties = dict(line.split("\t", 1) for line in subprocess.run(
@@ -1241,6 +1297,7 @@ SCENARIOS = {
     "upgrade": (scenario_upgrade, Setup()),
     "viewer": (scenario_viewer, Setup()),
     "drop": (scenario_drop, Setup()),
+    "instance": (scenario_instance, Setup(window_manager=True)),
     "proxy": (scenario_proxy, Setup(windows="win10")),
     "proxy-credentials": (lambda session: scenario_proxy(session, credentials=True),
                           Setup(windows="win10")),
