@@ -499,6 +499,7 @@ private:
     QString run(const QList<SzpStep> &steps, int *failedAt);
     QString perform(const SzpStep &step);
     QString checkShown() const;
+    QString checkBody(const QMap<QString, QString> &body, const QString &channel) const;
     QString checkDelivered(const SzpDelivered &delivered, const QString &channel) const;
     QString checkPreview(QWidget *preview) const;
     QList<SzpStep> shortened(QList<SzpStep> steps, const QString &failure);
@@ -682,6 +683,22 @@ QString tst_FormExplorer::checkShown() const
     return QString();
 }
 
+QString tst_FormExplorer::checkBody(const QMap<QString, QString> &body,
+                                    const QString &channel) const
+{
+    const QPair<const char *, QString> parts[]
+        = {{"email", zpWithoutOuterBlanks(m_record.texts[Email])},
+           {"ticket", m_record.texts[Ticket]},
+           {"subject", m_record.texts[Subject]},
+           {"problem", m_record.texts[Problem]}};
+    for (const auto &[name, want] : parts) {
+        if (body.value(QLatin1String(name)) != want)
+            return QStringLiteral("%1: the body's %2 is \"%3\", the form says \"%4\"")
+                .arg(channel, QLatin1String(name), body.value(QLatin1String(name)), want);
+    }
+    return QString();
+}
+
 QString tst_FormExplorer::checkDelivered(const SzpDelivered &delivered,
                                          const QString &channel) const
 {
@@ -707,16 +724,8 @@ QString tst_FormExplorer::checkDelivered(const SzpDelivered &delivered,
                              .arg(QLatin1String(languageCodes[m_record.language]));
     if (!delivered.target.startsWith(page.toLatin1() + '?'))
         return mismatch(QStringLiteral("the page"), QString::fromLatin1(delivered.target), page);
-    const QPair<const char *, QString> parts[] = {{"email", email},
-                                                  {"ticket", m_record.texts[Ticket]},
-                                                  {"subject", m_record.texts[Subject]},
-                                                  {"problem", m_record.texts[Problem]}};
-    for (const auto &[name, value] : parts) {
-        if (delivered.body.value(QLatin1String(name)) != value)
-            return mismatch(QStringLiteral("the body's %1").arg(QLatin1String(name)),
-                            delivered.body.value(QLatin1String(name)),
-                            value);
-    }
+    if (const QString wrong = checkBody(delivered.body, channel); !wrong.isEmpty())
+        return wrong;
 
     QStringList screenshots;
     for (auto it = delivered.entries.cbegin(); it != delivered.entries.cend(); ++it) {
@@ -844,15 +853,8 @@ QString tst_FormExplorer::checkPreview(QWidget *preview) const
         return QStringLiteral("told: the shown address's query has the address \"%1\", the "
                               "form says \"%2\"")
             .arg(query.values(QStringLiteral("email")).join(QStringLiteral("\", \"")), email);
-    const QPair<const char *, QString> parts[] = {{"email", email},
-                                                  {"ticket", m_record.texts[Ticket]},
-                                                  {"subject", m_record.texts[Subject]},
-                                                  {"problem", m_record.texts[Problem]}};
-    for (const auto &[name, want] : parts) {
-        if (told.body.value(QLatin1String(name)) != want)
-            return QStringLiteral("%1: %2 is \"%3\", the form says \"%4\"")
-                .arg(channel, QLatin1String(name), told.body.value(QLatin1String(name)), want);
-    }
+    if (const QString wrong = checkBody(told.body, channel); !wrong.isEmpty())
+        return wrong;
     return QString();
 }
 
