@@ -19,8 +19,6 @@
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
-#else
-#include <unistd.h>
 #endif
 
 namespace {
@@ -42,19 +40,6 @@ bool isThisComputer(const QString &host)
 #endif
 }
 
-// A regular file of the user's, not a link, a folder or another user's file.
-bool isOwnRegularFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile())
-        return false;
-#ifdef Q_OS_UNIX
-    return info.ownerId() == ::geteuid();
-#else
-    return true;
-#endif
-}
-
 } // namespace
 
 CzpSingleInstance::CzpSingleInstance(const QString &folder)
@@ -72,10 +57,10 @@ CzpSingleInstance::~CzpSingleInstance() = default;
 
 QString CzpSingleInstance::lockFolder(const QString &preferred)
 {
+    // A folder of someone else's (or a link to one) could have a lock planted in it by its
+    // owner: then a private place of the user's own instead.
     if (!preferred.isEmpty() && zpIsPrivateFolder(preferred))
         return preferred;
-        // The tool's folder belongs to someone else (or is a link to such a folder): a lock there
-        // could be planted by its owner. The user's own private places instead.
 #ifdef Q_OS_WIN
     const QString fallback = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                              + QStringLiteral("/SupportCourier-instance");
@@ -131,7 +116,7 @@ bool CzpSingleInstance::claim()
     }
 
     const QFileInfo info(m_lockPath);
-    if (!isOwnRegularFile(m_lockPath)) {
+    if (!zpIsOwnRegularFile(m_lockPath)) {
         // A folder, a link or another user's file where the lock belongs: none of the tool's.
         if (!(info.exists() || info.isSymLink()) || !takeOver())
             return true;

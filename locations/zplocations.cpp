@@ -2,6 +2,8 @@
 
 #include "locations/zplocations_platform.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString &familyRoot(bool version9)
@@ -149,4 +151,10 @@ QString editionDirectory(int edition, bool version9)
     if (!fragments)
         return QString();
     return version9 ? fragments->version9 : fragments->version8;
+}
+
+bool zpIsOwnRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && info.isFile() && zpIsReplaceableFile(path);
 }

@@ -39,6 +39,10 @@ bool zpIsPrivateFolder(const QString &path);
 // or an entry owned by the current user that is not a symbolic link; on Windows anything.
 bool zpIsReplaceableFile(const QString &path);
 
+// Whether path is a regular file of the current user's: not a symbolic link, a folder or a
+// device, and on Unix owned by the user.
+bool zpIsOwnRegularFile(const QString &path);
+
 // Opens file, which must not exist yet on Unix, for writing with the given extra mode flags;
 // on Unix the new file is readable and writable by its owner only.
 bool zpOpenNewPrivateFile(QFile &file, QIODevice::OpenMode mode);

@@ -69,12 +69,6 @@ bool writePrivately(const QString &path, const QByteArray &content)
 }
 
 // Our own regular file, or nothing.
-bool isOwnRegularFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return !info.isSymLink() && info.isFile() && zpIsReplaceableFile(path);
-}
-
 void removePictures(const QString &keep = QString())
 {
     const QFileInfoList pictures
@@ -174,7 +168,7 @@ std::optional<SzpDraft> parseDraft(const QByteArray &content)
             return std::nullopt;
         const QString picture = zpDraftFolder() + QLatin1Char('/') + QLatin1String(pictureBaseName)
                                 + QLatin1Char('.') + suffix;
-        if (isOwnRegularFile(picture) && QFileInfo(picture).size() <= maximumPictureBytes)
+        if (zpIsOwnRegularFile(picture) && QFileInfo(picture).size() <= maximumPictureBytes)
             draft.picturePath = picture;
     }
     return draft;
@@ -239,7 +233,7 @@ bool zpWriteDraft(const SzpDraft &draft,
     } else if (picture.isEmpty() && !draft.picturePath.isEmpty()
                && keptPicture.absolutePath() == QFileInfo(folder).absoluteFilePath()
                && keptPicture.completeBaseName() == QLatin1String(pictureBaseName)
-               && isPictureSuffix(keptPicture.suffix()) && isOwnRegularFile(draft.picturePath)) {
+               && isPictureSuffix(keptPicture.suffix()) && zpIsOwnRegularFile(draft.picturePath)) {
         pictureName = keptPicture.fileName();
         object.insert(QStringLiteral("pictureSuffix"), keptPicture.suffix());
     }
@@ -279,7 +273,7 @@ std::optional<SzpDraft> zpReadDraft()
         return std::nullopt;
 
     std::optional<SzpDraft> draft;
-    if (isOwnRegularFile(path) && info.size() <= maximumDraftBytes) {
+    if (zpIsOwnRegularFile(path) && info.size() <= maximumDraftBytes) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly) && !file.isSequential())
             draft = parseDraft(file.read(maximumDraftBytes + 1));
@@ -303,7 +297,7 @@ QList<SzpSentRequest> readSentRequests(bool *sound)
     *sound = true;
     QList<SzpSentRequest> requests;
     const QString path = zpSentRequestsPath();
-    if (!zpIsPrivateFolder(zpDraftFolder()) || !isOwnRegularFile(path))
+    if (!zpIsPrivateFolder(zpDraftFolder()) || !zpIsOwnRegularFile(path))
         return requests;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())

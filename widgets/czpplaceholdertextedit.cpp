@@ -54,29 +54,25 @@ void CzpPlaceholderTextEdit::setWrapping(int longest)
 
 void CzpPlaceholderTextEdit::prepareWrapping(const QString &incoming)
 {
-    // Runs may join across the cursor; counting both is enough to err on the safe side.
-    setWrapping(qMax(longestRun(toPlainText()), longestRun(incoming)) + 1);
+    // Only ever to wrapping anywhere: once the text has changed, slotTextChanged() chooses for
+    // the whole of it.
+    if (longestRun(incoming) > longestWrappedWord)
+        setWrapping(longestRun(incoming));
 }
 
 void CzpPlaceholderTextEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (!source) {
-        QTextEdit::insertFromMimeData(source);
-        return;
-    }
-    const QString text = source->text();
+    const QString text = source ? source->text() : QString();
     const int fits = qMax(0, room());
-    if (m_maximumLength <= 0 || text.size() <= fits) {
-        if (longestRun(text) > longestWrappedWord)
-            setWrapping(longestRun(text));
+    if (!source || text.size() <= fits) {
+        prepareWrapping(text);
         QTextEdit::insertFromMimeData(source);
         return;
     }
     // Only what fits, as plain text: laying out the rest first would cost the time the limit
     // is there to save.
     const QString taken = text.left(fits);
-    if (longestRun(taken) > longestWrappedWord)
-        setWrapping(longestRun(taken));
+    prepareWrapping(taken);
     QTextCursor cursor = textCursor();
     cursor.insertText(taken);
     setTextCursor(cursor);

@@ -21,8 +21,8 @@ public:
 
     // The longest run without a blank or line break that still wraps at word boundaries.
     static constexpr int longestWrappedWord = 2000;
-    // Chooses the wrapping for the text as it will be with incoming added, before the text is
-    // laid out: the toolkit lays a paragraph out as soon as it changes.
+    // Wraps anywhere before incoming, a text with a long run, is laid out: the toolkit lays a
+    // paragraph out as soon as it changes.
     void prepareWrapping(const QString &incoming);
 
 Q_SIGNALS:
