@@ -7,6 +7,22 @@
 #include <QApplication>
 #include <QSessionManager>
 
+#include <cstdlib>
+
+namespace {
+
+// The dialog while it is open, for the one way out that passes no event loop: the display
+// connection breaking (the X server ended), on which the toolkit calls exit() at once.
+CzpOnlineSupportDialog *g_openDialog = nullptr;
+
+void keepDraftAtExit()
+{
+    if (g_openDialog)
+        g_openDialog->saveDraftNow();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Deprecated no-ops in Qt 6, kept because the family's applications set them everywhere.
@@ -50,7 +66,10 @@ int main(int argc, char *argv[])
         QObject::connect(&application, &QCoreApplication::aboutToQuit, &dialog, [&dialog] {
             dialog.saveDraftNow();
         });
+        g_openDialog = &dialog;
+        std::atexit(keepDraftAtExit);
         result = dialog.exec();
+        g_openDialog = nullptr;
     }
     return result;
 }
