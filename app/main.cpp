@@ -1,8 +1,8 @@
-#include "app/czpapplicationsetup.h"
-#include "app/czpsingleinstance.h"
-#include "app/zpquitsignals.h"
+#include "form/zpdraftstore.h"
+#include "shell/czpapplicationsetup.h"
+#include "shell/czpsingleinstance.h"
+#include "shell/zpquitsignals.h"
 #include "support/czponlinesupportdialog.h"
-#include "support/zpdraftstore.h"
 
 #include <QApplication>
 #include <QSessionManager>

@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
         collectPreferenceFiles(standard, standardPrefix),
         collectPreferenceFiles(vivid, vividPrefix),
     };
-    const SzpSupportArchive archive = writeSupportArchive(groups);
+    const SzpSupportArchive archive = zpWriteSupportArchive(groups);
     const qint64 elapsed = timer.elapsed();
 
     int entries = 0;
@@ -43,12 +43,15 @@ int main(int argc, char *argv[])
         entries += int(group.files.size());
 
     if (archive.path.isEmpty() || !archive.written) {
-        std::fprintf(stderr, "bench_archive: no archive written (%s)\n",
+        std::fprintf(stderr,
+                     "bench_archive: no archive written (%s)\n",
                      archive.path.isEmpty() ? "no files found" : qPrintable(archive.path));
         return 1;
     }
-    std::printf("archive=%s bytes=%lld entries=%d ms=%lld\n", qPrintable(archive.path),
-                static_cast<long long>(QFileInfo(archive.path).size()), entries,
+    std::printf("archive=%s bytes=%lld entries=%d ms=%lld\n",
+                qPrintable(archive.path),
+                static_cast<long long>(QFileInfo(archive.path).size()),
+                entries,
                 static_cast<long long>(elapsed));
     return 0;
 }

@@ -44,7 +44,7 @@
 //       two of these it goes back to English. Prints the median and each time:
 //         german_ms=<median> english_ms=<median> language_events=<events per switch> runs=<...>
 
-#include "app/czpapplicationsetup.h"
+#include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
 #include "widgets/zpscreens.h"
@@ -187,8 +187,8 @@ int profile(ExposeWatchingApplication &application, bool withStyleSheet)
     double last = 0;
     const auto step = [&](const char *name) {
         const double now = msSinceMain();
-        line += QStringLiteral("%1%2_ms=%3").arg(line.isEmpty() ? QString() : QStringLiteral(" "),
-                                                  QLatin1String(name))
+        line += QStringLiteral("%1%2_ms=%3")
+                    .arg(line.isEmpty() ? QString() : QStringLiteral(" "), QLatin1String(name))
                     .arg(now - last, 0, 'f', 1);
         last = now;
         g_formStepLast = now;
@@ -202,7 +202,8 @@ int profile(ExposeWatchingApplication &application, bool withStyleSheet)
     step("setup");
 
     // The calls below are those the dialog's construction makes first, in its order.
-    volatile int width = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Support"));
+    volatile int width
+        = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Support"));
     Q_UNUSED(width)
     step("fonts");
     const QPixmap screen = zpGrabScreen(nullptr);
@@ -281,7 +282,8 @@ int send(ExposeWatchingApplication &application, bool withScreenshot)
     sendButton->click();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
 
-    const QFileInfo archive(qEnvironmentVariable("TEMP") + QStringLiteral("/Halvern Rarodav/archive.zip"));
+    const QFileInfo archive(qEnvironmentVariable("TEMP")
+                            + QStringLiteral("/Halvern Rarodav/archive.zip"));
     if (sendButton->isEnabled() || !archive.exists()) {
         std::fprintf(stderr, "bench_dialog: the request was not sent\n");
         return 1;
@@ -303,8 +305,12 @@ double median(std::vector<double> values)
 
 // Chooses the entry as a click in the list would and waits until the button text has changed
 // and everything that change posted (the language change events, the repaint) is handled.
-bool switchLanguage(ExposeWatchingApplication &application, QComboBox *languages, int index,
-                    QPushButton *probe, double &ms, int &events)
+bool switchLanguage(ExposeWatchingApplication &application,
+                    QComboBox *languages,
+                    int index,
+                    QPushButton *probe,
+                    double &ms,
+                    int &events)
 {
     const QString before = probe->text();
     application.languageChanges = 0;
@@ -354,15 +360,19 @@ int language(ExposeWatchingApplication &application, int runs)
             return 1;
         }
         germanMs.push_back(ms);
-        list += QStringLiteral("%1%2").arg(run ? QStringLiteral(",") : QString()).arg(ms, 0, 'f', 1);
+        list
+            += QStringLiteral("%1%2").arg(run ? QStringLiteral(",") : QString()).arg(ms, 0, 'f', 1);
         if (!switchLanguage(application, languages, 0, probe, ms, backEvents)) {
             std::fprintf(stderr, "bench_dialog: the dialog did not turn English again\n");
             return 1;
         }
         englishMs.push_back(ms);
     }
-    std::printf("german_ms=%.1f english_ms=%.1f language_events=%d runs=%s\n", median(germanMs),
-                median(englishMs), events, qPrintable(list));
+    std::printf("german_ms=%.1f english_ms=%.1f language_events=%d runs=%s\n",
+                median(germanMs),
+                median(englishMs),
+                events,
+                qPrintable(list));
     return 0;
 }
 
@@ -421,7 +431,8 @@ int preview(ExposeWatchingApplication &application, int runs, bool withScreensho
             return 1;
         }
         times.push_back(ms);
-        list += QStringLiteral("%1%2").arg(run ? QStringLiteral(",") : QString()).arg(ms, 0, 'f', 1);
+        list
+            += QStringLiteral("%1%2").arg(run ? QStringLiteral(",") : QString()).arg(ms, 0, 'f', 1);
     }
     std::printf("preview_ms=%.1f entries=%d runs=%s\n", median(times), entries, qPrintable(list));
     return 0;

@@ -3,7 +3,7 @@
 # English catalogue (the source texts are English) and no Polish or Czech one.
 #
 # scripts/update-translations brings the .ts files up to date with the code; the target
-# SupportCourierDialogs_lupdate does the same from a configured build.
+# SupportCourierSupport_lupdate does the same from a configured build.
 
 set(supportcourier_languages DE ES FR IT JP KO PT RU SC TC)
 set(supportcourier_ts_files)
@@ -14,7 +14,7 @@ endforeach()
 
 # The resource object library that this creates is linked into every consumer of the static
 # library (the program and each test), like the other resources.
-qt_add_translations(SupportCourierDialogs
+qt_add_translations(SupportCourierSupport
     TS_FILES ${supportcourier_ts_files}
     RESOURCE_PREFIX "/translations"
     LUPDATE_OPTIONS -locations relative

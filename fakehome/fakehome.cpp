@@ -33,15 +33,15 @@ class Random
 {
 public:
     explicit Random(std::uint64_t seed)
-        : state(seed ? seed : 0x9e3779b97f4a7c15ULL)
+        : m_state(seed ? seed : 0x9e3779b97f4a7c15ULL)
     {}
 
     std::uint64_t next()
     {
-        state ^= state >> 12;
-        state ^= state << 25;
-        state ^= state >> 27;
-        return state * 0x2545f4914f6cdd1dULL;
+        m_state ^= m_state >> 12;
+        m_state ^= m_state << 25;
+        m_state ^= m_state >> 27;
+        return m_state * 0x2545f4914f6cdd1dULL;
     }
     int below(int limit) { return int(next() % std::uint64_t(limit)); }
     template<typename T, std::size_t N>
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    std::uint64_t state;
+    std::uint64_t m_state;
 };
 
 const char *const modules[] = {"ScanEngine", "ColorMgmt", "Preview", "JobQueue", "DeviceIO",

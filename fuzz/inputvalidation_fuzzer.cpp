@@ -4,12 +4,14 @@
 // to match it at all. Where the service is built, its own e-mail check must agree with the
 // tool's on what the tool would send (the text's UTF-8), and with the rule on any bytes.
 
+#include "form/zpinputvalidation.h"
 #include "fuzz/emailreference.h"
 #include "fuzz/fuzzsupport.h"
-#include "support/zpinputvalidation.h"
 
 #ifdef ZP_FUZZ_WITH_SERVICE
-#include "supportrequest.h"
+#include "service/supportrequest.h"
+
+using namespace supportservice;
 #endif
 
 namespace {

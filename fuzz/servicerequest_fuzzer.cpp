@@ -13,8 +13,8 @@
 
 #include "fuzz/emailreference.h"
 #include "fuzz/fuzzsupport.h"
-#include "requestspool.h"
-#include "supportrequest.h"
+#include "service/requestspool.h"
+#include "service/supportrequest.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -28,6 +28,8 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+
+using namespace supportservice;
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 // and so does the address, whatever it holds, between the fixed fields.
 
 #include "base/czpapplication.h"
+#include "form/zpinputvalidation.h"
 #include "fuzz/fuzzsupport.h"
 #include "locations/zpplatforminfo.h"
-#include "support/zpinputvalidation.h"
 #include "transmit/zpservicerequest.h"
 
 #include <QCoreApplication>
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QUrl url = buildServiceUrl(values);
 
-    static const QString host = builtInServiceHost();
+    static const QString host = zpBuiltInServiceHost();
     const QString prefix = QStringLiteral("https://") + host + QStringLiteral("/zp-service/")
                            + QLatin1String(language.code)
                            + QStringLiteral(".html?action=jump&jp=getsupport") + osQueryFragment()

@@ -3,10 +3,12 @@
 // must list at most 65,536 entries whose sizes add up within the service's limit of 4 GiB,
 // none of them with a name that could harm whoever unpacks it.
 
-#include "archivecheck.h"
 #include "fuzz/fuzzsupport.h"
+#include "service/archivecheck.h"
 
 #include <string>
+
+using namespace supportservice;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -33,7 +33,7 @@ QString osQueryFragment(const QString &platformName,
         .arg(architecture);
 }
 
-QString architectureSuffix(const QString &cpuArchitecture)
+QString zpArchitectureSuffix(const QString &cpuArchitecture)
 {
     const bool is64Bit = cpuArchitecture.contains(QLatin1String("64"))
                          || cpuArchitecture == QLatin1String("s390x")
@@ -51,12 +51,12 @@ QString osQueryFragment()
     return osQueryFragment(QStringLiteral("Mac"),
                            version,
                            QSysInfo::productVersion(),
-                           architectureSuffix(QSysInfo::currentCpuArchitecture()));
+                           zpArchitectureSuffix(QSysInfo::currentCpuArchitecture()));
 #else
     return osQueryFragment(QStringLiteral("Linux"),
                            version,
                            QSysInfo::productVersion(),
-                           architectureSuffix(QSysInfo::currentCpuArchitecture()));
+                           zpArchitectureSuffix(QSysInfo::currentCpuArchitecture()));
 #endif
 }
 

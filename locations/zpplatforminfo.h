@@ -18,4 +18,4 @@ QString osQueryFragment(const QString &platformName,
 
 // "_64" for a 64-bit processor architecture as QSysInfo::currentCpuArchitecture() names it,
 // "_32" otherwise.
-QString architectureSuffix(const QString &cpuArchitecture);
+QString zpArchitectureSuffix(const QString &cpuArchitecture);

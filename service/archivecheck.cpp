@@ -1,4 +1,4 @@
-#include "archivecheck.h"
+#include "service/archivecheck.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
+
+namespace supportservice {
 
 namespace {
 
@@ -379,3 +381,5 @@ zip_t *openZipFile(const std::filesystem::path &path, std::string &problem)
     zip_error_fini(&zipError);
     return openZip(source, problem);
 }
+
+} // namespace supportservice

@@ -8,6 +8,8 @@
 
 typedef struct zip zip_t;
 
+namespace supportservice {
+
 // The check of an uploaded archive: what it may hold, and whether all of it reads.
 
 struct ArchiveEntry
@@ -58,3 +60,5 @@ struct ZipDiscard
 {
     void operator()(zip_t *archive) const;
 };
+
+} // namespace supportservice

@@ -1,8 +1,10 @@
-#include "connectionwatch.h"
+#include "service/connectionwatch.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+
+namespace supportservice {
 
 namespace {
 
@@ -241,3 +243,5 @@ void ConnectionWatch::watch()
         }
     }
 }
+
+} // namespace supportservice

@@ -23,6 +23,8 @@
 #include <sys/socket.h>
 #include <thread>
 
+namespace supportservice {
+
 struct ConnectionLimits
 {
     std::size_t maxConnections = 512;
@@ -92,3 +94,5 @@ private:
     std::map<std::string, Clock::time_point> m_lastLog;
     std::thread m_thread;
 };
+
+} // namespace supportservice

@@ -1,4 +1,4 @@
-#include "idempotencykeys.h"
+#include "service/idempotencykeys.h"
 
 #include <cctype>
 #include <cerrno>
@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace supportservice {
 
 namespace fs = std::filesystem;
 
@@ -202,3 +204,5 @@ void IdempotencyKeys::expire(std::chrono::system_clock::time_point now) const
             ::unlink(it->path().c_str());
     }
 }
+
+} // namespace supportservice

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace supportservice {
+
 // The requests filed under a client's Idempotency-Key: the tool sends the same key with every
 // copy of one request (its own retries, the network layer's silent resend, the user's next
 // Send after a lost answer), and the service files the request once and answers every later
@@ -72,3 +74,5 @@ public:
 private:
     std::filesystem::path m_folder;
 };
+
+} // namespace supportservice

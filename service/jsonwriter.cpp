@@ -1,4 +1,6 @@
-#include "jsonwriter.h"
+#include "service/jsonwriter.h"
+
+namespace supportservice {
 
 namespace {
 
@@ -185,3 +187,5 @@ void JsonWriter::value(std::uint64_t number)
     beforeValue();
     m_text += std::to_string(number);
 }
+
+} // namespace supportservice

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace supportservice {
+
 // A small streaming JSON writer for the request record: objects, arrays, strings and
 // integers, indented two spaces. Strings are escaped per RFC 8259; bytes that are not valid
 // UTF-8 become U+FFFD so the file always parses.
@@ -40,3 +42,5 @@ private:
     std::vector<Level> m_levels;
     bool m_afterKey = false;
 };
+
+} // namespace supportservice

@@ -3,17 +3,19 @@
 // "OK <request id>" (or a 4xx status and "ERROR <reason>"). supportserver.h is the HTTP side
 // (libmicrohttpd), connectionwatch.h its limits, supportrequest.h the judging and filing.
 
-#include "requestspool.h"
-#include "savedrequest.h"
-#include "selfsignedcertificate.h"
-#include "serviceoptions.h"
-#include "supportserver.h"
+#include "service/requestspool.h"
+#include "service/savedrequest.h"
+#include "service/selfsignedcertificate.h"
+#include "service/serviceoptions.h"
+#include "service/supportserver.h"
 
 #include <csignal>
 #include <iostream>
 #include <mutex>
 #include <pthread.h>
 #include <unistd.h>
+
+using namespace supportservice;
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,9 @@
-#include "multipartreader.h"
+#include "service/multipartreader.h"
 
 #include <algorithm>
 #include <cstring>
+
+namespace supportservice {
 
 namespace {
 
@@ -315,3 +317,5 @@ Verdict MultipartReader::finish() const
         return std::nullopt;
     return malformed("it ends before the closing boundary");
 }
+
+} // namespace supportservice

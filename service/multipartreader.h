@@ -1,11 +1,13 @@
 #pragma once
 
-#include "refusal.h"
+#include "service/refusal.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+
+namespace supportservice {
 
 // A multipart/form-data body (RFC 7578) read as it arrives, in pieces cut anywhere: nothing of
 // it is kept but the current part's header lines (a few KiB at most). Strict where a lenient
@@ -54,3 +56,5 @@ private:
     std::string m_name;
     std::string m_filename;
 };
+
+} // namespace supportservice

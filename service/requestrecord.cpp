@@ -1,9 +1,11 @@
-#include "requestrecord.h"
+#include "service/requestrecord.h"
 
-#include "archivecheck.h"
-#include "jsonwriter.h"
+#include "service/archivecheck.h"
+#include "service/jsonwriter.h"
 
 #include <ctime>
+
+namespace supportservice {
 
 std::string utcTimestamp()
 {
@@ -81,3 +83,5 @@ std::string requestRecordJson(const RequestRecord &record)
     json.endObject();
     return json.text();
 }
+
+} // namespace supportservice

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "supportform.h"
+#include "service/supportform.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace supportservice {
 
 struct ArchiveEntry;
 
@@ -36,3 +38,5 @@ std::string requestRecordJson(const RequestRecord &record);
 
 // The time now as 2026-12-13T00:59:27Z.
 std::string utcTimestamp();
+
+} // namespace supportservice

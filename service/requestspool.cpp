@@ -1,6 +1,6 @@
-#include "requestspool.h"
+#include "service/requestspool.h"
 
-#include "uploadfile.h"
+#include "service/uploadfile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+
+namespace supportservice {
 
 namespace fs = std::filesystem;
 
@@ -186,3 +188,5 @@ bool RequestSpool::store(const std::string &id,
     fs::remove_all(assembling, failure);
     return false;
 }
+
+} // namespace supportservice

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace supportservice {
+
 // The folder of received requests. Each request is one sub-folder named by its id, holding
 // request.json and archive.zip. A request is assembled in the hidden ".incoming" folder and
 // moved into place by one rename, so a reader (or a crash) never sees half a request.
@@ -35,3 +37,5 @@ private:
     std::filesystem::path m_root;
     std::filesystem::path m_incoming;
 };
+
+} // namespace supportservice

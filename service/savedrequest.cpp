@@ -1,9 +1,9 @@
-#include "savedrequest.h"
+#include "service/savedrequest.h"
 
-#include "archivecheck.h"
-#include "requestrecord.h"
-#include "requestspool.h"
-#include "supportrequest.h"
+#include "service/archivecheck.h"
+#include "service/requestrecord.h"
+#include "service/requestspool.h"
+#include "service/supportrequest.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +11,8 @@
 #include <ctime>
 #include <memory>
 #include <zip.h>
+
+namespace supportservice {
 
 namespace {
 
@@ -268,3 +270,5 @@ Verdict importSavedRequest(const std::filesystem::path &file,
     id = record.id;
     return std::nullopt;
 }
+
+} // namespace supportservice

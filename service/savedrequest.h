@@ -1,9 +1,11 @@
 #pragma once
 
-#include "refusal.h"
+#include "service/refusal.h"
 
 #include <filesystem>
 #include <string>
+
+namespace supportservice {
 
 class RequestSpool;
 struct SupportLimits;
@@ -17,3 +19,5 @@ Verdict importSavedRequest(const std::filesystem::path &file,
                            const RequestSpool &spool,
                            const SupportLimits &limits,
                            std::string &id);
+
+} // namespace supportservice

@@ -1,4 +1,4 @@
-#include "selfsignedcertificate.h"
+#include "service/selfsignedcertificate.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+
+namespace supportservice {
 
 namespace {
 
@@ -194,3 +196,5 @@ std::string certificateFingerprint(const std::filesystem::path &pemFile)
     }
     return text;
 }
+
+} // namespace supportservice

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace supportservice {
+
 // The certificate the service uses when none is given: self-signed, for the name localhost and
 // the loopback addresses, kept in the data folder so clients see the same one on every start.
 struct CertificateFiles
@@ -20,3 +22,5 @@ bool generateSelfSignedCertificate(const CertificateFiles &files, std::string &e
 // SHA-256 fingerprint of the first certificate in a PEM file, as colon-separated hex pairs;
 // empty when the file cannot be read.
 std::string certificateFingerprint(const std::filesystem::path &pemFile);
+
+} // namespace supportservice

@@ -1,4 +1,4 @@
-#include "serviceoptions.h"
+#include "service/serviceoptions.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,6 +7,8 @@
 #include <functional>
 #include <limits>
 #include <vector>
+
+namespace supportservice {
 
 namespace {
 
@@ -294,3 +296,5 @@ std::optional<ServiceOptions> parseServiceOptions(int argc, char **argv, std::st
         return std::nullopt;
     return options;
 }
+
+} // namespace supportservice

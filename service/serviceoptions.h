@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace supportservice {
+
 // Command line of the service. Everything has a default, so the service starts without any.
 struct ServiceOptions
 {
@@ -38,3 +40,5 @@ std::filesystem::path defaultDataDir();
 std::optional<ServiceOptions> parseServiceOptions(int argc, char **argv, std::string &error);
 
 const std::string &serviceUsage();
+
+} // namespace supportservice

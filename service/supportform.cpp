@@ -1,9 +1,11 @@
-#include "supportform.h"
+#include "service/supportform.h"
 
-#include "jsonwriter.h"
+#include "service/jsonwriter.h"
 
 #include <algorithm>
 #include <string_view>
+
+namespace supportservice {
 
 namespace {
 
@@ -211,3 +213,5 @@ bool isValidEmailAddress(const std::string &address)
     return ending.size() >= 2 && ending.size() <= 63
            && std::all_of(ending.begin(), ending.end(), isAsciiLetter);
 }
+
+} // namespace supportservice

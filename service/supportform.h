@@ -1,12 +1,14 @@
 #pragma once
 
-#include "refusal.h"
+#include "service/refusal.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace supportservice {
 
 // What a support request says, and the rules it must keep: the query fields of its URL and
 // the parts of its form, as the tool sends them.
@@ -55,3 +57,5 @@ Verdict checkSameAddress(const NameValues &query, const ReceivedForm &form);
 
 // The tool's own e-mail rule, so the service refuses exactly what the tool would not send.
 bool isValidEmailAddress(const std::string &address);
+
+} // namespace supportservice

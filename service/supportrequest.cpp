@@ -1,11 +1,13 @@
-#include "supportrequest.h"
+#include "service/supportrequest.h"
 
-#include "idempotencykeys.h"
-#include "requestspool.h"
+#include "service/idempotencykeys.h"
+#include "service/requestspool.h"
 
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
+
+namespace supportservice {
 
 namespace {
 
@@ -258,3 +260,5 @@ std::string SupportRequest::logLine(const Answer &answer) const
            + " \"" + m_head.method + ' ' + m_head.path + "\" " + std::to_string(answer.status) + ' '
            + (length.empty() ? std::string("-") : length) + ' ' + outcome;
 }
+
+} // namespace supportservice

@@ -6,18 +6,20 @@
 // (supportserver.h) only hands over the head and the body's pieces and sends the answer; the
 // import of a saved request (savedrequest.h) uses the same checks and record.
 
-#include "archivecheck.h"
-#include "multipartreader.h"
-#include "refusal.h"
-#include "requestrecord.h"
-#include "supportform.h"
-#include "uploadfile.h"
+#include "service/archivecheck.h"
+#include "service/multipartreader.h"
+#include "service/refusal.h"
+#include "service/requestrecord.h"
+#include "service/supportform.h"
+#include "service/uploadfile.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace supportservice {
 
 class RequestSpool;
 
@@ -107,3 +109,5 @@ std::string headerValue(const NameValues &headers, const char *name);
 
 // The service's page, /zp-service/<two letters>.html; its language, or empty for another path.
 std::string servicePageLanguage(const std::string &path);
+
+} // namespace supportservice

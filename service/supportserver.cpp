@@ -1,6 +1,6 @@
-#include "supportserver.h"
+#include "service/supportserver.h"
 
-#include "requestspool.h"
+#include "service/requestspool.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -17,6 +17,8 @@
 #include <sstream>
 #include <sys/socket.h>
 #include <unistd.h>
+
+namespace supportservice {
 
 namespace {
 
@@ -437,3 +439,5 @@ void SupportServer::stop(std::chrono::seconds grace)
         ::close(m_listener);
     m_listener = -1;
 }
+
+} // namespace supportservice

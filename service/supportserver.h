@@ -7,8 +7,8 @@
 // threads while the connection waits suspended, so one big archive never stalls the others.
 // ConnectionWatch decides who may connect and for how long.
 
-#include "connectionwatch.h"
-#include "supportrequest.h"
+#include "service/connectionwatch.h"
+#include "service/supportrequest.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -22,6 +22,9 @@
 
 struct MHD_Daemon;
 struct MHD_Connection;
+
+namespace supportservice {
+
 class RequestSpool;
 
 class SupportServer final
@@ -78,3 +81,5 @@ private:
     std::atomic<bool> m_stopping{false};
     std::vector<std::thread> m_workers;
 };
+
+} // namespace supportservice

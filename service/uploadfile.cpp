@@ -1,4 +1,4 @@
-#include "uploadfile.h"
+#include "service/uploadfile.h"
 
 #include <cerrno>
 #include <csignal>
@@ -7,6 +7,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace supportservice {
 
 namespace fs = std::filesystem;
 
@@ -135,3 +137,5 @@ void UploadFile::removeLeftovers(const fs::path &folder)
         }
     }
 }
+
+} // namespace supportservice

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+namespace supportservice {
+
 // An upload as it arrives: a private file (0600) in the spool's incoming folder, named after
 // the process that writes it and locked (flock) for as long as that process may still need
 // it, even after the spool moved it into a request folder being assembled. Another process
@@ -38,3 +40,5 @@ private:
     int m_fd = -1;
     std::uint64_t m_size = 0;
 };
+
+} // namespace supportservice

@@ -1,8 +1,8 @@
 #include "support/czponlinesupportdialog.h"
 
 #include "base/czpapplication.h"
+#include "form/zpinputvalidation.h"
 #include "prefsreset/czpprefsdeletedialog.h"
-#include "support/zpinputvalidation.h"
 #include "ui_czponlinesupportwidget.h"
 #include "widgets/czpplaceholdertextedit.h"
 #include "widgets/czpstatusbar.h"
@@ -58,7 +58,7 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
     noteStep("copies");
 
     ui->setupUi(this);
-    formMinimumSize = minimumSize();
+    m_formMinimumSize = minimumSize();
     noteStep("setupui");
     initContentScrolling();
     noteStep("scrolling");
@@ -107,7 +107,7 @@ CzpOnlineSupportDialog::~CzpOnlineSupportDialog()
 {
     // A dialog that goes without having been closed (the program ends otherwise) keeps its
     // form all the same.
-    if (draftsKept && !draftSettled)
+    if (m_draftsKept && !m_draftSettled)
         keepOrDropDraft();
     dropPastedCopy(droppedImageFile);
 
@@ -396,7 +396,7 @@ void CzpOnlineSupportDialog::fitIntoScreen()
 {
     QRect available;
     const QSize room = roomOnScreen(&available);
-    setMinimumSize(formMinimumSize.boundedTo(room));
+    setMinimumSize(m_formMinimumSize.boundedTo(room));
     QRect geometry = this->geometry();
     geometry.setSize(geometry.size().boundedTo(room));
     if (!available.isEmpty()) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "form/szpsupportform.h"
 #include "support/czprequestpreviewdialog.h"
-#include "support/szpsupportform.h"
 #include "transmit/czpsupportupload.h"
 #include "transmit/szpfilegroup.h"
 #include "transmit/zprequestpreview.h"
@@ -194,41 +194,41 @@ private:
     int screenshotType = 0;
     int hoverHintCount = 0;
     // The covers of each picture, kept while the other one is chosen.
-    QList<QRect> applicationCovers;
-    QList<QRect> ownCovers;
+    QList<QRect> m_applicationCovers;
+    QList<QRect> m_ownCovers;
 
     // The form's minimum size; a smaller screen may lower the dialog's.
-    QSize formMinimumSize;
+    QSize m_formMinimumSize;
 
     // Upload progress at the right of the status line while a request is under way.
-    QProgressBar *uploadProgressBar = nullptr;
+    QProgressBar *m_uploadProgressBar = nullptr;
 
     // "What will be sent?" and "Save request…", at the right of the status line.
-    QPushButton *previewRequestButton = nullptr;
-    QPushButton *saveRequestButton = nullptr;
-    QWidget *requestLinks = nullptr;
+    QPushButton *m_previewRequestButton = nullptr;
+    QPushButton *m_saveRequestButton = nullptr;
+    QWidget *m_requestLinks = nullptr;
 
     // Where the keyboard was when "Send request" was pressed.
-    QPointer<QWidget> focusBeforeSending;
+    QPointer<QWidget> m_focusBeforeSending;
 
     // The user name the proxy was last given, offered again when it asks again.
-    QString proxyUserName;
+    QString m_proxyUserName;
 
     // Drafts are kept once main() asks for it; the decision about them is made only once.
-    bool draftsKept = false;
-    bool draftSettled = false;
+    bool m_draftsKept = false;
+    bool m_draftSettled = false;
     // Written while the user types, at most once a second and a second after a change at
     // the latest, so that a killed program or a lost display takes little typing with it.
-    QTimer *draftTimer = nullptr;
+    QTimer *m_draftTimer = nullptr;
     // The dropped picture the draft keeps already (QPixmap::cacheKey), and where.
-    qint64 draftPictureKey = 0;
-    QString draftPicturePath;
-    bool draftShortenedShown = false;
+    qint64 m_draftPictureKey = 0;
+    QString m_draftPicturePath;
+    bool m_draftShortenedShown = false;
 
     // The identity of the request the form makes, sent as its Idempotency-Key: made at the
     // first send of a form, kept (in the draft too) while the form stays as it was then.
-    QString requestKey;
-    SzpSupportForm requestKeyForm;
+    QString m_requestKey;
+    SzpSupportForm m_requestKeyForm;
     // The user chose to stop sending and close: the ending attempt reports nothing.
-    bool sendingStopped = false;
+    bool m_sendingStopped = false;
 };

@@ -9,14 +9,14 @@
 
 QList<SzpFileGroup> CzpOnlineSupportDialog::collectSupportFiles()
 {
-    QList<SzpFileGroup> groups = collectEditionFiles();
-    groups.append(collectScreenshotFile(screenshotGroupPrefix()));
+    QList<SzpFileGroup> groups = zpCollectEditionFiles();
+    groups.append(collectScreenshotFile(zpScreenshotGroupPrefix()));
     return groups;
 }
 
 QString CzpOnlineSupportDialog::buildSupportArchive()
 {
-    const QString path = writeSupportArchive(collectSupportFiles()).path;
+    const QString path = zpWriteSupportArchive(collectSupportFiles()).path;
     forgetRemovedScreenCopies();
     return path;
 }
@@ -25,7 +25,7 @@ QFile *CzpOnlineSupportDialog::openSupportArchive()
 {
     // Built here rather than through buildSupportArchive(): only the outcome tells an archive
     // that could not be written from something else found at its path.
-    const SzpSupportArchive archive = writeSupportArchive(collectSupportFiles());
+    const SzpSupportArchive archive = zpWriteSupportArchive(collectSupportFiles());
     forgetRemovedScreenCopies();
 
     QString problem;
@@ -33,7 +33,7 @@ QFile *CzpOnlineSupportDialog::openSupportArchive()
     if (archive.path.isEmpty()) {
         problem = tr("Failed to find any log and preferences files!");
         detail = tr("The tool looked in:") + QLatin1Char('\n')
-                 + editionFolders().join(QLatin1Char('\n'));
+                 + zpEditionFolders().join(QLatin1Char('\n'));
     } else {
         auto file = std::make_unique<QFile>(archive.path);
         if (!archive.written || !file->exists())

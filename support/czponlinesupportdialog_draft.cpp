@@ -1,7 +1,7 @@
 #include "base/czpapplication.h"
+#include "form/zpdraftstore.h"
+#include "form/zpinputvalidation.h"
 #include "support/czponlinesupportdialog.h"
-#include "support/zpdraftstore.h"
-#include "support/zpinputvalidation.h"
 #include "ui_czponlinesupportwidget.h"
 
 #include <QBuffer>
@@ -27,9 +27,9 @@ constexpr qint64 maximumCopiedPictureBytes = 256 << 20;
 
 void CzpOnlineSupportDialog::keepDrafts(bool discard)
 {
-    if (draftsKept)
+    if (m_draftsKept)
         return;
-    draftsKept = true;
+    m_draftsKept = true;
     if (discard)
         zpRemoveDraft();
     else
@@ -39,10 +39,10 @@ void CzpOnlineSupportDialog::keepDrafts(bool discard)
 
     // Not on every key press: the first change starts the timer, the changes within its
     // second go with it.
-    draftTimer = new QTimer(this);
-    draftTimer->setSingleShot(true);
-    draftTimer->setInterval(draftDelayMs);
-    connect(draftTimer, &QTimer::timeout, this, &CzpOnlineSupportDialog::writeDraft);
+    m_draftTimer = new QTimer(this);
+    m_draftTimer->setSingleShot(true);
+    m_draftTimer->setInterval(draftDelayMs);
+    connect(m_draftTimer, &QTimer::timeout, this, &CzpOnlineSupportDialog::writeDraft);
     connectFormChanges(&CzpOnlineSupportDialog::scheduleDraft);
     connect(ui->languageComboBox,
             QOverload<int>::of(&QComboBox::currentIndexChanged),
@@ -57,25 +57,25 @@ void CzpOnlineSupportDialog::keepDrafts(bool discard)
 
 void CzpOnlineSupportDialog::scheduleDraft()
 {
-    if (draftTimer && !draftSettled && !draftTimer->isActive())
-        draftTimer->start();
+    if (m_draftTimer && !m_draftSettled && !m_draftTimer->isActive())
+        m_draftTimer->start();
 }
 
 void CzpOnlineSupportDialog::saveDraftNow()
 {
-    if (!draftsKept || draftSettled)
+    if (!m_draftsKept || m_draftSettled)
         return;
-    draftTimer->stop();
+    m_draftTimer->stop();
     writeDraft();
 }
 
 void CzpOnlineSupportDialog::keepOrDropDraft()
 {
-    if (draftSettled)
+    if (m_draftSettled)
         return;
-    draftSettled = true;
-    if (draftTimer)
-        draftTimer->stop();
+    m_draftSettled = true;
+    if (m_draftTimer)
+        m_draftTimer->stop();
     if (result() == QDialog::Accepted) {
         zpRemoveDraft();
         return;
@@ -89,22 +89,22 @@ void CzpOnlineSupportDialog::writeDraft()
     draft.form = readForm();
     if (!draft.form.isTouched()) {
         zpRemoveDraft();
-        draftPictureKey = 0;
+        m_draftPictureKey = 0;
         return;
     }
     draft.saved = QDateTime::currentDateTimeUtc();
-    draft.applicationCovers = applicationCovers;
+    draft.applicationCovers = m_applicationCovers;
     if (!droppedImage.isNull())
-        draft.ownCovers = ownCovers;
-    if (!requestKey.isEmpty() && draft.form == requestKeyForm)
-        draft.requestKey = requestKey;
+        draft.ownCovers = m_ownCovers;
+    if (!m_requestKey.isEmpty() && draft.form == m_requestKeyForm)
+        draft.requestKey = m_requestKey;
 
     QByteArray picture;
     QString suffix;
     // The picture is written once, not with every change of the texts.
-    if (!droppedImage.isNull() && droppedImage.cacheKey() == draftPictureKey
-        && QFileInfo(draftPicturePath).isFile()) {
-        draft.picturePath = draftPicturePath;
+    if (!droppedImage.isNull() && droppedImage.cacheKey() == m_draftPictureKey
+        && QFileInfo(m_draftPicturePath).isFile()) {
+        draft.picturePath = m_draftPicturePath;
     } else if (!droppedImage.isNull()) {
         QFile file(droppedImageFile.filePath());
         if (droppedImageFile.isFile() && droppedImageFile.size() <= maximumCopiedPictureBytes
@@ -123,13 +123,13 @@ void CzpOnlineSupportDialog::writeDraft()
     bool shortened = false;
     const bool written = zpWriteDraft(draft, picture, suffix, &shortened);
     if (written && !picture.isEmpty()) {
-        draftPictureKey = droppedImage.cacheKey();
-        draftPicturePath = zpDraftFolder() + QStringLiteral("/draft-picture.") + suffix.toLower();
+        m_draftPictureKey = droppedImage.cacheKey();
+        m_draftPicturePath = zpDraftFolder() + QStringLiteral("/draft-picture.") + suffix.toLower();
     } else if (droppedImage.isNull()) {
-        draftPictureKey = 0;
+        m_draftPictureKey = 0;
     }
-    if (shortened && !draftShortenedShown && !draftSettled) {
-        draftShortenedShown = true;
+    if (shortened && !m_draftShortenedShown && !m_draftSettled) {
+        m_draftShortenedShown = true;
         statusBar->showMessage(tr("The draft cannot keep a description this long: only its "
                                   "beginning is kept until the request is sent."),
                                10000);
@@ -155,9 +155,9 @@ bool CzpOnlineSupportDialog::restoreDraft()
     const bool shortened = applyForm(draft->form);
     // A draft of this version keeps the covers of the screenshot not chosen as well.
     if (!draft->applicationCovers.isEmpty())
-        applicationCovers = draft->applicationCovers;
+        m_applicationCovers = draft->applicationCovers;
     if (!draft->ownCovers.isEmpty() && !droppedImage.isNull())
-        ownCovers = draft->ownCovers;
+        m_ownCovers = draft->ownCovers;
     // Each cover within its picture: whatever wrote the draft, a cover never reaches past it.
     const auto clamped = [](const QList<QRect> &covers, const QSize &size) {
         QList<QRect> inside;
@@ -168,16 +168,16 @@ bool CzpOnlineSupportDialog::restoreDraft()
         }
         return inside;
     };
-    applicationCovers = clamped(applicationCovers, applicationScreenshot.size());
-    ownCovers = clamped(ownCovers, droppedImage.size());
+    m_applicationCovers = clamped(m_applicationCovers, applicationScreenshot.size());
+    m_ownCovers = clamped(m_ownCovers, droppedImage.size());
     updateScreenshotArea();
     if (!draft->requestKey.isEmpty()) {
-        requestKey = draft->requestKey;
-        requestKeyForm = readForm();
+        m_requestKey = draft->requestKey;
+        m_requestKeyForm = readForm();
     }
     if (!draft->picturePath.isEmpty() && !droppedImage.isNull()) {
-        draftPictureKey = droppedImage.cacheKey();
-        draftPicturePath = draft->picturePath;
+        m_draftPictureKey = droppedImage.cacheKey();
+        m_draftPicturePath = draft->picturePath;
     }
     // Now, and once more after the dialog is shown: showing it sends its focus widget a
     // focus event of the Tab kind, which selects the whole text of a line edit.

@@ -1,4 +1,4 @@
-#include "app/czpapplicationsetup.h"
+#include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "ui_czponlinesupportwidget.h"
 

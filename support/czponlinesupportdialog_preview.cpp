@@ -1,8 +1,8 @@
 #include "base/czpapplication.h"
+#include "form/zpinputvalidation.h"
 #include "locations/zplocations.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
-#include "support/zpinputvalidation.h"
 #include "transmit/zpfilecollection.h"
 #include "transmit/zprequestfile.h"
 #include "ui_czponlinesupportwidget.h"
@@ -65,9 +65,9 @@ SzpRequestPreview CzpOnlineSupportDialog::describeRequest()
     // The groups of collectSupportFiles(), with the screenshot told rather than written.
     const SzpSupportForm form = readForm();
     QByteArray screenshot;
-    const QString screenshotName = describeScreenshotFile(screenshotGroupPrefix(), &screenshot);
-    return describeSupportRequest(
-        form.urlValues(), form.fields(), collectEditionFiles(), screenshotName, screenshot);
+    const QString screenshotName = describeScreenshotFile(zpScreenshotGroupPrefix(), &screenshot);
+    return zpDescribeSupportRequest(
+        form.urlValues(), form.fields(), zpCollectEditionFiles(), screenshotName, screenshot);
 }
 
 void CzpOnlineSupportDialog::initRequestLinks()
@@ -82,18 +82,20 @@ void CzpOnlineSupportDialog::initRequestLinks()
     // above them ends.
     layout->setContentsMargins(0, 0, ui->verticalLayout_2->contentsMargins().right(), 0);
     layout->setSpacing(6);
-    previewRequestButton = linkButton("previewRequestButton", links);
-    layout->addWidget(previewRequestButton);
-    saveRequestButton = linkButton("saveRequestButton", links);
-    layout->addWidget(saveRequestButton);
+    m_previewRequestButton = linkButton("previewRequestButton", links);
+    layout->addWidget(m_previewRequestButton);
+    m_saveRequestButton = linkButton("saveRequestButton", links);
+    layout->addWidget(m_saveRequestButton);
     ui->statusBarLayout->addWidget(links, 0, Qt::AlignVCenter);
 
-    connect(previewRequestButton,
+    connect(m_previewRequestButton,
             &QPushButton::clicked,
             this,
             &CzpOnlineSupportDialog::showRequestPreview);
-    connect(
-        saveRequestButton, &QPushButton::clicked, this, &CzpOnlineSupportDialog::saveRequestToFile);
+    connect(m_saveRequestButton,
+            &QPushButton::clicked,
+            this,
+            &CzpOnlineSupportDialog::saveRequestToFile);
 
     // Enabled whenever "Send request" would find nothing to complain about.
     connectFormChanges(&CzpOnlineSupportDialog::updateSaveRequestEnabled);
@@ -101,29 +103,29 @@ void CzpOnlineSupportDialog::initRequestLinks()
     // The links stay in reach of the keyboard whatever the status line says (a long message is
     // shortened there and readable whole as its tool tip); they step aside only while a request
     // is sent, when the message and the progress need the line.
-    requestLinks = links;
+    m_requestLinks = links;
 
     // Reached with Tab after the footer's buttons, before the chain comes round to the
     // language again.
-    setTabOrder(ui->resetPrefsButton, previewRequestButton);
-    setTabOrder(previewRequestButton, saveRequestButton);
+    setTabOrder(ui->resetPrefsButton, m_previewRequestButton);
+    setTabOrder(m_previewRequestButton, m_saveRequestButton);
     updateRequestLinkTexts();
     updateSaveRequestEnabled();
 }
 
 void CzpOnlineSupportDialog::updateRequestLinkTexts()
 {
-    if (!previewRequestButton)
+    if (!m_previewRequestButton)
         return;
-    previewRequestButton->setText(tr("What will be sent?"));
-    previewRequestButton->setAccessibleName(previewRequestButton->text());
-    saveRequestButton->setText(tr("Save request…"));
-    saveRequestButton->setAccessibleName(saveRequestButton->text());
+    m_previewRequestButton->setText(tr("What will be sent?"));
+    m_previewRequestButton->setAccessibleName(m_previewRequestButton->text());
+    m_saveRequestButton->setText(tr("Save request…"));
+    m_saveRequestButton->setAccessibleName(m_saveRequestButton->text());
 }
 
 void CzpOnlineSupportDialog::updateSaveRequestEnabled()
 {
-    saveRequestButton->setEnabled(formProblems(readForm()).isEmpty());
+    m_saveRequestButton->setEnabled(zpFormProblems(readForm()).isEmpty());
 }
 
 CzpRequestPreviewDialog::SzpScreenshot CzpOnlineSupportDialog::previewScreenshot() const
@@ -144,7 +146,7 @@ QStringList CzpOnlineSupportDialog::missingFileFolders(const SzpRequestPreview &
         = std::any_of(preview.entries.cbegin(),
                       preview.entries.cend(),
                       [](const SzpArchiveEntry &entry) { return !entry.sourcePath.isEmpty(); });
-    return editionFiles ? QStringList() : editionFolders();
+    return editionFiles ? QStringList() : zpEditionFolders();
 }
 
 void CzpOnlineSupportDialog::showRequestPreview()
@@ -179,7 +181,7 @@ void CzpOnlineSupportDialog::saveRequestToFile()
                   tr("No log or preference files were found, so the request cannot be saved "
                      "or sent."),
                   tr("The tool looked in:") + QLatin1Char('\n')
-                      + editionFolders().join(QLatin1Char('\n')),
+                      + zpEditionFolders().join(QLatin1Char('\n')),
                   zpAlertIconPath(),
                   false);
         return;
@@ -215,7 +217,7 @@ void CzpOnlineSupportDialog::saveRequestToFile()
     request.fields = form.fields();
     request.time = QDateTime::currentDateTimeUtc();
     const QString shown = QDir::toNativeSeparators(path);
-    if (archiveBytes.isEmpty() || !writeSavedRequest(path, archiveBytes, request)) {
+    if (archiveBytes.isEmpty() || !zpWriteSavedRequest(path, archiveBytes, request)) {
         showAlert(nullptr,
                   tr("Save request"),
                   tr("The request could not be saved to %1.").arg(shown),

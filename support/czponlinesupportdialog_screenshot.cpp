@@ -430,7 +430,7 @@ bool CzpOnlineSupportDialog::attachPicture(const QFileInfo &fileInfo)
         dropPastedCopy(droppedImageFile);
     droppedImage = picture;
     droppedImageFile = fileInfo;
-    ownCovers.clear();
+    m_ownCovers.clear();
 
     // Switching the choice clears the status line, so the switch comes before the caller's
     // message.
@@ -460,7 +460,7 @@ void CzpOnlineSupportDialog::slotIconAreaClicked()
 {
     QString path;
     bool temporary = false;
-    if (screenshotType == ApplicationScreenshot || !ownCovers.isEmpty()) {
+    if (screenshotType == ApplicationScreenshot || !m_ownCovers.isEmpty()) {
         // A covered picture is shown as it will be sent, never the user's own file.
         const QPixmap picture = sentScreenshot();
         if (!picture.isNull())
@@ -542,18 +542,18 @@ QPixmap CzpOnlineSupportDialog::sentScreenshot() const
 QList<QRect> CzpOnlineSupportDialog::chosenCovers() const
 {
     if (screenshotType == ApplicationScreenshot)
-        return applicationCovers;
+        return m_applicationCovers;
     if (screenshotType == OwnScreenshot && !droppedImage.isNull())
-        return ownCovers;
+        return m_ownCovers;
     return {};
 }
 
 void CzpOnlineSupportDialog::setChosenCovers(const QList<QRect> &covers)
 {
     if (screenshotType == ApplicationScreenshot)
-        applicationCovers = covers;
+        m_applicationCovers = covers;
     else if (screenshotType == OwnScreenshot && !droppedImage.isNull())
-        ownCovers = covers;
+        m_ownCovers = covers;
 }
 
 QString CzpOnlineSupportDialog::screenshotDescription() const
@@ -603,7 +603,7 @@ QString CzpOnlineSupportDialog::describeScreenshotFile(const QString &prefix,
     const QFileInfo file(
         uniqueTempFilePath(QLatin1String(temporaryBaseName), QLatin1String(temporarySuffix)));
     const SzpFileGroup group{prefix, {}, QStringLiteral("Screenshot")};
-    return archiveEntryName(group, file);
+    return zpArchiveEntryName(group, file);
 }
 
 void CzpOnlineSupportDialog::forgetRemovedScreenCopies()

@@ -1,6 +1,6 @@
 #include "base/czpapplication.h"
+#include "form/zpsentrequests.h"
 #include "support/czponlinesupportdialog.h"
-#include "support/zpdraftstore.h"
 #include "transmit/czpsupportupload.h"
 #include "transmit/czptransferguard.h"
 #include "transmit/zpservicerequest.h"
@@ -53,8 +53,8 @@ void CzpOnlineSupportDialog::slotPostSupportRequest()
 
     // The disabled button would hand the focus on to Cancel, where the second Space of a
     // quick double press would end the program: the keyboard rests until the attempt ends.
-    focusBeforeSending = focusWidget();
-    if (focusBeforeSending == ui->sendRequestButton)
+    m_focusBeforeSending = focusWidget();
+    if (m_focusBeforeSending == ui->sendRequestButton)
         ui->sendRequestButton->clearFocus();
     ui->sendRequestButton->setEnabled(false);
     statusBar->showMessage(tr("Sending support request ..."), 5000);
@@ -68,7 +68,7 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     auto *manager = new QNetworkAccessManager(this);
 
-    registerServiceRequestMetaTypes();
+    zpRegisterServiceRequestMetaTypes();
     // clang-format off
     connect(manager, SIGNAL(finished(QNetworkReply*)),
             this, SLOT(slotNetworkRequestFinished(QNetworkReply*)));
@@ -84,7 +84,7 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
             if (total > 0) {
                 const qint64 steps
                     = qBound(qint64(0), sent * progressSteps / total, qint64(progressSteps));
-                uploadProgressBar->setValue(int(steps));
+                m_uploadProgressBar->setValue(int(steps));
             }
         });
     connect(upload,
@@ -100,10 +100,10 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
             &CzpSupportUpload::signalProxyCredentialsRequired,
             this,
             [this, upload](const QString &proxy, bool again) {
-                QString user = proxyUserName;
+                QString user = m_proxyUserName;
                 QString password;
                 if (CzpProxyAuthDialog::ask(this, proxy, again, &user, &password)) {
-                    proxyUserName = user;
+                    m_proxyUserName = user;
                     upload->setProxyCredentials(user, password);
                 }
             });
@@ -112,60 +112,60 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
     // often it arrives; a changed field makes it another request. Into the draft at once: a
     // program killed during the send knows the request at its next start.
     const SzpSupportForm form = readForm();
-    if (requestKey.isEmpty() || form != requestKeyForm) {
-        requestKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        requestKeyForm = form;
+    if (m_requestKey.isEmpty() || form != m_requestKeyForm) {
+        m_requestKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        m_requestKeyForm = form;
     }
     saveDraftNow();
-    sendingStopped = false;
-    upload->post(buildServiceUrl(form.urlValues()), form.fields(), archiveFile, requestKey);
+    m_sendingStopped = false;
+    upload->post(buildServiceUrl(form.urlValues()), form.fields(), archiveFile, m_requestKey);
 }
 
 void CzpOnlineSupportDialog::showUploadProgress()
 {
-    if (!uploadProgressBar) {
-        uploadProgressBar = new QProgressBar(statusBar);
-        uploadProgressBar->setObjectName(QStringLiteral("uploadProgressBar"));
-        uploadProgressBar->setTextVisible(false);
-        uploadProgressBar->setMaximumWidth(160);
-        uploadProgressBar->setAccessibleName(tr("Upload progress"));
+    if (!m_uploadProgressBar) {
+        m_uploadProgressBar = new QProgressBar(statusBar);
+        m_uploadProgressBar->setObjectName(QStringLiteral("uploadProgressBar"));
+        m_uploadProgressBar->setTextVisible(false);
+        m_uploadProgressBar->setMaximumWidth(160);
+        m_uploadProgressBar->setAccessibleName(tr("Upload progress"));
         // The status line spans the whole dialog; the bar ends where the form above it ends.
         const int formRight = ui->textEdit->mapTo(this, QPoint(ui->textEdit->width(), 0)).x();
         const int lineRight = statusBar->mapTo(this, QPoint(statusBar->width(), 0)).x();
         if (lineRight > formRight)
-            uploadProgressBar->setStyleSheet(
+            m_uploadProgressBar->setStyleSheet(
                 QStringLiteral("QProgressBar { margin-right: %1px; }").arg(lineRight - formRight));
-        statusBar->addPermanentWidget(uploadProgressBar);
+        statusBar->addPermanentWidget(m_uploadProgressBar);
     }
-    uploadProgressBar->setRange(0, progressSteps);
-    uploadProgressBar->setValue(0);
+    m_uploadProgressBar->setRange(0, progressSteps);
+    m_uploadProgressBar->setValue(0);
     // The message and the progress take the whole line while the request is under way.
-    if (requestLinks)
-        requestLinks->hide();
-    uploadProgressBar->show();
+    if (m_requestLinks)
+        m_requestLinks->hide();
+    m_uploadProgressBar->show();
 }
 
 void CzpOnlineSupportDialog::enableSendingAgain()
 {
     ui->sendRequestButton->setEnabled(true);
     // The keyboard goes back where it was when the user sent.
-    if (focusBeforeSending)
-        focusBeforeSending->setFocus(Qt::OtherFocusReason);
-    focusBeforeSending.clear();
+    if (m_focusBeforeSending)
+        m_focusBeforeSending->setFocus(Qt::OtherFocusReason);
+    m_focusBeforeSending.clear();
 }
 
 void CzpOnlineSupportDialog::hideUploadProgress()
 {
-    if (uploadProgressBar)
-        uploadProgressBar->hide();
-    if (requestLinks)
-        requestLinks->show();
+    if (m_uploadProgressBar)
+        m_uploadProgressBar->hide();
+    if (m_requestLinks)
+        m_requestLinks->show();
 }
 
 void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
 {
     CzpSupportUpload *upload = CzpSupportUpload::of(reply);
-    if (!upload || sendingStopped)
+    if (!upload || m_sendingStopped)
         return;
     const std::optional<SzpUploadResult> result = upload->handleFinished(reply);
     // Posted once more within the attempt.
@@ -177,10 +177,10 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
         // Kept beside the drafts, so the number outlives the box and the program.
         QString keptAside;
         zpRecordSentRequest(SzpSentRequest{QDateTime::currentDateTimeUtc(),
-                                           requestKeyForm.subject,
+                                           m_requestKeyForm.subject,
                                            result->requestNumber},
                             &keptAside);
-        requestKey.clear();
+        m_requestKey.clear();
         // The service's reference for the request, for the user to quote when asked.
         QString detail = result->requestNumber.isEmpty()
                              ? QString()
@@ -300,7 +300,7 @@ bool CzpOnlineSupportDialog::askStopSending()
 void CzpOnlineSupportDialog::stopSending()
 {
     // The ending replies report nothing: the user knows, and the draft keeps the form.
-    sendingStopped = true;
+    m_sendingStopped = true;
     const QList<QNetworkAccessManager *> managers
         = findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly);
     for (QNetworkAccessManager *manager : managers) {
@@ -363,8 +363,8 @@ bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
         tr("Ignore error and transmit data."),
         tr("Abort"));
     if (!ignore) {
-        if (uploadProgressBar)
-            uploadProgressBar->hide();
+        if (m_uploadProgressBar)
+            m_uploadProgressBar->hide();
         enableSendingAgain();
         statusBar->clearMessage();
     }

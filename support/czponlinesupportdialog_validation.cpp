@@ -1,5 +1,5 @@
+#include "form/zpinputvalidation.h"
 #include "support/czponlinesupportdialog.h"
-#include "support/zpinputvalidation.h"
 #include "ui_czponlinesupportwidget.h"
 #include "widgets/zpalert.h"
 
@@ -9,7 +9,7 @@
 bool CzpOnlineSupportDialog::validateAllInput()
 {
     QStringList messages;
-    const QList<EzpFormProblem> problems = formProblems(readForm());
+    const QList<EzpFormProblem> problems = zpFormProblems(readForm());
     for (const EzpFormProblem problem : problems) {
         switch (problem) {
         case EzpFormProblem::TicketNumber:
@@ -50,7 +50,7 @@ bool CzpOnlineSupportDialog::validateAllInput()
 
 void CzpOnlineSupportDialog::slotTicketNumberChanged()
 {
-    const bool valid = isValidTicketNumber(ui->ticketNumberLineEdit->text());
+    const bool valid = isValidTicketNumber(readForm().ticket);
     ui->ticketNumberLineEdit->setMarked(!valid);
     if (!valid)
         statusBar->showMessage(tr("The ticket number is not valid!"), 5000);
@@ -58,7 +58,7 @@ void CzpOnlineSupportDialog::slotTicketNumberChanged()
 
 void CzpOnlineSupportDialog::slotSubjectChanged()
 {
-    const bool empty = zpIsBlank(ui->subjectLineEdit->text());
+    const bool empty = zpIsBlank(readForm().subject);
     ui->subjectLineEdit->setMarked(empty);
     if (empty)
         statusBar->showMessage(tr("The subject is empty!"), 5000);
@@ -66,7 +66,7 @@ void CzpOnlineSupportDialog::slotSubjectChanged()
 
 void CzpOnlineSupportDialog::slotEMailAddressChanged()
 {
-    const bool valid = isValidEmailAddress(zpWithoutOuterBlanks(ui->emailLineEdit->text()));
+    const bool valid = isValidEmailAddress(zpWithoutOuterBlanks(readForm().email));
     ui->emailLineEdit->setMarked(!valid);
     if (!valid)
         statusBar->showMessage(tr("The email address is not valid!"), 5000);
@@ -74,9 +74,10 @@ void CzpOnlineSupportDialog::slotEMailAddressChanged()
 
 void CzpOnlineSupportDialog::slotConfirmEMailAddressChanged()
 {
-    const QString confirmation = zpWithoutOuterBlanks(ui->confirmEmailLineEdit->text());
+    const SzpSupportForm form = readForm();
+    const QString confirmation = zpWithoutOuterBlanks(form.confirmEmail);
     const bool valid = isValidEmailAddress(confirmation);
-    const bool same = confirmation == zpWithoutOuterBlanks(ui->emailLineEdit->text());
+    const bool same = confirmation == zpWithoutOuterBlanks(form.email);
     ui->confirmEmailLineEdit->setMarked(!(valid && same));
     if (!valid)
         statusBar->showMessage(tr("The confirmed email address is not valid!"), 5000);

@@ -92,7 +92,7 @@ CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &previe
                                                  const QStringList &missingFolders,
                                                  QWidget *parent)
     : QDialog(parent)
-    , screenshot(screenshot)
+    , m_screenshot(screenshot)
 {
     setObjectName(QStringLiteral("requestPreviewDialog"));
     setWindowTitle(tr("What will be sent?"));
@@ -120,7 +120,7 @@ CzpRequestPreviewDialog::CzpRequestPreviewDialog(const SzpRequestPreview &previe
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     setPreview(preview);
-    entryList->setFocus();
+    m_entryList->setFocus();
     fitIntoScreen();
 }
 
@@ -161,21 +161,21 @@ void CzpRequestPreviewDialog::showEvent(QShowEvent *event)
 QGroupBox *CzpRequestPreviewDialog::createRequestGroup()
 {
     auto *box = new QGroupBox(tr("Request"));
-    requestBox = box;
-    requestFields = new QFormLayout(box);
+    m_requestBox = box;
+    m_requestFields = new QFormLayout(box);
     return box;
 }
 
 void CzpRequestPreviewDialog::fillRequest(const SzpRequestPreview &preview)
 {
-    while (requestFields->rowCount() > 0)
-        requestFields->removeRow(0);
-    QWidget *parent = requestBox;
+    while (m_requestFields->rowCount() > 0)
+        m_requestFields->removeRow(0);
+    QWidget *parent = m_requestBox;
 
     auto *address
         = readOnlyLine(QString::fromUtf8(preview.url.toEncoded()), tr("Service address"), parent);
     address->setObjectName(QStringLiteral("previewAddress"));
-    requestFields->addRow(tr("Service address"), address);
+    m_requestFields->addRow(tr("Service address"), address);
 
     // The address's values as the service reads them, one a line: what the query carries
     // besides what the user typed.
@@ -186,7 +186,7 @@ void CzpRequestPreviewDialog::fillRequest(const SzpRequestPreview &preview)
     auto *queryValues = readOnlyText(
         values.join(QLatin1Char('\n')), tr("Values in the address"), int(values.size()), parent);
     queryValues->setObjectName(QStringLiteral("previewQueryValues"));
-    requestFields->addRow(tr("Values in the address"), queryValues);
+    m_requestFields->addRow(tr("Values in the address"), queryValues);
 
     const std::pair<const char *, QString> lines[] = {
         {emailText, preview.fields.email},
@@ -195,12 +195,12 @@ void CzpRequestPreviewDialog::fillRequest(const SzpRequestPreview &preview)
         {subjectText, preview.fields.subject},
     };
     for (const auto &[text, value] : lines)
-        requestFields->addRow(fieldName(text), readOnlyLine(value, fieldName(text), parent));
+        m_requestFields->addRow(fieldName(text), readOnlyLine(value, fieldName(text), parent));
 
     auto *problem = readOnlyText(preview.fields.problem, fieldName(problemText), 6, parent);
     problem->setObjectName(QStringLiteral("previewProblem"));
     problem->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    requestFields->addRow(fieldName(problemText), problem);
+    m_requestFields->addRow(fieldName(problemText), problem);
 
     // The six parts of the body in their order, the archive with what it weighs packed.
     const QLocale locale = chosenLocale();
@@ -214,7 +214,7 @@ void CzpRequestPreviewDialog::fillRequest(const SzpRequestPreview &preview)
     };
     auto *formParts = readOnlyText(parts.join(QLatin1Char('\n')), tr("Form parts"), 6, parent);
     formParts->setObjectName(QStringLiteral("previewFormParts"));
-    requestFields->addRow(tr("Form parts"), formParts);
+    m_requestFields->addRow(tr("Form parts"), formParts);
 }
 
 QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const QStringList &missingFolders)
@@ -230,75 +230,78 @@ QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const QStringList &missin
         missing->setTextInteractionFlags(Qt::TextSelectableByMouse);
         QString text = tr("No log or preference files were found. The tool looked in:")
                        + QLatin1Char('\n') + missingFolders.join(QLatin1Char('\n'));
-        if (screenshot.picture.isNull())
+        if (m_screenshot.picture.isNull())
             text += QLatin1Char('\n') + tr("Without them the request cannot be sent.");
         missing->setText(text);
         missing->setStyleSheet(QStringLiteral("QLabel { color: #f0b252; }"));
         listColumn->addWidget(missing);
     }
 
-    entryList = new QTreeWidget(archiveBox);
-    entryList->setObjectName(QStringLiteral("previewEntryList"));
-    entryList->setAccessibleName(tr("Archive entries"));
-    entryList->setRootIsDecorated(false);
-    entryList->setUniformRowHeights(true);
-    entryList->setAllColumnsShowFocus(true);
-    entryList->setHeaderLabels({tr("Entry"), tr("Size")});
-    entryList->header()->setStretchLastSection(false);
-    entryList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    entryList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    entryList->setMinimumHeight(entryList->fontMetrics().lineSpacing() * 5);
-    listColumn->addWidget(entryList, 1);
+    m_entryList = new QTreeWidget(archiveBox);
+    m_entryList->setObjectName(QStringLiteral("previewEntryList"));
+    m_entryList->setAccessibleName(tr("Archive entries"));
+    m_entryList->setRootIsDecorated(false);
+    m_entryList->setUniformRowHeights(true);
+    m_entryList->setAllColumnsShowFocus(true);
+    m_entryList->setHeaderLabels({tr("Entry"), tr("Size")});
+    m_entryList->header()->setStretchLastSection(false);
+    m_entryList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_entryList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_entryList->setMinimumHeight(m_entryList->fontMetrics().lineSpacing() * 5);
+    listColumn->addWidget(m_entryList, 1);
 
     auto *totalRow = new QHBoxLayout;
-    totalLabel = new QLabel(archiveBox);
-    totalLabel->setObjectName(QStringLiteral("previewTotal"));
-    totalLabel->setWordWrap(true);
-    totalRow->addWidget(totalLabel, 1);
-    openFolderButton = new QPushButton(tr("Open folder"), archiveBox);
-    openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
-    openFolderButton->setAutoDefault(false);
-    totalRow->addWidget(openFolderButton);
+    m_totalLabel = new QLabel(archiveBox);
+    m_totalLabel->setObjectName(QStringLiteral("previewTotal"));
+    m_totalLabel->setWordWrap(true);
+    totalRow->addWidget(m_totalLabel, 1);
+    m_openFolderButton = new QPushButton(tr("Open folder"), archiveBox);
+    m_openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
+    m_openFolderButton->setAutoDefault(false);
+    totalRow->addWidget(m_openFolderButton);
     listColumn->addLayout(totalRow);
     // Says so when the desktop has no program that opens a folder; names come as plain text.
-    statusLabel = new QLabel(archiveBox);
-    statusLabel->setObjectName(QStringLiteral("previewStatusLabel"));
-    statusLabel->setTextFormat(Qt::PlainText);
-    statusLabel->setWordWrap(true);
-    statusLabel->hide();
-    listColumn->addWidget(statusLabel);
+    m_statusLabel = new QLabel(archiveBox);
+    m_statusLabel->setObjectName(QStringLiteral("previewStatusLabel"));
+    m_statusLabel->setTextFormat(Qt::PlainText);
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->hide();
+    listColumn->addWidget(m_statusLabel);
 
     auto *pictureColumn = new QVBoxLayout;
     // A tool button: the push buttons of the style sheet have the height of one line of text.
-    thumbnailButton = new QToolButton(archiveBox);
-    thumbnailButton->setObjectName(QStringLiteral("previewThumbnail"));
-    thumbnailButton->setAccessibleName(fieldName(screenshotText));
-    thumbnailButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    thumbnailButton->setFocusPolicy(Qt::StrongFocus);
-    thumbnailButton->setFixedWidth(thumbnailWidth + 8);
-    pictureColumn->addWidget(thumbnailButton);
-    coverCountLabel = new QLabel(archiveBox);
-    coverCountLabel->setObjectName(QStringLiteral("previewCoverCountLabel"));
-    coverCountLabel->setWordWrap(true);
-    coverCountLabel->setFixedWidth(thumbnailWidth + 8);
-    pictureColumn->addWidget(coverCountLabel);
+    m_thumbnailButton = new QToolButton(archiveBox);
+    m_thumbnailButton->setObjectName(QStringLiteral("previewThumbnail"));
+    m_thumbnailButton->setAccessibleName(fieldName(screenshotText));
+    m_thumbnailButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_thumbnailButton->setFocusPolicy(Qt::StrongFocus);
+    m_thumbnailButton->setFixedWidth(thumbnailWidth + 8);
+    pictureColumn->addWidget(m_thumbnailButton);
+    m_coverCountLabel = new QLabel(archiveBox);
+    m_coverCountLabel->setObjectName(QStringLiteral("previewCoverCountLabel"));
+    m_coverCountLabel->setWordWrap(true);
+    m_coverCountLabel->setFixedWidth(thumbnailWidth + 8);
+    pictureColumn->addWidget(m_coverCountLabel);
     pictureColumn->addStretch(1);
 
     auto *archiveLayout = new QHBoxLayout(archiveBox);
     archiveLayout->addLayout(listColumn, 1);
     archiveLayout->addLayout(pictureColumn);
 
-    connect(openFolderButton,
+    connect(m_openFolderButton,
             &QPushButton::clicked,
             this,
             &CzpRequestPreviewDialog::openSelectedFolder);
-    connect(entryList,
+    connect(m_entryList,
             &QTreeWidget::currentItemChanged,
             this,
             &CzpRequestPreviewDialog::updateOpenFolderButton);
+    connect(m_entryList,
+            &QTreeWidget::itemActivated,
+            this,
+            &CzpRequestPreviewDialog::openSelectedFolder);
     connect(
-        entryList, &QTreeWidget::itemActivated, this, &CzpRequestPreviewDialog::openSelectedFolder);
-    connect(thumbnailButton, &QToolButton::clicked, this, &CzpRequestPreviewDialog::showScreenshot);
+        m_thumbnailButton, &QToolButton::clicked, this, &CzpRequestPreviewDialog::showScreenshot);
     updateThumbnail();
     return archiveBox;
 }
@@ -311,9 +314,10 @@ void CzpRequestPreviewDialog::setPreview(const SzpRequestPreview &preview)
 
 void CzpRequestPreviewDialog::fillEntries(const SzpRequestPreview &preview)
 {
-    const int current
-        = entryList->currentItem() ? entryList->indexOfTopLevelItem(entryList->currentItem()) : 0;
-    entryList->clear();
+    const int current = m_entryList->currentItem()
+                            ? m_entryList->indexOfTopLevelItem(m_entryList->currentItem())
+                            : 0;
+    m_entryList->clear();
     const QLocale locale = chosenLocale();
     QList<QTreeWidgetItem *> items;
     for (const SzpArchiveEntry &entry : preview.entries) {
@@ -324,63 +328,63 @@ void CzpRequestPreviewDialog::fillEntries(const SzpRequestPreview &preview)
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
-    entryList->addTopLevelItems(items);
-    if (entryList->topLevelItemCount() > 0)
-        entryList->setCurrentItem(
-            entryList->topLevelItem(qBound(0, current, entryList->topLevelItemCount() - 1)));
+    m_entryList->addTopLevelItems(items);
+    if (m_entryList->topLevelItemCount() > 0)
+        m_entryList->setCurrentItem(
+            m_entryList->topLevelItem(qBound(0, current, m_entryList->topLevelItemCount() - 1)));
     updateOpenFolderButton();
 
     // An upload told from samples of large files says so.
     const QString total = preview.archiveSizeEstimated
                               ? tr("%1 entries, %2 when unpacked; about %3 to upload")
                               : tr("%1 entries, %2 when unpacked; %3 to upload");
-    totalLabel->setText(total.arg(locale.toString(preview.entries.size()),
-                                  locale.formattedDataSize(preview.totalSize()),
-                                  locale.formattedDataSize(preview.uploadSize())));
+    m_totalLabel->setText(total.arg(locale.toString(preview.entries.size()),
+                                    locale.formattedDataSize(preview.totalSize()),
+                                    locale.formattedDataSize(preview.uploadSize())));
 }
 
 void CzpRequestPreviewDialog::updateThumbnail()
 {
-    if (screenshot.picture.isNull()) {
-        thumbnailButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        thumbnailButton->setText(fieldName(withoutScreenshotText));
-        thumbnailButton->setEnabled(false);
-        coverCountLabel->hide();
+    if (m_screenshot.picture.isNull()) {
+        m_thumbnailButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        m_thumbnailButton->setText(fieldName(withoutScreenshotText));
+        m_thumbnailButton->setEnabled(false);
+        m_coverCountLabel->hide();
         return;
     }
-    const QImage shown = CzpCoverEditor::coveredImage(screenshot.picture, screenshot.covers)
+    const QImage shown = CzpCoverEditor::coveredImage(m_screenshot.picture, m_screenshot.covers)
                              .scaledToWidth(thumbnailWidth, Qt::SmoothTransformation);
-    thumbnailButton->setIcon(QPixmap::fromImage(shown));
-    thumbnailButton->setIconSize(shown.size());
-    thumbnailButton->setToolTip(tr("Show the screenshot large and cover what is private"));
-    thumbnailButton->setAccessibleDescription(thumbnailButton->toolTip());
-    coverCountLabel->setText(
-        CzpScreenshotCoverDialog::coverCountText(int(screenshot.covers.size())));
+    m_thumbnailButton->setIcon(QPixmap::fromImage(shown));
+    m_thumbnailButton->setIconSize(shown.size());
+    m_thumbnailButton->setToolTip(tr("Show the screenshot large and cover what is private"));
+    m_thumbnailButton->setAccessibleDescription(m_thumbnailButton->toolTip());
+    m_coverCountLabel->setText(
+        CzpScreenshotCoverDialog::coverCountText(int(m_screenshot.covers.size())));
 }
 
 void CzpRequestPreviewDialog::showScreenshot()
 {
-    if (screenshot.picture.isNull())
+    if (m_screenshot.picture.isNull())
         return;
     CzpScreenshotCoverDialog view(
-        screenshot.picture, screenshot.description, screenshot.covers, this);
-    if (view.exec() != QDialog::Accepted || view.covers() == screenshot.covers)
+        m_screenshot.picture, m_screenshot.description, m_screenshot.covers, this);
+    if (view.exec() != QDialog::Accepted || view.covers() == m_screenshot.covers)
         return;
-    screenshot.covers = view.covers();
+    m_screenshot.covers = view.covers();
     updateThumbnail();
     Q_EMIT signalCoversChanged();
 }
 
 QString CzpRequestPreviewDialog::selectedFolder() const
 {
-    const QTreeWidgetItem *item = entryList->currentItem();
+    const QTreeWidgetItem *item = m_entryList->currentItem();
     const QString source = item ? item->data(0, sourcePathRole).toString() : QString();
     return source.isEmpty() ? QString() : QFileInfo(source).absolutePath();
 }
 
 void CzpRequestPreviewDialog::updateOpenFolderButton()
 {
-    openFolderButton->setEnabled(!selectedFolder().isEmpty());
+    m_openFolderButton->setEnabled(!selectedFolder().isEmpty());
 }
 
 void CzpRequestPreviewDialog::openSelectedFolder()
@@ -389,9 +393,9 @@ void CzpRequestPreviewDialog::openSelectedFolder()
     if (folder.isEmpty())
         return;
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-    statusLabel->setText(
+    m_statusLabel->setText(
         opened
             ? QString()
             : tr("No file manager could be started for %1.").arg(QDir::toNativeSeparators(folder)));
-    statusLabel->setVisible(!opened);
+    m_statusLabel->setVisible(!opened);
 }

@@ -44,7 +44,7 @@ public:
     // The account again, after the covers changed what the screenshot weighs.
     void setPreview(const SzpRequestPreview &preview);
 
-    QList<QRect> covers() const { return screenshot.covers; }
+    QList<QRect> covers() const { return m_screenshot.covers; }
 
     // The folder of the selected entry's file; empty for none, or for an entry whose file is
     // only made when sending.
@@ -69,13 +69,13 @@ private:
     void updateOpenFolderButton();
     void fitIntoScreen();
 
-    SzpScreenshot screenshot;
-    QFormLayout *requestFields = nullptr;
-    QWidget *requestBox = nullptr;
-    QTreeWidget *entryList = nullptr;
-    QLabel *totalLabel = nullptr;
-    QPushButton *openFolderButton = nullptr;
-    QLabel *statusLabel = nullptr;
-    QToolButton *thumbnailButton = nullptr;
-    QLabel *coverCountLabel = nullptr;
+    SzpScreenshot m_screenshot;
+    QFormLayout *m_requestFields = nullptr;
+    QWidget *m_requestBox = nullptr;
+    QTreeWidget *m_entryList = nullptr;
+    QLabel *m_totalLabel = nullptr;
+    QPushButton *m_openFolderButton = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    QToolButton *m_thumbnailButton = nullptr;
+    QLabel *m_coverCountLabel = nullptr;
 };

@@ -38,33 +38,33 @@ CzpScreenshotCoverDialog::CzpScreenshotCoverDialog(const QImage &picture,
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
-    editor = new CzpCoverEditor(this);
-    editor->setObjectName(QStringLiteral("screenshotCoverEditor"));
-    editor->setAccessibleName(tr("Screenshot with covers"));
-    editor->setAccessibleDescription(hint->text());
-    editor->setImage(picture);
-    editor->setCovers(covers);
-    scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("screenshotScrollArea"));
-    scrollArea->setAlignment(Qt::AlignCenter);
-    scrollArea->setWidget(editor);
-    scrollArea->setFocusPolicy(Qt::NoFocus);
-    scrollArea->viewport()->installEventFilter(this);
-    layout->addWidget(scrollArea, 1);
+    m_editor = new CzpCoverEditor(this);
+    m_editor->setObjectName(QStringLiteral("screenshotCoverEditor"));
+    m_editor->setAccessibleName(tr("Screenshot with covers"));
+    m_editor->setAccessibleDescription(hint->text());
+    m_editor->setImage(picture);
+    m_editor->setCovers(covers);
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("screenshotScrollArea"));
+    m_scrollArea->setAlignment(Qt::AlignCenter);
+    m_scrollArea->setWidget(m_editor);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->viewport()->installEventFilter(this);
+    layout->addWidget(m_scrollArea, 1);
 
     auto *row = new QHBoxLayout;
-    countLabel = new QLabel(this);
-    countLabel->setObjectName(QStringLiteral("screenshotCoverCountLabel"));
-    row->addWidget(countLabel, 1);
+    m_countLabel = new QLabel(this);
+    m_countLabel->setObjectName(QStringLiteral("screenshotCoverCountLabel"));
+    row->addWidget(m_countLabel, 1);
     auto *addButton = new QPushButton(tr("Add cover"), this);
     addButton->setObjectName(QStringLiteral("addCoverButton"));
-    removeButton = new QPushButton(tr("Remove cover"), this);
-    removeButton->setObjectName(QStringLiteral("removeCoverButton"));
-    removeAllButton = new QPushButton(tr("Remove all covers"), this);
-    removeAllButton->setObjectName(QStringLiteral("removeAllCoversButton"));
-    sizeButton = new QPushButton(this);
-    sizeButton->setObjectName(QStringLiteral("actualSizeButton"));
-    for (QPushButton *button : {addButton, removeButton, removeAllButton, sizeButton}) {
+    m_removeButton = new QPushButton(tr("Remove cover"), this);
+    m_removeButton->setObjectName(QStringLiteral("removeCoverButton"));
+    m_removeAllButton = new QPushButton(tr("Remove all covers"), this);
+    m_removeAllButton->setObjectName(QStringLiteral("removeAllCoversButton"));
+    m_sizeButton = new QPushButton(this);
+    m_sizeButton->setObjectName(QStringLiteral("actualSizeButton"));
+    for (QPushButton *button : {addButton, m_removeButton, m_removeAllButton, m_sizeButton}) {
         button->setAutoDefault(false);
         row->addWidget(button);
     }
@@ -76,53 +76,54 @@ CzpScreenshotCoverDialog::CzpScreenshotCoverDialog(const QImage &picture,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(addButton, &QPushButton::clicked, this, [this] {
-        editor->addCover();
-        editor->setFocus(Qt::OtherFocusReason);
+        m_editor->addCover();
+        m_editor->setFocus(Qt::OtherFocusReason);
     });
-    connect(removeButton, &QPushButton::clicked, editor, &CzpCoverEditor::removeSelectedCover);
-    connect(removeAllButton, &QPushButton::clicked, editor, &CzpCoverEditor::removeAllCovers);
-    connect(sizeButton, &QPushButton::clicked, this, [this] { setActualSize(!actualSize); });
-    connect(editor,
+    connect(m_removeButton, &QPushButton::clicked, m_editor, &CzpCoverEditor::removeSelectedCover);
+    connect(m_removeAllButton, &QPushButton::clicked, m_editor, &CzpCoverEditor::removeAllCovers);
+    connect(m_sizeButton, &QPushButton::clicked, this, [this] { setActualSize(!m_actualSize); });
+    connect(m_editor,
             &CzpCoverEditor::signalCoversChanged,
             this,
             &CzpScreenshotCoverDialog::updateControls);
-    connect(editor,
+    connect(m_editor,
             &CzpCoverEditor::signalSelectionChanged,
             this,
             &CzpScreenshotCoverDialog::updateControls);
 
-    setTabOrder(editor, addButton);
-    setTabOrder(addButton, removeButton);
-    setTabOrder(removeButton, removeAllButton);
-    setTabOrder(removeAllButton, sizeButton);
-    setTabOrder(sizeButton, buttons);
+    setTabOrder(m_editor, addButton);
+    setTabOrder(addButton, m_removeButton);
+    setTabOrder(m_removeButton, m_removeAllButton);
+    setTabOrder(m_removeAllButton, m_sizeButton);
+    setTabOrder(m_sizeButton, buttons);
 
     // Most of the screen it opens on, never more than its available area.
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(available.size() * 0.8);
     setMaximumSize(available.size());
-    editor->setFocus();
+    m_editor->setFocus();
     updateControls();
     fitPicture();
 }
 
 QList<QRect> CzpScreenshotCoverDialog::covers() const
 {
-    return editor->covers();
+    return m_editor->covers();
 }
 
 bool CzpScreenshotCoverDialog::isActualSize() const
 {
-    return actualSize;
+    return m_actualSize;
 }
 
 void CzpScreenshotCoverDialog::setActualSize(bool actual)
 {
-    actualSize = actual;
-    scrollArea->setHorizontalScrollBarPolicy(actual ? Qt::ScrollBarAsNeeded
+    m_actualSize = actual;
+    m_scrollArea->setHorizontalScrollBarPolicy(actual ? Qt::ScrollBarAsNeeded
+                                                      : Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(actual ? Qt::ScrollBarAsNeeded
                                                     : Qt::ScrollBarAlwaysOff);
-    scrollArea->setVerticalScrollBarPolicy(actual ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     fitPicture();
     updateControls();
 }
@@ -140,34 +141,34 @@ bool CzpScreenshotCoverDialog::eventFilter(QObject *watched, QEvent *event)
 {
     // The room for the picture is known only once the layout has given the viewport its size,
     // which is after the dialog's own resize.
-    if (watched == scrollArea->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
         fitPicture();
     return QDialog::eventFilter(watched, event);
 }
 
 void CzpScreenshotCoverDialog::fitPicture()
 {
-    const QImage picture = editor->image();
+    const QImage picture = m_editor->image();
     if (picture.isNull())
         return;
     // One to one in the picture's own pixels: a screenshot of a scaled screen has more of them
     // than its screen has device-independent pixels.
     const double ratio = devicePixelRatioF();
     double scale = 1.0 / ratio;
-    if (!actualSize) {
-        const QSize room = scrollArea->viewport()->size() - QSize(2, 2);
+    if (!m_actualSize) {
+        const QSize room = m_scrollArea->viewport()->size() - QSize(2, 2);
         scale = qMin(double(room.width()) / picture.width(),
                      double(room.height()) / picture.height());
         scale = qMin(scale, 1.0 / ratio);
     }
-    editor->setScale(scale);
+    m_editor->setScale(scale);
 }
 
 void CzpScreenshotCoverDialog::updateControls()
 {
-    const int count = int(editor->covers().size());
-    countLabel->setText(coverCountText(count));
-    removeButton->setEnabled(editor->selectedCover() >= 0);
-    removeAllButton->setEnabled(count > 0);
-    sizeButton->setText(actualSize ? tr("Fit to window") : tr("Actual size"));
+    const int count = int(m_editor->covers().size());
+    m_countLabel->setText(coverCountText(count));
+    m_removeButton->setEnabled(m_editor->selectedCover() >= 0);
+    m_removeAllButton->setEnabled(count > 0);
+    m_sizeButton->setText(m_actualSize ? tr("Fit to window") : tr("Actual size"));
 }

@@ -37,11 +37,11 @@ private:
     void fitPicture();
     void updateControls();
 
-    CzpCoverEditor *editor = nullptr;
-    QScrollArea *scrollArea = nullptr;
-    QLabel *countLabel = nullptr;
-    QPushButton *sizeButton = nullptr;
-    QPushButton *removeButton = nullptr;
-    QPushButton *removeAllButton = nullptr;
-    bool actualSize = false;
+    CzpCoverEditor *m_editor = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QPushButton *m_sizeButton = nullptr;
+    QPushButton *m_removeButton = nullptr;
+    QPushButton *m_removeAllButton = nullptr;
+    bool m_actualSize = false;
 };

@@ -7,7 +7,7 @@
 # so that the catalogue's images, sizes and hot spots can be seen.
 file(GLOB zp_cursor_artwork RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
     CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/ZP8_items/Cursors/*.png)
-qt_add_resources(tst_zpcursors tst_zpcursors_artwork
+qt_add_resources(tst_cursors tst_cursors_artwork
     PREFIX "/"
     BASE data
     FILES ${zp_cursor_artwork}
@@ -79,3 +79,10 @@ endif()
 if(TARGET tst_formexplorer)
     target_link_libraries(tst_formexplorer PRIVATE Qt6::GuiPrivate)
 endif()
+
+# The include check itself: a two-layer project configured with each kind of include across
+# layers must fail to configure, and without them must configure.
+add_test(NAME layercheck
+    COMMAND "${CMAKE_COMMAND}" "-DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}/layercheck"
+            "-DGENERATOR=${CMAKE_GENERATOR}" -P "${CMAKE_CURRENT_SOURCE_DIR}/layercheck/check_layers.cmake")
+set_tests_properties(layercheck PROPERTIES TIMEOUT 120)

@@ -1,7 +1,7 @@
-#include "app/czpapplicationsetup.h"
 #include "base/czpapplication.h"
 #include "base/czpframeworktypes.h"
 #include "base/zplog.h"
+#include "shell/czpapplicationsetup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,8 +43,8 @@ void tst_ApplicationSetup::languageCode_data()
     QTest::addRow("Spain") << QLocale(QLocale::Spanish, QLocale::Spain) << "es";
     QTest::addRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << "en";
     QTest::addRow("Korea") << QLocale(QLocale::Korean, QLocale::SouthKorea) << "ko";
-    QTest::addRow("Brazilian catalogue, Portugal") << QLocale(QLocale::Portuguese, QLocale::Portugal)
-                                                   << "pt";
+    QTest::addRow("Brazilian catalogue, Portugal")
+        << QLocale(QLocale::Portuguese, QLocale::Portugal) << "pt";
     QTest::addRow("Poland") << QLocale(QLocale::Polish, QLocale::Poland) << "pl";
     QTest::addRow("Czechia") << QLocale(QLocale::Czech, QLocale::CzechRepublic) << "cs";
 }
@@ -141,48 +141,53 @@ void tst_ApplicationSetup::metaTypesRegistered_data()
     QTest::addColumn<QMetaType>("type");
 
     QTest::addRow("CzpArray") << QByteArray("CzpArray") << QMetaType::fromType<CzpArrayT<int>>();
-    QTest::addRow("CzpArrayF") << QByteArray("CzpArrayF") << QMetaType::fromType<CzpArrayT<float>>();
-    QTest::addRow("CzpPointD") << QByteArray("CzpPointD") << QMetaType::fromType<CzpPointT<double>>();
+    QTest::addRow("CzpArrayF") << QByteArray("CzpArrayF")
+                               << QMetaType::fromType<CzpArrayT<float>>();
+    QTest::addRow("CzpPointD") << QByteArray("CzpPointD")
+                               << QMetaType::fromType<CzpPointT<double>>();
     QTest::addRow("QVector<CzpPointD>")
         << QByteArray("QVector<CzpPointD>") << QMetaType::fromType<QList<CzpPointT<double>>>();
     QTest::addRow("CzpPolygonD") << QByteArray("CzpPolygonD")
                                  << QMetaType::fromType<CzpPolygonT<CzpPointT<double>>>();
     QTest::addRow("CzpRect") << QByteArray("CzpRect") << QMetaType::fromType<CzpRectT<int>>();
     QTest::addRow("CzpRectD") << QByteArray("CzpRectD") << QMetaType::fromType<CzpRectT<double>>();
-    QTest::addRow("CzpRotatedRectD") << QByteArray("CzpRotatedRectD")
-                                     << QMetaType::fromType<CzpRotatedRectT<double>>();
+    QTest::addRow("CzpRotatedRectD")
+        << QByteArray("CzpRotatedRectD") << QMetaType::fromType<CzpRotatedRectT<double>>();
     QTest::addRow("CzpSizeD") << QByteArray("CzpSizeD") << QMetaType::fromType<CzpSizeT<double>>();
-    QTest::addRow("EzpColorMode") << QByteArray("EzpColorMode") << QMetaType::fromType<EzpColorMode>();
-    QTest::addRow("std::vector<bool>") << QByteArray("std::vector<bool>")
-                                       << QMetaType::fromType<std::vector<bool>>();
-    QTest::addRow("QVector<float>") << QByteArray("QVector<float>")
-                                    << QMetaType::fromType<QList<float>>();
-    QTest::addRow("QVector<double>") << QByteArray("QVector<double>")
-                                     << QMetaType::fromType<QList<double>>();
+    QTest::addRow("EzpColorMode") << QByteArray("EzpColorMode")
+                                  << QMetaType::fromType<EzpColorMode>();
+    QTest::addRow("std::vector<bool>")
+        << QByteArray("std::vector<bool>") << QMetaType::fromType<std::vector<bool>>();
+    QTest::addRow("QVector<float>")
+        << QByteArray("QVector<float>") << QMetaType::fromType<QList<float>>();
+    QTest::addRow("QVector<double>")
+        << QByteArray("QVector<double>") << QMetaType::fromType<QList<double>>();
     QTest::addRow("QVector<CzpRotatedRectD>")
         << QByteArray("QVector<CzpRotatedRectD>")
         << QMetaType::fromType<QList<CzpRotatedRectT<double>>>();
     QTest::addRow("QVector<QPair<double,CzpPointD> >")
         << QByteArray("QVector<QPair<double,CzpPointD> >")
         << QMetaType::fromType<QList<QPair<double, CzpPointT<double>>>>();
-    QTest::addRow("CzpImportDeviceStatus") << QByteArray("CzpImportDeviceStatus")
-                                           << QMetaType::fromType<QPair<QString, EzpImportStatus>>();
-    QTest::addRow("EzpImportState") << QByteArray("EzpImportState")
-                                    << QMetaType::fromType<EzpImportState>();
-    QTest::addRow("EzpChartType") << QByteArray("EzpChartType") << QMetaType::fromType<EzpChartType>();
+    QTest::addRow("CzpImportDeviceStatus")
+        << QByteArray("CzpImportDeviceStatus")
+        << QMetaType::fromType<QPair<QString, EzpImportStatus>>();
+    QTest::addRow("EzpImportState")
+        << QByteArray("EzpImportState") << QMetaType::fromType<EzpImportState>();
+    QTest::addRow("EzpChartType") << QByteArray("EzpChartType")
+                                  << QMetaType::fromType<EzpChartType>();
     QTest::addRow("QList<CzpBitmapBaseSPtr>") << QByteArray("QList<CzpBitmapBaseSPtr>")
                                               << QMetaType::fromType<QList<CzpBitmapBaseSPtr>>();
     QTest::addRow("QLocalSocket::LocalSocketError")
         << QByteArray("QLocalSocket::LocalSocketError")
         << QMetaType::fromType<QLocalSocket::LocalSocketError>();
-    QTest::addRow("SzpPDFSettings") << QByteArray("SzpPDFSettings")
-                                    << QMetaType::fromType<SzpPDFSettings>();
-    QTest::addRow("QHash<int, QImage>") << QByteArray("QHash<int, QImage>")
-                                        << QMetaType::fromType<QHash<int, QImage>>();
+    QTest::addRow("SzpPDFSettings")
+        << QByteArray("SzpPDFSettings") << QMetaType::fromType<SzpPDFSettings>();
+    QTest::addRow("QHash<int, QImage>")
+        << QByteArray("QHash<int, QImage>") << QMetaType::fromType<QHash<int, QImage>>();
     QTest::addRow("QDir") << QByteArray("QDir") << QMetaType::fromType<QDir>();
     QTest::addRow("QList<QDir>") << QByteArray("QList<QDir>") << QMetaType::fromType<QList<QDir>>();
-    QTest::addRow("QFileInfoList") << QByteArray("QFileInfoList")
-                                   << QMetaType::fromType<QFileInfoList>();
+    QTest::addRow("QFileInfoList")
+        << QByteArray("QFileInfoList") << QMetaType::fromType<QFileInfoList>();
 }
 
 void tst_ApplicationSetup::metaTypesRegistered()
@@ -203,7 +208,8 @@ void tst_ApplicationSetup::metaTypesRegistered()
 void tst_ApplicationSetup::functionSignatureNamesTheFunction()
 {
     const QString signature = ZP_FUNCTION_SIGNATURE;
-    QVERIFY2(signature.contains(QLatin1String("tst_ApplicationSetup::functionSignatureNamesTheFunction")),
+    QVERIFY2(signature.contains(
+                 QLatin1String("tst_ApplicationSetup::functionSignatureNamesTheFunction")),
              qPrintable(signature));
     QVERIFY2(signature.startsWith(QLatin1String("void ")), qPrintable(signature));
 }

@@ -4,14 +4,15 @@
 // request is on its way. The real local service files what arrives; a relay on loopback makes
 // the link slow or loses the answer.
 
+#include "form/zpdraftstore.h"
+#include "form/zpsentrequests.h"
 #include "support/czponlinesupportdialog.h"
-#include "support/zpdraftstore.h"
-#include "tests/support/zpsendfixture.h"
-#include "tests/support/zptestconstants.h"
-#include "tests/support/zptestmain.h"
-#include "tests/support/zpserviceprocess.h"
-#include "tests/support/zpthrottledrelay.h"
-#include "tests/support/zptlstestserver.h"
+#include "tests/helpers/czpsendfixture.h"
+#include "tests/helpers/czpserviceprocess.h"
+#include "tests/helpers/czpthrottledrelay.h"
+#include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zptestconstants.h"
+#include "tests/helpers/zptestmain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,13 +56,13 @@ QByteArray randomBytes(int size)
 
 } // namespace
 
-class tst_Delivery final : public QObject, private ZpSendFixture
+class tst_Delivery final : public QObject, private CzpSendFixture
 {
     Q_OBJECT
 
 public:
-    explicit tst_Delivery(const ZpFakeHome &home)
-        : ZpSendFixture(&home)
+    explicit tst_Delivery(const CzpFakeHome &home)
+        : CzpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -79,7 +80,7 @@ private:
     QStringList spool() const;
 
     std::unique_ptr<QTemporaryDir> m_serviceDir;
-    std::unique_ptr<ZpServiceProcess> m_service;
+    std::unique_ptr<CzpServiceProcess> m_service;
 };
 
 void tst_Delivery::initTestCase()
@@ -103,12 +104,12 @@ void tst_Delivery::cleanup()
 
 bool tst_Delivery::startService(QString *error)
 {
-    if (ZpServiceProcess::binary().isEmpty()) {
+    if (CzpServiceProcess::binary().isEmpty()) {
         *error = QStringLiteral("The local support service is not part of this build.");
         return false;
     }
     m_serviceDir = std::make_unique<QTemporaryDir>();
-    m_service = std::make_unique<ZpServiceProcess>();
+    m_service = std::make_unique<CzpServiceProcess>();
     return m_service->start(m_serviceDir->filePath(QStringLiteral("data")),
                             {QStringLiteral("--cert"),
                              m_pki.serverCertificateFile(),
@@ -133,14 +134,14 @@ void tst_Delivery::slowLinkIsNotAFailure()
     QString error;
     if (!startService(&error))
         QSKIP(qPrintable(error));
-    ZpThrottledRelay relay(quint16(m_service->port()), slowLinkRate, slowLinkReceiveBuffer);
+    CzpThrottledRelay relay(quint16(m_service->port()), slowLinkRate, slowLinkReceiveBuffer);
     QVERIFY(relay.listenOnLoopback());
     qputenv("SUPPORTCOURIER_SERVICE_HOST",
             QByteArray("localhost:") + QByteArray::number(relay.serverPort()));
     writeLog(randomBytes(slowLinkArchiveBytes));
 
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     CzpOnlineSupportDialog *dialog = openDialog();
     QElapsedTimer clock;
     clock.start();
@@ -180,18 +181,18 @@ void tst_Delivery::lostAnswerThenSendAgainFilesOnce()
     QString error;
     if (!startService(&error))
         QSKIP(qPrintable(error));
-    ZpThrottledRelay relay(quint16(m_service->port()), 0);
+    CzpThrottledRelay relay(quint16(m_service->port()), 0);
     QVERIFY(relay.listenOnLoopback());
     relay.setDropAnswersAfter(requestBytesBeforeDrop);
     qputenv("SUPPORTCOURIER_SERVICE_HOST",
             QByteArray("localhost:") + QByteArray::number(relay.serverPort()));
     writeLog(randomBytes(droppedLinkLogBytes));
 
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     // The success box: its texts can be selected and copied, the request number among them.
     bool selectable = false;
-    answerer.whileOpen = [&](const ZpModalAnswerer::Box &box) {
+    answerer.whileOpen = [&](const CzpModalAnswerer::Box &box) {
         if (!box.title.endsWith(successTitle))
             return;
         const auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -259,13 +260,13 @@ void tst_Delivery::closingDuringSendAsks()
     QFETCH(QString, button);
     QFETCH(bool, closed);
 
-    const ZpTrustTestCa trust(m_pki.caCertificate());
+    const CzpTrustTestCa trust(m_pki.caCertificate());
     m_server->setHoldReplies(true);
-    QSignalSpy received(m_server.get(), &ZpTlsTestServer::requestReceived);
-    ZpModalAnswerer answerer;
+    QSignalSpy received(m_server.get(), &CzpTlsTestServer::requestReceived);
+    CzpModalAnswerer answerer;
     answerer.answer(QStringLiteral("SupportCourier"), button);
     QString defaultButton;
-    answerer.whileOpen = [&](const ZpModalAnswerer::Box &box) {
+    answerer.whileOpen = [&](const CzpModalAnswerer::Box &box) {
         const auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (box.text == stopQuestion && open && open->defaultButton())
             defaultButton = open->defaultButton()->text();

@@ -3,16 +3,17 @@
 // a sound send, an untouched form and --discard-draft leave none; a damaged, foreign or
 // linked draft is dropped without a word.
 
-#include "app/czpapplicationsetup.h"
-#include "app/zpquitsignals.h"
 #include "base/czpapplication.h"
+#include "form/zpdraftstore.h"
+#include "form/zpinputvalidation.h"
+#include "form/zpsentrequests.h"
+#include "shell/czpapplicationsetup.h"
+#include "shell/zpquitsignals.h"
 #include "support/czponlinesupportdialog.h"
-#include "support/zpdraftstore.h"
-#include "support/zpinputvalidation.h"
-#include "tests/support/zpsendfixture.h"
-#include "tests/support/zptestconstants.h"
-#include "tests/support/zptestmain.h"
-#include "tests/support/zptlstestserver.h"
+#include "tests/helpers/czpsendfixture.h"
+#include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zptestconstants.h"
+#include "tests/helpers/zptestmain.h"
 #include "widgets/czpdroppableiconarea.h"
 
 #include <QApplication>
@@ -118,13 +119,13 @@ bool writeFile(const QString &path, const QByteArray &content)
 
 } // namespace
 
-class tst_Drafts final : public QObject, private ZpSendFixture
+class tst_Drafts final : public QObject, private CzpSendFixture
 {
     Q_OBJECT
 
 public:
-    explicit tst_Drafts(const ZpFakeHome &home)
-        : ZpSendFixture(&home)
+    explicit tst_Drafts(const CzpFakeHome &home)
+        : CzpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -255,8 +256,8 @@ void tst_Drafts::keptRestoredAndSent()
                 .entryList({QStringLiteral("*.tmp*")}, QDir::AllEntries | QDir::Hidden)
                 .isEmpty());
 
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     m_dialog = startDialog();
     CzpOnlineSupportDialog *second = m_dialog.get();
     QCOMPARE(zpFormOf(second), form);
@@ -272,10 +273,10 @@ void tst_Drafts::keptRestoredAndSent()
     QCOMPARE(!area->icon().isNull(), picture != NoPicture);
 
     zpSendButton(second)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(second->result(), int(QDialog::Accepted), ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(second->result(), int(QDialog::Accepted), zptest::networkTimeout);
     QCOMPARE(answerer.boxes.size(), 1);
 
-    const ZpReceivedRequest request = m_server->requests().constFirst();
+    const SzpReceivedRequest request = m_server->requests().constFirst();
     const QJsonObject parsed = zpParseMultipart(request.header("Content-Type"), request.body);
     const QJsonArray parts = parsed.value(QStringLiteral("parts")).toArray();
     QCOMPARE(parts.size(), 6);
@@ -517,11 +518,11 @@ void tst_Drafts::quitFromOutside()
             typingClock.start();
         return catchable ? typedAt.contains(words) : typingClock.elapsed() > typingBeforeKill;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(ready(), ZpTest::networkTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ready(), zptest::networkTimeout);
 
     const qint64 killedAt = clock.elapsed();
     ::kill(pid_t(typing.processId()), signal);
-    QVERIFY(typing.waitForFinished(ZpTest::networkTimeout));
+    QVERIFY(typing.waitForFinished(zptest::networkTimeout));
     readLines();
     if (catchable) {
         QCOMPARE(typing.exitStatus(), QProcess::NormalExit);
@@ -565,7 +566,7 @@ void tst_Drafts::descriptionBeyondLimit()
         "CzpOnlineSupportDialog",
         "The draft cannot keep a description this long: only its beginning is kept until the "
         "request is sent.");
-    QTRY_COMPARE_WITH_TIMEOUT(zpStatusMessage(m_dialog.get()), notice, ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(zpStatusMessage(m_dialog.get()), notice, zptest::networkTimeout);
     QVERIFY(QFileInfo(zpDraftPath()).size() <= zpDraftLimitBytes);
 
     // Once: a further change writes the draft again without a word.
@@ -573,7 +574,7 @@ void tst_Drafts::descriptionBeyondLimit()
     child<QLineEdit>(m_dialog.get(), "subjectLineEdit")->setText(QStringLiteral("Log"));
     QTRY_COMPARE_WITH_TIMEOUT(zpReadDraft().value_or(SzpDraft()).form.subject,
                               QStringLiteral("Log"),
-                              ZpTest::networkTimeout);
+                              zptest::networkTimeout);
     QVERIFY(zpStatusMessage(m_dialog.get()).isEmpty());
 
     const std::optional<SzpDraft> draft = zpReadDraft();
@@ -820,7 +821,7 @@ int main(int argc, char *argv[])
     // The typing program works in the home of the test that started it.
     if (argc > 1 && qstrcmp(argv[1], typingChildOption) == 0)
         return typeIntoDialog(argc, argv);
-    return zpExecInFakeHome<tst_Drafts>(argc, argv, ZpTestMainSteps{clearCreationMask, nullptr});
+    return zpExecInFakeHome<tst_Drafts>(argc, argv, SzpTestMainSteps{clearCreationMask, nullptr});
 }
 
 #include "tst_drafts.moc"

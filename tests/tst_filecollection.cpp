@@ -1,6 +1,6 @@
 #include "locations/zplocations.h"
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpfakehome.h"
+#include "tests/helpers/czpfakehome.h"
 #include "transmit/zpfilecollection.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@ private:
     void createEntries(const QStringList &paths);
     static QStringList names(const SzpFileGroup &group);
 
-    std::unique_ptr<ZpFakeHome> home;
+    std::unique_ptr<CzpFakeHome> m_home;
 };
 
 namespace {
@@ -41,16 +41,16 @@ const QString vivid9 = QStringLiteral("Halvern Rarodav/Zephane 9 Vivid/");
 
 void tst_FileCollection::init()
 {
-    home.reset(); // the earlier home gives the variables back before the next takes them
-    home = std::make_unique<ZpFakeHome>();
-    QVERIFY(home->isValid());
-    QCOMPARE(stripLocationPrefix(dataLocation(UserAppData, true)), home->dataHome());
+    m_home.reset(); // the earlier home gives the variables back before the next takes them
+    m_home = std::make_unique<CzpFakeHome>();
+    QVERIFY(m_home->isValid());
+    QCOMPARE(stripLocationPrefix(dataLocation(UserAppData, true)), m_home->dataHome());
 }
 
 void tst_FileCollection::createEntries(const QStringList &paths)
 {
     for (const QString &path : paths) {
-        const QString full = home->dataHome() + QLatin1Char('/') + path;
+        const QString full = m_home->dataHome() + QLatin1Char('/') + path;
         if (path.endsWith(QLatin1Char('/'))) {
             QVERIFY(QDir().mkpath(full));
             continue;
@@ -118,7 +118,8 @@ void tst_FileCollection::logGroup()
     QCOMPARE(group.prefix, QStringLiteral("ZP9/"));
     QCOMPARE(group.folder, QStringLiteral("LogFiles"));
     for (const QFileInfo &info : group.files)
-        QVERIFY2(info.absoluteFilePath().startsWith(home->dataHome()), qPrintable(info.filePath()));
+        QVERIFY2(info.absoluteFilePath().startsWith(m_home->dataHome()),
+                 qPrintable(info.filePath()));
 }
 
 void tst_FileCollection::preferenceGroup_data()
@@ -203,7 +204,7 @@ void tst_FileCollection::supportFilesOfBothEditions()
         QCOMPARE(names(groups.at(i)), expected[i].names);
     }
     QCOMPARE(groups.at(1).files.first().absoluteFilePath(),
-             home->dataHome() + QLatin1Char('/') + vivid9 + QStringLiteral("LogFile.txt"));
+             m_home->dataHome() + QLatin1Char('/') + vivid9 + QStringLiteral("LogFile.txt"));
 }
 
 void tst_FileCollection::supportFilesOfOneEdition()

@@ -23,19 +23,19 @@
 //   tst_formexplorer                         the suite's run: a fixed seed, a bounded time
 //   tst_formexplorer --seed 7 --seconds 600  another seed, a longer run
 
-#include "app/czpapplicationsetup.h"
-#include "app/zpquitsignals.h"
 #include "base/czpapplication.h"
+#include "form/zpdraftstore.h"
+#include "form/zpinputvalidation.h"
+#include "shell/czpapplicationsetup.h"
+#include "shell/zpquitsignals.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
-#include "support/zpdraftstore.h"
-#include "support/zpinputvalidation.h"
-#include "tests/support/zpdialogdriver.h"
-#include "tests/support/zpfakehome.h"
-#include "tests/support/zptestconstants.h"
-#include "tests/support/zptestmain.h"
-#include "tests/support/zptesttimeouts.h"
-#include "tests/support/zptlstestserver.h"
+#include "tests/helpers/czpfakehome.h"
+#include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zpdialogdriver.h"
+#include "tests/helpers/zptestconstants.h"
+#include "tests/helpers/zptestmain.h"
+#include "tests/helpers/zptesttimeouts.h"
 #include "widgets/czpcovereditor.h"
 #include "widgets/czpdroppableiconarea.h"
 
@@ -484,7 +484,7 @@ class tst_FormExplorer final : public QObject
     Q_OBJECT
 
 public:
-    explicit tst_FormExplorer(const ZpFakeHome &home)
+    explicit tst_FormExplorer(const CzpFakeHome &home)
         : m_home(home)
     {}
 
@@ -522,11 +522,11 @@ private:
     const SzpPicture *chosenPicture() const;
     QList<QRect> *chosenCovers();
 
-    const ZpFakeHome &m_home;
-    ZpTestPki m_pki;
-    std::unique_ptr<ZpTrustTestCa> m_trust;
-    std::unique_ptr<ZpTlsTestServer> m_server;
-    std::unique_ptr<ZpModalAnswerer> m_answerer;
+    const CzpFakeHome &m_home;
+    CzpTestPki m_pki;
+    std::unique_ptr<CzpTrustTestCa> m_trust;
+    std::unique_ptr<CzpTlsTestServer> m_server;
+    std::unique_ptr<CzpModalAnswerer> m_answerer;
     std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
     QTemporaryDir m_files;
     int m_fileCounter = 0;
@@ -541,8 +541,8 @@ void tst_FormExplorer::initTestCase()
     CzpApplicationSetup::setupQApp();
     QString error;
     QVERIFY2(m_pki.create(&error), qPrintable(error));
-    m_trust = std::make_unique<ZpTrustTestCa>(m_pki.caCertificate());
-    m_server = std::make_unique<ZpTlsTestServer>(m_pki);
+    m_trust = std::make_unique<CzpTrustTestCa>(m_pki.caCertificate());
+    m_server = std::make_unique<CzpTlsTestServer>(m_pki);
     QVERIFY(m_server->listenOnLoopback());
     qputenv("SUPPORTCOURIER_SERVICE_HOST", m_server->hostAndPort().toLatin1());
     QVERIFY(m_home.writeLog("a line of the log\n"));
@@ -1049,7 +1049,7 @@ QString tst_FormExplorer::perform(const SzpStep &step)
     }
     case EzpStep::Save: {
         auto *save = widget<QAbstractButton>("saveRequestButton");
-        const bool complete = formProblems(formOf(m_record)).isEmpty();
+        const bool complete = zpFormProblems(formOf(m_record)).isEmpty();
         if (save->isEnabled() != complete)
             return QStringLiteral("saved: \"Save request…\" is %1 for a form that is %2")
                 .arg(save->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
@@ -1081,10 +1081,10 @@ QString tst_FormExplorer::perform(const SzpStep &step)
             QElapsedTimer clock;
             clock.start();
             while (!child.readAllStandardOutput().contains("ready")
-                   && clock.elapsed() < ZpTest::networkTimeout)
+                   && clock.elapsed() < zptest::networkTimeout)
                 child.waitForReadyRead(100);
             ::kill(pid_t(child.processId()), SIGTERM);
-            if (!child.waitForFinished(ZpTest::networkTimeout))
+            if (!child.waitForFinished(zptest::networkTimeout))
                 return QStringLiteral("restored: the child program did not end on SIGTERM");
             if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
                 return QStringLiteral("restored: the child program ended with %1 (%2)")
@@ -1098,9 +1098,9 @@ QString tst_FormExplorer::perform(const SzpStep &step)
         return shown.isEmpty() ? QString() : QStringLiteral("restored: ") + shown;
     }
     case EzpStep::Send: {
-        const bool complete = formProblems(formOf(m_record)).isEmpty();
+        const bool complete = zpFormProblems(formOf(m_record)).isEmpty();
         const qsizetype before = m_server->requests().size();
-        QSignalSpy received(m_server.get(), &ZpTlsTestServer::requestReceived);
+        QSignalSpy received(m_server.get(), &CzpTlsTestServer::requestReceived);
         zpSendButton(m_dialog.get())->click();
         if (!complete) {
             QCoreApplication::processEvents();
@@ -1108,14 +1108,14 @@ QString tst_FormExplorer::perform(const SzpStep &step)
                 return QStringLiteral("delivered: a form that is not complete was sent");
             break;
         }
-        if (!received.wait(ZpTest::networkTimeout))
+        if (!received.wait(zptest::networkTimeout))
             return QStringLiteral("delivered: a complete form was not sent");
         QElapsedTimer clock;
         clock.start();
-        while (m_dialog->result() != QDialog::Accepted && clock.elapsed() < ZpTest::networkTimeout)
+        while (m_dialog->result() != QDialog::Accepted && clock.elapsed() < zptest::networkTimeout)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ++m_sends;
-        const ZpReceivedRequest request = m_server->requests().constLast();
+        const SzpReceivedRequest request = m_server->requests().constLast();
         const QJsonObject parsed = zpParseMultipart(request.header("Content-Type"), request.body);
         SzpDelivered delivered;
         delivered.target = request.target;
@@ -1199,7 +1199,7 @@ QList<SzpStep> tst_FormExplorer::shortened(QList<SzpStep> steps, const QString &
 
 void tst_FormExplorer::explore()
 {
-    ZpModalAnswerer answerer;
+    CzpModalAnswerer answerer;
     QElapsedTimer clock;
     clock.start();
     int episodes = 0;

@@ -5,13 +5,13 @@
 // say and no source file is touched.
 
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpdialogdriver.h"
-#include "tests/support/zpfakehome.h"
-#include "tests/support/zpfilefaults.h"
-#include "tests/support/zpsendfixture.h"
-#include "tests/support/zptestconstants.h"
-#include "tests/support/zptestmain.h"
-#include "tests/support/zptlstestserver.h"
+#include "tests/helpers/czpfakehome.h"
+#include "tests/helpers/czpsendfixture.h"
+#include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zpdialogdriver.h"
+#include "tests/helpers/zpfilefaults.h"
+#include "tests/helpers/zptestconstants.h"
+#include "tests/helpers/zptestmain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -127,7 +127,7 @@ SzpFileStep fifoStep(const QString &path)
 
 Q_DECLARE_METATYPE(SzpHostileFiles)
 
-class tst_HostileFiles final : public QObject, private ZpSendFixture
+class tst_HostileFiles final : public QObject, private CzpSendFixture
 {
     Q_OBJECT
 
@@ -151,8 +151,8 @@ private:
     SzpTreeSnapshot sources() const;
 
     // A home of its own for every test: the faults below change its folders for good.
-    std::unique_ptr<ZpFakeHome> m_testHome;
-    std::unique_ptr<ZpTmpfsMount> m_mount;
+    std::unique_ptr<CzpFakeHome> m_testHome;
+    std::unique_ptr<CzpTmpfsMount> m_mount;
     bool m_mounted = false;
     QString m_mountError;
     std::unique_ptr<QProcess> m_writer;
@@ -165,7 +165,7 @@ void tst_HostileFiles::initTestCase()
 
 void tst_HostileFiles::init()
 {
-    m_testHome = std::make_unique<ZpFakeHome>();
+    m_testHome = std::make_unique<CzpFakeHome>();
     QVERIFY(m_testHome->isValid());
     QVERIFY(QDir().mkpath(path(QStringLiteral("elsewhere"))));
     m_mounted = false;
@@ -188,7 +188,7 @@ void tst_HostileFiles::cleanup()
 
 void tst_HostileFiles::writeFile(const QString &file, const QByteArray &content)
 {
-    QVERIFY2(ZpFakeHome::writeFile(file, content), qPrintable(file));
+    QVERIFY2(CzpFakeHome::writeFile(file, content), qPrintable(file));
 }
 
 void tst_HostileFiles::makeFiles(const QList<SzpFileStep> &steps)
@@ -235,7 +235,7 @@ void tst_HostileFiles::mountOverTemp(const SzpHostileFiles &row)
 {
     if (row.tempMount == EzpTempMount::None)
         return;
-    m_mount = std::make_unique<ZpTmpfsMount>();
+    m_mount = std::make_unique<CzpTmpfsMount>();
     m_mounted = m_mount->mount(path(temp), "size=1m,mode=0700", &m_mountError);
     if (row.tempMount == EzpTempMount::Small)
         return;
@@ -266,8 +266,8 @@ void tst_HostileFiles::clickSendUnder(const SzpHostileFiles &row,
                                       CzpOnlineSupportDialog *dialog,
                                       bool *clicked)
 {
-    std::optional<ZpNoPermissionOverride> noOverride;
-    std::optional<ZpResourceLimit> limit;
+    std::optional<CzpNoPermissionOverride> noOverride;
+    std::optional<CzpResourceLimit> limit;
     switch (row.atClick) {
     case EzpAtClick::Nothing:
         break;
@@ -451,8 +451,8 @@ void tst_HostileFiles::sendOverHostileFiles()
         = row.growingLog ? zp9 + QStringLiteral("LogFile.txt") : QString();
 
     const SzpTreeSnapshot before = sources();
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     const SzpTypedForm form;
     CzpOnlineSupportDialog *dialog = openDialog(form);
     const SzpTypedForm typed = zpFormOf(dialog);
@@ -463,9 +463,9 @@ void tst_HostileFiles::sendOverHostileFiles()
     if (!clicked)
         return;
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-    const ZpModalAnswerer::Box alert = answerer.boxes.first();
+    const CzpModalAnswerer::Box alert = answerer.boxes.first();
 
     QByteArray finalLog;
     if (m_writer) {
@@ -486,8 +486,8 @@ void tst_HostileFiles::sendOverHostileFiles()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     if (!row.delivered) {
-        QVERIFY2(alert.title.endsWith(ZpTest::transferErrorTitle), qPrintable(alert.title));
-        QCOMPARE(alert.text, ZpTest::zipFailureText);
+        QVERIFY2(alert.title.endsWith(zptest::transferErrorTitle), qPrintable(alert.title));
+        QCOMPARE(alert.text, zptest::zipFailureText);
         QVERIFY(dialog->isVisible());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
@@ -505,10 +505,10 @@ void tst_HostileFiles::sendOverHostileFiles()
         return;
     }
 
-    QVERIFY2(alert.title.endsWith(ZpTest::successTitle), qPrintable(alert.title + alert.text));
+    QVERIFY2(alert.title.endsWith(zptest::successTitle), qPrintable(alert.title + alert.text));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_server->requests().size(), 1);
-    const ZpReceivedRequest request = m_server->requests().constFirst();
+    const SzpReceivedRequest request = m_server->requests().constFirst();
     const QJsonObject parsed = zpParseMultipart(request.header("Content-Type"), request.body);
     QVERIFY2(!parsed.contains(QStringLiteral("error")),
              qPrintable(parsed.value(QStringLiteral("error")).toString()));

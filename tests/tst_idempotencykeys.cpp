@@ -1,7 +1,7 @@
 // The service's record of filed Idempotency-Keys: one request per key, across threads,
 // processes and restarts, for a week.
 
-#include "idempotencykeys.h"
+#include "service/idempotencykeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,8 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+using namespace supportservice;
 
 namespace {
 

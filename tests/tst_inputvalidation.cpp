@@ -1,7 +1,7 @@
-#include "app/czpapplicationsetup.h"
+#include "form/zpinputvalidation.h"
+#include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
-#include "support/zpinputvalidation.h"
-#include "tests/support/zpmodalbox.h"
+#include "tests/helpers/zpmodalbox.h"
 #include "widgets/czpplaceholderlineedit.h"
 
 #include <QAbstractButton>
@@ -271,9 +271,8 @@ void tst_InputValidation::fieldCheck_data()
         << QStringLiteral("The confirmed email address is not valid!");
     QTest::addRow("empty subject")
         << subject << QString() << QString() << true << QStringLiteral("The subject is empty!");
-    QTest::addRow("subject of blanks")
-        << subject << QString() << QStringLiteral("   ") << true
-        << QStringLiteral("The subject is empty!");
+    QTest::addRow("subject of blanks") << subject << QString() << QStringLiteral("   ") << true
+                                       << QStringLiteral("The subject is empty!");
     QTest::addRow("address with blanks around it")
         << email << QString() << QStringLiteral("  user@example.com\t") << false << QString();
     QTest::addRow("confirmation with a trailing blank")
@@ -384,10 +383,11 @@ void tst_InputValidation::allInput_data()
         << QString() << QStringLiteral("Crash") << QString(50, QLatin1Char(' ')) << address
         << address << QStringList{lengthMessage} << unmoved;
     QTest::addRow("description of blanks and line breaks")
-        << QString() << QStringLiteral("Crash") << QStringLiteral(" \n\t").repeated(20)
-        << address << address << QStringList{lengthMessage} << unmoved;
+        << QString() << QStringLiteral("Crash") << QStringLiteral(" \n\t").repeated(20) << address
+        << address << QStringList{lengthMessage} << unmoved;
     QTest::addRow("plus address, pasted with blanks")
-        << QString() << QStringLiteral("Crash") << fifty << QStringLiteral(" anna+zephane@example.org")
+        << QString() << QStringLiteral("Crash") << fifty
+        << QStringLiteral(" anna+zephane@example.org")
         << QStringLiteral("anna+zephane@example.org ") << QStringList() << unmoved;
     QTest::addRow("line break in the address")
         << QString() << QStringLiteral("Crash") << fifty << QStringLiteral("anna@example.org\n")

@@ -1,10 +1,10 @@
 // Language switching in the support dialog: the four entries, the start in US English, and
 // what choosing another language does to the texts and the fields of both dialogs.
 
-#include "app/czpapplicationsetup.h"
-#include "app/zptranslation.h"
 #include "base/czpapplication.h"
 #include "prefsreset/czpprefsdeletedialog.h"
+#include "shell/czpapplicationsetup.h"
+#include "shell/zptranslation.h"
 #include "support/czponlinesupportdialog.h"
 #include "widgets/czpdroppableiconarea.h"
 

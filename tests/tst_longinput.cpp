@@ -2,9 +2,9 @@
 // on, leaving the field (which runs its check) and checking all input before sending must
 // each come back at once, and the field keeps what was pasted.
 
-#include "app/czpapplicationsetup.h"
+#include "form/zpinputvalidation.h"
+#include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
-#include "support/zpinputvalidation.h"
 #include "widgets/czpplaceholderlineedit.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/czpapplicationsetup.h"
+#include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpscreenprobe.h"
+#include "tests/helpers/zpscreenprobe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,7 +87,7 @@ int runFitProbe()
                                     QApplication::widgetAt(global.center()) == button}});
     }
     const auto *scroll = child<QScrollArea>(dialog, "contentScrollArea");
-    ZpScreenProbe::printResult(QJsonObject{
+    zpscreenprobe::printResult(QJsonObject{
         {QStringLiteral("available"), rectJson(dialog.screen()->availableGeometry())},
         {QStringLiteral("frame"), rectJson(dialog.frameGeometry())},
         {QStringLiteral("size"), QJsonArray{dialog.width(), dialog.height()}},
@@ -120,7 +120,7 @@ int runReaderProbe()
                 readers.append(reader);
         }
     }
-    ZpScreenProbe::printResult(
+    zpscreenprobe::printResult(
         QJsonObject{{QStringLiteral("readers"), QJsonArray::fromStringList(readers)}});
     return 0;
 }
@@ -575,9 +575,9 @@ void tst_OnlineSupportDialog::fitsTheScreen()
     QProcessEnvironment environment;
     if (!scale.isEmpty())
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-    const QJsonObject result = ZpScreenProbe::run(
+    const QJsonObject result = zpscreenprobe::run(
         QStringLiteral("fit"),
-        {ZpScreenProbe::screen(QStringLiteral("main"), 0, 0, screen.width(), screen.height(), 1.0)},
+        {zpscreenprobe::screen(QStringLiteral("main"), 0, 0, screen.width(), screen.height(), 1.0)},
         environment);
     QVERIFY2(!result.contains(QStringLiteral("probeError")),
              qPrintable(result.value(QStringLiteral("probeError")).toString()));
@@ -835,8 +835,8 @@ void tst_OnlineSupportDialog::firstPaintLoadsNoImageReaders()
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
     const QJsonObject result
-        = ZpScreenProbe::run(QStringLiteral("readers"),
-                             {ZpScreenProbe::screen(QStringLiteral("main"), 0, 0, 1920, 1080, 1.0)},
+        = zpscreenprobe::run(QStringLiteral("readers"),
+                             {zpscreenprobe::screen(QStringLiteral("main"), 0, 0, 1920, 1080, 1.0)},
                              environment);
     QVERIFY2(!result.contains(QStringLiteral("probeError")),
              qPrintable(result.value(QStringLiteral("probeError")).toString()));
@@ -851,13 +851,13 @@ int main(int argc, char *argv[])
 {
     // One large screen, as on a desktop; the screen tests run children with other screens.
     QTemporaryDir configDir;
-    if (!ZpScreenProbe::useOneScreen(configDir, 1920, 1080))
+    if (!zpscreenprobe::useOneScreen(configDir, 1920, 1080))
         return 1;
 
     QApplication application(argc, argv);
-    if (ZpScreenProbe::requestedProbe() == QLatin1String("fit"))
+    if (zpscreenprobe::requestedProbe() == QLatin1String("fit"))
         return runFitProbe();
-    if (ZpScreenProbe::requestedProbe() == QLatin1String("readers"))
+    if (zpscreenprobe::requestedProbe() == QLatin1String("readers"))
         return runReaderProbe();
 
     tst_OnlineSupportDialog test;

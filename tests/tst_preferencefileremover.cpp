@@ -1,7 +1,7 @@
 #include "base/zplog.h"
 #include "locations/zplocations.h"
 #include "prefsreset/czppreferencefileremover.h"
-#include "tests/support/prefsresetsandbox.h"
+#include "tests/helpers/czpprefsresetsandbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,7 @@ class tst_PreferenceFileRemover final : public QObject
     Q_OBJECT
 
 public:
-    explicit tst_PreferenceFileRemover(PrefsResetSandbox &sandbox)
+    explicit tst_PreferenceFileRemover(CzpPrefsResetSandbox &sandbox)
         : m_sandbox(sandbox)
     {}
 
@@ -47,9 +47,9 @@ private Q_SLOTS:
     void emptyEditionNameClearsNoStore();
 
 private:
-    void fillEditions(Tree zephane, Tree vivid, Tree database);
+    void fillEditions(EzpSandboxTree zephane, EzpSandboxTree vivid, EzpSandboxTree database);
 
-    PrefsResetSandbox &m_sandbox;
+    CzpPrefsResetSandbox &m_sandbox;
 };
 
 void tst_PreferenceFileRemover::initTestCase()
@@ -72,11 +72,13 @@ void tst_PreferenceFileRemover::cleanup()
     m_sandbox.unlockAll();
 }
 
-void tst_PreferenceFileRemover::fillEditions(Tree zephane, Tree vivid, Tree database)
+void tst_PreferenceFileRemover::fillEditions(EzpSandboxTree zephane,
+                                             EzpSandboxTree vivid,
+                                             EzpSandboxTree database)
 {
-    PrefsResetSandbox::makeTree(m_sandbox.zephaneFolder(), editionTreeBefore(zephane));
-    PrefsResetSandbox::makeTree(m_sandbox.vividFolder(), editionTreeBefore(vivid));
-    PrefsResetSandbox::makeTree(m_sandbox.databaseFolder(), databaseTreeBefore(database));
+    CzpPrefsResetSandbox::makeTree(m_sandbox.zephaneFolder(), zpEditionTreeBefore(zephane));
+    CzpPrefsResetSandbox::makeTree(m_sandbox.vividFolder(), zpEditionTreeBefore(vivid));
+    CzpPrefsResetSandbox::makeTree(m_sandbox.databaseFolder(), zpDatabaseTreeBefore(database));
 }
 
 void tst_PreferenceFileRemover::removeDir_data()
@@ -154,12 +156,12 @@ void tst_PreferenceFileRemover::removeDir()
 
     const QString folder = m_sandbox.scratch() + QStringLiteral("/folder");
     if (folderExists)
-        PrefsResetSandbox::makeTree(folder, before);
-    PrefsResetSandbox::writeFile(m_sandbox.scratch() + QStringLiteral("/beside.xml"));
+        CzpPrefsResetSandbox::makeTree(folder, before);
+    CzpPrefsResetSandbox::writeFile(m_sandbox.scratch() + QStringLiteral("/beside.xml"));
 
     QCOMPARE(CzpPreferenceFileRemover::removeDir(folder, namePrefix, namePart), result);
     QCOMPARE(QFileInfo::exists(folder), folderKept);
-    QCOMPARE(PrefsResetSandbox::listTree(folder), PrefsResetSandbox::sorted(after));
+    QCOMPARE(CzpPrefsResetSandbox::listTree(folder), CzpPrefsResetSandbox::sorted(after));
     QVERIFY(QFileInfo::exists(m_sandbox.scratch() + QStringLiteral("/beside.xml")));
     QVERIFY(g_logMessages.isEmpty());
 }
@@ -167,14 +169,14 @@ void tst_PreferenceFileRemover::removeDir()
 void tst_PreferenceFileRemover::removePreferencesCleansFolders_data()
 {
     QTest::addColumn<QList<int>>("editions");
-    QTest::addColumn<Tree>("zephane");
-    QTest::addColumn<Tree>("vivid");
-    QTest::addColumn<Tree>("database");
+    QTest::addColumn<EzpSandboxTree>("zephane");
+    QTest::addColumn<EzpSandboxTree>("vivid");
+    QTest::addColumn<EzpSandboxTree>("database");
     QTest::addColumn<bool>("result");
 
-    const Tree none = Tree::None;
-    const Tree clean = Tree::Cleanable;
-    const Tree fails = Tree::EveryPassFails;
+    const EzpSandboxTree none = EzpSandboxTree::None;
+    const EzpSandboxTree clean = EzpSandboxTree::Cleanable;
+    const EzpSandboxTree fails = EzpSandboxTree::EveryPassFails;
 
     QTest::addRow("48 cleans its folders and the database")
         << QList<int>{48} << clean << clean << clean << true;
@@ -185,7 +187,7 @@ void tst_PreferenceFileRemover::removePreferencesCleansFolders_data()
     QTest::addRow("missing folders count as success")
         << QList<int>{48, 113} << none << none << none << true;
     QTest::addRow("FrameSet in Previews fails only the third pass")
-        << QList<int>{113} << clean << Tree::FrameSetInPreviews << clean << true;
+        << QList<int>{113} << clean << EzpSandboxTree::FrameSetInPreviews << clean << true;
     QTest::addRow("48, only the database pass succeeds")
         << QList<int>{48} << fails << clean << clean << true;
     QTest::addRow("48, every pass fails") << QList<int>{48} << fails << clean << fails << false;
@@ -202,26 +204,27 @@ void tst_PreferenceFileRemover::removePreferencesCleansFolders_data()
 void tst_PreferenceFileRemover::removePreferencesCleansFolders()
 {
     QFETCH(QList<int>, editions);
-    QFETCH(Tree, zephane);
-    QFETCH(Tree, vivid);
-    QFETCH(Tree, database);
+    QFETCH(EzpSandboxTree, zephane);
+    QFETCH(EzpSandboxTree, vivid);
+    QFETCH(EzpSandboxTree, database);
     QFETCH(bool, result);
 
     fillEditions(zephane, vivid, database);
-    const QStringList zephaneBefore = PrefsResetSandbox::listTree(m_sandbox.zephaneFolder());
-    const QStringList vividBefore = PrefsResetSandbox::listTree(m_sandbox.vividFolder());
-    const QStringList databaseBefore = PrefsResetSandbox::listTree(m_sandbox.databaseFolder());
+    const QStringList zephaneBefore = CzpPrefsResetSandbox::listTree(m_sandbox.zephaneFolder());
+    const QStringList vividBefore = CzpPrefsResetSandbox::listTree(m_sandbox.vividFolder());
+    const QStringList databaseBefore = CzpPrefsResetSandbox::listTree(m_sandbox.databaseFolder());
 
     QCOMPARE(CzpPreferenceFileRemover::removePreferences(editions), result);
 
     const bool zephaneReset = editions.contains(48);
     const bool vividReset = editions.contains(113);
-    QCOMPARE(PrefsResetSandbox::listTree(m_sandbox.zephaneFolder()),
-             zephaneReset ? PrefsResetSandbox::sorted(editionTreeAfter(zephane)) : zephaneBefore);
-    QCOMPARE(PrefsResetSandbox::listTree(m_sandbox.vividFolder()),
-             vividReset ? PrefsResetSandbox::sorted(editionTreeAfter(vivid)) : vividBefore);
-    QCOMPARE(PrefsResetSandbox::listTree(m_sandbox.databaseFolder()),
-             zephaneReset ? PrefsResetSandbox::sorted(databaseTreeAfter(database))
+    QCOMPARE(CzpPrefsResetSandbox::listTree(m_sandbox.zephaneFolder()),
+             zephaneReset ? CzpPrefsResetSandbox::sorted(zpEditionTreeAfter(zephane))
+                          : zephaneBefore);
+    QCOMPARE(CzpPrefsResetSandbox::listTree(m_sandbox.vividFolder()),
+             vividReset ? CzpPrefsResetSandbox::sorted(zpEditionTreeAfter(vivid)) : vividBefore);
+    QCOMPARE(CzpPrefsResetSandbox::listTree(m_sandbox.databaseFolder()),
+             zephaneReset ? CzpPrefsResetSandbox::sorted(zpDatabaseTreeAfter(database))
                           : databaseBefore);
     // Protected files are kept on purpose, so they are not worth a trace.
     QVERIFY2(g_logMessages.isEmpty(), qPrintable(g_logMessages.join(QLatin1Char('\n'))));
@@ -241,62 +244,63 @@ void tst_PreferenceFileRemover::unknownEditionIsRefused()
 
     // What an unknown code would reach: the application-data folder itself, the folder of its
     // own application where it has one, the editions, the database and the settings.
-    PrefsResetSandbox::makeTree(m_sandbox.dataHome(),
-                                {QStringLiteral("Prefs/a.xml"),
-                                 QStringLiteral("Prefs/b.db"),
-                                 QStringLiteral("Previews/c.jpg"),
-                                 QStringLiteral("Documents/letter.xml")});
+    CzpPrefsResetSandbox::makeTree(m_sandbox.dataHome(),
+                                   {QStringLiteral("Prefs/a.xml"),
+                                    QStringLiteral("Prefs/b.db"),
+                                    QStringLiteral("Previews/c.jpg"),
+                                    QStringLiteral("Documents/letter.xml")});
     const QString ownFragment = editionDirectory(edition, true);
     if (!ownFragment.isEmpty()) {
-        PrefsResetSandbox::makeTree(m_sandbox.dataHome() + ownFragment,
-                                    {QStringLiteral("Prefs/d.xml"), QStringLiteral("Previews/e")});
+        CzpPrefsResetSandbox::makeTree(
+            m_sandbox.dataHome() + ownFragment,
+            {QStringLiteral("Prefs/d.xml"), QStringLiteral("Previews/e")});
     }
-    fillEditions(Tree::Cleanable, Tree::Cleanable, Tree::Cleanable);
+    fillEditions(EzpSandboxTree::Cleanable, EzpSandboxTree::Cleanable, EzpSandboxTree::Cleanable);
     const QVariantMap zephaneSettings{{QStringLiteral("introVideoShown"), false},
                                       {QStringLiteral("lastFolder"), QStringLiteral("/scans")}};
-    PrefsResetSandbox::writeStore(QStringLiteral("Zephane 9"), zephaneSettings);
-    const QStringList dataBefore = PrefsResetSandbox::listTree(m_sandbox.dataHome());
-    const QStringList databaseBefore = PrefsResetSandbox::listTree(m_sandbox.databaseFolder());
-    const QStringList configBefore = PrefsResetSandbox::listTree(m_sandbox.configHome());
+    CzpPrefsResetSandbox::writeStore(QStringLiteral("Zephane 9"), zephaneSettings);
+    const QStringList dataBefore = CzpPrefsResetSandbox::listTree(m_sandbox.dataHome());
+    const QStringList databaseBefore = CzpPrefsResetSandbox::listTree(m_sandbox.databaseFolder());
+    const QStringList configBefore = CzpPrefsResetSandbox::listTree(m_sandbox.configHome());
 
     QVERIFY(!CzpPreferenceFileRemover::removeEditionFiles(edition));
     QVERIFY(!CzpPreferenceFileRemover::removePreferences({edition}));
     QVERIFY(!CzpPreferenceFileRemover::removePreferences({edition, edition}));
 
-    QCOMPARE(PrefsResetSandbox::listTree(m_sandbox.dataHome()), dataBefore);
-    QCOMPARE(PrefsResetSandbox::listTree(m_sandbox.databaseFolder()), databaseBefore);
-    QCOMPARE(PrefsResetSandbox::listTree(m_sandbox.configHome()), configBefore);
-    QCOMPARE(PrefsResetSandbox::readStore(QStringLiteral("Zephane 9")),
-             PrefsResetSandbox::asTexts(zephaneSettings));
+    QCOMPARE(CzpPrefsResetSandbox::listTree(m_sandbox.dataHome()), dataBefore);
+    QCOMPARE(CzpPrefsResetSandbox::listTree(m_sandbox.databaseFolder()), databaseBefore);
+    QCOMPARE(CzpPrefsResetSandbox::listTree(m_sandbox.configHome()), configBefore);
+    QCOMPARE(CzpPrefsResetSandbox::readStore(QStringLiteral("Zephane 9")),
+             CzpPrefsResetSandbox::asTexts(zephaneSettings));
     QCOMPARE(g_logMessages.size(), 4);
     QVERIFY(g_logMessages.constFirst().contains(
         QStringLiteral("CzpPreferenceFileRemover::removeEditionFiles(int) error: ")));
 
     // A refused code does not spoil the result of a known one beside it.
     QVERIFY(CzpPreferenceFileRemover::removePreferences({edition, 113, edition}));
-    QCOMPARE(PrefsResetSandbox::listTree(m_sandbox.vividFolder()),
-             PrefsResetSandbox::sorted(editionTreeAfter(Tree::Cleanable)));
+    QCOMPARE(CzpPrefsResetSandbox::listTree(m_sandbox.vividFolder()),
+             CzpPrefsResetSandbox::sorted(zpEditionTreeAfter(EzpSandboxTree::Cleanable)));
 }
 
 void tst_PreferenceFileRemover::undeletableFileFailsWithoutStoppingTheRest_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("locked");
-    QTest::addColumn<PrefsResetSandbox::Lock>("lock");
+    QTest::addColumn<CzpPrefsResetSandbox::Lock>("lock");
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<QStringList>("failed");
     QTest::addColumn<QStringList>("afterReset");
 
     QTest::addRow("read-only sub-folder")
         << QStringList{"a.xml", "locked/note.xml", "locked/stuck.txt", "z.xml", "z.db"}
-        << QStringLiteral("locked") << PrefsResetSandbox::Lock::Folder
+        << QStringLiteral("locked") << CzpPrefsResetSandbox::Lock::Folder
         << QStringList{"locked/", "locked/note.xml", "locked/stuck.txt", "z.db"}
         << QStringList{"locked/note.xml", "locked/stuck.txt"}
         << QStringList{
                "Prefs/", "Prefs/locked/", "Prefs/locked/note.xml", "Prefs/locked/stuck.txt"};
     QTest::addRow("locked file between others")
         << QStringList{"a.xml", "m.xml.db", "z.xml", "z.db"} << QStringLiteral("m.xml.db")
-        << PrefsResetSandbox::Lock::File << QStringList{"m.xml.db", "z.db"}
+        << CzpPrefsResetSandbox::Lock::File << QStringList{"m.xml.db", "z.db"}
         << QStringList{"m.xml.db"} << QStringList{"Prefs/", "Prefs/m.xml.db"};
 }
 
@@ -304,22 +308,23 @@ void tst_PreferenceFileRemover::undeletableFileFailsWithoutStoppingTheRest()
 {
     QFETCH(QStringList, before);
     QFETCH(QString, locked);
-    QFETCH(PrefsResetSandbox::Lock, lock);
+    QFETCH(CzpPrefsResetSandbox::Lock, lock);
     QFETCH(QStringList, after);
     QFETCH(QStringList, failed);
     QFETCH(QStringList, afterReset);
 
     const QString prefs = m_sandbox.zephaneFolder() + QStringLiteral("/Prefs");
-    PrefsResetSandbox::makeTree(prefs, before);
-    PrefsResetSandbox::makeTree(m_sandbox.zephaneFolder(), {QStringLiteral("Previews/p.jpg")});
-    PrefsResetSandbox::makeTree(m_sandbox.vividFolder(), editionTreeBefore(Tree::Cleanable));
+    CzpPrefsResetSandbox::makeTree(prefs, before);
+    CzpPrefsResetSandbox::makeTree(m_sandbox.zephaneFolder(), {QStringLiteral("Previews/p.jpg")});
+    CzpPrefsResetSandbox::makeTree(m_sandbox.vividFolder(),
+                                   zpEditionTreeBefore(EzpSandboxTree::Cleanable));
     const QString problem = m_sandbox.makeUndeletable(prefs + QLatin1Char('/') + locked, lock);
     if (!problem.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no undeletable file can be made here: ") + problem));
 
     QVERIFY(!CzpPreferenceFileRemover::removeDir(prefs, QString(), QStringLiteral(".xml")));
     // The entries after the failure were still processed.
-    QCOMPARE(PrefsResetSandbox::listTree(prefs), PrefsResetSandbox::sorted(after));
+    QCOMPARE(CzpPrefsResetSandbox::listTree(prefs), CzpPrefsResetSandbox::sorted(after));
     QCOMPARE(g_logMessages.size(), failed.size());
     for (int i = 0; i < failed.size(); ++i) {
         const QRegularExpression trace(
@@ -334,15 +339,16 @@ void tst_PreferenceFileRemover::undeletableFileFailsWithoutStoppingTheRest()
     // The whole reset goes on past the failure: the other passes of the edition and the next
     // edition are done, and the result is still a success.
     QVERIFY(CzpPreferenceFileRemover::removePreferences({48, 113}));
-    QCOMPARE(PrefsResetSandbox::listTree(m_sandbox.zephaneFolder()),
-             PrefsResetSandbox::sorted(afterReset));
-    QCOMPARE(PrefsResetSandbox::listTree(m_sandbox.vividFolder()),
-             PrefsResetSandbox::sorted(editionTreeAfter(Tree::Cleanable)));
+    QCOMPARE(CzpPrefsResetSandbox::listTree(m_sandbox.zephaneFolder()),
+             CzpPrefsResetSandbox::sorted(afterReset));
+    QCOMPARE(CzpPrefsResetSandbox::listTree(m_sandbox.vividFolder()),
+             CzpPrefsResetSandbox::sorted(zpEditionTreeAfter(EzpSandboxTree::Cleanable)));
 
     // With every other pass failing too, the locked entry decides the result.
-    PrefsResetSandbox::makeTree(m_sandbox.zephaneFolder(), {QStringLiteral("Previews/FrameSetA")});
-    PrefsResetSandbox::makeTree(m_sandbox.databaseFolder(),
-                                databaseTreeBefore(Tree::EveryPassFails));
+    CzpPrefsResetSandbox::makeTree(m_sandbox.zephaneFolder(),
+                                   {QStringLiteral("Previews/FrameSetA")});
+    CzpPrefsResetSandbox::makeTree(m_sandbox.databaseFolder(),
+                                   zpDatabaseTreeBefore(EzpSandboxTree::EveryPassFails));
     QVERIFY(!CzpPreferenceFileRemover::removePreferences({48}));
 }
 
@@ -353,12 +359,13 @@ void tst_PreferenceFileRemover::linksInsideAreRemovedNotFollowed()
 #endif
     // Targets outside the cleaned folders, and one inside the edition but above the folder.
     const QString outside = m_sandbox.scratch() + QStringLiteral("/outside");
-    PrefsResetSandbox::makeTree(outside,
-                                {QStringLiteral("target.xml"),
-                                 QStringLiteral("dir/inner.xml"),
-                                 QStringLiteral("dir/sub/deep.db")});
-    PrefsResetSandbox::makeTree(m_sandbox.zephaneFolder(),
-                                {QStringLiteral("LogFile.txt"), QStringLiteral("Prefs/real.xml")});
+    CzpPrefsResetSandbox::makeTree(outside,
+                                   {QStringLiteral("target.xml"),
+                                    QStringLiteral("dir/inner.xml"),
+                                    QStringLiteral("dir/sub/deep.db")});
+    CzpPrefsResetSandbox::makeTree(
+        m_sandbox.zephaneFolder(),
+        {QStringLiteral("LogFile.txt"), QStringLiteral("Prefs/real.xml")});
     const QString prefs = m_sandbox.zephaneFolder() + QStringLiteral("/Prefs");
     const QString previews = m_sandbox.zephaneFolder() + QStringLiteral("/Previews");
     QVERIFY(QDir().mkpath(previews));
@@ -378,24 +385,24 @@ void tst_PreferenceFileRemover::linksInsideAreRemovedNotFollowed()
     };
     for (const auto &link : links)
         QVERIFY2(QFile::link(link.target, link.link), qPrintable(link.link));
-    const QStringList outsideBefore = PrefsResetSandbox::listTree(outside);
+    const QStringList outsideBefore = CzpPrefsResetSandbox::listTree(outside);
 
     QVERIFY(CzpPreferenceFileRemover::removeDir(prefs, QString(), QStringLiteral(".xml")));
     // Links go by their own names: the folder link as a sub-folder, the file links by the
     // filter and the protection; none of them is entered.
-    QCOMPARE(PrefsResetSandbox::listTree(prefs),
-             PrefsResetSandbox::sorted(
+    QCOMPARE(CzpPrefsResetSandbox::listTree(prefs),
+             CzpPrefsResetSandbox::sorted(
                  {QStringLiteral("FrameSetLink.xml@"), QStringLiteral("linkToFile.txt@")}));
-    QCOMPARE(PrefsResetSandbox::listTree(outside), outsideBefore);
+    QCOMPARE(CzpPrefsResetSandbox::listTree(outside), outsideBefore);
 
     QVERIFY(CzpPreferenceFileRemover::removeDir(previews, QString(), QString()));
     QVERIFY(!QFileInfo::exists(previews));
-    QCOMPARE(PrefsResetSandbox::listTree(outside), outsideBefore);
-    QCOMPARE(PrefsResetSandbox::listTree(m_sandbox.zephaneFolder()),
-             PrefsResetSandbox::sorted({QStringLiteral("LogFile.txt"),
-                                        QStringLiteral("Prefs/"),
-                                        QStringLiteral("Prefs/FrameSetLink.xml@"),
-                                        QStringLiteral("Prefs/linkToFile.txt@")}));
+    QCOMPARE(CzpPrefsResetSandbox::listTree(outside), outsideBefore);
+    QCOMPARE(CzpPrefsResetSandbox::listTree(m_sandbox.zephaneFolder()),
+             CzpPrefsResetSandbox::sorted({QStringLiteral("LogFile.txt"),
+                                           QStringLiteral("Prefs/"),
+                                           QStringLiteral("Prefs/FrameSetLink.xml@"),
+                                           QStringLiteral("Prefs/linkToFile.txt@")}));
     QVERIFY(g_logMessages.isEmpty());
 }
 
@@ -405,12 +412,12 @@ void tst_PreferenceFileRemover::linkedFolderIsNotFollowed()
     QSKIP("creating symbolic links needs extra rights on Windows");
 #endif
     const QString outside = m_sandbox.scratch() + QStringLiteral("/outside");
-    PrefsResetSandbox::makeTree(outside,
-                                {QStringLiteral("a.xml"),
-                                 QStringLiteral("b.db"),
-                                 QStringLiteral("SAC1.db"),
-                                 QStringLiteral("sub/c.jpg")});
-    const QStringList outsideBefore = PrefsResetSandbox::listTree(outside);
+    CzpPrefsResetSandbox::makeTree(outside,
+                                   {QStringLiteral("a.xml"),
+                                    QStringLiteral("b.db"),
+                                    QStringLiteral("SAC1.db"),
+                                    QStringLiteral("sub/c.jpg")});
+    const QStringList outsideBefore = CzpPrefsResetSandbox::listTree(outside);
     QVERIFY(QDir().mkpath(m_sandbox.vividFolder()));
     QVERIFY(QDir().mkpath(QFileInfo(m_sandbox.databaseFolder()).absolutePath()));
     const QString vividPrefs = m_sandbox.vividFolder() + QStringLiteral("/Prefs");
@@ -425,15 +432,15 @@ void tst_PreferenceFileRemover::linkedFolderIsNotFollowed()
     QVERIFY(!CzpPreferenceFileRemover::removeDir(
         vividPrefs + QLatin1Char('/'), QString(), QStringLiteral(".db")));
     QVERIFY(CzpPreferenceFileRemover::removeDir(vividPreviews, QString(), QString()));
-    QCOMPARE(PrefsResetSandbox::listTree(m_sandbox.vividFolder()),
+    QCOMPARE(CzpPrefsResetSandbox::listTree(m_sandbox.vividFolder()),
              QStringList{QStringLiteral("Prefs@")});
-    QCOMPARE(PrefsResetSandbox::listTree(outside), outsideBefore);
+    QCOMPARE(CzpPrefsResetSandbox::listTree(outside), outsideBefore);
     QCOMPARE(g_logMessages.size(), 2);
     QVERIFY(g_logMessages.constFirst().endsWith(
         QStringLiteral(" error: %1 is a link and was not followed.").arg(vividPrefs)));
 
     QVERIFY(CzpPreferenceFileRemover::removePreferences({48, 113}));
-    QCOMPARE(PrefsResetSandbox::listTree(outside), outsideBefore);
+    QCOMPARE(CzpPrefsResetSandbox::listTree(outside), outsideBefore);
     QVERIFY(QFileInfo(m_sandbox.databaseFolder()).isSymLink());
 }
 
@@ -515,22 +522,23 @@ void tst_PreferenceFileRemover::keptSettings()
 
     const QString zephane = QStringLiteral("Zephane 9");
     const QString vivid = QStringLiteral("Zephane Vivid 9");
-    PrefsResetSandbox::writeStore(zephane, zephaneBefore);
-    PrefsResetSandbox::writeStore(vivid, vividBefore);
+    CzpPrefsResetSandbox::writeStore(zephane, zephaneBefore);
+    CzpPrefsResetSandbox::writeStore(vivid, vividBefore);
     // Stores of the same organisation that no reset may touch.
     const QVariantMap otherStore{{QStringLiteral("introVideoShown"), true},
                                  {QStringLiteral("zpDesignFlag"), false}};
-    PrefsResetSandbox::writeStore(QStringLiteral("Zephane 8"), otherStore);
+    CzpPrefsResetSandbox::writeStore(QStringLiteral("Zephane 8"), otherStore);
     const QVariantMap sharedStore{{QStringLiteral("licenceServer"), QStringLiteral("lic1")}};
-    PrefsResetSandbox::writeStore(QString(), sharedStore);
+    CzpPrefsResetSandbox::writeStore(QString(), sharedStore);
 
     CzpPreferenceFileRemover::removePreferences(editions);
 
-    QCOMPARE(PrefsResetSandbox::readStore(zephane), PrefsResetSandbox::asTexts(zephaneAfter));
-    QCOMPARE(PrefsResetSandbox::readStore(vivid), PrefsResetSandbox::asTexts(vividAfter));
-    QCOMPARE(PrefsResetSandbox::readStore(QStringLiteral("Zephane 8")),
-             PrefsResetSandbox::asTexts(otherStore));
-    QCOMPARE(PrefsResetSandbox::readStore(QString()), PrefsResetSandbox::asTexts(sharedStore));
+    QCOMPARE(CzpPrefsResetSandbox::readStore(zephane), CzpPrefsResetSandbox::asTexts(zephaneAfter));
+    QCOMPARE(CzpPrefsResetSandbox::readStore(vivid), CzpPrefsResetSandbox::asTexts(vividAfter));
+    QCOMPARE(CzpPrefsResetSandbox::readStore(QStringLiteral("Zephane 8")),
+             CzpPrefsResetSandbox::asTexts(otherStore));
+    QCOMPARE(CzpPrefsResetSandbox::readStore(QString()),
+             CzpPrefsResetSandbox::asTexts(sharedStore));
 }
 
 void tst_PreferenceFileRemover::emptyEditionNameClearsNoStore()
@@ -538,11 +546,12 @@ void tst_PreferenceFileRemover::emptyEditionNameClearsNoStore()
     // An empty application name would address the store the whole organisation shares.
     const QVariantMap sharedStore{{QStringLiteral("licenceServer"), QStringLiteral("lic1")},
                                   {QStringLiteral("zpDesignFlag"), true}};
-    PrefsResetSandbox::writeStore(QString(), sharedStore);
+    CzpPrefsResetSandbox::writeStore(QString(), sharedStore);
 
     CzpPreferenceFileRemover::clearEditionSettings(QString());
 
-    QCOMPARE(PrefsResetSandbox::readStore(QString()), PrefsResetSandbox::asTexts(sharedStore));
+    QCOMPARE(CzpPrefsResetSandbox::readStore(QString()),
+             CzpPrefsResetSandbox::asTexts(sharedStore));
     QCOMPARE(g_logMessages.size(), 1);
 }
 

@@ -1,6 +1,6 @@
 #include "prefsreset/czpprefsdeletedialog.h"
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/prefsresetsandbox.h"
+#include "tests/helpers/czpprefsresetsandbox.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -155,7 +155,7 @@ class tst_PrefsDeleteDialog final : public QObject
     Q_OBJECT
 
 public:
-    explicit tst_PrefsDeleteDialog(PrefsResetSandbox &sandbox)
+    explicit tst_PrefsDeleteDialog(CzpPrefsResetSandbox &sandbox)
         : m_sandbox(sandbox)
     {}
 
@@ -184,7 +184,7 @@ private:
         QMap<QString, QString> vividSettings;
     };
 
-    void fill(Tree zephane, Tree vivid, Tree database);
+    void fill(EzpSandboxTree zephane, EzpSandboxTree vivid, EzpSandboxTree database);
     Snapshot snapshot() const;
     // Nothing of the folders and stores changed.
     static void compareSnapshots(const Snapshot &now, const Snapshot &before)
@@ -196,7 +196,7 @@ private:
         QCOMPARE(now.vividSettings, before.vividSettings);
     }
 
-    PrefsResetSandbox &m_sandbox;
+    CzpPrefsResetSandbox &m_sandbox;
 };
 
 void tst_PrefsDeleteDialog::initTestCase()
@@ -217,27 +217,30 @@ void tst_PrefsDeleteDialog::cleanup()
     QTRY_VERIFY(visibleTopLevels().isEmpty());
 }
 
-void tst_PrefsDeleteDialog::fill(Tree zephane, Tree vivid, Tree database)
+void tst_PrefsDeleteDialog::fill(EzpSandboxTree zephane,
+                                 EzpSandboxTree vivid,
+                                 EzpSandboxTree database)
 {
-    PrefsResetSandbox::makeTree(m_sandbox.zephaneFolder(), editionTreeBefore(zephane));
-    PrefsResetSandbox::makeTree(m_sandbox.vividFolder(), editionTreeBefore(vivid));
-    PrefsResetSandbox::makeTree(m_sandbox.databaseFolder(), databaseTreeBefore(database));
-    PrefsResetSandbox::writeStore(QStringLiteral("Zephane 9"),
-                                  {{QStringLiteral("introVideoShown"), true},
-                                   {QStringLiteral("UseVulkan"), false},
-                                   {QStringLiteral("General/lastFolder"), QStringLiteral("/x")}});
-    PrefsResetSandbox::writeStore(QStringLiteral("Zephane Vivid 9"),
-                                  {{QStringLiteral("zpDesignFlag"), true},
-                                   {QStringLiteral("Scanner/model"), QStringLiteral("V850")}});
+    CzpPrefsResetSandbox::makeTree(m_sandbox.zephaneFolder(), zpEditionTreeBefore(zephane));
+    CzpPrefsResetSandbox::makeTree(m_sandbox.vividFolder(), zpEditionTreeBefore(vivid));
+    CzpPrefsResetSandbox::makeTree(m_sandbox.databaseFolder(), zpDatabaseTreeBefore(database));
+    CzpPrefsResetSandbox::writeStore(
+        QStringLiteral("Zephane 9"),
+        {{QStringLiteral("introVideoShown"), true},
+         {QStringLiteral("UseVulkan"), false},
+         {QStringLiteral("General/lastFolder"), QStringLiteral("/x")}});
+    CzpPrefsResetSandbox::writeStore(QStringLiteral("Zephane Vivid 9"),
+                                     {{QStringLiteral("zpDesignFlag"), true},
+                                      {QStringLiteral("Scanner/model"), QStringLiteral("V850")}});
 }
 
 tst_PrefsDeleteDialog::Snapshot tst_PrefsDeleteDialog::snapshot() const
 {
-    return {PrefsResetSandbox::listTree(m_sandbox.zephaneFolder()),
-            PrefsResetSandbox::listTree(m_sandbox.vividFolder()),
-            PrefsResetSandbox::listTree(m_sandbox.databaseFolder()),
-            PrefsResetSandbox::readStore(QStringLiteral("Zephane 9")),
-            PrefsResetSandbox::readStore(QStringLiteral("Zephane Vivid 9"))};
+    return {CzpPrefsResetSandbox::listTree(m_sandbox.zephaneFolder()),
+            CzpPrefsResetSandbox::listTree(m_sandbox.vividFolder()),
+            CzpPrefsResetSandbox::listTree(m_sandbox.databaseFolder()),
+            CzpPrefsResetSandbox::readStore(QStringLiteral("Zephane 9")),
+            CzpPrefsResetSandbox::readStore(QStringLiteral("Zephane Vivid 9"))};
 }
 
 void tst_PrefsDeleteDialog::form()
@@ -330,9 +333,9 @@ void tst_PrefsDeleteDialog::form()
 void tst_PrefsDeleteDialog::continueResets_data()
 {
     QTest::addColumn<QString>("choice");
-    QTest::addColumn<Tree>("zephane");
-    QTest::addColumn<Tree>("vivid");
-    QTest::addColumn<Tree>("database");
+    QTest::addColumn<EzpSandboxTree>("zephane");
+    QTest::addColumn<EzpSandboxTree>("vivid");
+    QTest::addColumn<EzpSandboxTree>("database");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("zephaneReset");
     QTest::addColumn<bool>("vividReset");
@@ -345,8 +348,8 @@ void tst_PrefsDeleteDialog::continueResets_data()
     const QString vividDone = QStringLiteral("Vivid preferences were deleted.");
     const QString allDone = QStringLiteral("Zephane and Vivid preferences were deleted.");
     const QString noneDone = QStringLiteral("No preferences were deleted.");
-    const Tree clean = Tree::Cleanable;
-    const Tree fails = Tree::EveryPassFails;
+    const EzpSandboxTree clean = EzpSandboxTree::Cleanable;
+    const EzpSandboxTree fails = EzpSandboxTree::EveryPassFails;
 
     QTest::addRow("choice untouched")
         << untouched << clean << clean << clean << zephaneDone << true << false;
@@ -354,8 +357,8 @@ void tst_PrefsDeleteDialog::continueResets_data()
                                << false;
     QTest::addRow("Vivid") << vivid << clean << clean << clean << vividDone << false << true;
     QTest::addRow("all") << all << clean << clean << clean << allDone << true << true;
-    QTest::addRow("all, no folders at all")
-        << all << Tree::None << Tree::None << Tree::None << allDone << true << true;
+    QTest::addRow("all, no folders at all") << all << EzpSandboxTree::None << EzpSandboxTree::None
+                                            << EzpSandboxTree::None << allDone << true << true;
     QTest::addRow("all, Zephane 9 fails")
         << all << fails << clean << fails << allDone << true << true;
     QTest::addRow("Zephane 9 fails")
@@ -367,9 +370,9 @@ void tst_PrefsDeleteDialog::continueResets_data()
 void tst_PrefsDeleteDialog::continueResets()
 {
     QFETCH(QString, choice);
-    QFETCH(Tree, zephane);
-    QFETCH(Tree, vivid);
-    QFETCH(Tree, database);
+    QFETCH(EzpSandboxTree, zephane);
+    QFETCH(EzpSandboxTree, vivid);
+    QFETCH(EzpSandboxTree, database);
     QFETCH(QString, message);
     QFETCH(bool, zephaneReset);
     QFETCH(bool, vividReset);
@@ -394,12 +397,13 @@ void tst_PrefsDeleteDialog::continueResets()
 
     const Snapshot after = snapshot();
     QCOMPARE(after.zephane,
-             zephaneReset ? PrefsResetSandbox::sorted(editionTreeAfter(zephane)) : before.zephane);
+             zephaneReset ? CzpPrefsResetSandbox::sorted(zpEditionTreeAfter(zephane))
+                          : before.zephane);
     QCOMPARE(after.database,
-             zephaneReset ? PrefsResetSandbox::sorted(databaseTreeAfter(database))
+             zephaneReset ? CzpPrefsResetSandbox::sorted(zpDatabaseTreeAfter(database))
                           : before.database);
     QCOMPARE(after.vivid,
-             vividReset ? PrefsResetSandbox::sorted(editionTreeAfter(vivid)) : before.vivid);
+             vividReset ? CzpPrefsResetSandbox::sorted(zpEditionTreeAfter(vivid)) : before.vivid);
     QCOMPARE(after.zephaneSettings.contains(QStringLiteral("General/lastFolder")), !zephaneReset);
     QCOMPARE(after.vividSettings.contains(QStringLiteral("Scanner/model")), !vividReset);
 }
@@ -424,7 +428,7 @@ void tst_PrefsDeleteDialog::secondResetFindsNothing()
     QFETCH(QString, choice);
     QFETCH(QString, firstMessage);
 
-    fill(Tree::Cleanable, Tree::Cleanable, Tree::Cleanable);
+    fill(EzpSandboxTree::Cleanable, EzpSandboxTree::Cleanable, EzpSandboxTree::Cleanable);
     const auto reset = [&choice] {
         CzpPrefsDeleteDialog dialog;
         ModalDriver driver(
@@ -455,7 +459,7 @@ void tst_PrefsDeleteDialog::leavingTouchesNothing()
 {
     QFETCH(Leave, how);
 
-    fill(Tree::Cleanable, Tree::Cleanable, Tree::Cleanable);
+    fill(EzpSandboxTree::Cleanable, EzpSandboxTree::Cleanable, EzpSandboxTree::Cleanable);
     const Snapshot before = snapshot();
 
     CzpPrefsDeleteDialog dialog;
@@ -493,7 +497,7 @@ void tst_PrefsDeleteDialog::supportDialogShowsResult()
     QFETCH(bool, proceed);
     QFETCH(QString, message);
 
-    fill(Tree::Cleanable, Tree::Cleanable, Tree::Cleanable);
+    fill(EzpSandboxTree::Cleanable, EzpSandboxTree::Cleanable, EzpSandboxTree::Cleanable);
     const Snapshot before = snapshot();
 
     CzpOnlineSupportDialog supportDialog;
@@ -535,14 +539,17 @@ void tst_PrefsDeleteDialog::supportDialogShowsResult()
     }
 
     const bool zephaneReset = choice == QStringLiteral("deleteAllPrefsRadioButton");
-    QCOMPARE(after.vivid, PrefsResetSandbox::sorted(editionTreeAfter(Tree::Cleanable)));
+    QCOMPARE(after.vivid,
+             CzpPrefsResetSandbox::sorted(zpEditionTreeAfter(EzpSandboxTree::Cleanable)));
     QVERIFY(after.vivid.contains(QStringLiteral("Prefs/FrameSet1.xml")));
     QCOMPARE(after.zephane,
-             zephaneReset ? PrefsResetSandbox::sorted(editionTreeAfter(Tree::Cleanable))
-                          : before.zephane);
+             zephaneReset
+                 ? CzpPrefsResetSandbox::sorted(zpEditionTreeAfter(EzpSandboxTree::Cleanable))
+                 : before.zephane);
     QCOMPARE(after.database,
-             zephaneReset ? PrefsResetSandbox::sorted(databaseTreeAfter(Tree::Cleanable))
-                          : before.database);
+             zephaneReset
+                 ? CzpPrefsResetSandbox::sorted(zpDatabaseTreeAfter(EzpSandboxTree::Cleanable))
+                 : before.database);
     const QMap<QString, QString> keptZephane{
         {QStringLiteral("UseVulkan"), QStringLiteral("false")},
         {QStringLiteral("introVideoShown"), QStringLiteral("true")}};

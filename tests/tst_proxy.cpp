@@ -3,11 +3,11 @@
 // user name and password gets them from the user, for that attempt only.
 
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpdialogdriver.h"
-#include "tests/support/zpsendfixture.h"
-#include "tests/support/zptestconstants.h"
-#include "tests/support/zptestmain.h"
-#include "tests/support/zptlstestserver.h"
+#include "tests/helpers/czpsendfixture.h"
+#include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zpdialogdriver.h"
+#include "tests/helpers/zptestconstants.h"
+#include "tests/helpers/zptestmain.h"
 #include "transmit/czptransferguard.h"
 #include "widgets/czpproxyauthdialog.h"
 
@@ -75,10 +75,10 @@ quint16 freeLoopbackPort()
 
 // tinyproxy in the foreground on a free loopback port, with its configuration and log in a
 // temporary folder, allowed to connect only to the test server's port.
-class ZpTinyProxy final
+class TinyProxy final
 {
 public:
-    ~ZpTinyProxy() { stop(); }
+    ~TinyProxy() { stop(); }
 
     bool start(quint16 targetPort, bool requireCredentials, QString *error)
     {
@@ -163,10 +163,10 @@ private:
 
 // Answers the proxy dialog whenever it is the active modal window, with the next of the given
 // passwords (or Cancel), and records what it showed.
-class ZpProxyDialogAnswerer final
+class ProxyDialogAnswerer final
 {
 public:
-    explicit ZpProxyDialogAnswerer(const QStringList &answers)
+    explicit ProxyDialogAnswerer(const QStringList &answers)
         : m_answers(answers)
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
@@ -215,13 +215,13 @@ private:
 
 } // namespace
 
-class tst_Proxy final : public QObject, private ZpSendFixture
+class tst_Proxy final : public QObject, private CzpSendFixture
 {
     Q_OBJECT
 
 public:
-    explicit tst_Proxy(const ZpFakeHome &home)
-        : ZpSendFixture(&home)
+    explicit tst_Proxy(const CzpFakeHome &home)
+        : CzpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -234,7 +234,7 @@ private Q_SLOTS:
 
 private:
     QString m_hostName;
-    std::unique_ptr<ZpTinyProxy> m_proxy;
+    std::unique_ptr<TinyProxy> m_proxy;
 };
 
 void tst_Proxy::initTestCase()
@@ -257,7 +257,7 @@ void tst_Proxy::init()
     writeLog("through the proxy\n");
     qputenv("SUPPORTCOURIER_SERVICE_HOST",
             QStringLiteral("%1:%2").arg(m_hostName).arg(m_server->serverPort()).toLatin1());
-    m_proxy = std::make_unique<ZpTinyProxy>();
+    m_proxy = std::make_unique<TinyProxy>();
 }
 
 void tst_Proxy::cleanup()
@@ -311,19 +311,19 @@ void tst_Proxy::sendThroughProxy()
     QVERIFY2(m_proxy->start(m_server->serverPort(), credentials, &error), qPrintable(error));
     qputenv("https_proxy", QByteArray("http://127.0.0.1:") + QByteArray::number(m_proxy->port()));
 
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     // The test certificate names localhost, not this machine's name.
-    answerer.answer(ZpTest::questionTitle, ZpTest::ignoreButton);
-    ZpProxyDialogAnswerer proxyAnswerer(answers);
+    answerer.answer(zptest::questionTitle, zptest::ignoreButton);
+    ProxyDialogAnswerer proxyAnswerer(answers);
 
     CzpOnlineSupportDialog *dialog = openDialog();
     const SzpTypedForm typed = zpFormOf(dialog);
     zpSendButton(dialog)->click();
     QTRY_COMPARE_WITH_TIMEOUT(
-        answerer.count(delivered ? ZpTest::successTitle : ZpTest::failureTitle),
+        answerer.count(delivered ? zptest::successTitle : zptest::failureTitle),
         1,
-        ZpTest::networkTimeout);
+        zptest::networkTimeout);
     QTRY_COMPARE(QApplication::activeModalWidget(), delivered ? nullptr : dialog);
     QTest::qWait(lateQuestionGrace);
 
@@ -358,10 +358,10 @@ void tst_Proxy::sendThroughProxy()
     if (delivered) {
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(answerer.count(ZpTest::questionTitle), 1);
+        QCOMPARE(answerer.count(zptest::questionTitle), 1);
     } else {
         QCOMPARE(m_server->requests().size(), silent ? 1 : 0);
-        QCOMPARE(answerer.count(ZpTest::questionTitle), silent ? 1 : 0);
+        QCOMPARE(answerer.count(zptest::questionTitle), silent ? 1 : 0);
         QVERIFY(dialog->isVisible());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(zpStatusMessage(dialog).isEmpty());

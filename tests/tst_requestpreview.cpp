@@ -2,16 +2,16 @@
 // send really uploads, the view built from it, the place of the two links in the dialog, and a
 // saved request filed by the local service's --import against a real send of the same form.
 
-#include "app/czpapplicationsetup.h"
+#include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
 #include "support/czpscreenshotcoverdialog.h"
-#include "tests/support/zpscreenprobe.h"
-#include "tests/support/zpsendfixture.h"
-#include "tests/support/zpserviceprocess.h"
-#include "tests/support/zptestconstants.h"
-#include "tests/support/zptestmain.h"
-#include "tests/support/zptlstestserver.h"
+#include "tests/helpers/czpsendfixture.h"
+#include "tests/helpers/czpserviceprocess.h"
+#include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zpscreenprobe.h"
+#include "tests/helpers/zptestconstants.h"
+#include "tests/helpers/zptestmain.h"
 #include "widgets/czpcovereditor.h"
 #include "widgets/czpdroppableiconarea.h"
 
@@ -171,7 +171,7 @@ QString compareCovered(const QImage &sent, const QImage &original, const QRect &
 // Close button is there to be clicked.
 int runViewFitProbe()
 {
-    if (ZpScreenProbe::requestedProbe() != QLatin1String("viewFit"))
+    if (zpscreenprobe::requestedProbe() != QLatin1String("viewFit"))
         return -1;
     CzpApplicationSetup::setupQApp();
     SzpRequestPreview preview;
@@ -195,7 +195,7 @@ int runViewFitProbe()
         return QJsonArray{r.x(), r.y(), r.width(), r.height()};
     };
     const auto *list = view.findChild<QTreeWidget *>(QStringLiteral("previewEntryList"));
-    ZpScreenProbe::printResult(QJsonObject{
+    zpscreenprobe::printResult(QJsonObject{
         {QStringLiteral("available"), rect(view.screen()->availableGeometry())},
         {QStringLiteral("frame"), rect(view.frameGeometry())},
         {QStringLiteral("close"), rect(closeRect)},
@@ -213,13 +213,13 @@ QRect rectFrom(const QJsonValue &value)
 
 } // namespace
 
-class tst_RequestPreview final : public QObject, private ZpSendFixture
+class tst_RequestPreview final : public QObject, private CzpSendFixture
 {
     Q_OBJECT
 
 public:
-    explicit tst_RequestPreview(const ZpFakeHome &home)
-        : ZpSendFixture(&home)
+    explicit tst_RequestPreview(const CzpFakeHome &home)
+        : CzpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -320,8 +320,8 @@ void tst_RequestPreview::previewIsWhatIsSent()
     QFETCH(bool, picture);
     QFETCH(int, language);
 
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     CzpOnlineSupportDialog *dialog = openDialog();
     if (language > 0) {
         dialog->findChild<QComboBox *>(QStringLiteral("languageComboBox"))
@@ -346,10 +346,10 @@ void tst_RequestPreview::previewIsWhatIsSent()
     QCOMPARE(filesBelow(m_home), before);
 
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 
-    const ZpReceivedRequest request = m_server->requests().constFirst();
+    const SzpReceivedRequest request = m_server->requests().constFirst();
     const QJsonObject parsed = zpParseMultipart(request.header("Content-Type"), request.body);
     const QJsonArray parts = parsed.value(QStringLiteral("parts")).toArray();
     QCOMPARE(parts.size(), 6);
@@ -604,12 +604,12 @@ QString tst_RequestPreview::saveThroughTheLink(CzpOnlineSupportDialog *dialog)
 // same form sent for real.
 void tst_RequestPreview::savedRequestImportsAsSent()
 {
-    if (ZpServiceProcess::binary().isEmpty())
+    if (CzpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
     QTemporaryDir serviceDir;
     QVERIFY(serviceDir.isValid());
     const QString spool = serviceDir.filePath(QStringLiteral("spool"));
-    ZpServiceProcess service;
+    CzpServiceProcess service;
     QString error;
     QVERIFY2(service.start(serviceDir.filePath(QStringLiteral("data")),
                            {QStringLiteral("--spool"), spool},
@@ -651,19 +651,19 @@ void tst_RequestPreview::savedRequestImportsAsSent()
     reader.close();
 
     QProcess import;
-    import.start(ZpServiceProcess::binary(),
+    import.start(CzpServiceProcess::binary(),
                  {QStringLiteral("--import"), saved, QStringLiteral("--spool"), spool});
-    QVERIFY(import.waitForFinished(ZpTest::networkTimeout));
+    QVERIFY(import.waitForFinished(zptest::networkTimeout));
     QCOMPARE(import.exitCode(), 0);
     const QString importedId = QString::fromUtf8(import.readAllStandardOutput()).trimmed().mid(3);
     const QString importedFolder = spool + QLatin1Char('/') + importedId;
     QVERIFY2(QFileInfo(importedFolder).isDir(), import.readAllStandardError().constData());
 
-    ZpModalAnswerer answerer;
-    answerer.answer(ZpTest::questionTitle, ZpTest::ignoreButton);
+    CzpModalAnswerer answerer;
+    answerer.answer(zptest::questionTitle, zptest::ignoreButton);
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
-    QVERIFY2(answerer.boxes.at(1).title.endsWith(ZpTest::successTitle), qPrintable(service.log()));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, zptest::networkTimeout);
+    QVERIFY2(answerer.boxes.at(1).title.endsWith(zptest::successTitle), qPrintable(service.log()));
     QStringList folders = QDir(spool).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     folders.removeOne(importedId);
     QCOMPARE(folders.size(), 1);
@@ -727,7 +727,7 @@ void tst_RequestPreview::importRefuses()
     QFETCH(QByteArray, requestText);
     QFETCH(QByteArray, archive);
     QFETCH(QString, reason);
-    if (ZpServiceProcess::binary().isEmpty())
+    if (CzpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
 
     QTemporaryDir dir;
@@ -740,9 +740,9 @@ void tst_RequestPreview::importRefuses()
     }
     const QString spool = dir.filePath(QStringLiteral("spool"));
     QProcess import;
-    import.start(ZpServiceProcess::binary(),
+    import.start(CzpServiceProcess::binary(),
                  {QStringLiteral("--import"), file, QStringLiteral("--spool"), spool});
-    QVERIFY(import.waitForFinished(ZpTest::networkTimeout));
+    QVERIFY(import.waitForFinished(zptest::networkTimeout));
     QCOMPARE(import.exitCode(), 1);
     const QString log = QString::fromUtf8(import.readAllStandardError());
     QVERIFY2(log.contains(reason), qPrintable(log));
@@ -779,8 +779,8 @@ void tst_RequestPreview::coversLeaveWithThePicture()
     QFETCH(EzpLeaving, leaving);
     QFETCH(bool, covered);
 
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     CzpOnlineSupportDialog *dialog = openDialog();
     if (leaving == EzpLeaving::DraftThenSend)
         dialog->keepDrafts(true);
@@ -864,9 +864,9 @@ void tst_RequestPreview::coversLeaveWithThePicture()
             QVERIFY(zpStatusMessage(dialog).contains(QStringLiteral("restored")));
         }
         zpSendButton(dialog)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        const ZpReceivedRequest request = m_server->requests().constFirst();
+        const SzpReceivedRequest request = m_server->requests().constFirst();
         const QJsonArray parts = zpParseMultipart(request.header("Content-Type"), request.body)
                                      .value(QStringLiteral("parts"))
                                      .toArray();
@@ -939,7 +939,7 @@ void tst_RequestPreview::noFilesSaidFirst()
             chooser->reject();
     });
     watch->start();
-    ZpModalAnswerer answerer;
+    CzpModalAnswerer answerer;
     link(dialog, "saveRequestButton")->click();
     watch->stop();
     QCOMPARE(answerer.boxes.size(), 1);
@@ -970,9 +970,9 @@ void tst_RequestPreview::viewFitsTheScreen()
     QProcessEnvironment environment;
     if (!scale.isEmpty())
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-    const QJsonObject result = ZpScreenProbe::run(
+    const QJsonObject result = zpscreenprobe::run(
         QStringLiteral("viewFit"),
-        {ZpScreenProbe::screen(QStringLiteral("main"), 0, 0, screen.width(), screen.height(), 1.0)},
+        {zpscreenprobe::screen(QStringLiteral("main"), 0, 0, screen.width(), screen.height(), 1.0)},
         environment);
     QVERIFY2(!result.contains(QStringLiteral("probeError")),
              qPrintable(result.value(QStringLiteral("probeError")).toString()));
@@ -1021,7 +1021,7 @@ void tst_RequestPreview::inTheChosenLanguage()
     const QString desktop = m_home + QStringLiteral("/Desktop");
     QDir().mkpath(desktop);
     // A box in place of the chooser would otherwise wait for ever.
-    ZpModalAnswerer answerer;
+    CzpModalAnswerer answerer;
     QString offered;
     onceModal<QFileDialog>([&offered](QFileDialog *chooser) {
         offered = QFileInfo(chooser->selectedFiles().value(0)).fileName();

@@ -1,7 +1,7 @@
-#include "app/czpapplicationsetup.h"
 #include "locations/zplocations_platform.h"
+#include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpscreenprobe.h"
+#include "tests/helpers/zpscreenprobe.h"
 #include "widgets/czpdroppableiconarea.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ int runNoGrabProbe()
         texts.append(comboBox->itemText(i));
         types.append(comboBox->itemData(i).toInt());
     }
-    ZpScreenProbe::printResult(
+    zpscreenprobe::printResult(
         QJsonObject{{QStringLiteral("texts"), texts}, {QStringLiteral("types"), types}});
     return 0;
 }
@@ -320,9 +320,9 @@ void tst_Screenshot::choiceAndPreview()
 void tst_Screenshot::choiceWithoutGrab()
 {
     // A screen without pixels gives a null picture, as a failed grab does.
-    const QJsonObject result = ZpScreenProbe::run(
+    const QJsonObject result = zpscreenprobe::run(
         QStringLiteral("noGrab"),
-        QJsonArray{ZpScreenProbe::screen(QStringLiteral("blank"), 0, 0, 0, 0, 1.0)});
+        QJsonArray{zpscreenprobe::screen(QStringLiteral("blank"), 0, 0, 0, 0, 1.0)});
     QVERIFY2(!result.contains(QStringLiteral("probeError")),
              qPrintable(result.value(QStringLiteral("probeError")).toString()));
     QCOMPARE(result.value(QStringLiteral("texts")).toArray(), (QJsonArray{withoutText, ownText}));
@@ -922,9 +922,9 @@ void tst_Screenshot::largePictures()
 // The viewer's copy is removed when the program ends, even before its ten seconds are up.
 void tst_Screenshot::viewerCopyGoneWhenProgramEnds()
 {
-    const QJsonObject result = ZpScreenProbe::run(
+    const QJsonObject result = zpscreenprobe::run(
         QStringLiteral("viewerCopy"),
-        QJsonArray{ZpScreenProbe::screen(QStringLiteral("main"), 0, 0, 640, 480, 1.0)});
+        QJsonArray{zpscreenprobe::screen(QStringLiteral("main"), 0, 0, 640, 480, 1.0)});
     QVERIFY2(!result.contains(QStringLiteral("probeError")),
              qPrintable(result.value(QStringLiteral("probeError")).toString()));
     const QJsonArray copies = result.value(QStringLiteral("copies")).toArray();
@@ -936,9 +936,9 @@ void tst_Screenshot::viewerCopyGoneWhenProgramEnds()
 // (another instance's viewer copy) is not this program's to remove when it ends.
 void tst_Screenshot::archiveCopyNameFreedAfterSend()
 {
-    const QJsonObject result = ZpScreenProbe::run(
+    const QJsonObject result = zpscreenprobe::run(
         QStringLiteral("archiveCopy"),
-        QJsonArray{ZpScreenProbe::screen(QStringLiteral("main"), 0, 0, 640, 480, 1.0)});
+        QJsonArray{zpscreenprobe::screen(QStringLiteral("main"), 0, 0, 640, 480, 1.0)});
     QVERIFY2(!result.contains(QStringLiteral("probeError")),
              qPrintable(result.value(QStringLiteral("probeError")).toString()));
     const QString other = result.value(QStringLiteral("other")).toString();
@@ -1002,7 +1002,7 @@ static int runViewerCopyProbe()
     QStringList made = copies();
     for (const QString &name : before)
         made.removeAll(name);
-    ZpScreenProbe::printResult(
+    zpscreenprobe::printResult(
         QJsonObject{{QStringLiteral("copies"), QJsonArray::fromStringList(made)}});
     return 0;
 }
@@ -1027,7 +1027,7 @@ static int runArchiveCopyProbe()
         other.write("another instance's viewer copy");
         result.insert(QStringLiteral("other"), copy);
     }
-    ZpScreenProbe::printResult(result);
+    zpscreenprobe::printResult(result);
     return 0;
 }
 
@@ -1035,15 +1035,15 @@ int main(int argc, char *argv[])
 {
     // The program's own screen set-up; a child asked for a probe brings its own.
     QTemporaryDir configDir;
-    if (!ZpScreenProbe::useOneScreen(configDir, 1920, 1080))
+    if (!zpscreenprobe::useOneScreen(configDir, 1920, 1080))
         return 1;
 
     QApplication application(argc, argv);
-    if (ZpScreenProbe::requestedProbe() == QLatin1String("noGrab"))
+    if (zpscreenprobe::requestedProbe() == QLatin1String("noGrab"))
         return runNoGrabProbe();
-    if (ZpScreenProbe::requestedProbe() == QLatin1String("viewerCopy"))
+    if (zpscreenprobe::requestedProbe() == QLatin1String("viewerCopy"))
         return runViewerCopyProbe();
-    if (ZpScreenProbe::requestedProbe() == QLatin1String("archiveCopy"))
+    if (zpscreenprobe::requestedProbe() == QLatin1String("archiveCopy"))
         return runArchiveCopyProbe();
 
     tst_Screenshot test;

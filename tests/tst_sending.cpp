@@ -3,11 +3,11 @@
 
 #include "locations/zpplatforminfo.h"
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpsendfixture.h"
-#include "tests/support/zpserviceprocess.h"
-#include "tests/support/zptestconstants.h"
-#include "tests/support/zptestmain.h"
-#include "tests/support/zptlstestserver.h"
+#include "tests/helpers/czpsendfixture.h"
+#include "tests/helpers/czpserviceprocess.h"
+#include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zptestconstants.h"
+#include "tests/helpers/zptestmain.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -46,13 +46,13 @@ QProgressBar *progressBar(const QWidget *dialog)
 
 } // namespace
 
-class tst_Sending final : public QObject, private ZpSendFixture
+class tst_Sending final : public QObject, private CzpSendFixture
 {
     Q_OBJECT
 
 public:
-    explicit tst_Sending(const ZpFakeHome &home)
-        : ZpSendFixture(&home)
+    explicit tst_Sending(const CzpFakeHome &home)
+        : CzpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -89,10 +89,10 @@ void tst_Sending::cleanup()
 // The URL and the six parts as the server receives them, and the dialog's state meanwhile.
 void tst_Sending::requestOnTheWire()
 {
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     m_server->setHoldReplies(true);
-    QSignalSpy received(m_server.get(), &ZpTlsTestServer::requestReceived);
+    QSignalSpy received(m_server.get(), &CzpTlsTestServer::requestReceived);
 
     const SzpTypedForm form = formWithoutTicket();
     CzpOnlineSupportDialog *dialog = openDialog(form);
@@ -110,14 +110,14 @@ void tst_Sending::requestOnTheWire()
     QCOMPARE(managers.size(), 1);
     QCOMPARE(managers.first()->parent(), dialog);
 
-    QVERIFY(received.wait(ZpTest::networkTimeout));
+    QVERIFY(received.wait(zptest::networkTimeout));
     // Held by the server: the request is under way, the whole body has gone out.
     QVERIFY(!zpSendButton(dialog)->isEnabled());
     QVERIFY(progressBar(dialog)->isVisible());
     QTRY_COMPARE(progressBar(dialog)->value(), progressBar(dialog)->maximum());
     QVERIFY(answerer.boxes.isEmpty());
 
-    const ZpReceivedRequest request = m_server->requests().constFirst();
+    const SzpReceivedRequest request = m_server->requests().constFirst();
     QCOMPARE(request.method, QByteArray("POST"));
     const QString expectedTarget = QStringLiteral("/zp-service/en.html?action=jump&jp=getsupport")
                                    + osQueryFragment()
@@ -175,10 +175,10 @@ void tst_Sending::requestOnTheWire()
              QByteArray("first attempt\n"));
 
     m_server->releaseHeldReplies();
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), zptest::networkTimeout);
     QCOMPARE(answerer.boxes.size(), 1);
-    QVERIFY(answerer.boxes.first().title.endsWith(ZpTest::successTitle));
-    QCOMPARE(answerer.boxes.first().text, ZpTest::successText);
+    QVERIFY(answerer.boxes.first().title.endsWith(zptest::successTitle));
+    QCOMPARE(answerer.boxes.first().text, zptest::successText);
     QVERIFY(!dialog->isVisible());
     QVERIFY(progressBar(dialog)->isHidden());
 }
@@ -246,7 +246,7 @@ void tst_Sending::replyRules()
     QFETCH(bool, delivered);
     QFETCH(QString, detail);
 
-    const ZpTrustTestCa trust(m_pki.caCertificate());
+    const CzpTrustTestCa trust(m_pki.caCertificate());
     const QString host = m_server->hostAndPort();
     if (refused) {
         m_server.reset();
@@ -255,7 +255,7 @@ void tst_Sending::replyRules()
         m_server->setReply(status, body);
     }
 
-    ZpModalAnswerer answerer;
+    CzpModalAnswerer answerer;
     const SzpTypedForm form = formWithoutTicket();
     CzpOnlineSupportDialog *dialog = openDialog(form);
     // At the keyboard: the disabled button hands the focus on while the request is sent.
@@ -269,20 +269,20 @@ void tst_Sending::replyRules()
     QTest::keyClick(dialog, Qt::Key_Space);
     QVERIFY(dialog->isVisible());
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
-    const ZpModalAnswerer::Box alert = answerer.boxes.first();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
+    const CzpModalAnswerer::Box alert = answerer.boxes.first();
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     QVERIFY(progressBar(dialog)->isHidden());
 
     if (delivered) {
-        QVERIFY(alert.title.endsWith(ZpTest::successTitle));
-        QCOMPARE(alert.text, ZpTest::successText);
+        QVERIFY(alert.title.endsWith(zptest::successTitle));
+        QCOMPARE(alert.text, zptest::successText);
         QCOMPARE(alert.detail, detail);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
     } else {
-        QVERIFY2(alert.title.endsWith(ZpTest::failureTitle), qPrintable(alert.title));
-        QCOMPARE(alert.text, ZpTest::failureText);
+        QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
+        QCOMPARE(alert.text, zptest::failureText);
         // The cause first, then what to do next.
         const QString cause = refused ? detail.arg(host) : detail;
         QCOMPARE(alert.detail.section(QStringLiteral("\n\n"), 0, 0), cause);
@@ -302,8 +302,8 @@ void tst_Sending::certificateQuestion_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<bool>("delivered");
 
-    QTest::addRow("ignore") << ZpTest::ignoreButton << true;
-    QTest::addRow("abort") << ZpTest::abortButton << false;
+    QTest::addRow("ignore") << zptest::ignoreButton << true;
+    QTest::addRow("abort") << zptest::abortButton << false;
 }
 
 // The tool trusts what the system trusts, so the test CA's certificate raises the question.
@@ -312,11 +312,11 @@ void tst_Sending::certificateQuestion()
     QFETCH(QString, choice);
     QFETCH(bool, delivered);
 
-    ZpModalAnswerer answerer;
-    answerer.answer(ZpTest::questionTitle, choice);
+    CzpModalAnswerer answerer;
+    answerer.answer(zptest::questionTitle, choice);
     bool buttonEnabledDuringQuestion = true;
-    answerer.whileOpen = [&](const ZpModalAnswerer::Box &box) {
-        if (box.title.endsWith(ZpTest::questionTitle))
+    answerer.whileOpen = [&](const CzpModalAnswerer::Box &box) {
+        if (box.title.endsWith(zptest::questionTitle))
             buttonEnabledDuringQuestion = zpSendButton(m_dialog.get())->isEnabled();
     };
 
@@ -326,17 +326,17 @@ void tst_Sending::certificateQuestion()
     QVERIFY(manager);
     QSignalSpy sslErrors(manager, &QNetworkAccessManager::sslErrors);
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, zptest::networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
 
-    const ZpModalAnswerer::Box question = answerer.boxes.at(0);
-    QVERIFY2(question.title.endsWith(ZpTest::questionTitle), qPrintable(question.title));
+    const CzpModalAnswerer::Box question = answerer.boxes.at(0);
+    QVERIFY2(question.title.endsWith(zptest::questionTitle), qPrintable(question.title));
     QCOMPARE(question.text,
              QStringLiteral("Zephane failed to establish a secure connection to the server. The "
                             "following SSL errors occurred:"));
     QCOMPARE(question.buttons.size(), 2);
-    QVERIFY(question.buttons.contains(ZpTest::ignoreButton));
-    QVERIFY(question.buttons.contains(ZpTest::abortButton));
+    QVERIFY(question.buttons.contains(zptest::ignoreButton));
+    QVERIFY(question.buttons.contains(zptest::abortButton));
     QVERIFY(!buttonEnabledDuringQuestion);
 
     // One line per reported error, each ended by a line break.
@@ -361,15 +361,15 @@ void tst_Sending::certificateQuestion()
              qPrintable(certificateLines.value(3)));
     QCOMPARE(certificateLines.value(4), QStringLiteral("SHA-256 fingerprint: ") + fingerprint);
 
-    const ZpModalAnswerer::Box alert = answerer.boxes.at(1);
+    const CzpModalAnswerer::Box alert = answerer.boxes.at(1);
     QVERIFY(progressBar(dialog)->isHidden());
     if (delivered) {
-        QVERIFY(alert.title.endsWith(ZpTest::successTitle));
+        QVERIFY(alert.title.endsWith(zptest::successTitle));
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     } else {
-        QVERIFY(alert.title.endsWith(ZpTest::failureTitle));
-        QCOMPARE(alert.text, ZpTest::failureText);
+        QVERIFY(alert.title.endsWith(zptest::failureTitle));
+        QCOMPARE(alert.text, zptest::failureText);
         QVERIFY(m_server->requests().isEmpty());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(zpStatusMessage(dialog).isEmpty());
@@ -379,15 +379,15 @@ void tst_Sending::certificateQuestion()
 
 void tst_Sending::retryAfterFailureSendsFreshArchive()
 {
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     m_server->setReply(200, "ERROR busy");
 
     const SzpTypedForm form = formWithoutTicket();
     CzpOnlineSupportDialog *dialog = openDialog(form);
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
-    QVERIFY(answerer.boxes.at(0).title.endsWith(ZpTest::failureTitle));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
+    QVERIFY(answerer.boxes.at(0).title.endsWith(zptest::failureTitle));
     QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
     QVERIFY2(zpFormOf(dialog).sameTextsAs(form), qPrintable(zpFormOf(dialog).describe()));
 
@@ -397,11 +397,11 @@ void tst_Sending::retryAfterFailureSendsFreshArchive()
     zpSendButton(dialog)->click();
     QVERIFY(!zpSendButton(dialog)->isEnabled());
     QVERIFY(progressBar(dialog)->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
-    QVERIFY(answerer.boxes.at(1).title.endsWith(ZpTest::successTitle));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, zptest::networkTimeout);
+    QVERIFY(answerer.boxes.at(1).title.endsWith(zptest::successTitle));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 
-    const QList<ZpReceivedRequest> requests = m_server->requests();
+    const QList<SzpReceivedRequest> requests = m_server->requests();
     QCOMPARE(requests.size(), 2);
     QCOMPARE(dialog->findChildren<QNetworkAccessManager *>().size(), 2);
     QCOMPARE(requests.at(0).target, requests.at(1).target);
@@ -423,19 +423,19 @@ void tst_Sending::retryAfterFailureSendsFreshArchive()
 // A field changed after a failed attempt makes another request, with an identity of its own.
 void tst_Sending::changedFieldIsAnotherRequest()
 {
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     m_server->setReply(200, "ERROR busy");
     CzpOnlineSupportDialog *dialog = openDialog(formWithoutTicket());
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
     QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
 
     dialog->findChild<QLineEdit *>(QStringLiteral("subjectLineEdit"))
         ->setText(QStringLiteral("Scanner stops after the preview"));
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
-    const QList<ZpReceivedRequest> requests = m_server->requests();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, zptest::networkTimeout);
+    const QList<SzpReceivedRequest> requests = m_server->requests();
     QCOMPARE(requests.size(), 2);
     QVERIFY(!requests.at(1).header("Idempotency-Key").isEmpty());
     QVERIFY(requests.at(1).header("Idempotency-Key") != requests.at(0).header("Idempotency-Key"));
@@ -444,11 +444,11 @@ void tst_Sending::changedFieldIsAnotherRequest()
 // The real local service with its own self-signed certificate, as a user meets it first.
 void tst_Sending::endToEndWithLocalService()
 {
-    if (ZpServiceProcess::binary().isEmpty())
+    if (CzpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
     QTemporaryDir serviceDir;
     QVERIFY(serviceDir.isValid());
-    ZpServiceProcess service;
+    CzpServiceProcess service;
     QString error;
     QVERIFY2(
         service.start(serviceDir.filePath(QStringLiteral("data")),
@@ -457,15 +457,15 @@ void tst_Sending::endToEndWithLocalService()
         qPrintable(error));
     qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toLatin1());
 
-    ZpModalAnswerer answerer;
-    answerer.answer(ZpTest::questionTitle, ZpTest::ignoreButton);
+    CzpModalAnswerer answerer;
+    answerer.answer(zptest::questionTitle, zptest::ignoreButton);
     const SzpTypedForm form;
     CzpOnlineSupportDialog *dialog = openDialog(form);
     zpSendButton(dialog)->click();
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
-    QVERIFY(answerer.boxes.at(0).title.endsWith(ZpTest::questionTitle));
-    QVERIFY2(answerer.boxes.at(1).title.endsWith(ZpTest::successTitle), qPrintable(service.log()));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, zptest::networkTimeout);
+    QVERIFY(answerer.boxes.at(0).title.endsWith(zptest::questionTitle));
+    QVERIFY2(answerer.boxes.at(1).title.endsWith(zptest::successTitle), qPrintable(service.log()));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 
     const QStringList stored = QDir(serviceDir.filePath(QStringLiteral("spool")))

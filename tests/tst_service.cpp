@@ -1,9 +1,9 @@
 // The local support service, run as its own process and spoken to over TLS on loopback.
 
-#include "tests/support/zpservicefixture.h"
-#include "tests/support/zptesttimeouts.h"
-#include "tests/support/zptlstestserver.h"
-#include "tests/support/zpzipbuilder.h"
+#include "tests/helpers/czpservicefixture.h"
+#include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zptesttimeouts.h"
+#include "tests/helpers/zpzipbuilder.h"
 #include "transmit/zpservicerequest.h"
 
 #include <QDir>
@@ -118,7 +118,7 @@ Answer waitForAnswer(QNetworkReply *reply)
 } // namespace
 
 Q_DECLARE_METATYPE(FormParts)
-Q_DECLARE_METATYPE(ZpZipEntry)
+Q_DECLARE_METATYPE(SzpZipEntry)
 
 class tst_Service final : public QObject
 {
@@ -158,13 +158,13 @@ private:
     // The request written in pieces, each read by the service on its own.
     Answer rawExchange(const QList<QByteArray> &pieces);
 
-    ZpServiceFixture m_service;
+    CzpServiceFixture m_service;
     QNetworkAccessManager *m_manager = nullptr;
 };
 
 void tst_Service::initTestCase()
 {
-    if (ZpServiceProcess::binary().isEmpty())
+    if (CzpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
     QString error;
     QVERIFY2(m_service.start({QStringLiteral("--max-bytes"), QString::number(maxBytes)}, &error),
@@ -716,29 +716,29 @@ void tst_Service::bodyCutAnywhere()
 // else than they are) where the archive is unpacked.
 void tst_Service::harmfulEntryNames_data()
 {
-    QTest::addColumn<ZpZipEntry>("entry");
+    QTest::addColumn<SzpZipEntry>("entry");
     QTest::addColumn<int>("status");
 
     const QByteArray content = "harm";
     QTest::addRow("parent folders")
-        << ZpZipEntry::stored("../../../../home/user/.bashrc", content) << 422;
-    QTest::addRow("parent folder inside") << ZpZipEntry::stored("ZP9/../../x", content) << 422;
-    QTest::addRow("absolute path") << ZpZipEntry::stored("/etc/cron.d/x", content) << 422;
-    QTest::addRow("backslashes") << ZpZipEntry::stored("ZP9\\..\\evil.txt", content) << 422;
-    QTest::addRow("drive letter") << ZpZipEntry::stored("C:/Windows/evil.txt", content) << 422;
-    QTest::addRow("escape character") << ZpZipEntry::stored("ZP9/\x1b[31mred.txt", content) << 422;
-    QTest::addRow("line break") << ZpZipEntry::stored("ZP9/one\ntwo.txt", content) << 422;
-    QTest::addRow("symbolic link") << ZpZipEntry::symlink("ZP9/link", "/etc/passwd") << 422;
-    QTest::addRow("two dots within a name") << ZpZipEntry::stored("ZP9/a..b.txt", content) << 200;
+        << SzpZipEntry::stored("../../../../home/user/.bashrc", content) << 422;
+    QTest::addRow("parent folder inside") << SzpZipEntry::stored("ZP9/../../x", content) << 422;
+    QTest::addRow("absolute path") << SzpZipEntry::stored("/etc/cron.d/x", content) << 422;
+    QTest::addRow("backslashes") << SzpZipEntry::stored("ZP9\\..\\evil.txt", content) << 422;
+    QTest::addRow("drive letter") << SzpZipEntry::stored("C:/Windows/evil.txt", content) << 422;
+    QTest::addRow("escape character") << SzpZipEntry::stored("ZP9/\x1b[31mred.txt", content) << 422;
+    QTest::addRow("line break") << SzpZipEntry::stored("ZP9/one\ntwo.txt", content) << 422;
+    QTest::addRow("symbolic link") << SzpZipEntry::symlink("ZP9/link", "/etc/passwd") << 422;
+    QTest::addRow("two dots within a name") << SzpZipEntry::stored("ZP9/a..b.txt", content) << 200;
 }
 
 void tst_Service::harmfulEntryNames()
 {
-    QFETCH(ZpZipEntry, entry);
+    QFETCH(SzpZipEntry, entry);
     QFETCH(int, status);
 
     const QByteArray archive
-        = zpBuildZip({ZpZipEntry::stored("ZP9/LogFiles/LogFile.txt", "log line\n"), entry});
+        = zpBuildZip({SzpZipEntry::stored("ZP9/LogFiles/LogFile.txt", "log line\n"), entry});
     const QStringList before = storedRequests();
     const Answer answer
         = post(serviceUrl(QStringLiteral("/zp-service/en.html")), replaced("zip", archive));
@@ -842,14 +842,14 @@ void tst_Service::importChecks()
     } else {
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::WriteOnly));
-        saved.write(zpBuildZip({ZpZipEntry::stored("request.txt", requestText),
-                                ZpZipEntry::deflated("archive.zip", archive)}));
+        saved.write(zpBuildZip({SzpZipEntry::stored("request.txt", requestText),
+                                SzpZipEntry::deflated("archive.zip", archive)}));
     }
     const QString spool = dir.filePath(QStringLiteral("spool"));
     QProcess import;
     QElapsedTimer clock;
     clock.start();
-    import.start(ZpServiceProcess::binary(),
+    import.start(CzpServiceProcess::binary(),
                  QStringList{QStringLiteral("--import"), file, QStringLiteral("--spool"), spool}
                      + extraArguments);
     QVERIFY(import.waitForFinished(zpAnswerMs));
@@ -945,7 +945,7 @@ void tst_Service::generatesAndKeepsSelfSignedCertificate()
 
     QSslCertificate first;
     for (int run = 0; run < 2; ++run) {
-        ZpServiceProcess service;
+        CzpServiceProcess service;
         QString error;
         QVERIFY2(service.start(data, {}, &error), qPrintable(error));
 

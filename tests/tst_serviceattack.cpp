@@ -3,12 +3,12 @@
 // client (127.0.0.1), as a flood from the network would, and every attack is bounded in count
 // and time. The figures are printed, so that a run shows what the service did.
 
-#include "tests/support/zpformbody.h"
-#include "tests/support/zpsanitizer.h"
-#include "tests/support/zpservicefixture.h"
-#include "tests/support/zptesttimeouts.h"
-#include "tests/support/zptlstestserver.h"
-#include "tests/support/zpzipbuilder.h"
+#include "tests/helpers/czpservicefixture.h"
+#include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zpformbody.h"
+#include "tests/helpers/zpsanitizer.h"
+#include "tests/helpers/zptesttimeouts.h"
+#include "tests/helpers/zpzipbuilder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -305,21 +305,21 @@ private Q_SLOTS:
     void stopMeansStop();
 
 private:
-    Answer post(const ZpServiceFixture &service, const QByteArray &archive);
+    Answer post(const CzpServiceFixture &service, const QByteArray &archive);
     // Starts the service with its defaults, has it serve one request, and gives its resident
     // size then (KiB), or -1.
-    qint64 startAtRest(ZpServiceFixture &service);
-    Answer rawExchange(const ZpServiceFixture &service, const QByteArray &request);
+    qint64 startAtRest(CzpServiceFixture &service);
+    Answer rawExchange(const CzpServiceFixture &service, const QByteArray &request);
 
-    ZpServiceFixture m_service;
+    CzpServiceFixture m_service;
     // Short deadlines, so that they can be seen to work: 2 s for the handshake and the
     // request head, pauses of 1 s in a body.
-    ZpServiceFixture m_hurried;
+    CzpServiceFixture m_hurried;
 };
 
 void tst_ServiceAttack::initTestCase()
 {
-    if (ZpServiceProcess::binary().isEmpty())
+    if (CzpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
     QString error;
     // The attack's own connections need descriptors beyond the usual 1024.
@@ -351,7 +351,7 @@ void tst_ServiceAttack::cleanupTestCase()
     m_hurried.stop();
 }
 
-Answer tst_ServiceAttack::post(const ZpServiceFixture &service, const QByteArray &archive)
+Answer tst_ServiceAttack::post(const CzpServiceFixture &service, const QByteArray &archive)
 {
     // A manager per request: no connection is shared with an earlier one.
     QNetworkAccessManager manager;
@@ -375,7 +375,7 @@ Answer tst_ServiceAttack::post(const ZpServiceFixture &service, const QByteArray
     return answer;
 }
 
-qint64 tst_ServiceAttack::startAtRest(ZpServiceFixture &service)
+qint64 tst_ServiceAttack::startAtRest(CzpServiceFixture &service)
 {
     QString error;
     if (!service.start({}, &error)) {
@@ -387,7 +387,7 @@ qint64 tst_ServiceAttack::startAtRest(ZpServiceFixture &service)
     return memoryKiB(service.process().processId(), "VmRSS:");
 }
 
-Answer tst_ServiceAttack::rawExchange(const ZpServiceFixture &service, const QByteArray &request)
+Answer tst_ServiceAttack::rawExchange(const CzpServiceFixture &service, const QByteArray &request)
 {
     Answer answer;
     QSslSocket socket;
@@ -496,7 +496,7 @@ void tst_ServiceAttack::slowClientsAreCutAtTheirDeadline()
     QFETCH(int, earliestMs);
     QFETCH(int, latestMs);
 
-    ZpServiceFixture &service = m_hurried;
+    CzpServiceFixture &service = m_hurried;
     // A raw socket sees the end of the connection whatever was said on it.
     const int fd = connectFrom("127.0.0.2", service.port());
     QVERIFY(fd >= 0);
@@ -666,14 +666,14 @@ void tst_ServiceAttack::archiveBombsAreRefusedAtOnce_data()
     QTest::addColumn<QString>("reason");
 
     // 1,000 bytes declared, 256 MiB inside.
-    ZpZipEntry lying
-        = ZpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray(256 << 20, '\0'));
+    SzpZipEntry lying
+        = SzpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray(256 << 20, '\0'));
     lying.size = 1000;
     QTest::addRow("entry inflating beyond its declared size")
         << zpBuildZip({lying})
         << QStringLiteral("inflates to more than the 1000 bytes it declares");
     // Another maker's program: a bzip2 entry, refused by its method before anything inflates.
-    ZpZipEntry bzip2 = ZpZipEntry::stored("ZP9/LogFiles/LogFile.txt", "BZh91AY&SY");
+    SzpZipEntry bzip2 = SzpZipEntry::stored("ZP9/LogFiles/LogFile.txt", "BZh91AY&SY");
     bzip2.method = 12;
     QTest::addRow("bzip2 entry") << zpBuildZip({bzip2})
                                  << QStringLiteral("compressed with method 12 (only stored and "
@@ -705,7 +705,7 @@ void tst_ServiceAttack::archiveBombsAreRefusedAtOnce()
 // refused before their directory is read, and the service's memory stays small.
 void tst_ServiceAttack::manyEntryArchivesAtOnceStaySmall()
 {
-    ZpServiceFixture service;
+    CzpServiceFixture service;
     QString error;
     QVERIFY2(service.start({}, &error), qPrintable(error));
 
@@ -756,7 +756,7 @@ void tst_ServiceAttack::spoolIsPrivateWhateverTheMask()
     QVERIFY(dir.isValid());
     const QString spool = dir.filePath(QStringLiteral("elsewhere/requests"));
     const mode_t previousMask = ::umask(0);
-    ZpServiceFixture service;
+    CzpServiceFixture service;
     QString error;
     const bool started = service.start({QStringLiteral("--spool"), spool}, &error);
     ::umask(previousMask);
@@ -797,7 +797,7 @@ requestHead(const QByteArray &method, qint64 contentLength, const QByteArray &bo
 class Uploaders final
 {
 public:
-    void add(const ZpServiceFixture &service,
+    void add(const CzpServiceFixture &service,
              const QByteArray &head,
              qint64 bodyBytes,
              const QByteArray &opening)
@@ -881,7 +881,7 @@ private:
 // address, sent as fast as the service reads.
 void tst_ServiceAttack::bodiesAreNeverHeld()
 {
-    ZpServiceFixture service;
+    CzpServiceFixture service;
     const qint64 rest = startAtRest(service);
     QVERIFY(rest > 0);
     const qint64 pid = service.process().processId();
@@ -981,12 +981,12 @@ void tst_ServiceAttack::refusedAtTheHead()
 // from the directory itself, refused before libzip reads it, 8 at once.
 void tst_ServiceAttack::underDeclaredArchivesAreRefused()
 {
-    ZpServiceFixture service;
+    CzpServiceFixture service;
     const qint64 rest = startAtRest(service);
     QVERIFY(rest > 0);
     const qint64 pid = service.process().processId();
 
-    ZpZipEnd lie;
+    SzpZipEnd lie;
     lie.declaredEntries = 1;
     const QByteArray archive = zpRepeatedEntryZip(1310721, lie);
     QList<std::shared_ptr<QNetworkAccessManager>> managers;
@@ -1061,7 +1061,7 @@ void tst_ServiceAttack::fewAddressesCannotFillThePlaces()
 {
     QFETCH(QStringList, sources);
 
-    ZpServiceFixture service;
+    CzpServiceFixture service;
     QString error;
     QVERIFY2(service.start({}, &error), qPrintable(error));
     Attackers attackers(service.port());
@@ -1095,7 +1095,7 @@ void tst_ServiceAttack::fewAddressesCannotFillThePlaces()
 // SIGTERM while a body trickles in: the port is free at once, the process gone within 15 s.
 void tst_ServiceAttack::stopMeansStop()
 {
-    ZpServiceFixture service;
+    CzpServiceFixture service;
     QString error;
     QVERIFY2(service.start({}, &error), qPrintable(error));
     const int port = service.port();

@@ -2,8 +2,8 @@
 // copy after a restart are answered with the first one's "OK <id>" and store nothing; a key
 // that is not a UUID is refused; a request without a key is filed as before.
 
-#include "tests/support/zpserviceprocess.h"
-#include "tests/support/zptlstestserver.h"
+#include "tests/helpers/czpserviceprocess.h"
+#include "tests/helpers/czptlstestserver.h"
 #include "transmit/zpservicerequest.h"
 
 #include <QDir>
@@ -85,21 +85,21 @@ private:
     QNetworkReply *post(const QByteArray &key);
     QStringList storedRequests() const;
 
-    ZpTestPki m_pki;
-    std::unique_ptr<ZpTrustTestCa> m_trust;
+    CzpTestPki m_pki;
+    std::unique_ptr<CzpTrustTestCa> m_trust;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ZpServiceProcess> m_service;
+    std::unique_ptr<CzpServiceProcess> m_service;
     QNetworkAccessManager *m_manager = nullptr;
     QByteArray m_zip;
 };
 
 void tst_ServiceIdempotency::initTestCase()
 {
-    if (ZpServiceProcess::binary().isEmpty())
+    if (CzpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
     QString error;
     QVERIFY2(m_pki.create(&error), qPrintable(error));
-    m_trust = std::make_unique<ZpTrustTestCa>(m_pki.caCertificate());
+    m_trust = std::make_unique<CzpTrustTestCa>(m_pki.caCertificate());
     // Large enough that two uploads at once overlap on the service's threads.
     m_zip = makeZip(4 << 20);
     QVERIFY(m_zip.size() > (4 << 20));
@@ -123,7 +123,7 @@ void tst_ServiceIdempotency::cleanup()
 
 bool tst_ServiceIdempotency::startService()
 {
-    m_service = std::make_unique<ZpServiceProcess>();
+    m_service = std::make_unique<CzpServiceProcess>();
     QString error;
     const bool started = m_service->start(m_dir->filePath(QStringLiteral("data")),
                                           {QStringLiteral("--cert"),

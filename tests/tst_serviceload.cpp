@@ -2,10 +2,10 @@
 // many large requests at once, clients that go away in the middle of an upload, and the
 // service killed while it writes a request.
 
-#include "tests/support/zpformbody.h"
-#include "tests/support/zpservicefixture.h"
-#include "tests/support/zptesttimeouts.h"
-#include "tests/support/zpzipbuilder.h"
+#include "tests/helpers/czpservicefixture.h"
+#include "tests/helpers/zpformbody.h"
+#include "tests/helpers/zptesttimeouts.h"
+#include "tests/helpers/zpzipbuilder.h"
 #include "transmit/zpservicerequest.h"
 
 #include <QDir>
@@ -221,12 +221,12 @@ private Q_SLOTS:
     void importBesideALiveUpload();
 
 private:
-    ZpServiceFixture m_service;
+    CzpServiceFixture m_service;
 };
 
 void tst_ServiceLoad::initTestCase()
 {
-    if (ZpServiceProcess::binary().isEmpty())
+    if (CzpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
     QString error;
     QVERIFY2(m_service.start({}, &error), qPrintable(error));
@@ -392,7 +392,7 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
     // busy machine) is run again, a few times at most.
     bool landedMidWrite = false;
     for (int round = 0; round < 5 && !landedMidWrite; ++round) {
-        ZpServiceFixture service;
+        CzpServiceFixture service;
         const QString spool = service.spool();
         QString error;
         QVERIFY2(service.start({}, &error), qPrintable(error));
@@ -513,7 +513,7 @@ void tst_ServiceLoad::importBesideALiveUpload()
                          {"archive.zip", zpStoredZip({{"ZP9/LogFiles/LogFile.txt", "log\n"}})}}));
     }
     QProcess import;
-    import.start(ZpServiceProcess::binary(),
+    import.start(CzpServiceProcess::binary(),
                  {QStringLiteral("--import"), saved, QStringLiteral("--spool"), m_service.spool()});
     QVERIFY(import.waitForFinished(zpAnswerMs));
     QVERIFY2(import.exitCode() == 0, import.readAllStandardError().constData());

@@ -3,10 +3,10 @@
 // local service in plain HTTP. A request sent through it must land in the spool as if sent
 // directly, under the client's own address.
 
-#include "tests/support/zpformbody.h"
-#include "tests/support/zpservicefixture.h"
-#include "tests/support/zptlstestserver.h"
-#include "tests/support/zpzipbuilder.h"
+#include "tests/helpers/czpservicefixture.h"
+#include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zpformbody.h"
+#include "tests/helpers/zpzipbuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir; // nginx's
-    ZpServiceFixture m_service;
+    CzpServiceFixture m_service;
     QProcess m_nginx;
     int m_nginxPort = 0;
     QByteArray m_archive;
@@ -73,7 +73,7 @@ private:
 
 void tst_ServiceProxy::initTestCase()
 {
-    if (ZpServiceProcess::binary().isEmpty())
+    if (CzpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
     const QString nginx = QStandardPaths::findExecutable(QStringLiteral("nginx"),
                                                          {QStringLiteral("/usr/sbin"),
@@ -82,10 +82,10 @@ void tst_ServiceProxy::initTestCase()
     QVERIFY2(!nginx.isEmpty(), "nginx is not installed (scripts/install-deps installs it)");
     QVERIFY(m_dir.isValid());
     QString error;
-    const ZpTestPki *pki = ZpServiceFixture::pki(&error);
+    const CzpTestPki *pki = CzpServiceFixture::pki(&error);
     QVERIFY2(pki, qPrintable(error));
     m_archive = zpBuildZip(
-        {ZpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray("log line\n").repeated(50))});
+        {SzpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray("log line\n").repeated(50))});
     QVERIFY2(m_service.start({QStringLiteral("--plain-http")}, &error), qPrintable(error));
 
     // The shipped server block, pointed at this test's port, certificate and service.

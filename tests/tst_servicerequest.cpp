@@ -1,6 +1,6 @@
 #include "base/czpapplication.h"
 #include "locations/zpplatforminfo.h"
-#include "tests/support/zptlstestserver.h"
+#include "tests/helpers/czptlstestserver.h"
 #include "transmit/zpservicerequest.h"
 
 #include <QFile>
@@ -69,7 +69,7 @@ private Q_SLOTS:
     void bodyOwnsArchiveFile();
 
 private:
-    ZpTestPki m_pki;
+    CzpTestPki m_pki;
 };
 
 void tst_ServiceRequest::initTestCase()
@@ -129,7 +129,7 @@ void tst_ServiceRequest::hostValidation()
 {
     QFETCH(QString, host);
     QFETCH(bool, valid);
-    QCOMPARE(isValidServiceHost(host), valid);
+    QCOMPARE(zpIsValidServiceHost(host), valid);
 }
 
 void tst_ServiceRequest::hostFromEnvironment_data()
@@ -155,14 +155,14 @@ void tst_ServiceRequest::hostFromEnvironment()
     QFETCH(QString, expected);
 
     // Whatever the build was configured with must itself be usable.
-    QVERIFY2(isValidServiceHost(builtInServiceHost()), qPrintable(builtInServiceHost()));
+    QVERIFY2(zpIsValidServiceHost(zpBuiltInServiceHost()), qPrintable(zpBuiltInServiceHost()));
 
     const HostVariableGuard guard;
     if (set)
         qputenv(hostVariable, value);
     else
         qunsetenv(hostVariable);
-    QCOMPARE(serviceHost(), expected.isEmpty() ? builtInServiceHost() : expected);
+    QCOMPARE(zpServiceHost(), expected.isEmpty() ? zpBuiltInServiceHost() : expected);
 }
 
 void tst_ServiceRequest::serviceUrl_data()
@@ -266,9 +266,9 @@ void tst_ServiceRequest::serviceUrl()
 // The body as the server receives it, read back by an independent multipart parser.
 void tst_ServiceRequest::bodyOnTheWire()
 {
-    ZpTlsTestServer server(m_pki);
+    CzpTlsTestServer server(m_pki);
     QVERIFY(server.listenOnLoopback());
-    const ZpTrustTestCa trust(m_pki.caCertificate());
+    const CzpTrustTestCa trust(m_pki.caCertificate());
 
     QByteArray archiveBytes(4096, Qt::Uninitialized);
     for (char &byte : archiveBytes)
@@ -301,7 +301,7 @@ void tst_ServiceRequest::bodyOnTheWire()
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QCOMPARE(server.requests().size(), 1);
 
-    const ZpReceivedRequest request = server.requests().constFirst();
+    const SzpReceivedRequest request = server.requests().constFirst();
     QCOMPARE(request.method, QByteArray("POST"));
     const QByteArray contentType = request.header("Content-Type");
     QVERIFY2(contentType.startsWith("multipart/form-data; boundary="), contentType.constData());

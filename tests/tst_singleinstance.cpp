@@ -1,9 +1,9 @@
 // One tool window per user: a second start of the program raises the running window and ends;
 // the lock of a killed run is taken over.
 
-#include "app/czpsingleinstance.h"
-#include "support/zpdraftstore.h"
-#include "tests/support/zptestmain.h"
+#include "form/zpdraftstore.h"
+#include "shell/czpsingleinstance.h"
+#include "tests/helpers/zptestmain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,12 +3,12 @@
 // clicked or hovered, "Send request", "Reset preferences") or, for the missing start-up
 // screenshot, on a screen without pixels.
 
-#include "app/czpapplicationsetup.h"
+#include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpscreenprobe.h"
-#include "tests/support/zpsendfixture.h"
-#include "tests/support/zptestconstants.h"
-#include "tests/support/zptestmain.h"
+#include "tests/helpers/czpsendfixture.h"
+#include "tests/helpers/zpscreenprobe.h"
+#include "tests/helpers/zptestconstants.h"
+#include "tests/helpers/zptestmain.h"
 #include "widgets/czpdroppableiconarea.h"
 #include "widgets/czpstatusbar.h"
 
@@ -85,7 +85,7 @@ int runNoGrabProbe()
     CzpApplicationSetup::setupQApp();
     CzpOnlineSupportDialog dialog;
     const QStatusBar *statusBar = statusBarOf(&dialog);
-    ZpScreenProbe::printResult(QJsonObject{
+    zpscreenprobe::printResult(QJsonObject{
         {QStringLiteral("message"), statusBar->currentMessage()},
         {QStringLiteral("time"), displayTime(statusBar)},
     });
@@ -130,13 +130,13 @@ public Q_SLOTS:
     void open(const QUrl &) { ++opened; }
 };
 
-class tst_StatusLine final : public QObject, private ZpSendFixture
+class tst_StatusLine final : public QObject, private CzpSendFixture
 {
     Q_OBJECT
 
 public:
-    explicit tst_StatusLine(const ZpFakeHome &home)
-        : ZpSendFixture(&home)
+    explicit tst_StatusLine(const CzpFakeHome &home)
+        : CzpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -227,9 +227,9 @@ void tst_StatusLine::displayTimes()
     QFETCH(int, time);
 
     if (trigger == EzpTrigger::NoStartupScreenshot) {
-        const QJsonObject result = ZpScreenProbe::run(
+        const QJsonObject result = zpscreenprobe::run(
             QStringLiteral("noGrab"),
-            QJsonArray{ZpScreenProbe::screen(QStringLiteral("blank"), 0, 0, 0, 0, 1.0)});
+            QJsonArray{zpscreenprobe::screen(QStringLiteral("blank"), 0, 0, 0, 0, 1.0)});
         QVERIFY2(!result.contains(QStringLiteral("probeError")),
                  qPrintable(result.value(QStringLiteral("probeError")).toString()));
         QCOMPARE(result.value(QStringLiteral("message")).toString(), message);
@@ -237,8 +237,8 @@ void tst_StatusLine::displayTimes()
         return;
     }
 
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     m_server->setHoldReplies(true);
     CzpOnlineSupportDialog *dialog = openDialog();
     QStatusBar *statusBar = statusBarOf(dialog);
@@ -383,8 +383,8 @@ void tst_StatusLine::sendingMessageWhole()
 {
     QFETCH(int, country);
 
-    const ZpTrustTestCa trust(m_pki.caCertificate());
-    ZpModalAnswerer answerer;
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
     m_server->setHoldReplies(true);
     CzpOnlineSupportDialog *dialog = openDialog();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -413,7 +413,7 @@ void tst_StatusLine::sendingMessageWhole()
     QCOMPARE(statusBar->shownMessage(), message);
 
     m_server->releaseHeldReplies();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
     CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
 }
 
@@ -492,7 +492,7 @@ namespace {
 // A child asked for the probe runs it instead of the tests.
 int runRequestedProbe()
 {
-    return ZpScreenProbe::requestedProbe() == QLatin1String("noGrab") ? runNoGrabProbe() : -1;
+    return zpscreenprobe::requestedProbe() == QLatin1String("noGrab") ? runNoGrabProbe() : -1;
 }
 } // namespace
 

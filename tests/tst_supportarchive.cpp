@@ -1,6 +1,6 @@
 #include "locations/zplocations.h"
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpfakehome.h"
+#include "tests/helpers/czpfakehome.h"
 #include "transmit/zpfilecollection.h"
 #include "transmit/zpsupportarchive.h"
 
@@ -23,7 +23,7 @@
 
 // clang-format off
 #ifdef Q_OS_UNIX
-#include "tests/support/zpfilefaults.h"
+#include "tests/helpers/zpfilefaults.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,9 +135,9 @@ private Q_SLOTS:
 private:
     QString dataPath(const QString &relative) const
     {
-        return home->dataHome() + QLatin1Char('/') + relative;
+        return m_home->dataHome() + QLatin1Char('/') + relative;
     }
-    QString workingFolder() const { return home->workingFolder(); }
+    QString workingFolder() const { return m_home->workingFolder(); }
     QString archivePath() const { return workingFolder() + QStringLiteral("/archive.zip"); }
     void writeFile(const QString &path,
                    const QByteArray &content,
@@ -145,27 +145,27 @@ private:
     void readArchive(const QString &path, QList<SzpZipEntry> &entries);
     QList<SzpFileGroup> collectedGroups() const;
 
-    QString python;
-    std::unique_ptr<ZpFakeHome> home;
+    QString m_python;
+    std::unique_ptr<CzpFakeHome> m_home;
 };
 
 void tst_SupportArchive::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("SupportCourier"));
-    python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    m_python = QStandardPaths::findExecutable(QStringLiteral("python3"));
 }
 
 void tst_SupportArchive::init()
 {
-    home = std::make_unique<ZpFakeHome>();
-    QVERIFY(home->isValid());
+    m_home = std::make_unique<CzpFakeHome>();
+    QVERIFY(m_home->isValid());
 }
 
 void tst_SupportArchive::cleanup()
 {
     // The alert and the dialog live on the stack; nothing may outlive a test.
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    home.reset();
+    m_home.reset();
 }
 
 void tst_SupportArchive::writeFile(const QString &path,
@@ -182,7 +182,7 @@ void tst_SupportArchive::writeFile(const QString &path,
 
 void tst_SupportArchive::readArchive(const QString &path, QList<SzpZipEntry> &entries)
 {
-    if (python.isEmpty())
+    if (m_python.isEmpty())
         QSKIP("python3 is needed to read the archive independently");
 
     static const char script[] = R"(
@@ -196,7 +196,7 @@ with zipfile.ZipFile(sys.argv[1]) as archive:
 print(json.dumps({"damaged": damaged, "entries": entries}))
 )";
     QProcess reader;
-    reader.start(python, {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    reader.start(m_python, {QStringLiteral("-c"), QString::fromLatin1(script), path});
     QVERIFY(reader.waitForFinished(60000));
     QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
 
@@ -330,7 +330,7 @@ void tst_SupportArchive::archiveOfBothEditions()
 
 void tst_SupportArchive::screenshotTravelsAndIsRemoved()
 {
-    const QString shot = home->path(QStringLiteral("shots/ZP_tmp_screenshot_0_2023-04-25.jpg"));
+    const QString shot = m_home->path(QStringLiteral("shots/ZP_tmp_screenshot_0_2023-04-25.jpg"));
     QByteArray picture(20000, '\0');
     QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(picture.data()), picture.size() / 4);
     writeFile(shot, picture);
@@ -338,7 +338,7 @@ void tst_SupportArchive::screenshotTravelsAndIsRemoved()
     QList<SzpFileGroup> groups = collectedGroups();
     groups.last() = {QStringLiteral("ZP9/"), {QFileInfo(shot)}, QStringLiteral("Screenshot")};
 
-    const SzpSupportArchive archive = writeSupportArchive(groups);
+    const SzpSupportArchive archive = zpWriteSupportArchive(groups);
     QCOMPARE(archive.path, archivePath());
     QVERIFY(archive.written);
     QVERIFY(!QFileInfo::exists(shot));
@@ -358,9 +358,9 @@ void tst_SupportArchive::screenshotTravelsAndIsRemoved()
     writeFile(shot, picture);
     QVERIFY(QFile::remove(archive.path));
     QVERIFY(QDir(workingFolder()).removeRecursively());
-    QVERIFY(QDir().mkpath(home->path(QStringLiteral("elsewhere"))));
-    QVERIFY(QFile::link(home->path(QStringLiteral("elsewhere")), workingFolder()));
-    QVERIFY(!writeSupportArchive(groups).written);
+    QVERIFY(QDir().mkpath(m_home->path(QStringLiteral("elsewhere"))));
+    QVERIFY(QFile::link(m_home->path(QStringLiteral("elsewhere")), workingFolder()));
+    QVERIFY(!zpWriteSupportArchive(groups).written);
     QVERIFY(!QFileInfo::exists(shot));
 #endif
 }
@@ -396,7 +396,7 @@ void tst_SupportArchive::transferErrors()
         QSKIP("needs symbolic links, a file-size limit and Unix permissions");
 #endif
 
-    const QString elsewhere = home->path(QStringLiteral("elsewhere"));
+    const QString elsewhere = m_home->path(QStringLiteral("elsewhere"));
     QByteArray log(256 * 1024, '\0');
     QRandomGenerator(11).fillRange(reinterpret_cast<quint32 *>(log.data()), log.size() / 4);
     if (fault == EzpArchiveFault::NothingToSend) {
@@ -406,7 +406,7 @@ void tst_SupportArchive::transferErrors()
         writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), log);
         QVERIFY(QDir().mkpath(elsewhere));
         if (fault == EzpArchiveFault::SymlinkedWorkingFolder) {
-            QVERIFY(QDir().mkpath(home->path(QStringLiteral("temp"))));
+            QVERIFY(QDir().mkpath(m_home->path(QStringLiteral("temp"))));
             QVERIFY(QFile::link(elsewhere, workingFolder()));
         } else {
             QVERIFY(QDir().mkpath(workingFolder()));
@@ -419,15 +419,15 @@ void tst_SupportArchive::transferErrors()
     switch (fault) {
 #ifdef Q_OS_UNIX
     case EzpArchiveFault::WriteFails: {
-        const ZpResourceLimit limit(RLIMIT_FSIZE, 16 * 1024);
+        const CzpResourceLimit limit(RLIMIT_FSIZE, 16 * 1024);
         QVERIFY(limit.active);
         archive.reset(dialog.openSupportArchive());
         break;
     }
     case EzpArchiveFault::UnreadableArchive: {
         // New files come without any permission bits, and this thread cannot ignore them.
-        const ZpNoPermissionOverride noOverride;
-        const ZpCreationMask noPermissionBits(0777);
+        const CzpNoPermissionOverride noOverride;
+        const CzpCreationMask noPermissionBits(0777);
         if (!noOverride.active)
             QSKIP("cannot give up the right to ignore file permissions");
         archive.reset(dialog.openSupportArchive());
@@ -529,10 +529,10 @@ void tst_SupportArchive::unsafeWorkingFolder()
         QSKIP("handing a file to another user needs root");
 
     writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), "log");
-    const QString elsewhere = home->path(QStringLiteral("elsewhere"));
+    const QString elsewhere = m_home->path(QStringLiteral("elsewhere"));
     const QString victim = elsewhere + QStringLiteral("/victim.txt");
     writeFile(victim, "not to be touched");
-    QVERIFY(QDir().mkpath(home->path(QStringLiteral("temp"))));
+    QVERIFY(QDir().mkpath(m_home->path(QStringLiteral("temp"))));
 
     switch (place) {
     case EzpUnsafePlace::SymlinkedFolder:
@@ -557,7 +557,7 @@ void tst_SupportArchive::unsafeWorkingFolder()
         break;
     }
 
-    const SzpSupportArchive archive = writeSupportArchive(collectedGroups());
+    const SzpSupportArchive archive = zpWriteSupportArchive(collectedGroups());
     QCOMPARE(archive.path, archivePath());
     QVERIFY(!archive.written);
 
@@ -585,7 +585,7 @@ void tst_SupportArchive::looseWorkingFolderIsTightened()
     QCOMPARE(modeOf(workingFolder()), 0755);
     writeFile(archivePath(), "earlier archive, readable by all", permissionsOfMode(0644));
 
-    const SzpSupportArchive archive = writeSupportArchive(collectedGroups());
+    const SzpSupportArchive archive = zpWriteSupportArchive(collectedGroups());
     QVERIFY(archive.written);
     QCOMPARE(modeOf(workingFolder()), 0700);
     QCOMPARE(modeOf(archivePath()), 0600);
@@ -639,7 +639,7 @@ void tst_SupportArchive::packedSizeWithoutWriting()
     QList<SzpFileGroup> groups{group};
     const QString extraName = extra.isEmpty() ? QString() : QStringLiteral("ZP9/Screenshot/s.jpg");
     bool estimated = true;
-    const qint64 told = packedArchiveSize(groups, extraName, extra, &estimated);
+    const qint64 told = zpPackedArchiveSize(groups, extraName, extra, &estimated);
     // What is told from a sample says so, so that the account can say "about".
     QCOMPARE(estimated, tolerance != 0.0);
     if (!extra.isEmpty()) {
@@ -651,7 +651,7 @@ void tst_SupportArchive::packedSizeWithoutWriting()
             SzpFileGroup{QStringLiteral("ZP9/"), {QFileInfo(path)}, QStringLiteral("Screenshot")});
     }
     QCOMPARE(dir.filePath(QStringLiteral("archive.zip")).isEmpty(), false);
-    QVERIFY(writeZipArchive(dir.filePath(QStringLiteral("archive.zip")), groups));
+    QVERIFY(zpWriteZipArchive(dir.filePath(QStringLiteral("archive.zip")), groups));
     const qint64 written = QFileInfo(dir.filePath(QStringLiteral("archive.zip"))).size();
     if (tolerance == 0.0)
         QCOMPARE(told, written);

@@ -1,7 +1,7 @@
 // The upload on its own, without a dialog or any window: a loopback TLS server, the questions
 // answered by the test through the upload's signals.
 
-#include "tests/support/zptlstestserver.h"
+#include "tests/helpers/czptlstestserver.h"
 #include "transmit/czpsupportupload.h"
 #include "transmit/zpservicerequest.h"
 
@@ -35,7 +35,7 @@ private Q_SLOTS:
     void unreachableService();
 
 private:
-    ZpTestPki m_pki;
+    CzpTestPki m_pki;
     QTemporaryDir m_dir;
 };
 
@@ -83,10 +83,10 @@ void tst_SupportUpload::uploadEnds()
     QFETCH(int, requestsReceived);
     QFETCH(EzpUploadFailure, failure);
 
-    std::optional<ZpTrustTestCa> trust;
+    std::optional<CzpTrustTestCa> trust;
     if (answer == EzpAnswer::NotAsked)
         trust.emplace(m_pki.caCertificate());
-    ZpTlsTestServer server(m_pki);
+    CzpTlsTestServer server(m_pki);
     QVERIFY(server.listenOnLoopback());
     server.setReply(status, reply);
 
@@ -149,7 +149,7 @@ void tst_SupportUpload::uploadEnds()
     QCOMPARE(server.requests().size(), requestsReceived);
     if (requestsReceived == 0)
         return;
-    const ZpReceivedRequest request = server.requests().constFirst();
+    const SzpReceivedRequest request = server.requests().constFirst();
     QCOMPARE(request.method, QByteArray("POST"));
     const QJsonArray parts = zpParseMultipart(request.header("Content-Type"), request.body)
                                  .value(QStringLiteral("parts"))

@@ -2,8 +2,8 @@
 // button, radio button or combo box entry of the support dialog or the reset dialog may be cut
 // off, at the support dialog's opening size and at its minimum size.
 
-#include "app/czpapplicationsetup.h"
 #include "prefsreset/czpprefsdeletedialog.h"
+#include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "widgets/zpdesign.h"
 

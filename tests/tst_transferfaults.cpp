@@ -4,12 +4,12 @@
 // typed form and offers "Send request" again.
 
 #include "support/czponlinesupportdialog.h"
-#include "tests/support/zpdialogdriver.h"
-#include "tests/support/zpsanitizer.h"
-#include "tests/support/zpsendfixture.h"
-#include "tests/support/zptestconstants.h"
-#include "tests/support/zptestmain.h"
-#include "tests/support/zptlstestserver.h"
+#include "tests/helpers/czpsendfixture.h"
+#include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zpdialogdriver.h"
+#include "tests/helpers/zpsanitizer.h"
+#include "tests/helpers/zptestconstants.h"
+#include "tests/helpers/zptestmain.h"
 #include "transmit/czptransferguard.h"
 
 #include <QApplication>
@@ -55,7 +55,7 @@ const QByteArray trickledBody = "OK " + QByteArray(100, '.');
 // What a reply may still take after its deadline: the alert's own way to the screen.
 constexpr int deadlineGrace = 1500;
 // The certificate question open long enough for the server to drop the connection.
-constexpr int pastHandshakeDeadline = 3 * ZpTlsTestServer::handshakeDeadline;
+constexpr int pastHandshakeDeadline = 3 * CzpTlsTestServer::handshakeDeadline;
 
 // Peak memory of this process, from the kernel's count, and the means to start it afresh.
 qint64 memoryKiB(const QByteArray &field)
@@ -84,13 +84,13 @@ enum class EzpWire {
 
 } // namespace
 
-class tst_TransferFaults final : public QObject, private ZpSendFixture
+class tst_TransferFaults final : public QObject, private CzpSendFixture
 {
     Q_OBJECT
 
 public:
-    explicit tst_TransferFaults(const ZpFakeHome &home)
-        : ZpSendFixture(&home)
+    explicit tst_TransferFaults(const CzpFakeHome &home)
+        : CzpSendFixture(&home)
     {}
 
 private Q_SLOTS:
@@ -114,10 +114,10 @@ private Q_SLOTS:
 
 // Stands between the tool and the test server on loopback and passes the bytes on both ways
 // until it is cut; from then on it swallows whatever either side sends and closes nothing.
-class ZpCuttableRelay final : public QTcpServer
+class CuttableRelay final : public QTcpServer
 {
 public:
-    explicit ZpCuttableRelay(quint16 serverPort)
+    explicit CuttableRelay(quint16 serverPort)
         : m_serverPort(serverPort)
     {}
 
@@ -248,7 +248,7 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         QRandomGenerator(23).fillRange(reinterpret_cast<quint32 *>(log.data()), log.size() / 4);
         writeLog(log);
     }
-    const ZpTrustTestCa trust(m_pki.caCertificate());
+    const CzpTrustTestCa trust(m_pki.caCertificate());
     if (wire == EzpWire::Refused) {
         m_server.reset();
     } else {
@@ -265,7 +265,7 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
     }
     CzpTransferGuard::setStallLimitForTesting(stallLimit);
 
-    ZpModalAnswerer answerer;
+    CzpModalAnswerer answerer;
     const SzpTypedForm form;
     CzpOnlineSupportDialog *dialog = openDialog(form);
     const SzpTypedForm typed = zpFormOf(dialog);
@@ -283,9 +283,9 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         QVERIFY(!zpSendButton(dialog)->isEnabled());
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
     const qint64 elapsed = clock.elapsed();
-    const ZpModalAnswerer::Box alert = answerer.boxes.first();
+    const CzpModalAnswerer::Box alert = answerer.boxes.first();
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     QTest::qWait(secondAlertGrace);
     QCOMPARE(answerer.boxes.size(), 1);
@@ -293,10 +293,10 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
     QVERIFY2(QFileInfo::exists(archivePath()), qPrintable(archivePath()));
 
     if (delivered) {
-        QVERIFY2(alert.title.endsWith(ZpTest::successTitle), qPrintable(alert.title));
+        QVERIFY2(alert.title.endsWith(zptest::successTitle), qPrintable(alert.title));
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
-        const ZpReceivedRequest request = m_server->requests().constLast();
+        const SzpReceivedRequest request = m_server->requests().constLast();
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.body.size(), request.header("Content-Length").toLongLong());
         // The whole archive arrived where the reply came from.
@@ -304,8 +304,8 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         QVERIFY(archive.open(QIODevice::ReadOnly));
         QVERIFY(request.body.contains(archive.readAll()));
     } else {
-        QVERIFY2(alert.title.endsWith(ZpTest::failureTitle), qPrintable(alert.title));
-        QCOMPARE(alert.text, ZpTest::failureText);
+        QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
+        QCOMPARE(alert.text, zptest::failureText);
         // The cause in plain words first, then what to do next.
         QVERIFY2(alert.detail.section(QStringLiteral("\n\n"), 0, 0).contains(cause),
                  qPrintable(alert.detail));
@@ -342,14 +342,14 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         QVERIFY2(elapsed > stallLimit, qPrintable(QString::number(elapsed)));
         break;
     case EzpServerFault::EarlyReply: {
-        const QList<ZpReceivedRequest> requests = m_server->requests();
+        const QList<SzpReceivedRequest> requests = m_server->requests();
         QVERIFY(!requests.isEmpty());
-        for (const ZpReceivedRequest &request : requests)
+        for (const SzpReceivedRequest &request : requests)
             QVERIFY(request.body.size() < request.header("Content-Length").toLongLong());
         break;
     }
     case EzpServerFault::Redirect: {
-        const QList<ZpReceivedRequest> requests = m_server->requests();
+        const QList<SzpReceivedRequest> requests = m_server->requests();
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(1).target, QByteArray("/zp-service/moved"));
         QCOMPARE(requests.at(1).method, delivered ? QByteArray("POST") : QByteArray("GET"));
@@ -369,8 +369,8 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<bool>("delivered");
 
-    QTest::addRow("ignore") << ZpTest::ignoreButton << true;
-    QTest::addRow("abort") << ZpTest::abortButton << false;
+    QTest::addRow("ignore") << zptest::ignoreButton << true;
+    QTest::addRow("abort") << zptest::abortButton << false;
 }
 
 // The question stays open three times as long as the stall limit, as a user reading it might;
@@ -382,31 +382,31 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
 
     // No trust in the test authority: its certificate raises the question.
     CzpTransferGuard::setStallLimitForTesting(shortStallLimit);
-    ZpModalAnswerer answerer;
-    answerer.keepOpen(ZpTest::questionTitle, 3 * shortStallLimit);
-    answerer.answer(ZpTest::questionTitle, choice);
+    CzpModalAnswerer answerer;
+    answerer.keepOpen(zptest::questionTitle, 3 * shortStallLimit);
+    answerer.answer(zptest::questionTitle, choice);
 
     const SzpTypedForm form;
     CzpOnlineSupportDialog *dialog = openDialog(form);
     const SzpTypedForm typed = zpFormOf(dialog);
     zpSendButton(dialog)->click();
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, zptest::networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     QTest::qWait(expiredWatchGrace);
 
     QCOMPARE(answerer.boxes.size(), 2);
-    const ZpModalAnswerer::Box question = answerer.boxes.at(0);
-    QVERIFY2(question.title.endsWith(ZpTest::questionTitle), qPrintable(question.title));
+    const CzpModalAnswerer::Box question = answerer.boxes.at(0);
+    QVERIFY2(question.title.endsWith(zptest::questionTitle), qPrintable(question.title));
     QVERIFY(question.answeredAt - question.openedAt >= 3 * shortStallLimit);
-    const ZpModalAnswerer::Box alert = answerer.boxes.at(1);
+    const CzpModalAnswerer::Box alert = answerer.boxes.at(1);
     QVERIFY(alert.openedAt >= question.answeredAt);
     if (delivered) {
-        QVERIFY2(alert.title.endsWith(ZpTest::successTitle), qPrintable(alert.title));
+        QVERIFY2(alert.title.endsWith(zptest::successTitle), qPrintable(alert.title));
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     } else {
-        QVERIFY2(alert.title.endsWith(ZpTest::failureTitle), qPrintable(alert.title));
+        QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
         QVERIFY(m_server->requests().isEmpty());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(dialog->isVisible());
@@ -418,21 +418,21 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
 // attempt, to a server that now answers, is delivered and reported once.
 void tst_TransferFaults::stallWatchAllowsAnotherAttempt()
 {
-    const ZpTrustTestCa trust(m_pki.caCertificate());
+    const CzpTrustTestCa trust(m_pki.caCertificate());
     CzpTransferGuard::setStallLimitForTesting(shortStallLimit);
     m_server->setHoldReplies(true);
 
-    ZpModalAnswerer answerer;
+    CzpModalAnswerer answerer;
     CzpOnlineSupportDialog *dialog = openDialog();
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
-    QVERIFY(answerer.boxes.at(0).title.endsWith(ZpTest::failureTitle));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
+    QVERIFY(answerer.boxes.at(0).title.endsWith(zptest::failureTitle));
     QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
 
     m_server->setHoldReplies(false);
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
-    QVERIFY(answerer.boxes.at(1).title.endsWith(ZpTest::successTitle));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, zptest::networkTimeout);
+    QVERIFY(answerer.boxes.at(1).title.endsWith(zptest::successTitle));
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     // The first reply's watch has run out long ago and must not report anything now.
     QTest::qWait(expiredWatchGrace);
@@ -449,25 +449,25 @@ void tst_TransferFaults::stallRightAfterTheCertificateQuestion()
 {
     CzpTransferGuard::setStallLimitForTesting(shortStallLimit);
     m_server->setTls12Only(true);
-    ZpCuttableRelay relay(m_server->serverPort());
+    CuttableRelay relay(m_server->serverPort());
     QVERIFY(relay.listen(QHostAddress::LocalHost));
     qputenv("SUPPORTCOURIER_SERVICE_HOST",
             QStringLiteral("localhost:%1").arg(relay.serverPort()).toLatin1());
 
-    ZpModalAnswerer answerer;
-    answerer.keepOpen(ZpTest::questionTitle, 2 * shortStallLimit);
-    answerer.answer(ZpTest::questionTitle, ZpTest::ignoreButton);
+    CzpModalAnswerer answerer;
+    answerer.keepOpen(zptest::questionTitle, 2 * shortStallLimit);
+    answerer.answer(zptest::questionTitle, zptest::ignoreButton);
     // Nothing passes from here on.
-    answerer.whileOpen = [&relay](const ZpModalAnswerer::Box &) { relay.cut(); };
+    answerer.whileOpen = [&relay](const CzpModalAnswerer::Box &) { relay.cut(); };
 
     CzpOnlineSupportDialog *dialog = openDialog();
     zpSendButton(dialog)->click();
 
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, ZpTest::networkTimeout);
-    const ZpModalAnswerer::Box question = answerer.boxes.at(0);
-    const ZpModalAnswerer::Box alert = answerer.boxes.at(1);
-    QVERIFY2(question.title.endsWith(ZpTest::questionTitle), qPrintable(question.title));
-    QVERIFY2(alert.title.endsWith(ZpTest::failureTitle), qPrintable(alert.title));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, zptest::networkTimeout);
+    const CzpModalAnswerer::Box question = answerer.boxes.at(0);
+    const CzpModalAnswerer::Box alert = answerer.boxes.at(1);
+    QVERIFY2(question.title.endsWith(zptest::questionTitle), qPrintable(question.title));
+    QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
     const qint64 afterAnswer = alert.openedAt - question.answeredAt;
     QVERIFY2(afterAnswer >= shortStallLimit && afterAnswer < shortStallLimit + expiredWatchGrace,
              qPrintable(QString::number(afterAnswer)));
@@ -489,7 +489,7 @@ void tst_TransferFaults::hostileReplyEndsWithinLimits_data()
     const qint64 limit = replyMemoryLimitKiB;
     // The toolkit reads a head of any size whole before it hands it to the program: that much
     // it holds on its own, and the program may add no more than to any other reply.
-    const qint64 headLimit = ZpTlsTestServer::hugeHeaderBytes / 1024 + replyMemoryLimitKiB;
+    const qint64 headLimit = CzpTlsTestServer::hugeHeaderBytes / 1024 + replyMemoryLimitKiB;
     QTest::addRow("1 GB announced, OK first")
         << F::HugeBody << QByteArray("OK 4711\n") << 0 << limit << true;
     QTest::addRow("1 GB announced, ERROR first")
@@ -516,25 +516,25 @@ void tst_TransferFaults::hostileReplyEndsWithinLimits()
     QFETCH(qint64, memoryLimitKiB);
     QFETCH(bool, delivered);
 
-    const ZpTrustTestCa trust(m_pki.caCertificate());
+    const CzpTrustTestCa trust(m_pki.caCertificate());
     m_server->setFault(fault);
     m_server->setReply(200, body);
     m_server->setByteTrickleInterval(byteTrickleInterval);
     CzpTransferGuard::setStallLimitForTesting(stallLimit);
 
-    ZpModalAnswerer answerer;
+    CzpModalAnswerer answerer;
     CzpOnlineSupportDialog *dialog = openDialog();
     const SzpTypedForm typed = zpFormOf(dialog);
-    QSignalSpy received(m_server.get(), &ZpTlsTestServer::requestReceived);
+    QSignalSpy received(m_server.get(), &CzpTlsTestServer::requestReceived);
     QVERIFY(resetPeakMemory());
     const qint64 resting = memoryKiB("VmRSS");
     QVERIFY(resting > 0);
 
     zpSendButton(dialog)->click();
-    QVERIFY(received.wait(ZpTest::networkTimeout));
+    QVERIFY(received.wait(zptest::networkTimeout));
     QElapsedTimer sinceUpload;
     sinceUpload.start();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
     const qint64 answerTime = sinceUpload.elapsed();
     const qint64 peak = memoryKiB("VmHWM");
     // The figures of the run, past the program's message handler, which drops everything.
@@ -551,12 +551,12 @@ void tst_TransferFaults::hostileReplyEndsWithinLimits()
     if (!zpAddressSanitizerBuild)
         QVERIFY2(peak - resting < memoryLimitKiB, qPrintable(QString::number(peak - resting)));
     QVERIFY(answerTime < CzpTransferGuard::stallLimit() + deadlineGrace);
-    const ZpModalAnswerer::Box alert = answerer.boxes.first();
+    const CzpModalAnswerer::Box alert = answerer.boxes.first();
     if (delivered) {
-        QVERIFY2(alert.title.endsWith(ZpTest::successTitle), qPrintable(alert.title));
+        QVERIFY2(alert.title.endsWith(zptest::successTitle), qPrintable(alert.title));
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     } else {
-        QVERIFY2(alert.title.endsWith(ZpTest::failureTitle), qPrintable(alert.title));
+        QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
     }
@@ -575,13 +575,13 @@ void tst_TransferFaults::certificateAnswerHoldsForTheAttempt_data()
     QTest::addColumn<int>("questions");
     QTest::addColumn<bool>("delivered");
 
-    QTest::addRow("answered in time") << false << false << ZpTest::ignoreButton << 1 << true;
+    QTest::addRow("answered in time") << false << false << zptest::ignoreButton << 1 << true;
     QTest::addRow("ignored after the server dropped the connection")
-        << true << false << ZpTest::ignoreButton << 1 << true;
+        << true << false << zptest::ignoreButton << 1 << true;
     QTest::addRow("aborted after the server dropped the connection")
-        << true << false << ZpTest::abortButton << 1 << false;
+        << true << false << zptest::abortButton << 1 << false;
     QTest::addRow("another certificate on the new connection")
-        << true << true << ZpTest::ignoreButton << 2 << true;
+        << true << true << zptest::ignoreButton << 2 << true;
 }
 
 // The user reads the question for longer than the server waits for the handshake; the toolkit
@@ -594,7 +594,7 @@ void tst_TransferFaults::certificateAnswerHoldsForTheAttempt()
     QFETCH(int, questions);
     QFETCH(bool, delivered);
 
-    ZpTestPki otherPki;
+    CzpTestPki otherPki;
     if (laterCertificate) {
         QString error;
         QVERIFY2(otherPki.create(&error), qPrintable(error));
@@ -602,21 +602,21 @@ void tst_TransferFaults::certificateAnswerHoldsForTheAttempt()
     }
     m_server->setFault(drop ? EzpServerFault::DropSlowHandshake : EzpServerFault::None);
 
-    ZpModalAnswerer answerer;
+    CzpModalAnswerer answerer;
     if (drop)
-        answerer.keepOpen(ZpTest::questionTitle, pastHandshakeDeadline);
-    answerer.answer(ZpTest::questionTitle, choice);
+        answerer.keepOpen(zptest::questionTitle, pastHandshakeDeadline);
+    answerer.answer(zptest::questionTitle, choice);
     CzpOnlineSupportDialog *dialog = openDialog();
     const SzpTypedForm typed = zpFormOf(dialog);
     zpSendButton(dialog)->click();
 
     QTRY_COMPARE_WITH_TIMEOUT(
-        answerer.count(delivered ? ZpTest::successTitle : ZpTest::failureTitle),
+        answerer.count(delivered ? zptest::successTitle : zptest::failureTitle),
         1,
-        ZpTest::networkTimeout);
+        zptest::networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     QTest::qWait(secondAlertGrace);
-    QCOMPARE(answerer.count(ZpTest::questionTitle), questions);
+    QCOMPARE(answerer.count(zptest::questionTitle), questions);
     QCOMPARE(answerer.boxes.size(), questions + 1);
     if (drop)
         QVERIFY(m_server->droppedHandshakes() >= 1);
@@ -645,7 +645,7 @@ void tst_TransferFaults::certificateAnswerEndsWithTheAttempt()
 {
     QFETCH(bool, laterCertificate);
 
-    ZpTestPki otherPki;
+    CzpTestPki otherPki;
     if (laterCertificate) {
         QString error;
         QVERIFY2(otherPki.create(&error), qPrintable(error));
@@ -653,17 +653,17 @@ void tst_TransferFaults::certificateAnswerEndsWithTheAttempt()
     }
     m_server->setReply(200, "ERROR busy");
 
-    ZpModalAnswerer answerer;
-    answerer.answer(ZpTest::questionTitle, ZpTest::ignoreButton);
+    CzpModalAnswerer answerer;
+    answerer.answer(zptest::questionTitle, zptest::ignoreButton);
     CzpOnlineSupportDialog *dialog = openDialog();
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.count(ZpTest::failureTitle), 1, ZpTest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.count(zptest::failureTitle), 1, zptest::networkTimeout);
     QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
 
     m_server->setReply(200, "OK");
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.count(ZpTest::successTitle), 1, ZpTest::networkTimeout);
-    QCOMPARE(answerer.count(ZpTest::questionTitle), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.count(zptest::successTitle), 1, zptest::networkTimeout);
+    QCOMPARE(answerer.count(zptest::questionTitle), 2);
     QCOMPARE(m_server->requests().size(), 2);
     QCOMPARE(m_server->connections(), 2);
 }

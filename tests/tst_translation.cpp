@@ -2,10 +2,10 @@
 // what gets reported when one is missing, and whether the catalogues in the program are
 // complete for the code and keep placeholders, line breaks and markup intact.
 
-#include "app/czpapplicationsetup.h"
-#include "app/zptranslation.h"
 #include "base/czpapplication.h"
 #include "base/zplog.h"
+#include "shell/czpapplicationsetup.h"
+#include "shell/zptranslation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -183,7 +183,7 @@ std::optional<SzpUploadResult> CzpSupportUpload::handleFinished(QNetworkReply *r
     const bool answersUpload = reply->operation() == QNetworkAccessManager::PostOperation;
     result.delivered = answersUpload && result.answer.startsWith(QLatin1String("OK"));
     if (result.delivered)
-        result.requestNumber = requestNumberOf(result.answer);
+        result.requestNumber = zpRequestNumberOf(result.answer);
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     result.networkError = reply->error();
     result.errorString = reply->errorString();

@@ -58,7 +58,7 @@ QString standardPrefix()
 
 } // namespace
 
-QList<SzpFileGroup> collectEditionFiles()
+QList<SzpFileGroup> zpCollectEditionFiles()
 {
     const QString standard = editionDirectory(Standard, true);
     const QString vivid = editionDirectory(Vivid, true);
@@ -70,13 +70,13 @@ QList<SzpFileGroup> collectEditionFiles()
             collectPreferenceFiles(vivid, vividPrefix)};
 }
 
-QStringList editionFolders()
+QStringList zpEditionFolders()
 {
     return {QDir::toNativeSeparators(userFolder() + editionDirectory(Standard, true)),
             QDir::toNativeSeparators(userFolder() + editionDirectory(Vivid, true))};
 }
 
-QString screenshotGroupPrefix()
+QString zpScreenshotGroupPrefix()
 {
     return standardPrefix();
 }

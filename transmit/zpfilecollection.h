@@ -19,10 +19,10 @@ SzpFileGroup collectPreferenceFiles(const QString &editionFragment, const QStrin
 // The editions' files of one request, in archive order: the logs of "Zephane 9", then those of
 // "Zephane Vivid 9", then the preferences of each. Every group keeps its prefix and folder,
 // also when it is empty.
-QList<SzpFileGroup> collectEditionFiles();
+QList<SzpFileGroup> zpCollectEditionFiles();
 
-// The folders collectEditionFiles() looks in, one per edition, with the system's separators.
-QStringList editionFolders();
+// The folders zpCollectEditionFiles() looks in, one per edition, with the system's separators.
+QStringList zpEditionFolders();
 
 // The prefix under which the screenshot travels, after the editions' groups.
-QString screenshotGroupPrefix();
+QString zpScreenshotGroupPrefix();

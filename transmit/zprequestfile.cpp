@@ -18,7 +18,7 @@ QByteArray headerValue(const QString &text)
 
 } // namespace
 
-QByteArray savedRequestText(const SzpSavedRequest &request)
+QByteArray zpSavedRequestText(const SzpSavedRequest &request)
 {
     const QString page = request.url.adjusted(QUrl::RemoveQuery).toString(QUrl::FullyEncoded);
     const QList<QPair<const char *, QString>> header = {
@@ -39,14 +39,14 @@ QByteArray savedRequestText(const SzpSavedRequest &request)
     return text;
 }
 
-QString savedRequestFileName(const QDate &date)
+QString zpSavedRequestFileName(const QDate &date)
 {
     return QStringLiteral("Support request %1.zip").arg(date.toString(Qt::ISODate));
 }
 
-bool writeSavedRequest(const QString &path,
-                       const QByteArray &archive,
-                       const SzpSavedRequest &request)
+bool zpWriteSavedRequest(const QString &path,
+                         const QByteArray &archive,
+                         const SzpSavedRequest &request)
 {
     // Built in memory first: the writer reports no failed write, a buffer has none.
     QBuffer buffer;
@@ -54,7 +54,7 @@ bool writeSavedRequest(const QString &path,
     {
         QZipWriter writer(&buffer);
         writer.setCompressionPolicy(QZipWriter::AutoCompress);
-        writer.addFile(QStringLiteral("request.txt"), savedRequestText(request));
+        writer.addFile(QStringLiteral("request.txt"), zpSavedRequestText(request));
         // Already compressed: deflating it again would only cost time.
         writer.setCompressionPolicy(QZipWriter::NeverCompress);
         writer.addFile(QStringLiteral("archive.zip"), archive);

@@ -25,13 +25,13 @@ struct SzpSavedRequest
     QDateTime time;
 };
 
-QByteArray savedRequestText(const SzpSavedRequest &request);
+QByteArray zpSavedRequestText(const SzpSavedRequest &request);
 
 // "Support request <yyyy-MM-dd>.zip"
-QString savedRequestFileName(const QDate &date);
+QString zpSavedRequestFileName(const QDate &date);
 
 // Writes the zip to path under a temporary name and renames it into place. False when it
 // could not be written; nothing is left at path then.
-bool writeSavedRequest(const QString &path,
-                       const QByteArray &archive,
-                       const SzpSavedRequest &request);
+bool zpWriteSavedRequest(const QString &path,
+                         const QByteArray &archive,
+                         const SzpSavedRequest &request);

@@ -38,10 +38,10 @@ qint64 SzpRequestPreview::totalSize() const
 
 qint64 SzpRequestPreview::uploadSize() const
 {
-    return multipartBodySize(fields, archiveSize);
+    return zpMultipartBodySize(fields, archiveSize);
 }
 
-qint64 multipartBodySize(const SzpSupportRequestFields &fields, qint64 archiveSize)
+qint64 zpMultipartBodySize(const SzpSupportRequestFields &fields, qint64 archiveSize)
 {
     const qint64 zipHeaders
         = qstrlen("Content-Type: application/zip\r\n")
@@ -54,27 +54,27 @@ qint64 multipartBodySize(const SzpSupportRequestFields &fields, qint64 archiveSi
            + 2 + boundaryLength + 2 + 2;
 }
 
-QUrl servicePage(const QStringList &urlValues)
+QUrl zpServicePage(const QStringList &urlValues)
 {
     return buildServiceUrl(urlValues).adjusted(QUrl::RemoveQuery);
 }
 
-SzpRequestPreview describeSupportRequest(const QStringList &urlValues,
-                                         const SzpSupportRequestFields &fields,
-                                         const QList<SzpFileGroup> &groups,
-                                         const QString &extraName,
-                                         const QByteArray &extraContent)
+SzpRequestPreview zpDescribeSupportRequest(const QStringList &urlValues,
+                                           const SzpSupportRequestFields &fields,
+                                           const QList<SzpFileGroup> &groups,
+                                           const QString &extraName,
+                                           const QByteArray &extraContent)
 {
     SzpRequestPreview preview;
     preview.url = buildServiceUrl(urlValues);
     preview.page = preview.url.adjusted(QUrl::RemoveQuery);
     preview.name = urlValues.value(1);
     preview.fields = fields;
-    preview.entries = listArchiveEntries(groups);
+    preview.entries = zpListArchiveEntries(groups);
     if (!extraName.isEmpty())
         preview.entries.append(SzpArchiveEntry{extraName, QString(), extraContent.size()});
     if (!preview.entries.isEmpty())
         preview.archiveSize
-            = packedArchiveSize(groups, extraName, extraContent, &preview.archiveSizeEstimated);
+            = zpPackedArchiveSize(groups, extraName, extraContent, &preview.archiveSizeEstimated);
     return preview;
 }

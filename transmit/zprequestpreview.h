@@ -37,17 +37,17 @@ struct SzpRequestPreview
 };
 
 // The service URL without its query: where the request goes, without the texts it carries.
-QUrl servicePage(const QStringList &urlValues);
+QUrl zpServicePage(const QStringList &urlValues);
 
 // The size of the multipart body that buildMultipartBody makes for fields and an archive of
 // archiveSize bytes, with a boundary as long as the toolkit's.
-qint64 multipartBodySize(const SzpSupportRequestFields &fields, qint64 archiveSize);
+qint64 zpMultipartBodySize(const SzpSupportRequestFields &fields, qint64 archiveSize);
 
 // urlValues as buildServiceUrl takes them (the e-mail text, then the name text). A file that
 // only comes into being when the request is sent (the screenshot) is handed in as its entry
 // name and content; an empty name adds none.
-SzpRequestPreview describeSupportRequest(const QStringList &urlValues,
-                                         const SzpSupportRequestFields &fields,
-                                         const QList<SzpFileGroup> &groups,
-                                         const QString &extraName = QString(),
-                                         const QByteArray &extraContent = QByteArray());
+SzpRequestPreview zpDescribeSupportRequest(const QStringList &urlValues,
+                                           const SzpSupportRequestFields &fields,
+                                           const QList<SzpFileGroup> &groups,
+                                           const QString &extraName = QString(),
+                                           const QByteArray &extraContent = QByteArray());

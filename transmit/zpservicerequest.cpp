@@ -58,7 +58,7 @@ bool isValidHostName(const QString &name)
 
 } // namespace
 
-bool isValidServiceHost(const QString &host)
+bool zpIsValidServiceHost(const QString &host)
 {
     QString address = host;
     QString port;
@@ -94,17 +94,17 @@ bool isValidServiceHost(const QString &host)
     return isValidHostName(address);
 }
 
-QString builtInServiceHost()
+QString zpBuiltInServiceHost()
 {
     return QStringLiteral(SUPPORTCOURIER_SERVICE_HOST);
 }
 
-QString serviceHost()
+QString zpServiceHost()
 {
     const QString configured = qEnvironmentVariable("SUPPORTCOURIER_SERVICE_HOST");
-    if (!configured.isEmpty() && isValidServiceHost(configured))
+    if (!configured.isEmpty() && zpIsValidServiceHost(configured))
         return configured;
-    return builtInServiceHost();
+    return zpBuiltInServiceHost();
 }
 
 QUrl buildServiceUrl(const QStringList &values)
@@ -114,7 +114,7 @@ QUrl buildServiceUrl(const QStringList &values)
     const QString versionFragment = versionQueryFragment();
     const QString osFragment = osQueryFragment();
 
-    QString url = QStringLiteral("https://") + serviceHost()
+    QString url = QStringLiteral("https://") + zpServiceHost()
                   + QStringLiteral("/zp-service/%1.html")
                         .arg(CzpSingleton<CzpApplication>::instance().languageCode())
                   + QStringLiteral("?action=jump&jp=%1").arg(QStringLiteral("getsupport"))
@@ -168,14 +168,14 @@ QHttpMultiPart *buildMultipartBody(const SzpSupportRequestFields &fields, QFile 
     return body;
 }
 
-void registerServiceRequestMetaTypes()
+void zpRegisterServiceRequestMetaTypes()
 {
     qRegisterMetaType<QNetworkReply *>("QNetworkReply*");
     qRegisterMetaType<QList<QSslError>>("QList<QSslError>");
     qRegisterMetaType<QFileInfo>("QFileInfo");
 }
 
-QString requestNumberOf(const QString &answer)
+QString zpRequestNumberOf(const QString &answer)
 {
     // The first line alone, whichever line break ends it.
     static const QRegularExpression okLine(

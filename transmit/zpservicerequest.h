@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/szpsupportrequestfields.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -11,25 +13,16 @@ class QHttpMultiPart;
 // form-data body). The dialog reads the form and posts; everything here is free of widgets so
 // it can be checked on its own.
 
-// The texts of the form that travel in the body, as the widgets return them.
-struct SzpSupportRequestFields
-{
-    QString email;
-    QString ticket;
-    QString subject;
-    QString problem;
-};
-
 // "host", "host:port", "[v6-address]" or "[v6-address]:port"; nothing else (no scheme, user,
 // path, query or blanks).
-bool isValidServiceHost(const QString &host);
+bool zpIsValidServiceHost(const QString &host);
 
 // The host the build was configured with (CMake cache variable SUPPORT_SERVICE_HOST).
-QString builtInServiceHost();
+QString zpBuiltInServiceHost();
 
 // The environment variable SUPPORTCOURIER_SERVICE_HOST when it is set to a valid host,
 // otherwise the built-in host.
-QString serviceHost();
+QString zpServiceHost();
 
 // values: the e-mail text first, the name text second; either may be missing.
 QUrl buildServiceUrl(const QStringList &values);
@@ -40,7 +33,7 @@ QHttpMultiPart *buildMultipartBody(const SzpSupportRequestFields &fields, QFile 
 // The request number in a service answer whose first line is "OK", one blank and a short
 // reference (letters, digits, "-", "_", ".", at most 64 characters), as the local service
 // answers "OK <request id>"; empty for any other answer.
-QString requestNumberOf(const QString &answer);
+QString zpRequestNumberOf(const QString &answer);
 
 // Value types of the reply signals, which the dialog connects by signature.
-void registerServiceRequestMetaTypes();
+void zpRegisterServiceRequestMetaTypes();

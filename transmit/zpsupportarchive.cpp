@@ -20,19 +20,19 @@ public:
         : QFile(name)
     {}
 
-    bool hasWriteFailed() const { return writeFailed; }
+    bool hasWriteFailed() const { return m_writeFailed; }
 
 protected:
     qint64 writeData(const char *data, qint64 length) override
     {
         const qint64 written = QFile::writeData(data, length);
         if (written != length)
-            writeFailed = true;
+            m_writeFailed = true;
         return written;
     }
 
 private:
-    bool writeFailed = false;
+    bool m_writeFailed = false;
 };
 
 } // namespace
@@ -52,7 +52,7 @@ bool openArchivableFile(const QFileInfo &info, QFile &file)
 
 } // namespace
 
-QString archiveEntryName(const SzpFileGroup &group, const QFileInfo &file)
+QString zpArchiveEntryName(const SzpFileGroup &group, const QFileInfo &file)
 {
     return group.prefix + group.folder + QLatin1Char('/') + file.fileName();
 }
@@ -64,12 +64,12 @@ void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group)
         if (!openArchivableFile(info, file))
             continue;
         writer.setCreationPermissions(file.permissions());
-        writer.addFile(archiveEntryName(group, info), file.readAll());
+        writer.addFile(zpArchiveEntryName(group, info), file.readAll());
         file.close();
     }
 }
 
-QList<SzpArchiveEntry> listArchiveEntries(const QList<SzpFileGroup> &groups)
+QList<SzpArchiveEntry> zpListArchiveEntries(const QList<SzpFileGroup> &groups)
 {
     QList<SzpArchiveEntry> entries;
     for (const SzpFileGroup &group : groups) {
@@ -77,7 +77,7 @@ QList<SzpArchiveEntry> listArchiveEntries(const QList<SzpFileGroup> &groups)
             QFile file;
             if (!openArchivableFile(info, file))
                 continue;
-            entries.append({archiveEntryName(group, info), info.absoluteFilePath(), file.size()});
+            entries.append({zpArchiveEntryName(group, info), info.absoluteFilePath(), file.size()});
         }
     }
     return entries;
@@ -125,10 +125,10 @@ qint64 packedEntrySize(const QString &name, const QByteArray &content, qint64 si
 
 } // namespace
 
-qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
-                         const QString &extraName,
-                         const QByteArray &extraContent,
-                         bool *estimated)
+qint64 zpPackedArchiveSize(const QList<SzpFileGroup> &groups,
+                           const QString &extraName,
+                           const QByteArray &extraContent,
+                           bool *estimated)
 {
     qint64 total = endRecordBytes;
     bool sampled = false;
@@ -141,7 +141,7 @@ qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
             sampled = sampled || size > exactlyPackedBytes;
             const QByteArray content
                 = file.read(size <= exactlyPackedBytes ? size : packingSampleBytes);
-            total += packedEntrySize(archiveEntryName(group, info), content, size);
+            total += packedEntrySize(zpArchiveEntryName(group, info), content, size);
         }
     }
     if (!extraName.isEmpty()) {
@@ -157,7 +157,7 @@ qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
     return total;
 }
 
-bool writeZipArchive(const QString &path, const QList<SzpFileGroup> &groups)
+bool zpWriteZipArchive(const QString &path, const QList<SzpFileGroup> &groups)
 {
     if (!zpIsPrivateFolder(QFileInfo(path).path()) || !zpIsReplaceableFile(path))
         return false;
@@ -185,7 +185,7 @@ bool writeZipArchive(const QString &path, const QList<SzpFileGroup> &groups)
     return written;
 }
 
-SzpSupportArchive writeSupportArchive(const QList<SzpFileGroup> &groups)
+SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups)
 {
     SzpSupportArchive archive;
     const bool anyFile = std::any_of(groups.cbegin(), groups.cend(), [](const SzpFileGroup &group) {
@@ -196,7 +196,7 @@ SzpSupportArchive writeSupportArchive(const QList<SzpFileGroup> &groups)
 
     archive.path = stripLocationPrefix(dataLocation(TempWork, true)) + QLatin1Char('/')
                    + zpArchiveFileName();
-    archive.written = writeZipArchive(archive.path, groups);
+    archive.written = zpWriteZipArchive(archive.path, groups);
 
     // Removed whether or not the archive could be written: the picture of the user's screen
     // must not stay behind in a temporary folder.

@@ -14,7 +14,7 @@ QT_END_NAMESPACE
 // permissions. It is written as "archive.zip" into the working folder.
 
 // The name of a file's entry: prefix + folder + "/" + file name.
-QString archiveEntryName(const SzpFileGroup &group, const QFileInfo &file);
+QString zpArchiveEntryName(const SzpFileGroup &group, const QFileInfo &file);
 
 // One entry of the archive as it will be written: its name, the file it is read from and the
 // number of bytes it will hold.
@@ -27,17 +27,17 @@ struct SzpArchiveEntry
 
 // The entries that writing the groups would give, in archive order, with the same choice of
 // files as addGroupToArchive; reads no file's content and writes nothing.
-QList<SzpArchiveEntry> listArchiveEntries(const QList<SzpFileGroup> &groups);
+QList<SzpArchiveEntry> zpListArchiveEntries(const QList<SzpFileGroup> &groups);
 
 // The size of the archive that writing the groups, and then one more entry made of
 // extraContent under extraName (none when extraName is empty), would give: the same choice of
 // files, the writer's frame and its compression. Exact for entries up to 64 KiB; a larger one
 // is told from how well its first 24 KiB compress; estimated says whether any was. Writes
 // nothing.
-qint64 packedArchiveSize(const QList<SzpFileGroup> &groups,
-                         const QString &extraName = QString(),
-                         const QByteArray &extraContent = QByteArray(),
-                         bool *estimated = nullptr);
+qint64 zpPackedArchiveSize(const QList<SzpFileGroup> &groups,
+                           const QString &extraName = QString(),
+                           const QByteArray &extraContent = QByteArray(),
+                           bool *estimated = nullptr);
 
 // Appends the entries of one group in order. A file that cannot be opened (a folder, say)
 // is left out.
@@ -47,7 +47,7 @@ void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group);
 // folder or an existing entry at path that is not the user's own or is a symbolic link
 // (Unix). Returns false when the archive could not be written completely; a partly written
 // archive is removed again.
-bool writeZipArchive(const QString &path, const QList<SzpFileGroup> &groups);
+bool zpWriteZipArchive(const QString &path, const QList<SzpFileGroup> &groups);
 
 struct SzpSupportArchive
 {
@@ -57,4 +57,4 @@ struct SzpSupportArchive
 
 // Writes the groups into "archive.zip" in the working folder and removes the screenshot file
 // of the groups afterwards: it exists only to travel in the archive.
-SzpSupportArchive writeSupportArchive(const QList<SzpFileGroup> &groups);
+SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups);

@@ -24,7 +24,7 @@ plugins=(
   imageformats/qico.dll
   imageformats/qjpeg.dll
 )
-# The toolkit catalogues of the program's language table (app/zptranslation.cpp).
+# The toolkit catalogues of the program's language table (shell/zptranslation.cpp).
 languages=(de en es fr it ja ko pt_BR ru zh_CN zh_TW)
 
 # A file the compiler does not know comes back as its bare name, hence the check for "/".

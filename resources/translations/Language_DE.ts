@@ -218,7 +218,7 @@
         <translation>Die E-Mail-Adresse ist ungültig!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The confirmed email address is not valid!</source>
         <translation>Die bestätigte E-Mail-Adresse ist ungültig!</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>E-Mail-Adresse und Bestätigung stimmen nicht überein!</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>The subject is empty!</source>
         <translation>Der Betreff ist leer!</translation>
     </message>
@@ -855,7 +855,7 @@
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
         <source>May be open on another computer</source>
         <translation>Möglicherweise auf einem anderen Computer geöffnet</translation>
     </message>

@@ -218,7 +218,7 @@
         <translation>La dirección de correo electrónico no es válida.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The confirmed email address is not valid!</source>
         <translation>La dirección de correo electrónico de confirmación no es válida.</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>La dirección de correo electrónico y su confirmación no coinciden.</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>The subject is empty!</source>
         <translation>El asunto está vacío.</translation>
     </message>
@@ -855,7 +855,7 @@
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
         <source>May be open on another computer</source>
         <translation>Puede estar abierto en otro equipo</translation>
     </message>

@@ -218,7 +218,7 @@
         <translation>L&apos;adresse e-mail n&apos;est pas valide&#xa0;!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The confirmed email address is not valid!</source>
         <translation>L&apos;adresse e-mail de confirmation n&apos;est pas valide&#xa0;!</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>L&apos;adresse e-mail et sa confirmation ne correspondent pas&#xa0;!</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>The subject is empty!</source>
         <translation>L&apos;objet est vide&#xa0;!</translation>
     </message>
@@ -855,7 +855,7 @@
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
         <source>May be open on another computer</source>
         <translation>Peut-être ouvert sur un autre ordinateur</translation>
     </message>

@@ -218,7 +218,7 @@
         <translation>L&apos;indirizzo e-mail non è valido.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The confirmed email address is not valid!</source>
         <translation>L&apos;indirizzo e-mail di conferma non è valido.</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>L&apos;indirizzo e-mail e la conferma non corrispondono.</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>The subject is empty!</source>
         <translation>L&apos;oggetto è vuoto.</translation>
     </message>
@@ -855,7 +855,7 @@
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
         <source>May be open on another computer</source>
         <translation>Potrebbe essere aperto su un altro computer</translation>
     </message>

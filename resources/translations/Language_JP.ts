@@ -218,7 +218,7 @@
         <translation>メールアドレスが無効です。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The confirmed email address is not valid!</source>
         <translation>確認用のメールアドレスが無効です。</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>メールアドレスと確認用のメールアドレスが一致しません。</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>The subject is empty!</source>
         <translation>件名が入力されていません。</translation>
     </message>
@@ -855,7 +855,7 @@
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
         <source>May be open on another computer</source>
         <translation>別のコンピューターで開いている可能性があります</translation>
     </message>

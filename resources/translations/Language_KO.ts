@@ -218,7 +218,7 @@
         <translation>이메일 주소가 올바르지 않습니다!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The confirmed email address is not valid!</source>
         <translation>확인용 이메일 주소가 올바르지 않습니다!</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>이메일 주소와 확인용 이메일 주소가 일치하지 않습니다!</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>The subject is empty!</source>
         <translation>제목이 비어 있습니다!</translation>
     </message>
@@ -855,7 +855,7 @@
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
         <source>May be open on another computer</source>
         <translation>다른 컴퓨터에서 열려 있을 수 있음</translation>
     </message>

@@ -218,7 +218,7 @@
         <translation>O endereço de e-mail não é válido!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The confirmed email address is not valid!</source>
         <translation>O endereço de e-mail de confirmação não é válido!</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>O endereço de e-mail e a confirmação não coincidem!</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>The subject is empty!</source>
         <translation>O assunto está vazio!</translation>
     </message>
@@ -855,7 +855,7 @@
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
         <source>May be open on another computer</source>
         <translation>Pode estar aberto noutro computador</translation>
     </message>

@@ -218,7 +218,7 @@
         <translation>Недопустимый адрес электронной почты!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The confirmed email address is not valid!</source>
         <translation>Недопустимый адрес в поле подтверждения!</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>Адрес электронной почты и подтверждение не совпадают!</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>The subject is empty!</source>
         <translation>Тема не указана!</translation>
     </message>
@@ -855,7 +855,7 @@
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
         <source>May be open on another computer</source>
         <translation>Возможно, открыт на другом компьютере</translation>
     </message>

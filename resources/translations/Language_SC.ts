@@ -218,7 +218,7 @@
         <translation>电子邮件地址无效！</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The confirmed email address is not valid!</source>
         <translation>确认的电子邮件地址无效！</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>电子邮件地址与确认的地址不一致！</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>The subject is empty!</source>
         <translation>主题为空！</translation>
     </message>
@@ -855,7 +855,7 @@
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
         <source>May be open on another computer</source>
         <translation>可能已在另一台计算机上打开</translation>
     </message>

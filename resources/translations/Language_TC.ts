@@ -218,7 +218,7 @@
         <translation>電子郵件地址無效！</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The confirmed email address is not valid!</source>
         <translation>確認的電子郵件地址無效！</translation>
     </message>
@@ -228,7 +228,7 @@
         <translation>電子郵件地址與確認的地址不一致！</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>The subject is empty!</source>
         <translation>主旨為空白！</translation>
     </message>
@@ -855,7 +855,7 @@
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../app/czpsingleinstance.cpp" line="+86"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
         <source>May be open on another computer</source>
         <translation>可能已在另一部電腦上開啟</translation>
     </message>

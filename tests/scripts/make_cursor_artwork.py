@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the cursor artwork of tst_zpcursors into tests/data/ZP8_items/Cursors.
+"""Writes the cursor artwork of tst_cursors into tests/data/ZP8_items/Cursors.
 
 Every image is a plain square of one colour that names it: red 255 for the 32-pixel artwork,
 blue 255 for the 64-pixel one, and green 8 times the image's place in NAMES, so a test can tell

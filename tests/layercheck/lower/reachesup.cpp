@@ -1,0 +1,6 @@
+#include "upper/upper.h"
+
+int reachesUp()
+{
+    return upperValue();
+}

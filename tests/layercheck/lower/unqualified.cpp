@@ -1,0 +1,6 @@
+#include "lower.h"
+
+int unqualified()
+{
+    return lowerValue();
+}

@@ -1,0 +1,552 @@
+#include "tests/helpers/zpmodalbox.h"
+#include "widgets/zpalert.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct AlertSeen
+{
+    bool seen = false;
+    QString title;
+    QString text;
+    QString informativeText;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    Qt::TextFormat informativeFormat = Qt::AutoText;
+    QString styleSheet;
+    QSize iconSize;
+    bool iconNull = true;
+    QStringList buttons;
+    bool helpButton = true;
+    bool cursorSet = false;
+    QWidget *parent = nullptr;
+    QPoint position;
+    QSize size;
+};
+
+AlertSeen observeAlert(QMessageBox *box)
+{
+    AlertSeen seen;
+    seen.seen = true;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.informativeText = box->informativeText();
+    seen.textFormat = box->textFormat();
+    if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        seen.informativeFormat = label->textFormat();
+    seen.styleSheet = box->styleSheet();
+    seen.iconNull = box->iconPixmap().isNull();
+    seen.iconSize = (box->iconPixmap().deviceIndependentSize()).toSize();
+    const QList<QAbstractButton *> buttons = box->buttons();
+    for (QAbstractButton *button : buttons)
+        seen.buttons.append(button->text());
+    seen.helpButton = box->windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
+    seen.cursorSet = box->testAttribute(Qt::WA_SetCursor);
+    seen.parent = box->parentWidget();
+    seen.position = box->pos();
+    seen.size = box->size();
+    return seen;
+}
+
+AlertSeen showAndObserveAlert(QWidget *parent,
+                              const QString &title,
+                              const QString &text,
+                              const QString &detail,
+                              const QString &iconPath,
+                              bool richText)
+{
+    AlertSeen seen;
+    zpOnModalMessageBox([&seen](QMessageBox *box) {
+        seen = observeAlert(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    showAlert(parent, title, text, detail, iconPath, richText);
+    return seen;
+}
+
+} // namespace
+
+class tst_Alert final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void alertPosition_data();
+    void alertPosition();
+    void questionButtonMinimumSize_data();
+    void questionButtonMinimumSize();
+
+    void alertContents_data();
+    void alertContents();
+    void alertPlacedOnParent();
+
+    void parentGoesAwayWhileAlertOpen();
+    void alertParent_data();
+    void alertParent();
+    void alertWithoutParentUsesDocumentPreview();
+
+    void question_data();
+    void question();
+
+private:
+    QTemporaryDir m_tempDir;
+    QString m_iconPath;
+};
+
+void tst_Alert::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("SupportCourier"));
+    QVERIFY(m_tempDir.isValid());
+    // Drawn twice as large as shown, like an icon meant for double-density screens.
+    QImage icon(160, 160, QImage::Format_ARGB32);
+    icon.fill(Qt::darkCyan);
+    m_iconPath = m_tempDir.filePath(QStringLiteral("badge.png"));
+    QVERIFY(icon.save(m_iconPath));
+}
+
+void tst_Alert::cleanup()
+{
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *widget : topLevels)
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+}
+
+void tst_Alert::alertPosition_data()
+{
+    QTest::addColumn<QSize>("parentSize");
+    QTest::addColumn<QSize>("boxSize");
+    QTest::addColumn<QPoint>("position");
+
+    QTest::addRow("even sizes") << QSize(800, 600) << QSize(300, 120) << QPoint(250, 210);
+    // Halves of the parent round away from zero, the box's share is floored.
+    QTest::addRow("odd parent") << QSize(801, 601) << QSize(300, 120) << QPoint(251, 211);
+    QTest::addRow("odd box") << QSize(800, 600) << QSize(301, 122) << QPoint(250, 209);
+    QTest::addRow("box height not divisible by four")
+        << QSize(800, 600) << QSize(300, 121) << QPoint(250, 210);
+    QTest::addRow("both odd") << QSize(799, 599) << QSize(299, 119) << QPoint(251, 211);
+    QTest::addRow("box larger than parent")
+        << QSize(100, 80) << QSize(300, 200) << QPoint(-100, -110);
+    QTest::addRow("empty parent") << QSize(0, 0) << QSize(3, 3) << QPoint(-1, -2);
+}
+
+void tst_Alert::alertPosition()
+{
+    QFETCH(QSize, parentSize);
+    QFETCH(QSize, boxSize);
+    QFETCH(QPoint, position);
+    QCOMPARE(zpAlertPosition(parentSize, boxSize), position);
+}
+
+void tst_Alert::questionButtonMinimumSize_data()
+{
+    QTest::addColumn<QSize>("preferred");
+    QTest::addColumn<QSize>("minimum");
+
+    QTest::addRow("small button") << QSize(40, 23) << QSize(70, 25);
+    QTest::addRow("wide button") << QSize(120, 23) << QSize(150, 25);
+    QTest::addRow("just below the floor") << QSize(39, 30) << QSize(70, 32);
+    QTest::addRow("just above the floor") << QSize(41, 30) << QSize(71, 32);
+    QTest::addRow("no preferred size") << QSize(0, 0) << QSize(70, 2);
+}
+
+void tst_Alert::questionButtonMinimumSize()
+{
+    QFETCH(QSize, preferred);
+    QFETCH(QSize, minimum);
+    QCOMPARE(zpQuestionButtonMinimumSize(preferred), minimum);
+}
+
+void tst_Alert::alertContents_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<bool>("richText");
+    QTest::addColumn<QString>("expectedTitle");
+    QTest::addColumn<Qt::TextFormat>("expectedFormat");
+
+    QTest::addRow("validation")
+        << QStringLiteral("Transfer data not valid")
+        << QStringLiteral("Please enter a subject.\nPlease enter a valid email address.")
+        << QString() << false << QStringLiteral("SupportCourier - Transfer data not valid")
+        << Qt::PlainText;
+    QTest::addRow("archive problem")
+        << QStringLiteral("Transfer error")
+        << QStringLiteral("Could not write the archive.  Please contact our support staff.")
+        << QString() << false << QStringLiteral("SupportCourier - Transfer error") << Qt::PlainText;
+    QTest::addRow("with detail") << QStringLiteral("Failed to transfer data")
+                                 << QStringLiteral("Failed to transfer the required data.")
+                                 << QStringLiteral("Host unreachable") << false
+                                 << QStringLiteral("SupportCourier - Failed to transfer data")
+                                 << Qt::PlainText;
+    QTest::addRow("rich text") << QStringLiteral("Data successfully transmitted")
+                               << QStringLiteral("The <b>required</b> data") << QString() << true
+                               << QStringLiteral("SupportCourier - Data successfully transmitted")
+                               << Qt::RichText;
+    // Words from outside (a file's name, a server's answer) are shown as they are, never as
+    // markup: an image tag would otherwise make the box read a file.
+    QTest::addRow("markup in text and detail")
+        << QStringLiteral("Transfer error")
+        << QStringLiteral("<img src=\"/dev/zero\">.txt could not be read.")
+        << QStringLiteral("<b>ERROR</b> &amp; more") << false
+        << QStringLiteral("SupportCourier - Transfer error") << Qt::PlainText;
+    // The title carries a place marker of its own: it must stay as given.
+    QTest::addRow("marker in title")
+        << QStringLiteral("100%1 done") << QStringLiteral("x") << QString() << false
+        << QStringLiteral("SupportCourier - 100%1 done") << Qt::PlainText;
+}
+
+void tst_Alert::alertContents()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+    QFETCH(bool, richText);
+    QFETCH(QString, expectedTitle);
+    QFETCH(Qt::TextFormat, expectedFormat);
+
+    const AlertSeen seen = showAndObserveAlert(nullptr, title, text, detail, m_iconPath, richText);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.title, expectedTitle);
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.informativeText, detail);
+    QCOMPARE(seen.textFormat, expectedFormat);
+    if (!detail.isEmpty())
+        QCOMPARE(seen.informativeFormat, Qt::PlainText);
+    QCOMPARE(seen.styleSheet,
+             QStringLiteral("QPushButton {padding: 1px 5px 1px 5px; min-width: 60px} "
+                            "QPushButton:hover {padding: 1px 5px 1px 5px; min-width: 60px}"));
+    QVERIFY(!seen.iconNull);
+    QCOMPARE(seen.iconSize, QSize(80, 80));
+    QCOMPARE(seen.buttons.size(), 1);
+    QVERIFY(!seen.helpButton);
+    QVERIFY(seen.cursorSet);
+    QCOMPARE(seen.parent, nullptr);
+}
+
+void tst_Alert::alertPlacedOnParent()
+{
+    QWidget parent;
+    parent.setObjectName(QStringLiteral("alertParent"));
+    parent.setGeometry(60, 40, 800, 600);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    const AlertSeen seen = showAndObserveAlert(&parent,
+                                               QStringLiteral("Transfer error"),
+                                               QStringLiteral("Something went wrong."),
+                                               QString(),
+                                               m_iconPath,
+                                               false);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.parent, &parent);
+    QVERIFY(seen.size.isValid());
+    QCOMPARE(seen.position, parent.mapToGlobal(zpAlertPosition(QSize(800, 600), seen.size)));
+
+    // The program's own alert icon is there, so no alert shows an empty icon area.
+    const AlertSeen withProgramIcon
+        = showAndObserveAlert(&parent,
+                              QStringLiteral("Transfer error"),
+                              QStringLiteral("Something went wrong."),
+                              QString(),
+                              QStringLiteral(":/ZP8_items/Logos/warning.png"),
+                              false);
+    QVERIFY(!withProgramIcon.iconNull);
+    QCOMPARE(withProgramIcon.iconSize, QSize(80, 80));
+
+    // An image path that leads nowhere leaves the icon area empty, without a standard icon.
+    const AlertSeen withoutIcon
+        = showAndObserveAlert(&parent,
+                              QStringLiteral("Transfer error"),
+                              QStringLiteral("Something went wrong."),
+                              QString(),
+                              m_tempDir.filePath(QStringLiteral("none.png")),
+                              false);
+    QVERIFY(withoutIcon.iconNull);
+    parent.hide();
+}
+
+// A parent closed from elsewhere (a timer, the network) takes its open boxes along.
+void tst_Alert::parentGoesAwayWhileAlertOpen()
+{
+    auto *parent = new QWidget;
+    parent->resize(400, 300);
+    parent->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent));
+    QPointer<QWidget> parentGuard(parent);
+
+    bool seen = false;
+    zpOnModalMessageBox([&](QMessageBox *) {
+        seen = true;
+        delete parentGuard.data();
+    });
+    showAlert(parent,
+              QStringLiteral("Transfer error"),
+              QStringLiteral("Something went wrong."),
+              QString(),
+              m_iconPath,
+              false);
+    QVERIFY(seen);
+    QVERIFY(parentGuard.isNull());
+
+    auto *questionParent = new QWidget;
+    QPointer<QWidget> questionGuard(questionParent);
+    zpOnModalMessageBox([&](QMessageBox *) { delete questionGuard.data(); });
+    QVERIFY(!askIgnoreSslErrors(questionParent,
+                                QStringLiteral("Secure connection"),
+                                QStringLiteral("The certificate is not trusted."),
+                                QString(),
+                                QStringLiteral("Ignore"),
+                                QStringLiteral("Abort")));
+    QVERIFY(questionGuard.isNull());
+}
+
+void tst_Alert::alertParent_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<bool>("withDocumentWindow");
+    QTest::addColumn<bool>("previewInsideDocumentWindow");
+    QTest::addColumn<bool>("found");
+
+    QTest::addRow("family main window")
+        << QStringLiteral("Zephane8_mainWindow") << true << true << true;
+    QTest::addRow("name in other letter case")
+        << QStringLiteral("zephane8_mainWindow") << true << true << false;
+    QTest::addRow("other window") << QStringLiteral("CzpOnlineSupportWidget") << true << true
+                                  << false;
+    QTest::addRow("no document window")
+        << QStringLiteral("Zephane8_mainWindow") << false << true << false;
+    QTest::addRow("preview outside the document window")
+        << QStringLiteral("Zephane8_mainWindow") << true << false << false;
+}
+
+void tst_Alert::alertParent()
+{
+    QFETCH(QString, windowName);
+    QFETCH(bool, withDocumentWindow);
+    QFETCH(bool, previewInsideDocumentWindow);
+    QFETCH(bool, found);
+
+    QCOMPARE(findAlertParent(), nullptr);
+
+    QWidget mainWindow;
+    mainWindow.setObjectName(windowName);
+    // Both searches go through all descendants, not only the direct children.
+    auto *central = new QWidget(&mainWindow);
+    QWidget *documentWindow = nullptr;
+    if (withDocumentWindow) {
+        documentWindow = new QWidget(central);
+        documentWindow->setObjectName(QStringLiteral("DocumentWindow"));
+    }
+    QWidget *previewHolder
+        = previewInsideDocumentWindow && documentWindow ? new QWidget(documentWindow) : central;
+    auto *preview = new QLabel(previewHolder);
+    preview->setObjectName(QStringLiteral("document_preview_WDG"));
+
+    QCOMPARE(findAlertParent(), found ? static_cast<QWidget *>(preview) : nullptr);
+}
+
+void tst_Alert::alertWithoutParentUsesDocumentPreview()
+{
+    QWidget mainWindow;
+    mainWindow.setObjectName(QStringLiteral("Zephane8_mainWindow"));
+    mainWindow.setGeometry(100, 100, 1000, 700);
+    auto *documentWindow = new QWidget(&mainWindow);
+    documentWindow->setObjectName(QStringLiteral("DocumentWindow"));
+    documentWindow->setGeometry(0, 0, 1000, 700);
+    auto *preview = new QWidget(documentWindow);
+    preview->setObjectName(QStringLiteral("document_preview_WDG"));
+    preview->setGeometry(200, 100, 600, 400);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+
+    const AlertSeen seen = showAndObserveAlert(nullptr,
+                                               QStringLiteral("Transfer error"),
+                                               QStringLiteral("Something went wrong."),
+                                               QString(),
+                                               m_iconPath,
+                                               false);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.parent, preview);
+    QCOMPARE(seen.position, preview->mapToGlobal(zpAlertPosition(QSize(600, 400), seen.size)));
+    mainWindow.hide();
+}
+
+enum class QuestionAnswer {
+    ClickAcceptAtOnce,
+    ReturnAtOnce,
+    ClickAccept,
+    KeyboardAccept,
+    ClickReject,
+    Escape,
+    Return,
+    CloseWindow
+};
+
+void tst_Alert::question_data()
+{
+    QTest::addColumn<QuestionAnswer>("answer");
+    QTest::addColumn<bool>("withParent");
+    QTest::addColumn<bool>("result");
+
+    // Within the first second the accept button takes nothing: the click is lost, and the box
+    // is then closed with Escape.
+    QTest::addRow("accept clicked at once") << QuestionAnswer::ClickAcceptAtOnce << false << false;
+    QTest::addRow("Return at once") << QuestionAnswer::ReturnAtOnce << true << false;
+    QTest::addRow("accept clicked") << QuestionAnswer::ClickAccept << false << true;
+    QTest::addRow("accept with Tab and Space") << QuestionAnswer::KeyboardAccept << true << true;
+    QTest::addRow("reject clicked") << QuestionAnswer::ClickReject << false << false;
+    QTest::addRow("Escape") << QuestionAnswer::Escape << false << false;
+    QTest::addRow("Return takes the default, Abort") << QuestionAnswer::Return << true << false;
+    QTest::addRow("window closed") << QuestionAnswer::CloseWindow << true << false;
+}
+
+void tst_Alert::question()
+{
+    QFETCH(QuestionAnswer, answer);
+    QFETCH(bool, withParent);
+    QFETCH(bool, result);
+
+    QWidget parent;
+    parent.resize(640, 480);
+    if (withParent) {
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    }
+
+    const QString acceptText = QStringLiteral("Ignore the certificate problems and go on");
+    const QString rejectText = QStringLiteral("No");
+
+    bool seen = false;
+    QString title;
+    QString text;
+    QString informativeText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttonTexts;
+    QList<QMessageBox::ButtonRole> roles;
+    QList<QSize> minimumSizes;
+    QList<QSize> expectedMinimumSizes;
+    bool rejectIsDefault = false;
+    bool rejectIsEscape = false;
+    bool acceptEnabledAtFirst = true;
+    bool stillOpenAfterEarlyClick = false;
+    Qt::WindowFlags flags;
+    QString styleSheet;
+    bool cursorSet = false;
+    QWidget *boxParent = nullptr;
+    QPointer<QMessageBox> openedBox;
+
+    zpOnModalMessageBox([&](QMessageBox *box) {
+        seen = true;
+        openedBox = box;
+        title = box->windowTitle();
+        text = box->text();
+        informativeText = box->informativeText();
+        icon = box->icon();
+        flags = box->windowFlags();
+        styleSheet = box->styleSheet();
+        cursorSet = box->testAttribute(Qt::WA_SetCursor);
+        boxParent = box->parentWidget();
+        const QList<QAbstractButton *> buttons = box->buttons();
+        QAbstractButton *accept = nullptr;
+        QAbstractButton *reject = nullptr;
+        for (QAbstractButton *button : buttons) {
+            buttonTexts.append(button->text());
+            roles.append(box->buttonRole(button));
+            minimumSizes.append(button->minimumSize());
+            if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                accept = button;
+            else
+                reject = button;
+        }
+        // The preferred sizes the buttons have without the box's style sheet.
+        box->setStyleSheet(QString());
+        for (QAbstractButton *button : buttons)
+            expectedMinimumSizes.append(zpQuestionButtonMinimumSize(button->sizeHint()));
+        rejectIsDefault = box->defaultButton() == reject;
+        rejectIsEscape = box->escapeButton() == reject;
+        acceptEnabledAtFirst = accept->isEnabled();
+        const auto waitForAccept = [accept] {
+            QTRY_VERIFY_WITH_TIMEOUT(accept->isEnabled(), 3 * zpQuestionAcceptDelayMs);
+        };
+        switch (answer) {
+        case QuestionAnswer::ClickAcceptAtOnce:
+            QTest::mouseClick(accept, Qt::LeftButton);
+            QTest::qWait(50);
+            stillOpenAfterEarlyClick = box->isVisible();
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case QuestionAnswer::ReturnAtOnce:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case QuestionAnswer::ClickAccept:
+            waitForAccept();
+            QTest::mouseClick(accept, Qt::LeftButton);
+            break;
+        case QuestionAnswer::KeyboardAccept:
+            waitForAccept();
+            for (int i = 0; i < 3 && !accept->hasFocus(); ++i)
+                QTest::keyClick(box, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            break;
+        case QuestionAnswer::ClickReject:
+            QTest::mouseClick(reject, Qt::LeftButton);
+            break;
+        case QuestionAnswer::Escape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case QuestionAnswer::Return:
+            waitForAccept();
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case QuestionAnswer::CloseWindow:
+            box->close();
+            break;
+        }
+    });
+
+    const bool answered = askIgnoreSslErrors(withParent ? &parent : nullptr,
+                                             QStringLiteral("Secure connection"),
+                                             QStringLiteral("The certificate is not trusted."),
+                                             QStringLiteral("Self-signed certificate"),
+                                             acceptText,
+                                             rejectText);
+    QVERIFY(seen);
+    QCOMPARE(answered, result);
+    QVERIFY2(openedBox.isNull(), "the question box is deleted when answered");
+
+    QCOMPARE(title, QStringLiteral("SupportCourier - Secure connection"));
+    QCOMPARE(text, QStringLiteral("The certificate is not trusted."));
+    QCOMPARE(informativeText, QStringLiteral("Self-signed certificate"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(buttonTexts, (QStringList{acceptText, rejectText}));
+    QCOMPARE(roles,
+             (QList<QMessageBox::ButtonRole>{QMessageBox::AcceptRole, QMessageBox::RejectRole}));
+    QVERIFY(rejectIsDefault);
+    QVERIFY(rejectIsEscape);
+    QVERIFY(!acceptEnabledAtFirst);
+    if (answer == QuestionAnswer::ClickAcceptAtOnce)
+        QVERIFY(stillOpenAfterEarlyClick);
+    QCOMPARE(minimumSizes, expectedMinimumSizes);
+    QVERIFY(minimumSizes.first().width() > 70);
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(styleSheet.startsWith(QLatin1String("QPushButton {padding: 1px 5px 1px 5px;")));
+    QVERIFY(cursorSet);
+    QCOMPARE(boxParent, withParent ? &parent : nullptr);
+    parent.hide();
+}
+
+QTEST_MAIN(tst_Alert)
+#include "tst_alert.moc"
