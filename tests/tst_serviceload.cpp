@@ -453,8 +453,14 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
         for (const QString &id : leftOver)
             QVERIFY2(!visible.contains(id), qPrintable(id));
 
-        // Let the clients find out; the service is gone.
+        // Let the clients find out; the service is gone. A client the toolkit still has on its
+        // way (it sends a request again after a lost connection) must not reach the restarted
+        // service: what that one assembled would be a new request, not a leftover of the kill.
         waitForAll(replies, 10000);
+        for (QNetworkReply *reply : std::as_const(replies)) {
+            if (!reply->isFinished())
+                reply->abort();
+        }
 
         // A restart clears what the killed service was assembling and keeps every published
         // request as it was.
