@@ -163,6 +163,60 @@ Verdict readSavedEntry(
     }
 }
 
+// The request's address as request.txt names it, as the service would have received it: its
+// target split and decoded as the engine does, and checked as a request's; what request.txt
+// repeats for its human readers has to agree with it.
+Verdict readRequestAddress(const NameValues &values, NameValues &query, std::string &language)
+{
+    const std::string *url = findValue(values, "url");
+    if (url && url->size() > maxUrlBytes)
+        return refusal("request.txt holds a URL longer than " + std::to_string(maxUrlBytes)
+                       + " bytes");
+    const std::size_t scheme = url ? url->find("://") : std::string::npos;
+    const std::size_t pathStart = scheme == std::string::npos ? scheme : url->find('/', scheme + 3);
+    const std::size_t queryStart
+        = pathStart == std::string::npos ? pathStart : url->find('?', pathStart);
+    if (!url || (url->rfind("https://", 0) != 0 && url->rfind("http://", 0) != 0)
+        || pathStart == std::string::npos || queryStart == std::string::npos
+        || url->find('#') != std::string::npos || pathStart == scheme + 3) {
+        return refusal("request.txt names no request URL");
+    }
+    const std::string path
+        = percentDecoded(std::string_view(*url).substr(pathStart, queryStart - pathStart), false);
+    language = servicePageLanguage(path);
+    if (language.empty())
+        return refusal("request.txt names another page than the service's");
+    query = parseQuery(std::string_view(*url).substr(queryStart + 1));
+    if (Verdict refused = checkQuery(query))
+        return refused;
+
+    if (const std::string *page = findValue(values, "page");
+        page && *page != url->substr(0, queryStart))
+        return refusal("request.txt names a page that is not its URL's");
+    if (const std::string *name = findValue(values, "name");
+        name && *name != valueOf(query, "name"))
+        return refusal("request.txt names another sender than its URL");
+    if (const std::string *time = findValue(values, "time"); time && !isPlausibleTime(*time))
+        return refusal("request.txt holds a time that is not a plausible UTC time");
+
+    return std::nullopt;
+}
+
+// The parts of the request as they would have arrived.
+Verdict
+readRequestForm(const NameValues &values, const std::string &description, ReceivedForm &form)
+{
+    for (const char *name : textPartNames) {
+        const std::string *value
+            = std::string(name) == "problem" ? &description : findValue(values, name);
+        if (!value)
+            return refusal(std::string("request.txt lacks the field \"") + name + "\"");
+        form.parts.push_back({name, std::string(), *value, false});
+    }
+    form.parts.push_back({"zip", "archive.zip", std::string(), true});
+    return std::nullopt;
+}
+
 } // namespace
 
 Verdict importSavedRequest(const std::filesystem::path &file,
@@ -204,49 +258,13 @@ Verdict importSavedRequest(const std::filesystem::path &file,
     if (Verdict refused = parseRequestText(text, values, description))
         return refused;
 
-    // The request as the service would have received it: its target split and decoded as the
-    // engine does, its parts as they would have arrived. The same checks then apply.
-    const std::string *url = findValue(values, "url");
-    if (url && url->size() > maxUrlBytes)
-        return refusal("request.txt holds a URL longer than " + std::to_string(maxUrlBytes)
-                       + " bytes");
-    const std::size_t scheme = url ? url->find("://") : std::string::npos;
-    const std::size_t pathStart = scheme == std::string::npos ? scheme : url->find('/', scheme + 3);
-    const std::size_t queryStart
-        = pathStart == std::string::npos ? pathStart : url->find('?', pathStart);
-    if (!url || (url->rfind("https://", 0) != 0 && url->rfind("http://", 0) != 0)
-        || pathStart == std::string::npos || queryStart == std::string::npos
-        || url->find('#') != std::string::npos || pathStart == scheme + 3) {
-        return refusal("request.txt names no request URL");
-    }
-    const std::string path
-        = percentDecoded(std::string_view(*url).substr(pathStart, queryStart - pathStart), false);
-    const std::string language = servicePageLanguage(path);
-    if (language.empty())
-        return refusal("request.txt names another page than the service's");
-    const NameValues query = parseQuery(std::string_view(*url).substr(queryStart + 1));
-    if (Verdict refused = checkQuery(query))
+    NameValues query;
+    std::string language;
+    if (Verdict refused = readRequestAddress(values, query, language))
         return refused;
-
-    // What request.txt repeats for its human readers has to agree with the URL.
-    if (const std::string *page = findValue(values, "page");
-        page && *page != url->substr(0, queryStart))
-        return refusal("request.txt names a page that is not its URL's");
-    if (const std::string *name = findValue(values, "name");
-        name && *name != valueOf(query, "name"))
-        return refusal("request.txt names another sender than its URL");
-    if (const std::string *time = findValue(values, "time"); time && !isPlausibleTime(*time))
-        return refusal("request.txt holds a time that is not a plausible UTC time");
-
     ReceivedForm form;
-    for (const char *name : textPartNames) {
-        const std::string *value
-            = std::string(name) == "problem" ? &description : findValue(values, name);
-        if (!value)
-            return refusal(std::string("request.txt lacks the field \"") + name + "\"");
-        form.parts.push_back({name, std::string(), *value, false});
-    }
-    form.parts.push_back({"zip", "archive.zip", std::string(), true});
+    if (Verdict refused = readRequestForm(values, description, form))
+        return refused;
     if (Verdict refused = checkForm(form))
         return refused;
     if (Verdict refused = checkSameAddress(query, form))

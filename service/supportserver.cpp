@@ -299,7 +299,9 @@ bool SupportServer::useCertificate(const std::string &certificateFile,
     return true;
 }
 
-int SupportServer::start(const std::string &address, int port, std::string &error)
+// The listening socket on the first of address's addresses that takes it; the port it is
+// bound to, or 0 with error set.
+int SupportServer::listenOn(const std::string &address, int port, std::string &error)
 {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -340,6 +342,14 @@ int SupportServer::start(const std::string &address, int port, std::string &erro
             error = "no address to listen on";
         return 0;
     }
+    return boundPort;
+}
+
+int SupportServer::start(const std::string &address, int port, std::string &error)
+{
+    const int boundPort = listenOn(address, port, error);
+    if (boundPort == 0)
+        return 0;
 
     unsigned int flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_ALLOW_SUSPEND_RESUME
                          | MHD_USE_ERROR_LOG;

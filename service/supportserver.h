@@ -62,6 +62,7 @@ public:
 
 private:
     struct Exchange;
+    int listenOn(const std::string &address, int port, std::string &error);
     void check(MHD_Connection *connection, Exchange *exchange);
     void checkArchives();
 

@@ -78,6 +78,7 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
             &QPushButton::clicked,
             this,
             &CzpOnlineSupportDialog::slotPostSupportRequest);
+    initSending();
     connect(
         ui->resetPrefsButton, &QPushButton::clicked, this, &CzpOnlineSupportDialog::slotResetPrefs);
     connect(ui->cancelButton, &QPushButton::clicked, this, &QWidget::close);

@@ -26,6 +26,8 @@ class QPushButton;
 class QStatusBar;
 class QTimer;
 
+class CzpSupportSend;
+
 namespace Ui {
 class CzpOnlineSupportWidget;
 }
@@ -140,6 +142,8 @@ private:
     void initLanguageComboBox();
     void refreshLanguageTexts();
     void sendSupportRequest(QFile *archiveFile);
+    void initSending();
+    void showSendResult(const SzpUploadResult &result);
     void showUploadProgress();
     void hideUploadProgress();
     void enableSendingAgain();
@@ -227,8 +231,6 @@ private:
 
     // The identity of the request the form makes, sent as its Idempotency-Key: made at the
     // first send of a form, kept (in the draft too) while the form stays as it was then.
-    QString m_requestKey;
-    SzpSupportForm m_requestKeyForm;
+    CzpSupportSend *m_send = nullptr;
     // The user chose to stop sending and close: the ending attempt reports nothing.
-    bool m_sendingStopped = false;
 };

@@ -5,8 +5,6 @@
 
 #include <QFile>
 
-#include <memory>
-
 QList<SzpFileGroup> CzpOnlineSupportDialog::collectSupportFiles()
 {
     QList<SzpFileGroup> groups = zpCollectEditionFiles();
@@ -23,25 +21,27 @@ QString CzpOnlineSupportDialog::buildSupportArchive()
 
 QFile *CzpOnlineSupportDialog::openSupportArchive()
 {
-    // Built here rather than through buildSupportArchive(): only the outcome tells an archive
-    // that could not be written from something else found at its path.
-    const SzpSupportArchive archive = zpWriteSupportArchive(collectSupportFiles());
+    EzpArchiveProblem archiveProblem = EzpArchiveProblem::None;
+    QFile *file = zpOpenSupportArchive(collectSupportFiles(), &archiveProblem);
     forgetRemovedScreenCopies();
+    if (file)
+        return file;
 
     QString problem;
     QString detail;
-    if (archive.path.isEmpty()) {
+    switch (archiveProblem) {
+    case EzpArchiveProblem::None:
+    case EzpArchiveProblem::NoFiles:
         problem = tr("Failed to find any log and preferences files!");
         detail = tr("The tool looked in:") + QLatin1Char('\n')
                  + zpEditionFolders().join(QLatin1Char('\n'));
-    } else {
-        auto file = std::make_unique<QFile>(archive.path);
-        if (!archive.written || !file->exists())
-            problem = tr("Failed to zip logs and preference files into zip archive.");
-        else if (!file->open(QIODevice::ReadOnly))
-            problem = tr("Failed to open zip archive for reading.");
-        else
-            return file.release();
+        break;
+    case EzpArchiveProblem::NotWritten:
+        problem = tr("Failed to zip logs and preference files into zip archive.");
+        break;
+    case EzpArchiveProblem::NotReadable:
+        problem = tr("Failed to open zip archive for reading.");
+        break;
     }
 
     showAlert(nullptr,

@@ -1,6 +1,7 @@
 #include "base/czpapplication.h"
 #include "form/zpdraftstore.h"
 #include "form/zpinputvalidation.h"
+#include "send/czpsupportsend.h"
 #include "support/czponlinesupportdialog.h"
 #include "ui_czponlinesupportwidget.h"
 
@@ -96,8 +97,7 @@ void CzpOnlineSupportDialog::writeDraft()
     draft.applicationCovers = m_applicationCovers;
     if (!droppedImage.isNull())
         draft.ownCovers = m_ownCovers;
-    if (!m_requestKey.isEmpty() && draft.form == m_requestKeyForm)
-        draft.requestKey = m_requestKey;
+    draft.requestKey = m_send->requestKeyOf(draft.form);
 
     QByteArray picture;
     QString suffix;
@@ -171,10 +171,8 @@ bool CzpOnlineSupportDialog::restoreDraft()
     m_applicationCovers = clamped(m_applicationCovers, applicationScreenshot.size());
     m_ownCovers = clamped(m_ownCovers, droppedImage.size());
     updateScreenshotArea();
-    if (!draft->requestKey.isEmpty()) {
-        m_requestKey = draft->requestKey;
-        m_requestKeyForm = readForm();
-    }
+    if (!draft->requestKey.isEmpty())
+        m_send->restoreRequestKey(draft->requestKey, readForm());
     if (!draft->picturePath.isEmpty() && !droppedImage.isNull()) {
         m_draftPictureKey = droppedImage.cacheKey();
         m_draftPicturePath = draft->picturePath;

@@ -1,8 +1,6 @@
 #include "base/czpapplication.h"
-#include "form/zpsentrequests.h"
+#include "send/czpsupportsend.h"
 #include "support/czponlinesupportdialog.h"
-#include "transmit/czpsupportupload.h"
-#include "transmit/czptransferguard.h"
 #include "transmit/zpservicerequest.h"
 #include "ui_czponlinesupportwidget.h"
 #include "widgets/czpproxyauthdialog.h"
@@ -10,20 +8,14 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QUuid>
-
-#include <algorithm>
 
 namespace {
 
@@ -63,62 +55,48 @@ void CzpOnlineSupportDialog::slotPostSupportRequest()
 
 void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
 {
-    // Most users sit behind the proxy of their company: the request takes the way the system
-    // settings give (on Linux the variables https_proxy and no_proxy).
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
-    auto *manager = new QNetworkAccessManager(this);
-
-    zpRegisterServiceRequestMetaTypes();
-    // clang-format off
-    connect(manager, SIGNAL(finished(QNetworkReply*)),
-            this, SLOT(slotNetworkRequestFinished(QNetworkReply*)));
-    connect(manager, SIGNAL(sslErrors(QNetworkReply*,QList<QSslError>)),
-            this, SLOT(slotSSLErrorHandler(QNetworkReply*,QList<QSslError>)));
-    // clang-format on
-
-    auto *upload = new CzpSupportUpload(manager);
-    connect(
-        upload, &CzpSupportUpload::signalPosted, this, &CzpOnlineSupportDialog::showUploadProgress);
-    connect(
-        upload, &CzpSupportUpload::signalUploadProgress, this, [this](qint64 sent, qint64 total) {
-            if (total > 0) {
-                const qint64 steps
-                    = qBound(qint64(0), sent * progressSteps / total, qint64(progressSteps));
-                m_uploadProgressBar->setValue(int(steps));
-            }
-        });
-    connect(upload,
-            &CzpSupportUpload::signalCertificateQuestion,
-            this,
-            [this, upload](const QString &host,
-                           const QSslCertificate &certificate,
-                           const QList<QSslError> &errors) {
-                if (askCertificateQuestion(host, certificate, errors))
-                    upload->ignoreCertificateErrors();
-            });
-    connect(upload,
-            &CzpSupportUpload::signalProxyCredentialsRequired,
-            this,
-            [this, upload](const QString &proxy, bool again) {
-                QString user = m_proxyUserName;
-                QString password;
-                if (CzpProxyAuthDialog::ask(this, proxy, again, &user, &password)) {
-                    m_proxyUserName = user;
-                    upload->setProxyCredentials(user, password);
-                }
-            });
-
     // One identity for every attempt of one form, so that the service files it once however
     // often it arrives; a changed field makes it another request. Into the draft at once: a
     // program killed during the send knows the request at its next start.
     const SzpSupportForm form = readForm();
-    if (m_requestKey.isEmpty() || form != m_requestKeyForm) {
-        m_requestKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        m_requestKeyForm = form;
-    }
+    m_send->requestKeyFor(form);
     saveDraftNow();
-    m_sendingStopped = false;
-    upload->post(buildServiceUrl(form.urlValues()), form.fields(), archiveFile, m_requestKey);
+    m_send->start(form, archiveFile);
+}
+
+void CzpOnlineSupportDialog::initSending()
+{
+    m_send = new CzpSupportSend(this);
+    connect(m_send, &CzpSupportSend::signalFinished, this, &CzpOnlineSupportDialog::showSendResult);
+    connect(
+        m_send, &CzpSupportSend::signalPosted, this, &CzpOnlineSupportDialog::showUploadProgress);
+    connect(m_send, &CzpSupportSend::signalUploadProgress, this, [this](qint64 sent, qint64 total) {
+        if (total > 0) {
+            const qint64 steps
+                = qBound(qint64(0), sent * progressSteps / total, qint64(progressSteps));
+            m_uploadProgressBar->setValue(int(steps));
+        }
+    });
+    connect(m_send,
+            &CzpSupportSend::signalCertificateQuestion,
+            this,
+            [this](const QString &host,
+                   const QSslCertificate &certificate,
+                   const QList<QSslError> &errors) {
+                if (askCertificateQuestion(host, certificate, errors))
+                    m_send->ignoreCertificateErrors();
+            });
+    connect(m_send,
+            &CzpSupportSend::signalProxyCredentialsRequired,
+            this,
+            [this](const QString &proxy, bool again) {
+                QString user = m_proxyUserName;
+                QString password;
+                if (CzpProxyAuthDialog::ask(this, proxy, again, &user, &password)) {
+                    m_proxyUserName = user;
+                    m_send->setProxyCredentials(user, password);
+                }
+            });
 }
 
 void CzpOnlineSupportDialog::showUploadProgress()
@@ -164,27 +142,19 @@ void CzpOnlineSupportDialog::hideUploadProgress()
 
 void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
 {
-    CzpSupportUpload *upload = CzpSupportUpload::of(reply);
-    if (!upload || m_sendingStopped)
-        return;
-    const std::optional<SzpUploadResult> result = upload->handleFinished(reply);
-    // Posted once more within the attempt.
-    if (!result)
-        return;
+    m_send->handleFinished(reply);
+}
+
+void CzpOnlineSupportDialog::showSendResult(const SzpUploadResult &result)
+{
     hideUploadProgress();
 
-    if (result->delivered) {
-        // Kept beside the drafts, so the number outlives the box and the program.
-        QString keptAside;
-        zpRecordSentRequest(SzpSentRequest{QDateTime::currentDateTimeUtc(),
-                                           m_requestKeyForm.subject,
-                                           result->requestNumber},
-                            &keptAside);
-        m_requestKey.clear();
+    if (result.delivered) {
         // The service's reference for the request, for the user to quote when asked.
-        QString detail = result->requestNumber.isEmpty()
+        QString detail = result.requestNumber.isEmpty()
                              ? QString()
-                             : tr("Your request number is %1.").arg(result->requestNumber);
+                             : tr("Your request number is %1.").arg(result.requestNumber);
+        const QString keptAside = m_send->sentListKeptAside();
         if (!keptAside.isEmpty()) {
             if (!detail.isEmpty())
                 detail += QStringLiteral("\n\n");
@@ -208,7 +178,7 @@ void CzpOnlineSupportDialog::slotNetworkRequestFinished(QNetworkReply *reply)
               tr("Failed to transfer data"),
               tr("Failed to transfer the required data.") + QLatin1Char('\n')
                   + tr("Please contact our support staff, if this error message shows up again."),
-              failureDetail(*result) + QStringLiteral("\n\n")
+              failureDetail(result) + QStringLiteral("\n\n")
                   + tr("Your request is kept. Send it again later, or use \"Save request…\" and "
                        "e-mail the saved file to our support staff."),
               zpAlertIconPath(),
@@ -262,17 +232,12 @@ QString CzpOnlineSupportDialog::failureDetail(const SzpUploadResult &result) con
 
 void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSslError> errors)
 {
-    if (CzpSupportUpload *upload = CzpSupportUpload::of(reply))
-        upload->handleSslErrors(reply, errors);
+    m_send->handleSslErrors(reply, errors);
 }
 
 bool CzpOnlineSupportDialog::isSending() const
 {
-    const QList<QNetworkAccessManager *> managers
-        = findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly);
-    return std::any_of(managers.cbegin(), managers.cend(), [](const QNetworkAccessManager *m) {
-        return CzpTransferGuard::current(m) != nullptr;
-    });
+    return m_send->isSending();
 }
 
 void CzpOnlineSupportDialog::reject()
@@ -300,17 +265,7 @@ bool CzpOnlineSupportDialog::askStopSending()
 void CzpOnlineSupportDialog::stopSending()
 {
     // The ending replies report nothing: the user knows, and the draft keeps the form.
-    m_sendingStopped = true;
-    const QList<QNetworkAccessManager *> managers
-        = findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QNetworkAccessManager *manager : managers) {
-        const QList<QNetworkReply *> replies
-            = manager->findChildren<QNetworkReply *>(QString(), Qt::FindDirectChildrenOnly);
-        for (QNetworkReply *reply : replies) {
-            if (!reply->isFinished())
-                reply->abort();
-        }
-    }
+    m_send->stop();
     hideUploadProgress();
     enableSendingAgain();
 }

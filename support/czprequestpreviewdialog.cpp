@@ -2,7 +2,8 @@
 
 #include "base/czpapplication.h"
 #include "support/czpscreenshotcoverdialog.h"
-#include "widgets/czpcovereditor.h"
+#include "transmit/zpcovers.h"
+#include "transmit/zpservicerequest.h"
 #include "widgets/zpscreens.h"
 
 #include <QCoreApplication>
@@ -204,17 +205,63 @@ void CzpRequestPreviewDialog::fillRequest(const SzpRequestPreview &preview)
 
     // The six parts of the body in their order, the archive with what it weighs packed.
     const QLocale locale = chosenLocale();
-    const QStringList parts{
-        QStringLiteral("email"),
-        QStringLiteral("ticket"),
-        QStringLiteral("subject"),
-        QStringLiteral("problem"),
-        QStringLiteral("standalone = 1"),
-        tr("zip = archive.zip, %1").arg(locale.formattedDataSize(preview.archiveSize)),
-    };
+    QStringList parts;
+    for (const SzpBodyPart &part : zpBodyParts) {
+        const QString name = QLatin1String(part.name);
+        //: The archive's part of the request body: its name, its file name and its packed size.
+        if (part.isArchive())
+            parts.append(tr("%1 = %2, %3")
+                             .arg(name,
+                                  QLatin1String(part.fileName),
+                                  locale.formattedDataSize(preview.archiveSize)));
+        else if (!part.field)
+            parts.append(QStringLiteral("%1 = %2").arg(name, QLatin1String(part.value)));
+        else
+            parts.append(name);
+    }
     auto *formParts = readOnlyText(parts.join(QLatin1Char('\n')), tr("Form parts"), 6, parent);
     formParts->setObjectName(QStringLiteral("previewFormParts"));
     m_requestFields->addRow(tr("Form parts"), formParts);
+}
+
+QLabel *CzpRequestPreviewDialog::createMissingFilesLabel(const QStringList &missingFolders,
+                                                         QWidget *parent) const
+{
+    auto *missing = new QLabel(parent);
+    missing->setObjectName(QStringLiteral("previewMissingFilesLabel"));
+    missing->setTextFormat(Qt::PlainText);
+    missing->setWordWrap(true);
+    missing->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QString text = tr("No log or preference files were found. The tool looked in:")
+                   + QLatin1Char('\n') + missingFolders.join(QLatin1Char('\n'));
+    if (m_screenshot.picture.isNull())
+        text += QLatin1Char('\n') + tr("Without them the request cannot be sent.");
+    missing->setText(text);
+    missing->setStyleSheet(QStringLiteral("QLabel { color: #f0b252; }"));
+    return missing;
+}
+
+QVBoxLayout *CzpRequestPreviewDialog::createPictureColumn(QWidget *parent)
+{
+    auto *pictureColumn = new QVBoxLayout;
+    // A tool button: the push buttons of the style sheet have the height of one line of text.
+    m_thumbnailButton = new QToolButton(parent);
+    m_thumbnailButton->setObjectName(QStringLiteral("previewThumbnail"));
+    m_thumbnailButton->setAccessibleName(fieldName(screenshotText));
+    m_thumbnailButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_thumbnailButton->setFocusPolicy(Qt::StrongFocus);
+    m_thumbnailButton->setFixedWidth(thumbnailWidth + 8);
+    pictureColumn->addWidget(m_thumbnailButton);
+    m_coverCountLabel = new QLabel(parent);
+    m_coverCountLabel->setObjectName(QStringLiteral("previewCoverCountLabel"));
+    m_coverCountLabel->setWordWrap(true);
+    m_coverCountLabel->setFixedWidth(thumbnailWidth + 8);
+    pictureColumn->addWidget(m_coverCountLabel);
+    pictureColumn->addStretch(1);
+
+    connect(
+        m_thumbnailButton, &QToolButton::clicked, this, &CzpRequestPreviewDialog::showScreenshot);
+    return pictureColumn;
 }
 
 QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const QStringList &missingFolders)
@@ -222,20 +269,8 @@ QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const QStringList &missin
     auto *archiveBox = new QGroupBox(tr("Archive entries"));
     auto *listColumn = new QVBoxLayout;
 
-    if (!missingFolders.isEmpty()) {
-        auto *missing = new QLabel(archiveBox);
-        missing->setObjectName(QStringLiteral("previewMissingFilesLabel"));
-        missing->setTextFormat(Qt::PlainText);
-        missing->setWordWrap(true);
-        missing->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        QString text = tr("No log or preference files were found. The tool looked in:")
-                       + QLatin1Char('\n') + missingFolders.join(QLatin1Char('\n'));
-        if (m_screenshot.picture.isNull())
-            text += QLatin1Char('\n') + tr("Without them the request cannot be sent.");
-        missing->setText(text);
-        missing->setStyleSheet(QStringLiteral("QLabel { color: #f0b252; }"));
-        listColumn->addWidget(missing);
-    }
+    if (!missingFolders.isEmpty())
+        listColumn->addWidget(createMissingFilesLabel(missingFolders, archiveBox));
 
     m_entryList = new QTreeWidget(archiveBox);
     m_entryList->setObjectName(QStringLiteral("previewEntryList"));
@@ -268,25 +303,9 @@ QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const QStringList &missin
     m_statusLabel->hide();
     listColumn->addWidget(m_statusLabel);
 
-    auto *pictureColumn = new QVBoxLayout;
-    // A tool button: the push buttons of the style sheet have the height of one line of text.
-    m_thumbnailButton = new QToolButton(archiveBox);
-    m_thumbnailButton->setObjectName(QStringLiteral("previewThumbnail"));
-    m_thumbnailButton->setAccessibleName(fieldName(screenshotText));
-    m_thumbnailButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_thumbnailButton->setFocusPolicy(Qt::StrongFocus);
-    m_thumbnailButton->setFixedWidth(thumbnailWidth + 8);
-    pictureColumn->addWidget(m_thumbnailButton);
-    m_coverCountLabel = new QLabel(archiveBox);
-    m_coverCountLabel->setObjectName(QStringLiteral("previewCoverCountLabel"));
-    m_coverCountLabel->setWordWrap(true);
-    m_coverCountLabel->setFixedWidth(thumbnailWidth + 8);
-    pictureColumn->addWidget(m_coverCountLabel);
-    pictureColumn->addStretch(1);
-
     auto *archiveLayout = new QHBoxLayout(archiveBox);
     archiveLayout->addLayout(listColumn, 1);
-    archiveLayout->addLayout(pictureColumn);
+    archiveLayout->addLayout(createPictureColumn(archiveBox));
 
     connect(m_openFolderButton,
             &QPushButton::clicked,
@@ -300,8 +319,6 @@ QGroupBox *CzpRequestPreviewDialog::createArchiveGroup(const QStringList &missin
             &QTreeWidget::itemActivated,
             this,
             &CzpRequestPreviewDialog::openSelectedFolder);
-    connect(
-        m_thumbnailButton, &QToolButton::clicked, this, &CzpRequestPreviewDialog::showScreenshot);
     updateThumbnail();
     return archiveBox;
 }
@@ -352,7 +369,7 @@ void CzpRequestPreviewDialog::updateThumbnail()
         m_coverCountLabel->hide();
         return;
     }
-    const QImage shown = CzpCoverEditor::coveredImage(m_screenshot.picture, m_screenshot.covers)
+    const QImage shown = zpCoveredImage(m_screenshot.picture, m_screenshot.covers)
                              .scaledToWidth(thumbnailWidth, Qt::SmoothTransformation);
     m_thumbnailButton->setIcon(QPixmap::fromImage(shown));
     m_thumbnailButton->setIconSize(shown.size());

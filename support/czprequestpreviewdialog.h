@@ -14,6 +14,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class QTreeWidget;
 class QWidget;
 
@@ -61,6 +62,8 @@ protected:
 
 private:
     QGroupBox *createRequestGroup();
+    QLabel *createMissingFilesLabel(const QStringList &missingFolders, QWidget *parent) const;
+    QVBoxLayout *createPictureColumn(QWidget *parent);
     QGroupBox *createArchiveGroup(const QStringList &missingFolders);
     void fillRequest(const SzpRequestPreview &preview);
     void fillEntries(const SzpRequestPreview &preview);

@@ -14,6 +14,42 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+// The count of covers and the buttons that change them, in the order Tab follows from the
+// picture.
+QHBoxLayout *CzpScreenshotCoverDialog::createCoverRow()
+{
+    auto *row = new QHBoxLayout;
+    m_countLabel = new QLabel(this);
+    m_countLabel->setObjectName(QStringLiteral("screenshotCoverCountLabel"));
+    row->addWidget(m_countLabel, 1);
+    auto *addButton = new QPushButton(tr("Add cover"), this);
+    addButton->setObjectName(QStringLiteral("addCoverButton"));
+    m_removeButton = new QPushButton(tr("Remove cover"), this);
+    m_removeButton->setObjectName(QStringLiteral("removeCoverButton"));
+    m_removeAllButton = new QPushButton(tr("Remove all covers"), this);
+    m_removeAllButton->setObjectName(QStringLiteral("removeAllCoversButton"));
+    m_sizeButton = new QPushButton(this);
+    m_sizeButton->setObjectName(QStringLiteral("actualSizeButton"));
+    for (QPushButton *button : {addButton, m_removeButton, m_removeAllButton, m_sizeButton}) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+
+    connect(addButton, &QPushButton::clicked, this, [this] {
+        m_editor->addCover();
+        m_editor->setFocus(Qt::OtherFocusReason);
+    });
+    connect(m_removeButton, &QPushButton::clicked, m_editor, &CzpCoverEditor::removeSelectedCover);
+    connect(m_removeAllButton, &QPushButton::clicked, m_editor, &CzpCoverEditor::removeAllCovers);
+    connect(m_sizeButton, &QPushButton::clicked, this, [this] { setActualSize(!m_actualSize); });
+
+    setTabOrder(m_editor, addButton);
+    setTabOrder(addButton, m_removeButton);
+    setTabOrder(m_removeButton, m_removeAllButton);
+    setTabOrder(m_removeAllButton, m_sizeButton);
+    return row;
+}
+
 CzpScreenshotCoverDialog::CzpScreenshotCoverDialog(const QImage &picture,
                                                    const QString &description,
                                                    const QList<QRect> &covers,
@@ -52,36 +88,13 @@ CzpScreenshotCoverDialog::CzpScreenshotCoverDialog(const QImage &picture,
     m_scrollArea->viewport()->installEventFilter(this);
     layout->addWidget(m_scrollArea, 1);
 
-    auto *row = new QHBoxLayout;
-    m_countLabel = new QLabel(this);
-    m_countLabel->setObjectName(QStringLiteral("screenshotCoverCountLabel"));
-    row->addWidget(m_countLabel, 1);
-    auto *addButton = new QPushButton(tr("Add cover"), this);
-    addButton->setObjectName(QStringLiteral("addCoverButton"));
-    m_removeButton = new QPushButton(tr("Remove cover"), this);
-    m_removeButton->setObjectName(QStringLiteral("removeCoverButton"));
-    m_removeAllButton = new QPushButton(tr("Remove all covers"), this);
-    m_removeAllButton->setObjectName(QStringLiteral("removeAllCoversButton"));
-    m_sizeButton = new QPushButton(this);
-    m_sizeButton->setObjectName(QStringLiteral("actualSizeButton"));
-    for (QPushButton *button : {addButton, m_removeButton, m_removeAllButton, m_sizeButton}) {
-        button->setAutoDefault(false);
-        row->addWidget(button);
-    }
-    layout->addLayout(row);
+    layout->addLayout(createCoverRow());
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(addButton, &QPushButton::clicked, this, [this] {
-        m_editor->addCover();
-        m_editor->setFocus(Qt::OtherFocusReason);
-    });
-    connect(m_removeButton, &QPushButton::clicked, m_editor, &CzpCoverEditor::removeSelectedCover);
-    connect(m_removeAllButton, &QPushButton::clicked, m_editor, &CzpCoverEditor::removeAllCovers);
-    connect(m_sizeButton, &QPushButton::clicked, this, [this] { setActualSize(!m_actualSize); });
     connect(m_editor,
             &CzpCoverEditor::signalCoversChanged,
             this,
@@ -91,10 +104,6 @@ CzpScreenshotCoverDialog::CzpScreenshotCoverDialog(const QImage &picture,
             this,
             &CzpScreenshotCoverDialog::updateControls);
 
-    setTabOrder(m_editor, addButton);
-    setTabOrder(addButton, m_removeButton);
-    setTabOrder(m_removeButton, m_removeAllButton);
-    setTabOrder(m_removeAllButton, m_sizeButton);
     setTabOrder(m_sizeButton, buttons);
 
     // Most of the screen it opens on, never more than its available area.

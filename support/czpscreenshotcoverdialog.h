@@ -6,6 +6,7 @@
 #include <QRect>
 
 class CzpCoverEditor;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -34,6 +35,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QHBoxLayout *createCoverRow();
     void fitPicture();
     void updateControls();
 

@@ -1,6 +1,7 @@
 // The cover editor: covers drawn, moved and removed with the mouse and with the keyboard alone,
 // kept in the picture's pixels whatever the scale, and burnt black into the picture.
 
+#include "transmit/zpcovers.h"
 #include "widgets/czpcovereditor.h"
 
 #include <QApplication>
@@ -150,7 +151,7 @@ void tst_CoverEditor::coveredImage()
     const QList<QRect> covers{QRect(10, 5, 20, 10), QRect(60, 40, 30, 30)};
     // 10..29 x 5..14 reaches out to 0..47 x 0..31; 60..89 x 40..69 to 32..95 x 16..79.
     const QList<QRect> blackened{QRect(0, 0, 48, 32), QRect(32, 16, 64, 64)};
-    const QImage covered = CzpCoverEditor::coveredImage(picture, covers);
+    const QImage covered = zpCoveredImage(picture, covers);
     QCOMPARE(covered.size(), picture.size());
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -158,10 +159,10 @@ void tst_CoverEditor::coveredImage()
             QCOMPARE(covered.pixel(x, y) & 0xffffff, under ? 0u : picture.pixel(x, y) & 0xffffff);
         }
     }
-    QCOMPARE(CzpCoverEditor::coveredImage(picture, {}), picture);
+    QCOMPARE(zpCoveredImage(picture, {}), picture);
     // A cover on the grid already still gets its block of margin.
-    QCOMPARE(CzpCoverEditor::burntArea(QRect(16, 16, 16, 16)), QRect(0, 0, 48, 48));
-    QCOMPARE(CzpCoverEditor::burntArea(QRect(0, 0, 1, 1)), QRect(-16, -16, 48, 48));
+    QCOMPARE(zpBurntArea(QRect(16, 16, 16, 16)), QRect(0, 0, 48, 48));
+    QCOMPARE(zpBurntArea(QRect(0, 0, 1, 1)), QRect(-16, -16, 48, 48));
 }
 
 QTEST_MAIN(tst_CoverEditor)

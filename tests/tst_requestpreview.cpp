@@ -12,6 +12,7 @@
 #include "tests/helpers/zpscreenprobe.h"
 #include "tests/helpers/zptestconstants.h"
 #include "tests/helpers/zptestmain.h"
+#include "transmit/zpcovers.h"
 #include "widgets/czpcovereditor.h"
 #include "widgets/czpdroppableiconarea.h"
 
@@ -145,7 +146,7 @@ QString compareCovered(const QImage &sent, const QImage &original, const QRect &
     // blackens (and the JPEG's ringing just beyond them) the picture is as it was.
     constexpr int edge = 8;
     const QRect inside = cover;
-    const QRect around = CzpCoverEditor::burntArea(cover).adjusted(-edge, -edge, edge, edge);
+    const QRect around = zpBurntArea(cover).adjusted(-edge, -edge, edge, edge);
     for (int y = 0; y < sent.height(); ++y) {
         for (int x = 0; x < sent.width(); ++x) {
             const QRgb got = sent.pixel(x, y);

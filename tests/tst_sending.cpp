@@ -66,6 +66,7 @@ private Q_SLOTS:
     void certificateQuestion_data();
     void certificateQuestion();
     void retryAfterFailureSendsFreshArchive();
+    void everyAttemptAsksAgain();
     void changedFieldIsAnotherRequest();
     void endToEndWithLocalService();
 };
@@ -403,7 +404,8 @@ void tst_Sending::retryAfterFailureSendsFreshArchive()
 
     const QList<SzpReceivedRequest> requests = m_server->requests();
     QCOMPARE(requests.size(), 2);
-    QCOMPARE(dialog->findChildren<QNetworkAccessManager *>().size(), 2);
+    // Each attempt's manager is gone with its attempt.
+    QTRY_VERIFY(dialog->findChildren<QNetworkAccessManager *>().isEmpty());
     QCOMPARE(requests.at(0).target, requests.at(1).target);
     // The same form is the same request to the service, whatever the logs say meanwhile.
     QVERIFY(!requests.at(0).header("Idempotency-Key").isEmpty());
@@ -418,6 +420,44 @@ void tst_Sending::retryAfterFailureSendsFreshArchive()
             zpZipEntries(parts.at(5).toObject()).value(QStringLiteral("ZP9/LogFiles/LogFile.txt")),
             attempts[i]);
     }
+}
+
+// Every attempt sets up its connection with a manager of its own, freed when the attempt ends,
+// and so asks the certificate question again. The replies reach the send through the dialog's
+// two slots, connected by their signatures: the certificate question and the result come in
+// through them alone.
+void tst_Sending::everyAttemptAsksAgain()
+{
+    CzpModalAnswerer answerer;
+    answerer.answer(zptest::questionTitle, zptest::ignoreButton);
+    m_server->setReply(200, "ERROR busy");
+
+    CzpOnlineSupportDialog *dialog = openDialog(formWithoutTicket());
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        zpSendButton(dialog)->click();
+        const QList<QNetworkAccessManager *> managers
+            = dialog->findChildren<QNetworkAccessManager *>();
+        QCOMPARE(managers.size(), 1);
+        QNetworkAccessManager *manager = managers.constFirst();
+        QCOMPARE(manager->parent(), dialog);
+        // clang-format off
+        QVERIFY(QObject::disconnect(manager, SIGNAL(finished(QNetworkReply*)),
+                                    dialog, SLOT(slotNetworkRequestFinished(QNetworkReply*))));
+        QVERIFY(QObject::connect(manager, SIGNAL(finished(QNetworkReply*)),
+                                 dialog, SLOT(slotNetworkRequestFinished(QNetworkReply*))));
+        QVERIFY(QObject::disconnect(manager, SIGNAL(sslErrors(QNetworkReply*,QList<QSslError>)),
+                                    dialog, SLOT(slotSSLErrorHandler(QNetworkReply*,QList<QSslError>))));
+        QVERIFY(QObject::connect(manager, SIGNAL(sslErrors(QNetworkReply*,QList<QSslError>)),
+                                 dialog, SLOT(slotSSLErrorHandler(QNetworkReply*,QList<QSslError>))));
+        // clang-format on
+
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2 * attempt, zptest::networkTimeout);
+        QVERIFY(answerer.boxes.at(2 * attempt - 2).title.endsWith(zptest::questionTitle));
+        QVERIFY(answerer.boxes.at(2 * attempt - 1).title.endsWith(zptest::failureTitle));
+        QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
+        QTRY_VERIFY(dialog->findChildren<QNetworkAccessManager *>().isEmpty());
+    }
+    QCOMPARE(m_server->requests().size(), 2);
 }
 
 // A field changed after a failed attempt makes another request, with an identity of its own.

@@ -438,7 +438,8 @@ void tst_TransferFaults::stallWatchAllowsAnotherAttempt()
     QTest::qWait(expiredWatchGrace);
     QCOMPARE(answerer.boxes.size(), 2);
     QCOMPARE(m_server->requests().size(), 2);
-    QCOMPARE(dialog->findChildren<QNetworkAccessManager *>().size(), 2);
+    // Each attempt's manager is gone with its attempt.
+    QTRY_VERIFY(dialog->findChildren<QNetworkAccessManager *>().isEmpty());
 }
 
 // The connection goes silent while the user reads the certificate question: nothing the tool

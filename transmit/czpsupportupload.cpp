@@ -66,10 +66,22 @@ void CzpSupportUpload::postReply(const QNetworkRequest &request,
                                  const CzpTransferGuard *earlier)
 {
     QNetworkReply *reply = m_manager->post(request, body);
+    m_reply = reply;
     body->setParent(reply);
     CzpTransferGuard::attach(reply, earlier);
     connect(reply, &QNetworkReply::uploadProgress, this, &CzpSupportUpload::signalUploadProgress);
     Q_EMIT signalPosted();
+}
+
+bool CzpSupportUpload::isUnderWay() const
+{
+    return m_reply && !m_reply->isFinished();
+}
+
+void CzpSupportUpload::abort()
+{
+    if (isUnderWay())
+        m_reply->abort();
 }
 
 void CzpSupportUpload::handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)

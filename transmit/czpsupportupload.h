@@ -5,6 +5,7 @@
 #include <QList>
 #include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslError>
 #include <QString>
@@ -96,6 +97,10 @@ public:
     // more; otherwise the result.
     std::optional<SzpUploadResult> handleFinished(QNetworkReply *reply);
 
+    // Whether the reply posted last is still under way; abort() ends it.
+    bool isUnderWay() const;
+    void abort();
+
     // Answers to the questions, given while the signal that asked is being delivered.
     void ignoreCertificateErrors();
     void setProxyCredentials(const QString &user, const QString &password);
@@ -124,6 +129,7 @@ private:
     void answerProxyAuthentication(const QNetworkProxy &proxy, QAuthenticator *authenticator);
 
     QNetworkAccessManager *m_manager;
+    QPointer<QNetworkReply> m_reply;
     SzpSupportRequestFields m_fields;
     // The answers of the question being asked; cleared as soon as they are used.
     bool m_ignoreCertificateErrors = false;

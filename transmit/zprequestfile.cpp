@@ -21,20 +21,25 @@ QByteArray headerValue(const QString &text)
 QByteArray zpSavedRequestText(const SzpSavedRequest &request)
 {
     const QString page = request.url.adjusted(QUrl::RemoveQuery).toString(QUrl::FullyEncoded);
-    const QList<QPair<const char *, QString>> header = {
+    QList<QPair<const char *, QString>> header = {
         {"time", request.time.toUTC().toString(Qt::ISODate)},
         {"page", page},
         {"url", request.url.toString(QUrl::FullyEncoded)},
-        {"email", request.fields.email},
-        {"name", request.name},
-        {"ticket", request.fields.ticket},
-        {"subject", request.fields.subject},
-        {"standalone", QStringLiteral("1")},
     };
+    // The body's text parts in their order; the description ends the text, and the archive is
+    // a file of its own.
+    for (const SzpBodyPart &part : zpBodyParts) {
+        if (part.isArchive() || part.field == &SzpSupportRequestFields::problem)
+            continue;
+        header.append({part.name, part.text(request.fields)});
+        // The name travels in the address only; the file keeps it beside the e-mail address.
+        if (part.field == &SzpSupportRequestFields::email)
+            header.append({"name", request.name});
+    }
     QByteArray text = "SupportCourier saved request 1\n";
     for (const auto &[name, value] : header)
         text += QByteArray(name) + ": " + headerValue(value) + '\n';
-    text += "problem:\n";
+    text += QByteArray(zpBodyPartOf(&SzpSupportRequestFields::problem).name) + ":\n";
     text += request.fields.problem.toUtf8();
     return text;
 }
@@ -57,7 +62,7 @@ bool zpWriteSavedRequest(const QString &path,
         writer.addFile(QStringLiteral("request.txt"), zpSavedRequestText(request));
         // Already compressed: deflating it again would only cost time.
         writer.setCompressionPolicy(QZipWriter::NeverCompress);
-        writer.addFile(QStringLiteral("archive.zip"), archive);
+        writer.addFile(QLatin1String(zpArchivePart().fileName), archive);
         writer.close();
         if (writer.status() != QZipWriter::NoError)
             return false;

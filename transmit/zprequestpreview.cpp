@@ -13,12 +13,10 @@ qint64 partSize(qint64 headerLength, qint64 bodyLength)
     return 2 + boundaryLength + 2 + headerLength + 2 + bodyLength + 2;
 }
 
-qint64 textPartSize(const char *name, const QString &text)
+qint64 headerLength(const SzpBodyPart &part)
 {
-    const qint64 headers = qstrlen("Content-Type: text/plain\r\n")
-                           + qstrlen("Content-Disposition: form-data; name=\"\"\r\n")
-                           + qstrlen(name);
-    return partSize(headers, text.toUtf8().size());
+    return qstrlen("Content-Type: \r\n") + qstrlen(part.contentType)
+           + qstrlen("Content-Disposition: \r\n") + part.disposition().toUtf8().size();
 }
 
 } // namespace
@@ -43,15 +41,12 @@ qint64 SzpRequestPreview::uploadSize() const
 
 qint64 zpMultipartBodySize(const SzpSupportRequestFields &fields, qint64 archiveSize)
 {
-    const qint64 zipHeaders
-        = qstrlen("Content-Type: application/zip\r\n")
-          + qstrlen("Content-Disposition: form-data; name=\"zip\"; filename=\"archive.zip\"\r\n");
-    return textPartSize("email", fields.email) + textPartSize("ticket", fields.ticket)
-           + textPartSize("subject", fields.subject) + textPartSize("problem", fields.problem)
-           + textPartSize("standalone", QStringLiteral("1"))
-           + partSize(zipHeaders, archiveSize)
-           // The closing "--" boundary "--" CRLF.
-           + 2 + boundaryLength + 2 + 2;
+    qint64 size = 0;
+    for (const SzpBodyPart &part : zpBodyParts)
+        size += partSize(headerLength(part),
+                         part.isArchive() ? archiveSize : part.text(fields).toUtf8().size());
+    // The closing "--" boundary "--" CRLF.
+    return size + 2 + boundaryLength + 2 + 2;
 }
 
 QUrl zpServicePage(const QStringList &urlValues)

@@ -134,37 +134,64 @@ QUrl buildServiceUrl(const QStringList &values)
     return QUrl(url, QUrl::TolerantMode);
 }
 
-namespace {
+const SzpBodyPart zpBodyParts[6] = {
+    {"email", "text/plain", &SzpSupportRequestFields::email, nullptr, nullptr},
+    {"ticket", "text/plain", &SzpSupportRequestFields::ticket, nullptr, nullptr},
+    {"subject", "text/plain", &SzpSupportRequestFields::subject, nullptr, nullptr},
+    {"problem", "text/plain", &SzpSupportRequestFields::problem, nullptr, nullptr},
+    {"standalone", "text/plain", nullptr, "1", nullptr},
+    {"zip", "application/zip", nullptr, nullptr, "archive.zip"},
+};
 
-QHttpPart textPart(const QString &name, const QString &text)
+QString SzpBodyPart::text(const SzpSupportRequestFields &fields) const
 {
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/plain"));
-    part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QStringLiteral("form-data; name=\"%1\"").arg(name));
-    part.setBody(text.toUtf8());
-    return part;
+    return field ? fields.*field : QString::fromLatin1(value);
 }
 
-} // namespace
+QString SzpBodyPart::disposition() const
+{
+    QString header = QStringLiteral("form-data; name=\"%1\"").arg(QLatin1String(name));
+    if (fileName)
+        header += QStringLiteral("; filename=\"%1\"").arg(QLatin1String(fileName));
+    return header;
+}
+
+const SzpBodyPart &zpBodyPartOf(QString SzpSupportRequestFields::*field)
+{
+    for (const SzpBodyPart &part : zpBodyParts) {
+        if (part.field == field)
+            return part;
+    }
+    Q_UNREACHABLE();
+    return zpBodyParts[0];
+}
+
+const SzpBodyPart &zpArchivePart()
+{
+    for (const SzpBodyPart &part : zpBodyParts) {
+        if (part.isArchive())
+            return part;
+    }
+    Q_UNREACHABLE();
+    return zpBodyParts[0];
+}
 
 QHttpMultiPart *buildMultipartBody(const SzpSupportRequestFields &fields, QFile *archiveFile)
 {
     auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    body->append(textPart(QStringLiteral("email"), fields.email));
-    body->append(textPart(QStringLiteral("ticket"), fields.ticket));
-    body->append(textPart(QStringLiteral("subject"), fields.subject));
-    body->append(textPart(QStringLiteral("problem"), fields.problem));
-    body->append(textPart(QStringLiteral("standalone"), QStringLiteral("1")));
-
-    QHttpPart archivePart;
-    archivePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/zip"));
-    archivePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                          QStringLiteral("form-data; name=\"zip\"; filename=\"archive.zip\""));
-    archivePart.setBodyDevice(archiveFile);
-    // The file has to stay open until the last byte is sent, which only the body knows.
-    archiveFile->setParent(body);
-    body->append(archivePart);
+    for (const SzpBodyPart &entry : zpBodyParts) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentTypeHeader, QLatin1String(entry.contentType));
+        part.setHeader(QNetworkRequest::ContentDispositionHeader, entry.disposition());
+        if (entry.isArchive()) {
+            part.setBodyDevice(archiveFile);
+            // The file has to stay open until the last byte is sent, which only the body knows.
+            archiveFile->setParent(body);
+        } else {
+            part.setBody(entry.text(fields).toUtf8());
+        }
+        body->append(part);
+    }
     return body;
 }
 

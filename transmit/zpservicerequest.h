@@ -27,6 +27,28 @@ QString zpServiceHost();
 // values: the e-mail text first, the name text second; either may be missing.
 QUrl buildServiceUrl(const QStringList &values);
 
+// One part of the request's body. zpBodyParts lists them in the order they travel: the one
+// account of the wire that the request, "What will be sent?" and the saved request read.
+struct SzpBodyPart
+{
+    const char *name;        // the form-data name
+    const char *contentType; // its Content-Type
+    // The text of the form the part carries; null for a part of a fixed value or the archive.
+    QString SzpSupportRequestFields::*field;
+    const char *value;    // the fixed value of a part that carries no text of the form
+    const char *fileName; // the archive part's file name; null for the text parts
+
+    bool isArchive() const { return fileName != nullptr; }
+    // The text a text part carries for fields.
+    QString text(const SzpSupportRequestFields &fields) const;
+    // Its Content-Disposition header.
+    QString disposition() const;
+};
+extern const SzpBodyPart zpBodyParts[6];
+// The part that carries field, and the archive's part.
+const SzpBodyPart &zpBodyPartOf(QString SzpSupportRequestFields::*field);
+const SzpBodyPart &zpArchivePart();
+
 // The body owns archiveFile from here on; the caller owns the body.
 QHttpMultiPart *buildMultipartBody(const SzpSupportRequestFields &fields, QFile *archiveFile);
 

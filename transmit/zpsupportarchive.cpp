@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
 #include <private/qzipwriter_p.h>
 
 namespace {
@@ -205,4 +206,24 @@ SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups)
             QFile::remove(group.files.first().absoluteFilePath());
     }
     return archive;
+}
+
+QFile *zpOpenSupportArchive(const QList<SzpFileGroup> &groups, EzpArchiveProblem *problem)
+{
+    // Only the outcome tells an archive that could not be written from something else found
+    // at its path.
+    const SzpSupportArchive archive = zpWriteSupportArchive(groups);
+    *problem = EzpArchiveProblem::None;
+    if (archive.path.isEmpty()) {
+        *problem = EzpArchiveProblem::NoFiles;
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>(archive.path);
+    if (!archive.written || !file->exists())
+        *problem = EzpArchiveProblem::NotWritten;
+    else if (!file->open(QIODevice::ReadOnly))
+        *problem = EzpArchiveProblem::NotReadable;
+    else
+        return file.release();
+    return nullptr;
 }

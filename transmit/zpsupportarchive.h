@@ -6,6 +6,7 @@
 #include <QString>
 
 QT_BEGIN_NAMESPACE
+class QFile;
 class QZipWriter;
 QT_END_NAMESPACE
 
@@ -58,3 +59,15 @@ struct SzpSupportArchive
 // Writes the groups into "archive.zip" in the working folder and removes the screenshot file
 // of the groups afterwards: it exists only to travel in the archive.
 SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups);
+
+// Why no archive could be opened for the upload.
+enum class EzpArchiveProblem {
+    None,
+    NoFiles,     // no group holds a file
+    NotWritten,  // the archive could not be written completely
+    NotReadable, // it was written, but cannot be opened for reading
+};
+
+// Writes the groups' archive as zpWriteSupportArchive does and opens it for reading: the file,
+// which the caller owns, or null with the reason in problem.
+QFile *zpOpenSupportArchive(const QList<SzpFileGroup> &groups, EzpArchiveProblem *problem);

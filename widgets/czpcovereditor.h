@@ -38,13 +38,6 @@ public:
 
     QSize sizeHint() const override;
 
-    // The picture with the covers filled black, each over its burntArea: what every copy of a
-    // covered screenshot shows, the JPEG that is sent included.
-    static QImage coveredImage(const QImage &image, const QList<QRect> &covers);
-    // The part of the picture a cover blackens: the cover reaching out to the 16-pixel grid of
-    // the JPEG encoder's blocks, and one block further on every side.
-    static QRect burntArea(const QRect &cover);
-
 Q_SIGNALS:
     void signalCoversChanged();
     void signalSelectionChanged();

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Describa brevemente su incidencia y haga clic en «Enviar solicitud».</translation>
     </message>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
         <source>Screenshot</source>
         <translation>Captura de pantalla</translation>
     </message>
@@ -100,7 +100,7 @@
         <translation>- ¿Qué ha intentado ya para solucionar el problema? ¿Lo ha conseguido al menos en parte? ¿En qué sentido?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sin captura de pantalla</translation>
@@ -151,7 +151,7 @@
         <translation>No hay ninguna imagen disponible</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>La pantalla completa tal como estaba al iniciarse la herramienta.</translation>
     </message>
@@ -171,28 +171,28 @@
         <translation>No se ha podido realizar la captura automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-107"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>La imagen se abrirá en breve en el visor de imágenes</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+97"/>
+        <location line="+82"/>
         <source>No screenshot to show in image viewer</source>
         <translation>No hay ninguna captura que mostrar en el visor de imágenes</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-75"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>No se ha podido abrir ningún visor de imágenes para la captura de pantalla.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>Haga clic en la captura para abrirla en el visor de imágenes.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-146"/>
         <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>No se ha podido leer el archivo de imagen</translation>
@@ -268,28 +268,28 @@
         <translation>Datos no válidos</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+34"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+35"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>No se ha encontrado ningún archivo de registro ni de preferencias.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+181"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+183"/>
         <source>The tool looked in:</source>
         <translation>Se ha buscado en:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>No se han podido comprimir los registros y los archivos de preferencias en un archivo ZIP.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Failed to open zip archive for reading.</source>
         <translation>No se ha podido abrir el archivo ZIP para leerlo.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Transfer error</source>
         <translation>Error de transferencia</translation>
     </message>
@@ -299,17 +299,17 @@
         <translation> Póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+52"/>
         <source>Sending support request ...</source>
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+57"/>
         <source>Upload progress</source>
         <translation>Progreso del envío</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+57"/>
         <source>Data successfully transmitted</source>
         <translation>Datos enviados correctamente</translation>
     </message>
@@ -319,12 +319,12 @@
         <translation>Los datos necesarios se han enviado correctamente.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>Your request number is %1.</source>
         <translation>Su número de solicitud es %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>No se pudo leer la lista de solicitudes enviadas anteriormente. Se ha guardado como %1 y se ha empezado una lista nueva.</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Ha fallado la conexión con %1: %2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+29"/>
         <source>A request is being sent. Stop sending and close?</source>
         <translation>Se está enviando una solicitud. ¿Detener el envío y cerrar?</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>The tool is already open: here it is.</source>
         <translation>La herramienta ya está abierta: aquí está.</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>El borrador no puede guardar una descripción tan larga: solo se guarda su comienzo hasta que se envíe la solicitud.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+56"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>Se ha restaurado su solicitud no enviada del %1; su descripción tenía más de %2 caracteres y se ha acortado a esa longitud.</translation>
     </message>
@@ -728,24 +728,29 @@
         <translation>Valores de la dirección</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>zip = archive.zip, %1</source>
-        <translation>zip = archive.zip, %1</translation>
+        <translation type="vanished">zip = archive.zip, %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
+        <source>%1 = %2, %3</source>
+        <extracomment>The archive&apos;s part of the request body: its name, its file name and its packed size.</extracomment>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <location line="+2"/>
         <source>Form parts</source>
         <translation>Partes del formulario</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+20"/>
+        <location line="+45"/>
+        <location line="+8"/>
         <source>Archive entries</source>
         <translation>Entradas del archivo comprimido</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-42"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>No se ha encontrado ningún archivo de registro ni de preferencias. Se ha buscado en:</translation>
     </message>
@@ -755,7 +760,7 @@
         <translation>Sin ellos, la solicitud no se puede enviar.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Entry</source>
         <translation>Entrada</translation>
     </message>
@@ -765,7 +770,7 @@
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+75"/>
         <source>%1 entries, %2 when unpacked; about %3 to upload</source>
         <translation>%1 entradas, %2 descomprimidas; unos %3 para cargar</translation>
     </message>
@@ -789,7 +794,7 @@
         <translation type="vanished">%1 entradas, %2 en total</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-123"/>
         <source>Open folder</source>
         <translation>Abrir carpeta</translation>
     </message>
@@ -797,7 +802,7 @@
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+24"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
         <source>Screenshot</source>
         <translation>Captura de pantalla</translation>
     </message>
@@ -812,7 +817,7 @@
         <translation>Captura de pantalla con recuadros</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-54"/>
         <source>Add cover</source>
         <translation>Añadir recuadro</translation>
     </message>
@@ -827,7 +832,7 @@
         <translation>Quitar todos los recuadros</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+114"/>
         <source>No covers</source>
         <translation>Sin recuadros</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>문제를 간단히 설명한 후 [요청 보내기]를 클릭하십시오.</translation>
     </message>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
         <source>Screenshot</source>
         <translation>스크린샷</translation>
     </message>
@@ -100,7 +100,7 @@
         <translation>- 문제를 해결하기 위해 이미 어떤 시도를 했습니까? 부분적으로라도 효과가 있었다면 어떤 점에서였습니까?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>스크린샷 없음</translation>
@@ -151,7 +151,7 @@
         <translation>사용 가능한 이미지가 없습니다</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>도구를 시작할 때의 전체 화면입니다.</translation>
     </message>
@@ -171,28 +171,28 @@
         <translation>자동 스크린샷을 찍을 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-107"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>잠시 후 이미지 뷰어에서 이미지가 열립니다</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+97"/>
+        <location line="+82"/>
         <source>No screenshot to show in image viewer</source>
         <translation>이미지 뷰어에 표시할 스크린샷이 없습니다</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-75"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>스크린샷을 표시할 이미지 뷰어를 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>스크린샷을 클릭하면 이미지 뷰어에서 열립니다.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-146"/>
         <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>놓은 이미지 파일을 읽을 수 없습니다</translation>
@@ -268,28 +268,28 @@
         <translation>입력한 데이터가 올바르지 않음</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+34"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+35"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>로그 파일이나 환경 설정 파일을 찾을 수 없습니다!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+181"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+183"/>
         <source>The tool looked in:</source>
         <translation>검색한 위치:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>로그 및 환경 설정 파일을 ZIP 압축 파일로 묶지 못했습니다.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Failed to open zip archive for reading.</source>
         <translation>ZIP 압축 파일을 읽기용으로 열지 못했습니다.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Transfer error</source>
         <translation>전송 오류</translation>
     </message>
@@ -299,17 +299,17 @@
         <translation> 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+52"/>
         <source>Sending support request ...</source>
         <translation>지원 요청을 보내는 중...</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+57"/>
         <source>Upload progress</source>
         <translation>전송 진행률</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+57"/>
         <source>Data successfully transmitted</source>
         <translation>데이터 전송 완료</translation>
     </message>
@@ -319,12 +319,12 @@
         <translation>필요한 데이터가 성공적으로 전송되었습니다.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>Your request number is %1.</source>
         <translation>요청 번호는 %1입니다.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>이전에 보낸 요청 목록을 읽을 수 없습니다. %1(으)로 보관하고 새 목록을 시작했습니다.</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>%1에 연결하지 못했습니다: %2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+29"/>
         <source>A request is being sent. Stop sending and close?</source>
         <translation>요청을 보내는 중입니다. 보내기를 중단하고 닫으시겠습니까?</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>The tool is already open: here it is.</source>
         <translation>도구가 이미 열려 있습니다. 여기 있습니다.</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>초안에는 이렇게 긴 설명을 저장할 수 없습니다. 요청을 보낼 때까지 설명의 앞부분만 저장됩니다.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+56"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>%1의 보내지 않은 요청을 복원했습니다. 설명이 %2자를 넘어 그 길이로 줄였습니다.</translation>
     </message>
@@ -728,24 +728,29 @@
         <translation>주소에 포함된 값</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>zip = archive.zip, %1</source>
-        <translation>zip = archive.zip, %1</translation>
+        <translation type="vanished">zip = archive.zip, %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
+        <source>%1 = %2, %3</source>
+        <extracomment>The archive&apos;s part of the request body: its name, its file name and its packed size.</extracomment>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <location line="+2"/>
         <source>Form parts</source>
         <translation>양식 부분</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+20"/>
+        <location line="+45"/>
+        <location line="+8"/>
         <source>Archive entries</source>
         <translation>압축 파일 항목</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-42"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>로그 파일이나 환경 설정 파일을 찾을 수 없습니다. 검색한 위치:</translation>
     </message>
@@ -755,7 +760,7 @@
         <translation>이 파일이 없으면 요청을 보낼 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Entry</source>
         <translation>항목</translation>
     </message>
@@ -765,7 +770,7 @@
         <translation>크기</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+75"/>
         <source>%1 entries, %2 when unpacked; about %3 to upload</source>
         <translation>항목 %1개, 압축 해제 시 %2, 업로드 약 %3</translation>
     </message>
@@ -789,7 +794,7 @@
         <translation type="vanished">항목 %1개, 총 %2</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-123"/>
         <source>Open folder</source>
         <translation>폴더 열기</translation>
     </message>
@@ -797,7 +802,7 @@
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+24"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
         <source>Screenshot</source>
         <translation>스크린샷</translation>
     </message>
@@ -812,7 +817,7 @@
         <translation>가림 영역이 있는 스크린샷</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-54"/>
         <source>Add cover</source>
         <translation>가림 영역 추가</translation>
     </message>
@@ -827,7 +832,7 @@
         <translation>모든 가림 영역 제거</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+114"/>
         <source>No covers</source>
         <translation>가림 영역 없음</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descreva brevemente o seu problema e clique em «Enviar pedido».</translation>
     </message>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
         <source>Screenshot</source>
         <translation>Captura de ecrã</translation>
     </message>
@@ -100,7 +100,7 @@
         <translation>- O que já tentou fazer para resolver o problema? Teve pelo menos algum sucesso parcial e em que aspeto?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sem captura de ecrã</translation>
@@ -151,7 +151,7 @@
         <translation>Nenhuma imagem disponível</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>O ecrã inteiro tal como estava quando a ferramenta foi iniciada.</translation>
     </message>
@@ -171,28 +171,28 @@
         <translation>Não foi possível obter a captura de ecrã automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-107"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>A imagem será aberta em breve no visualizador de imagens</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+97"/>
+        <location line="+82"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Não há nenhuma captura de ecrã para mostrar no visualizador</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-75"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Não foi possível iniciar nenhum visualizador de imagens para a captura de ecrã.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>Clique na captura de ecrã para a abrir no visualizador de imagens.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-146"/>
         <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>Não foi possível ler o ficheiro de imagem</translation>
@@ -268,28 +268,28 @@
         <translation>Dados inválidos</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+34"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+35"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Não foi encontrado nenhum ficheiro de registo nem de preferências!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+181"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+183"/>
         <source>The tool looked in:</source>
         <translation>Locais procurados:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>Não foi possível comprimir os registos e os ficheiros de preferências num arquivo ZIP.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Failed to open zip archive for reading.</source>
         <translation>Não foi possível abrir o arquivo ZIP para leitura.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Transfer error</source>
         <translation>Erro de transmissão</translation>
     </message>
@@ -299,17 +299,17 @@
         <translation> Contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+52"/>
         <source>Sending support request ...</source>
         <translation>A enviar o pedido de suporte...</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+57"/>
         <source>Upload progress</source>
         <translation>Progresso do envio</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+57"/>
         <source>Data successfully transmitted</source>
         <translation>Dados transmitidos com êxito</translation>
     </message>
@@ -319,12 +319,12 @@
         <translation>Os dados necessários foram transmitidos com êxito.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>Your request number is %1.</source>
         <translation>O número do seu pedido é %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Não foi possível ler a lista de pedidos enviados anteriormente. Foi guardada como %1 e foi iniciada uma nova lista.</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>A ligação a %1 falhou: %2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+29"/>
         <source>A request is being sent. Stop sending and close?</source>
         <translation>Está a ser enviado um pedido. Parar o envio e fechar?</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>The tool is already open: here it is.</source>
         <translation>A ferramenta já está aberta: aqui está.</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>O rascunho não consegue guardar uma descrição tão longa: até o pedido ser enviado, só é guardado o seu início.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+56"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>O seu pedido não enviado de %1 foi restaurado; a descrição tinha mais de %2 caracteres e foi encurtada para esse comprimento.</translation>
     </message>
@@ -728,24 +728,29 @@
         <translation>Valores do endereço</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>zip = archive.zip, %1</source>
-        <translation>zip = archive.zip, %1</translation>
+        <translation type="vanished">zip = archive.zip, %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
+        <source>%1 = %2, %3</source>
+        <extracomment>The archive&apos;s part of the request body: its name, its file name and its packed size.</extracomment>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <location line="+2"/>
         <source>Form parts</source>
         <translation>Partes do formulário</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+20"/>
+        <location line="+45"/>
+        <location line="+8"/>
         <source>Archive entries</source>
         <translation>Entradas do arquivo</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-42"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>Não foi encontrado nenhum ficheiro de registo nem de preferências. Locais procurados:</translation>
     </message>
@@ -755,7 +760,7 @@
         <translation>Sem eles, o pedido não pode ser enviado.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Entry</source>
         <translation>Entrada</translation>
     </message>
@@ -765,7 +770,7 @@
         <translation>Tamanho</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+75"/>
         <source>%1 entries, %2 when unpacked; about %3 to upload</source>
         <translation>%1 entradas, %2 descomprimidas; cerca de %3 a carregar</translation>
     </message>
@@ -789,7 +794,7 @@
         <translation type="vanished">%1 entradas, %2 no total</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-123"/>
         <source>Open folder</source>
         <translation>Abrir pasta</translation>
     </message>
@@ -797,7 +802,7 @@
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+24"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
         <source>Screenshot</source>
         <translation>Captura de ecrã</translation>
     </message>
@@ -812,7 +817,7 @@
         <translation>Captura de ecrã com coberturas</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-54"/>
         <source>Add cover</source>
         <translation>Adicionar cobertura</translation>
     </message>
@@ -827,7 +832,7 @@
         <translation>Remover todas as coberturas</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+114"/>
         <source>No covers</source>
         <translation>Sem coberturas</translation>
     </message>

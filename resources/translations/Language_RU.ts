@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Кратко опишите вашу проблему и нажмите «Отправить запрос».</translation>
     </message>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
         <source>Screenshot</source>
         <translation>Снимок экрана</translation>
     </message>
@@ -100,7 +100,7 @@
         <translation>- Что вы уже предприняли для решения проблемы и удалось ли добиться хотя бы частичного успеха — в чём именно?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Без снимка экрана</translation>
@@ -151,7 +151,7 @@
         <translation>Изображение недоступно</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>Весь экран в том виде, в каком он был при запуске программы.</translation>
     </message>
@@ -171,28 +171,28 @@
         <translation>Не удалось сделать автоматический снимок экрана</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-107"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>Изображение скоро откроется в программе просмотра</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+97"/>
+        <location line="+82"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Нет снимка экрана для просмотра</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-75"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Не удалось запустить программу просмотра изображений для снимка экрана.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>Щёлкните снимок экрана, чтобы открыть его в программе просмотра.</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-146"/>
         <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>Не удалось прочитать файл изображения</translation>
@@ -268,28 +268,28 @@
         <translation>Недопустимые данные</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+34"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+35"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Не найдено ни одного файла журнала или настроек!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+181"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+183"/>
         <source>The tool looked in:</source>
         <translation>Поиск выполнялся в папках:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>Не удалось упаковать журналы и файлы настроек в ZIP-архив.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Failed to open zip archive for reading.</source>
         <translation>Не удалось открыть ZIP-архив для чтения.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Transfer error</source>
         <translation>Ошибка передачи</translation>
     </message>
@@ -299,17 +299,17 @@
         <translation> Обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+52"/>
         <source>Sending support request ...</source>
         <translation>Отправка запроса в службу поддержки...</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+57"/>
         <source>Upload progress</source>
         <translation>Ход отправки</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+57"/>
         <source>Data successfully transmitted</source>
         <translation>Данные успешно переданы</translation>
     </message>
@@ -319,12 +319,12 @@
         <translation>Необходимые данные успешно переданы.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>Your request number is %1.</source>
         <translation>Номер вашего запроса: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Не удалось прочитать список ранее отправленных запросов. Он сохранён как %1, начат новый список.</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>Не удалось подключиться к %1: %2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+29"/>
         <source>A request is being sent. Stop sending and close?</source>
         <translation>Запрос отправляется. Прервать отправку и закрыть?</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>The tool is already open: here it is.</source>
         <translation>Программа уже открыта: вот она.</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>Черновик не может сохранить такое длинное описание: до отправки запроса сохраняется только его начало.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+56"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>Ваш неотправленный запрос от %1 восстановлен; его описание было длиннее %2 символов и сокращено до этой длины.</translation>
     </message>
@@ -728,24 +728,29 @@
         <translation>Значения в адресе</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>zip = archive.zip, %1</source>
-        <translation>zip = archive.zip, %1</translation>
+        <translation type="vanished">zip = archive.zip, %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
+        <source>%1 = %2, %3</source>
+        <extracomment>The archive&apos;s part of the request body: its name, its file name and its packed size.</extracomment>
+        <translation>%1 = %2, %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <location line="+2"/>
         <source>Form parts</source>
         <translation>Части формы</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+20"/>
+        <location line="+45"/>
+        <location line="+8"/>
         <source>Archive entries</source>
         <translation>Элементы архива</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-42"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>Не найдено ни одного файла журнала или настроек. Поиск выполнялся в папках:</translation>
     </message>
@@ -755,7 +760,7 @@
         <translation>Без них запрос нельзя отправить.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Entry</source>
         <translation>Элемент</translation>
     </message>
@@ -765,7 +770,7 @@
         <translation>Размер</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+75"/>
         <source>%1 entries, %2 when unpacked; about %3 to upload</source>
         <translation>Элементов: %1, в распакованном виде %2; к загрузке около %3</translation>
     </message>
@@ -789,7 +794,7 @@
         <translation type="vanished">Элементов: %1, всего %2</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-123"/>
         <source>Open folder</source>
         <translation>Открыть папку</translation>
     </message>
@@ -797,7 +802,7 @@
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+24"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
         <source>Screenshot</source>
         <translation>Снимок экрана</translation>
     </message>
@@ -812,7 +817,7 @@
         <translation>Снимок экрана с закрытыми областями</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-54"/>
         <source>Add cover</source>
         <translation>Добавить область</translation>
     </message>
@@ -827,7 +832,7 @@
         <translation>Удалить все области</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+114"/>
         <source>No covers</source>
         <translation>Нет закрытых областей</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+415"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>请简要描述您的问题，然后单击“发送请求”。</translation>
     </message>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+41"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
         <source>Screenshot</source>
         <translation>屏幕截图</translation>
     </message>
@@ -100,7 +100,7 @@
         <translation>- 您已尝试过哪些方法来解决该问题？是否至少取得了部分成效？具体体现在哪些方面？</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+236"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>不附屏幕截图</translation>
@@ -151,7 +151,7 @@
         <translation>没有可用的图像</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>工具启动时的整个屏幕。</translation>
     </message>
@@ -171,28 +171,28 @@
         <translation>无法获取自动屏幕截图</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-107"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>图像即将在图像查看器中打开</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+97"/>
+        <location line="+82"/>
         <source>No screenshot to show in image viewer</source>
         <translation>没有可在图像查看器中显示的屏幕截图</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-75"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>无法启动图像查看器来显示屏幕截图。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
         <translation>单击屏幕截图即可在图像查看器中打开。</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-146"/>
         <location line="+77"/>
         <source>Could not read dropped image file</source>
         <translation>无法读取拖放的图像文件</translation>
@@ -268,28 +268,28 @@
         <translation>提交的数据无效</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+34"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+35"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>未找到任何日志文件或首选项文件！</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+181"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+183"/>
         <source>The tool looked in:</source>
         <translation>已搜索以下位置:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>无法将日志和首选项文件压缩为 ZIP 存档。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Failed to open zip archive for reading.</source>
         <translation>无法打开 ZIP 存档进行读取。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Transfer error</source>
         <translation>传输错误</translation>
     </message>
@@ -299,17 +299,17 @@
         <translation>请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+52"/>
         <source>Sending support request ...</source>
         <translation>正在发送支持请求...</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+57"/>
         <source>Upload progress</source>
         <translation>上传进度</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+57"/>
         <source>Data successfully transmitted</source>
         <translation>数据已成功传输</translation>
     </message>
@@ -319,12 +319,12 @@
         <translation>所需数据已成功传输。</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>Your request number is %1.</source>
         <translation>您的请求编号为 %1。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>无法读取以前发送的请求列表。已将其保留为 %1，并开始了新列表。</translation>
     </message>
@@ -419,12 +419,12 @@
         <translation>与 %1 的连接失败：%2</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+29"/>
         <source>A request is being sent. Stop sending and close?</source>
         <translation>正在发送请求。要停止发送并关闭吗？</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+19"/>
         <source>The tool is already open: here it is.</source>
         <translation>该工具已经打开：就在这里。</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>草稿无法保存这么长的描述：在请求发送之前，只保存其开头部分。</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+56"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>已恢复您 %1 未发送的请求；其描述超过 %2 个字符，已缩短到该长度。</translation>
     </message>
@@ -728,24 +728,29 @@
         <translation>地址中的值</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>zip = archive.zip, %1</source>
-        <translation>zip = archive.zip，%1</translation>
+        <translation type="vanished">zip = archive.zip，%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
+        <source>%1 = %2, %3</source>
+        <extracomment>The archive&apos;s part of the request body: its name, its file name and its packed size.</extracomment>
+        <translation>%1 = %2，%3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <location line="+2"/>
         <source>Form parts</source>
         <translation>表单部分</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+20"/>
+        <location line="+45"/>
+        <location line="+8"/>
         <source>Archive entries</source>
         <translation>压缩文件条目</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-42"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>未找到任何日志文件或首选项文件。已搜索以下位置:</translation>
     </message>
@@ -755,7 +760,7 @@
         <translation>没有这些文件，无法发送请求。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+43"/>
         <source>Entry</source>
         <translation>条目</translation>
     </message>
@@ -765,7 +770,7 @@
         <translation>大小</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+75"/>
         <source>%1 entries, %2 when unpacked; about %3 to upload</source>
         <translation>%1 个条目，解压后 %2；上传约 %3</translation>
     </message>
@@ -789,7 +794,7 @@
         <translation type="vanished">%1 个条目，共 %2</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-123"/>
         <source>Open folder</source>
         <translation>打开文件夹</translation>
     </message>
@@ -797,7 +802,7 @@
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+24"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
         <source>Screenshot</source>
         <translation>屏幕截图</translation>
     </message>
@@ -812,7 +817,7 @@
         <translation>带遮盖的屏幕截图</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-54"/>
         <source>Add cover</source>
         <translation>添加遮盖</translation>
     </message>
@@ -827,7 +832,7 @@
         <translation>移除所有遮盖</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+114"/>
         <source>No covers</source>
         <translation>无遮盖</translation>
     </message>

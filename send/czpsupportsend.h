@@ -1,0 +1,87 @@
+#pragma once
+
+#include "form/szpsupportform.h"
+#include "transmit/czpsupportupload.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QString>
+#include <QUrl>
+
+class QFile;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// One form's "Send request", attempt by attempt. Each attempt has a network manager of its own,
+// made for it and freed as soon as its result is known: every attempt sets up its connection
+// afresh, and so asks the certificate question again. The send keeps the request's identity
+// (the Idempotency-Key) for as long as the form stays as it was when the identity was made,
+// so the service files one request however often it arrives; a changed form is another
+// request. A delivered request goes into the list of sent requests.
+//
+// The manager of an attempt is a child of the reply receiver, whose slots
+// slotNetworkRequestFinished(QNetworkReply*) and slotSSLErrorHandler(QNetworkReply*,
+// QList<QSslError>) it is connected to by their signatures; they hand the replies back to
+// handleFinished() and handleSslErrors(). The attempt ends in signalFinished. Questions for the
+// user come as signals that the receiver answers before it returns.
+class CzpSupportSend final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CzpSupportSend)
+
+public:
+    explicit CzpSupportSend(QObject *replyReceiver);
+    ~CzpSupportSend() override;
+
+    // The identity of the request that form is: the one made for it earlier if the form has
+    // not changed since, otherwise a new one.
+    QString requestKeyFor(const SzpSupportForm &form);
+    // The identity of the last form sent and not delivered, if the form is still that form.
+    QString requestKeyOf(const SzpSupportForm &form) const;
+    // An identity kept for form from an earlier run.
+    void restoreRequestKey(const QString &key, const SzpSupportForm &form);
+
+    // Posts form (as it was when requestKeyFor gave the identity) with archiveFile, which the
+    // request owns from here on.
+    void start(const SzpSupportForm &form, QFile *archiveFile);
+    bool isSending() const;
+    // Ends the attempt under way; it reports nothing.
+    void stop();
+
+    // The reply receiver's slots hand the attempt's replies here.
+    void handleFinished(QNetworkReply *reply);
+    void handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+
+    // Answers to the questions, given while the signal that asked is being delivered.
+    void ignoreCertificateErrors();
+    void setProxyCredentials(const QString &user, const QString &password);
+
+    // After a delivered request: where the list of sent requests was kept aside because it
+    // could not be read, or empty.
+    QString sentListKeptAside() const { return m_sentListKeptAside; }
+
+Q_SIGNALS:
+    void signalPosted();
+    void signalUploadProgress(qint64 sent, qint64 total);
+    void signalCertificateQuestion(const QString &host,
+                                   const QSslCertificate &certificate,
+                                   const QList<QSslError> &errors);
+    void signalProxyCredentialsRequired(const QString &proxy, bool again);
+    // The attempt's result, once; a stopped attempt ends without one.
+    void signalFinished(const SzpUploadResult &result);
+
+private:
+    bool belongsToAttempt(const QNetworkReply *reply) const;
+    void endAttempt();
+
+    QObject *m_replyReceiver;
+    QPointer<QNetworkAccessManager> m_manager;
+    QPointer<CzpSupportUpload> m_upload;
+    QString m_requestKey;
+    SzpSupportForm m_requestKeyForm;
+    QString m_sentListKeptAside;
+    bool m_stopped = false;
+};
