@@ -3,8 +3,10 @@
 #include "form/zpsentrequests.h"
 #include "transmit/zpservicerequest.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
@@ -21,24 +23,65 @@ CzpSupportSend::~CzpSupportSend()
     delete m_manager;
 }
 
-QString CzpSupportSend::requestKeyFor(const SzpSupportForm &form)
+namespace {
+
+QByteArray pictureDigest(const QPixmap &picture)
 {
-    if (m_requestKey.isEmpty() || form != m_requestKeyForm) {
+    if (picture.isNull())
+        return QByteArray();
+    const QImage image = picture.toImage();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':'
+                 + QByteArray::number(int(image.format())));
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
+                                    image.bytesPerLine()));
+    return hash.result();
+}
+
+} // namespace
+
+bool CzpSupportSend::isKeyPicture(const QPixmap &picture)
+{
+    if (picture.cacheKey() == m_keyPictureCacheKey)
+        return true;
+    // The same pixels in another pixmap (read anew from the draft's copy) are the same picture.
+    if (pictureDigest(picture) != m_keyPictureDigest)
+        return false;
+    m_keyPictureCacheKey = picture.cacheKey();
+    return true;
+}
+
+void CzpSupportSend::takeKeyPicture(const QPixmap &picture)
+{
+    m_keyPictureCacheKey = picture.cacheKey();
+    m_keyPictureDigest = pictureDigest(picture);
+}
+
+QString CzpSupportSend::requestKeyFor(const SzpSupportForm &form, const QPixmap &picture)
+{
+    if (m_requestKey.isEmpty() || form != m_requestKeyForm || !isKeyPicture(picture)) {
         m_requestKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
         m_requestKeyForm = form;
+        takeKeyPicture(picture);
     }
     return m_requestKey;
 }
 
-QString CzpSupportSend::requestKeyOf(const SzpSupportForm &form) const
+QString CzpSupportSend::requestKeyOf(const SzpSupportForm &form, const QPixmap &picture)
 {
-    return form == m_requestKeyForm ? m_requestKey : QString();
+    if (m_requestKey.isEmpty() || form != m_requestKeyForm || !isKeyPicture(picture))
+        return QString();
+    return m_requestKey;
 }
 
-void CzpSupportSend::restoreRequestKey(const QString &key, const SzpSupportForm &form)
+void CzpSupportSend::restoreRequestKey(const QString &key,
+                                       const SzpSupportForm &form,
+                                       const QPixmap &picture)
 {
     m_requestKey = key;
     m_requestKeyForm = form;
+    takeKeyPicture(picture);
 }
 
 void CzpSupportSend::start(const SzpSupportForm &form, QFile *archiveFile)
@@ -75,8 +118,7 @@ void CzpSupportSend::start(const SzpSupportForm &form, QFile *archiveFile)
             this,
             &CzpSupportSend::signalProxyCredentialsRequired);
 
-    m_upload->post(
-        buildServiceUrl(form.urlValues()), form.fields(), archiveFile, requestKeyOf(form));
+    m_upload->post(buildServiceUrl(form.urlValues()), form.fields(), archiveFile, m_requestKey);
 }
 
 bool CzpSupportSend::isSending() const

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslError>
@@ -36,13 +37,15 @@ public:
     explicit CzpSupportSend(QObject *replyReceiver);
     ~CzpSupportSend() override;
 
-    // The identity of the request that form is: the one made for it earlier if the form has
-    // not changed since, otherwise a new one.
-    QString requestKeyFor(const SzpSupportForm &form);
-    // The identity of the last form sent and not delivered, if the form is still that form.
-    QString requestKeyOf(const SzpSupportForm &form) const;
-    // An identity kept for form from an earlier run.
-    void restoreRequestKey(const QString &key, const SzpSupportForm &form);
+    // The identity of the request that form with picture (the chosen screenshot, without its
+    // covers, which the form holds) is: the one made for it earlier if neither has changed
+    // since, otherwise a new one.
+    QString requestKeyFor(const SzpSupportForm &form, const QPixmap &picture);
+    // The identity of the last request sent and not delivered, if form and picture are still
+    // what it was made of; otherwise empty.
+    QString requestKeyOf(const SzpSupportForm &form, const QPixmap &picture);
+    // An identity kept for form and picture from an earlier run.
+    void restoreRequestKey(const QString &key, const SzpSupportForm &form, const QPixmap &picture);
 
     // Posts form (as it was when requestKeyFor gave the identity) with archiveFile, which the
     // request owns from here on.
@@ -75,6 +78,8 @@ Q_SIGNALS:
 
 private:
     bool belongsToAttempt(const QNetworkReply *reply) const;
+    bool isKeyPicture(const QPixmap &picture);
+    void takeKeyPicture(const QPixmap &picture);
     void endAttempt();
 
     QObject *m_replyReceiver;
@@ -82,6 +87,10 @@ private:
     QPointer<CzpSupportUpload> m_upload;
     QString m_requestKey;
     SzpSupportForm m_requestKeyForm;
+    // The picture of the key: the toolkit's key of its pixmap, to know it again at once, and a
+    // digest of its pixels, to know it again when it was read anew (after a new start).
+    qint64 m_keyPictureCacheKey = 0;
+    QByteArray m_keyPictureDigest;
     QString m_sentListKeptAside;
     bool m_stopped = false;
 };

@@ -162,6 +162,7 @@ std::string checkEntries(zip_t *archive,
     // Names, methods and declared sizes first: an archive that admits to too much is refused
     // before anything is inflated.
     std::uint64_t declared = 0;
+    std::uint64_t packed = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t stat;
@@ -186,8 +187,14 @@ std::string checkEntries(zip_t *archive,
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
             return "holds an encrypted entry: " + printableName(name);
         declared += stat.size;
+        packed += stat.comp_size;
         if (stat.size > limits.maxExpandedBytes || declared > limits.maxExpandedBytes)
             return expansionLimit;
+    }
+    if (limits.maxRatio > 0 && declared > ArchiveLimits::ratioFloorBytes
+        && declared / std::max<std::uint64_t>(packed, 1) >= limits.maxRatio) {
+        return "inflates to more than " + std::to_string(limits.maxRatio)
+               + " times its packed size";
     }
 
     // Then every entry inflated, counting what really comes out: an entry may stop at the

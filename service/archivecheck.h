@@ -24,8 +24,13 @@ struct ArchiveEntry
 // archive declares.
 struct ArchiveLimits
 {
-    std::uint64_t maxExpandedBytes = std::uint64_t(4) << 30;
+    std::uint64_t maxExpandedBytes = std::uint64_t(1) << 30;
     std::uint64_t maxEntries = 65536;
+    // The most the entries may declare to inflate to, as a multiple of what they take packed;
+    // judged from the central directory before anything is inflated, for archives that
+    // declare more than ratioFloorBytes. 0: no bound.
+    std::uint64_t maxRatio = 200;
+    static constexpr std::uint64_t ratioFloorBytes = 1 << 20;
 };
 
 struct ArchiveCheck

@@ -1,5 +1,6 @@
 #include "service/idempotencykeys.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -7,7 +8,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace supportservice {
 
@@ -35,7 +38,14 @@ struct Record
 {
     std::string id;
     long long filedAt = 0; // seconds since the epoch
+    std::string digest;
+    bool pending = false;
 };
+
+bool isDigest(const std::string &text)
+{
+    return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
 
 std::optional<Record> readRecord(const fs::path &path)
 {
@@ -50,17 +60,37 @@ std::optional<Record> readRecord(const fs::path &path)
     ::close(fd);
     if (size <= 0 || std::size_t(size) >= maximumRecordBytes)
         return std::nullopt;
+    // "<id> <seconds>[ <digest>[ pending]]\n"; earlier versions wrote the first two only.
     const std::string text(buffer, std::size_t(size));
-    const std::size_t space = text.find(' ');
-    if (space == std::string::npos || text.back() != '\n')
+    if (text.back() != '\n')
+        return std::nullopt;
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    const std::size_t end = text.size() - 1;
+    while (start <= end && fields.size() < 5) {
+        const std::size_t space = std::min(text.find(' ', start), end);
+        fields.push_back(text.substr(start, space - start));
+        start = space + 1;
+    }
+    if (fields.size() < 2 || fields.size() > 4)
         return std::nullopt;
     Record record;
-    record.id = text.substr(0, space);
-    const std::string seconds = text.substr(space + 1, text.size() - space - 2);
+    record.id = fields[0];
+    const std::string &seconds = fields[1];
     if (!isRequestId(record.id) || seconds.empty()
         || seconds.find_first_not_of("0123456789") != std::string::npos || seconds.size() > 18)
         return std::nullopt;
     record.filedAt = std::stoll(seconds);
+    if (fields.size() >= 3) {
+        if (!isDigest(fields[2]))
+            return std::nullopt;
+        record.digest = fields[2];
+    }
+    if (fields.size() == 4) {
+        if (fields[3] != "pending")
+            return std::nullopt;
+        record.pending = true;
+    }
     return record;
 }
 
@@ -109,7 +139,7 @@ bool IdempotencyKeys::prepare(std::string &error) const
     return true;
 }
 
-std::optional<std::string> IdempotencyKeys::filedRequest(const std::string &key) const
+std::optional<IdempotencyKeys::Filed> IdempotencyKeys::lookup(const std::string &key) const
 {
     const std::optional<std::string> name = normalise(key);
     if (!name)
@@ -117,7 +147,21 @@ std::optional<std::string> IdempotencyKeys::filedRequest(const std::string &key)
     const std::optional<Record> record = readRecord(m_folder / *name);
     if (!record)
         return std::nullopt;
-    return record->id;
+    return Filed{record->id, record->digest, record->pending};
+}
+
+std::optional<std::string> IdempotencyKeys::filedRequest(const std::string &key) const
+{
+    const std::optional<Filed> filed = lookup(key);
+    if (!filed || filed->pending)
+        return std::nullopt;
+    return filed->id;
+}
+
+void IdempotencyKeys::forget(const std::string &key) const
+{
+    if (const std::optional<std::string> name = normalise(key))
+        ::unlink((m_folder / *name).c_str());
 }
 
 IdempotencyKeys::Filing::Filing(Filing &&other) noexcept
@@ -133,7 +177,8 @@ IdempotencyKeys::Filing::~Filing()
         ::close(m_fd);
 }
 
-IdempotencyKeys::Filing IdempotencyKeys::lock(std::string &error) const
+IdempotencyKeys::Filing IdempotencyKeys::lock(std::string &error,
+                                              std::chrono::milliseconds patience) const
 {
     const fs::path path = m_folder / lockName;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -142,13 +187,24 @@ IdempotencyKeys::Filing IdempotencyKeys::lock(std::string &error) const
         return Filing(-1);
     }
     // flock belongs to the open file description: two threads of one process, each with its
-    // own open(), exclude each other as two processes do.
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+    // own open(), exclude each other as two processes do. Whoever holds it (another program
+    // too) makes the request wait for patience at most.
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    auto pause = std::chrono::milliseconds(1);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
             error = "cannot lock " + path.string() + ": " + std::strerror(errno);
             ::close(fd);
             return Filing(-1);
         }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            error = "the lock " + path.string() + " was not free within "
+                    + std::to_string(patience.count()) + " ms";
+            ::close(fd);
+            return Filing(-1);
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
     return Filing(fd);
 }
@@ -156,14 +212,21 @@ IdempotencyKeys::Filing IdempotencyKeys::lock(std::string &error) const
 bool IdempotencyKeys::record(const std::string &key,
                              const std::string &id,
                              std::string &error,
-                             std::chrono::system_clock::time_point now) const
+                             std::chrono::system_clock::time_point now,
+                             const std::string &digest,
+                             bool pending) const
 {
     const std::optional<std::string> name = normalise(key);
-    if (!name || !isRequestId(id)) {
-        error = "not a key and request id";
+    if (!name || !isRequestId(id) || (!digest.empty() && !isDigest(digest))) {
+        error = "not a key, request id and digest";
         return false;
     }
-    const std::string line = id + ' ' + std::to_string(secondsOf(now)) + '\n';
+    std::string line = id + ' ' + std::to_string(secondsOf(now));
+    if (!digest.empty())
+        line += ' ' + digest;
+    if (!digest.empty() && pending)
+        line += " pending";
+    line += '\n';
     const fs::path temporary = m_folder / (temporaryPrefix + *name);
     ::unlink(temporary.c_str());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -183,26 +246,44 @@ bool IdempotencyKeys::record(const std::string &key,
     return true;
 }
 
-void IdempotencyKeys::expire(std::chrono::system_clock::time_point now) const
+std::size_t IdempotencyKeys::expire(std::chrono::system_clock::time_point now) const
 {
+    // Read without the lock, so that filings go on while thousands of keys are looked at; the
+    // lock is taken for each removal only, and what is removed is read again under it: a
+    // filing may just have written the key anew.
     const long long oldest = secondsOf(now - keepFor);
+    constexpr std::chrono::milliseconds removalPatience{1000};
+    std::size_t kept = 0;
     std::error_code error;
     for (fs::directory_iterator it(m_folder, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const fs::path path = it->path();
+        const std::string name = path.filename().string();
         if (name == lockName)
             continue;
-        // Only the lock is held, so a half-written record of another filing cannot exist now.
+        std::string problem;
         if (name.rfind(temporaryPrefix, 0) == 0) {
-            ::unlink(it->path().c_str());
+            // Under the lock no filing is half way through writing its record.
+            const Filing filing = lock(problem, removalPatience);
+            if (filing.locked())
+                ::unlink(path.c_str());
             continue;
         }
         if (!normalise(name) || *normalise(name) != name)
             continue;
-        const std::optional<Record> record = readRecord(it->path());
-        if (!record || record->filedAt < oldest)
-            ::unlink(it->path().c_str());
+        const std::optional<Record> record = readRecord(path);
+        if (record && record->filedAt >= oldest) {
+            ++kept;
+            continue;
+        }
+        const Filing filing = lock(problem, removalPatience);
+        const std::optional<Record> again = readRecord(path);
+        if (filing.locked() && (!again || again->filedAt < oldest))
+            ::unlink(path.c_str());
+        else
+            ++kept;
     }
+    return kept;
 }
 
 } // namespace supportservice

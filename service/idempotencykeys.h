@@ -12,12 +12,18 @@ namespace supportservice {
 // Send after a lost answer), and the service files the request once and answers every later
 // copy with the first one's "OK <id>".
 //
-// One file per key, "<folder>/<key>", holding the request id and the time it was filed; written
-// under a temporary name and renamed, private (0600), so a restart keeps every key and a crash
-// leaves a key filed or not, never half. Filing is serialised by an exclusive lock on
-// "<folder>/.lock" (flock), which holds between the threads of one service and between
-// several services on one spool: of two copies that arrive together, the one that finishes
-// second finds the first one's key and stores nothing.
+// One file per key, "<folder>/<key>", holding the request id, the time it was filed and a digest
+// of what the request carried; written under a temporary name and renamed, private (0600).
+// A key is looked up and recorded by its own name, so its cost does not grow with the number
+// of keys kept; expired keys go in a sweep outside the requests' way.
+//
+// Filing is serialised by an exclusive lock on "<folder>/.lock" (flock), which holds between
+// the threads of one service and between several services on one spool: of two copies that
+// arrive together, the one that finishes second finds the first one's key and stores nothing.
+// The lock is waited for a bounded time only. Under it a filing records its key as pending,
+// files the request and then completes the key: a crash at any instant leaves no key, a
+// pending key whose request never reached the spool (the next filing under the lock discards
+// it, since its writer died holding the lock), or a request with its key.
 class IdempotencyKeys final
 {
 public:
@@ -33,7 +39,18 @@ public:
     // Creates the private folder.
     bool prepare(std::string &error) const;
 
-    // The id filed under key (normalised), if it is kept.
+    // How long a filing waits for the lock before the request is turned away.
+    static constexpr std::chrono::milliseconds lockPatience{5000};
+
+    struct Filed
+    {
+        std::string id;
+        std::string digest;   // empty for a key kept by an earlier version of the service
+        bool pending = false; // recorded before its request was filed, not yet completed
+    };
+    // What is kept under key (normalised), if anything.
+    std::optional<Filed> lookup(const std::string &key) const;
+    // The id filed under key, if it is kept and complete.
     std::optional<std::string> filedRequest(const std::string &key) const;
 
     // The lock under which a request is looked up and filed: while it is held, no other
@@ -56,18 +73,25 @@ public:
         {}
         int m_fd;
     };
-    // Blocks until the lock is held; locked() is false when the lock file cannot be opened.
-    Filing lock(std::string &error) const;
+    // Waits at most patience for the lock; locked() is false when the lock file cannot be
+    // opened or the lock was not free in time (error says which).
+    Filing lock(std::string &error, std::chrono::milliseconds patience = lockPatience) const;
 
-    // Records that key (normalised) filed the request id, at now. Call with the lock held.
+    // Records that key (normalised) filed the request id with digest, at now; pending while its
+    // request is being filed. Call with the lock held.
     bool record(const std::string &key,
                 const std::string &id,
                 std::string &error,
-                std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) const;
+                std::chrono::system_clock::time_point now = std::chrono::system_clock::now(),
+                const std::string &digest = std::string(),
+                bool pending = false) const;
+    // Forgets key. Call with the lock held.
+    void forget(const std::string &key) const;
 
-    // Forgets the keys filed before now - keepFor, and leftovers of interrupted writes. Call
-    // with the lock held.
-    void expire(std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) const;
+    // Forgets the keys filed before now - keepFor, and leftovers of interrupted writes; the
+    // number of keys kept. Takes the lock for each removal only: call without holding it.
+    std::size_t expire(std::chrono::system_clock::time_point now
+                       = std::chrono::system_clock::now()) const;
 
     const std::filesystem::path &folder() const { return m_folder; }
 

@@ -38,8 +38,14 @@ SupportLimits supportLimits(const ServiceOptions &options)
 {
     SupportLimits limits;
     limits.archive.maxExpandedBytes = options.maxExpandedBytes;
+    limits.archive.maxRatio = options.maxRatio;
+    limits.maxKeys = options.maxKeys;
     limits.maxBodyBytes = options.maxBytes;
-    limits.behindProxy = options.plainHttp;
+    limits.trustedProxies = options.trustedProxies;
+    limits.maxQueuedPerAddress = options.maxQueuedPerAddress;
+    // The shipped set-up: nginx on the same machine, in front of a service on loopback.
+    if (limits.trustedProxies.empty() && options.plainHttp)
+        limits.trustedProxies = {"127.0.0.1", "::1"};
     return limits;
 }
 
@@ -160,7 +166,9 @@ void logStart(const ServiceOptions &options,
             + std::to_string(connections.minBodyRate) + " bytes/s; body up to "
             + std::to_string(requests.maxBodyBytes) + " bytes; archive up to "
             + std::to_string(requests.archive.maxEntries) + " entries, "
-            + std::to_string(requests.archive.maxExpandedBytes) + " bytes inflated");
+            + std::to_string(requests.archive.maxExpandedBytes) + " bytes inflated, "
+            + std::to_string(requests.archive.maxRatio) + " times its packed size; "
+            + std::to_string(requests.maxKeys) + " Idempotency-Keys kept");
 }
 
 int serve(const ServiceOptions &options)
@@ -182,6 +190,10 @@ int serve(const ServiceOptions &options)
     }
     SupportServer server(spool, supportLimits(options), connectionLimits(options), logLine);
     CertificateFiles certificate;
+    if (!options.tlsPriorities.empty() && !server.setTlsPriorities(options.tlsPriorities, error)) {
+        logLine("supportcourier-service: " + error);
+        return 1;
+    }
     if (!options.plainHttp && !setUpTls(options, server, certificate))
         return 1;
     const int port = server.start(options.listenAddress, options.port, error);

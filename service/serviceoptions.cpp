@@ -1,6 +1,7 @@
 #include "service/serviceoptions.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -114,11 +115,29 @@ const std::vector<OptionSpec> &optionTable()
          }},
         {"--max-expanded-bytes",
          "N",
-         "most bytes an archive may inflate to (default 4294967296)",
+         "most bytes an archive may inflate to (default 1073741824)",
          positive("--max-expanded-bytes",
                   anyCount,
                   [](ServiceOptions &options, unsigned long long number) {
                       options.maxExpandedBytes = number;
+                  })},
+        {"--max-ratio",
+         "N",
+         "most an archive may declare to inflate to, as a multiple of\n"
+         "its packed size, judged before inflating (default 200)",
+         positive("--max-ratio",
+                  anyCount,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.maxRatio = number;
+                  })},
+        {"--max-keys",
+         "N",
+         "Idempotency-Keys kept at most; beyond them a keyed request\n"
+         "is turned away with 503 (default 200000)",
+         positive("--max-keys",
+                  anyCount,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.maxKeys = static_cast<std::size_t>(number);
                   })},
         {"--max-connections",
          "N",
@@ -163,6 +182,35 @@ const std::vector<OptionSpec> &optionTable()
                   anyCount,
                   [](ServiceOptions &options, unsigned long long number) {
                       options.minBodyRate = static_cast<std::size_t>(number);
+                  })},
+        {"--tls-priorities",
+         "S",
+         "TLS versions and suites as a GnuTLS priority string (default:\n"
+         "TLS 1.2 and 1.3, AEAD suites with forward secrecy)",
+         [](ServiceOptions &options, const std::string &value) {
+             options.tlsPriorities = value;
+             return std::string();
+         }},
+        {"--trusted-proxy",
+         "ADDRESS",
+         "a reverse proxy whose X-Real-IP header names the client; may be\n"
+         "given more than once (default with --plain-http: 127.0.0.1, ::1)",
+         [](ServiceOptions &options, const std::string &value) {
+             unsigned char parsed[16];
+             if (::inet_pton(AF_INET, value.c_str(), parsed) != 1
+                 && ::inet_pton(AF_INET6, value.c_str(), parsed) != 1)
+                 return std::string("--trusted-proxy needs an IPv4 or IPv6 address");
+             options.trustedProxies.push_back(value);
+             return std::string();
+         }},
+        {"--max-queued-per-address",
+         "N",
+         "archive checks waiting for one client address (an IPv6 /64\n"
+         "counting as one); beyond them 503 with Retry-After (default 4)",
+         positive("--max-queued-per-address",
+                  100000,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.maxQueuedPerAddress = static_cast<std::size_t>(number);
                   })},
         {"--plain-http",
          nullptr,

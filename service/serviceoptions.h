@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace supportservice {
 
@@ -20,13 +21,20 @@ struct ServiceOptions
     std::size_t maxBytes = 64 * 1024 * 1024;
     // Plain HTTP on a loopback address, for a TLS reverse proxy in front (packaging/nginx).
     bool plainHttp = false;
+    std::string tlsPriorities; // empty: the service's default
+    // Reverse proxies whose X-Real-IP names the client; with --plain-http and none given, the
+    // loopback addresses.
+    std::vector<std::string> trustedProxies;
+    std::size_t maxQueuedPerAddress = 4; // archive checks waiting for one client
     std::size_t maxConnections = 512;
     std::size_t maxPerAddress = 64; // in plain HTTP behind a proxy: maxConnections
     bool maxPerAddressGiven = false;
     unsigned headTimeoutSeconds = 180; // TLS handshake and request head
     unsigned bodyTimeoutSeconds = 10;  // longest pause in a body, and the rate's grace
     std::size_t minBodyRate = 1024;    // bytes a second
-    std::uint64_t maxExpandedBytes = std::uint64_t(4) << 30;
+    std::uint64_t maxExpandedBytes = std::uint64_t(1) << 30;
+    std::uint64_t maxRatio = 200; // inflated to packed
+    std::size_t maxKeys = 200000; // Idempotency-Keys kept
     bool help = false;
     // Files a request saved by the tool ("Save request…") into the spool and ends.
     std::filesystem::path importFile;

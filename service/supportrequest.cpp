@@ -4,7 +4,11 @@
 #include "service/requestspool.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cstring>
+#include <filesystem>
+#include <netinet/in.h>
+#include <openssl/evp.h>
 #include <strings.h>
 
 namespace supportservice {
@@ -17,6 +21,37 @@ bool isAsciiLetter(char c)
 }
 
 const Refusal storeFailed{500, "the request could not be stored"};
+
+const Refusal keyStoreBusy{503, "the service is busy, please send again later"};
+const Refusal keyUsedElsewhere{422, "the Idempotency-Key was used for another request"};
+
+// What the user sent, as far as every copy of one request carries it alike: the page, the
+// query and the text parts, each name and value ended by a NUL. Not the archive: every attempt
+// builds it afresh, with new entry times and logs that have grown.
+std::string requestDigest(const RequestHead &head, const ReceivedForm &form)
+{
+    std::string text = head.path;
+    text += '\0';
+    for (const auto &[name, value] : head.query) {
+        text.append(name).append(1, '\0').append(value).append(1, '\0');
+    }
+    text += '\0';
+    for (const ReceivedPart &part : form.parts) {
+        if (!part.inFile)
+            text.append(part.name).append(1, '\0').append(part.content).append(1, '\0');
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1)
+        return std::string();
+    static const char hex[] = "0123456789abcdef";
+    std::string result;
+    for (unsigned int i = 0; i < size; ++i) {
+        result += hex[digest[i] >> 4];
+        result += hex[digest[i] & 0xf];
+    }
+    return result;
+}
 
 // How far over the body limit a declared length may be and still be read (and dropped) before
 // the refusal, so that an honest sender hears it.
@@ -198,36 +233,88 @@ std::optional<Answer> SupportRequest::refusalBeforeArchive() const
     return std::nullopt;
 }
 
+std::optional<Answer> SupportRequest::answerOfKey(const IdempotencyKeys &filedKeys,
+                                                  const std::string &key,
+                                                  const std::string &digest) const
+{
+    const std::optional<IdempotencyKeys::Filed> filed = filedKeys.lookup(key);
+    if (!filed)
+        return std::nullopt;
+    std::error_code error;
+    if (filed->pending && !std::filesystem::exists(m_spool.root() / filed->id, error)) {
+        // Its writer died holding the lock, before the request reached the spool.
+        filedKeys.forget(key);
+        return std::nullopt;
+    }
+    if (!filed->digest.empty() && filed->digest != digest)
+        return Answer::refused(keyUsedElsewhere);
+    return Answer{200, "OK " + filed->id, std::string()};
+}
+
+std::string SupportRequest::clientAddress() const
+{
+    const auto &proxies = m_limits.trustedProxies;
+    if (std::find(proxies.begin(), proxies.end(), m_head.clientAddress) == proxies.end())
+        return m_head.clientAddress;
+    const std::string named = headerValue(m_head.headers, "X-Real-IP");
+    // One address, as the proxy writes it; anything else names nobody.
+    unsigned char parsed[sizeof(in6_addr)];
+    if (headerCount(m_head.headers, "X-Real-IP") != 1
+        || (::inet_pton(AF_INET, named.c_str(), parsed) != 1
+            && ::inet_pton(AF_INET6, named.c_str(), parsed) != 1))
+        return m_head.clientAddress;
+    return named;
+}
+
 Answer SupportRequest::finish(const std::atomic<bool> *stop)
 {
     if (std::optional<Answer> refused = refusalBeforeArchive())
         return *refused;
 
+    // A copy of a request filed already is answered before its archive is looked at.
+    const std::optional<std::string> key
+        = IdempotencyKeys::normalise(headerValue(m_head.headers, "Idempotency-Key"));
+    const IdempotencyKeys filedKeys(m_spool.root() / ".keys");
+    const std::string digest = key ? requestDigest(m_head, m_form) : std::string();
     std::string problem;
+    if (key) {
+        if (digest.empty())
+            return Answer::refused({storeFailed.status, storeFailed.reason, "no digest"});
+        if (!filedKeys.prepare(problem))
+            return Answer::refused({storeFailed.status, storeFailed.reason, problem});
+        const IdempotencyKeys::Filing filing = filedKeys.lock(problem);
+        if (!filing.locked())
+            return Answer::refused({keyStoreBusy.status, keyStoreBusy.reason, problem});
+        if (std::optional<Answer> answered = answerOfKey(filedKeys, *key, digest))
+            return *answered;
+    }
+
     if (!m_upload->finish(problem))
         return Answer::refused({storeFailed.status, storeFailed.reason, problem});
     const ArchiveCheck archive = checkArchiveFile(m_upload->path(), m_limits.archive, stop);
     if (!archive.passed())
         return Answer::refused({422, "the archive " + archive.problem});
 
-    // Looked up and filed under one lock, so that of two copies arriving together the one that
-    // finishes second finds the first one's id and stores nothing.
-    const std::optional<std::string> key
-        = IdempotencyKeys::normalise(headerValue(m_head.headers, "Idempotency-Key"));
-    const IdempotencyKeys filedKeys(m_spool.root() / ".keys");
+    // Looked up again and filed under one lock, so that of two copies arriving together the
+    // one that finishes second finds the first one's id and stores nothing.
     std::optional<IdempotencyKeys::Filing> filing;
     if (key) {
-        if (!filedKeys.prepare(problem) || !filing.emplace(filedKeys.lock(problem)).locked())
-            return Answer::refused({storeFailed.status, storeFailed.reason, problem});
-        if (const std::optional<std::string> filed = filedKeys.filedRequest(*key))
-            return {200, "OK " + *filed, std::string()};
+        filing.emplace(filedKeys.lock(problem));
+        if (!filing->locked())
+            return Answer::refused({keyStoreBusy.status, keyStoreBusy.reason, problem});
+        if (std::optional<Answer> answered = answerOfKey(filedKeys, *key, digest))
+            return *answered;
+        if (m_limits.storedKeys && m_limits.storedKeys->load() >= m_limits.maxKeys)
+            return Answer::refused(
+                {keyStoreBusy.status,
+                 keyStoreBusy.reason,
+                 "the key store holds its most keys (" + std::to_string(m_limits.maxKeys) + ")"});
     }
 
     RequestRecord record;
     record.id = m_spool.newRequestId();
-    const std::string forwardedFor = headerValue(m_head.headers, "X-Real-IP");
-    if (m_limits.behindProxy && !forwardedFor.empty())
-        record.client = {forwardedFor, 0, m_head.clientAddress, std::string()};
+    if (clientAddress() != m_head.clientAddress)
+        record.client = {clientAddress(), 0, m_head.clientAddress, std::string()};
     else
         record.client = {m_head.clientAddress, m_head.clientPort, std::string(), std::string()};
     record.language = servicePageLanguage(m_head.path);
@@ -235,15 +322,24 @@ Answer SupportRequest::finish(const std::atomic<bool> *stop)
     record.form = &m_form;
     record.archiveBytes = m_upload->size();
     record.entries = &archive.entries;
-    if (!m_spool.store(record.id, requestRecordJson(record), m_upload->path(), problem))
+    const auto now = std::chrono::system_clock::now();
+    // The key first, as pending: a crash before the request reaches the spool leaves a key
+    // that the next filing finds without its request and discards.
+    if (key && !filedKeys.record(*key, record.id, problem, now, digest, true))
         return Answer::refused({storeFailed.status, storeFailed.reason, problem});
+    if (!m_spool.store(record.id, requestRecordJson(record), m_upload->path(), problem)) {
+        if (key)
+            filedKeys.forget(*key);
+        return Answer::refused({storeFailed.status, storeFailed.reason, problem});
+    }
     m_upload->release();
     std::string keyProblem;
     if (key) {
-        // Filed already: a key that cannot be kept costs a possible second copy, not this one.
-        if (!filedKeys.record(*key, record.id, keyProblem))
-            keyProblem = "the Idempotency-Key was not kept: " + keyProblem;
-        filedKeys.expire();
+        // Filed already: a pending key whose request is in the spool counts as complete.
+        if (!filedKeys.record(*key, record.id, keyProblem, now, digest, false))
+            keyProblem = "the Idempotency-Key was not completed: " + keyProblem;
+        if (m_limits.storedKeys)
+            ++*m_limits.storedKeys;
     }
     return {200, "OK " + record.id, keyProblem};
 }

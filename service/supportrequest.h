@@ -18,9 +18,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace supportservice {
 
+class IdempotencyKeys;
 class RequestSpool;
 
 struct SupportLimits
@@ -31,8 +33,16 @@ struct SupportLimits
     std::size_t maxTextBytes = 4 * 1024 * 1024;
     std::size_t maxHeaderLines = 100;
     std::size_t maxHeadBytes = 64 * 1024;
-    // Requests come through a reverse proxy, which names the client in X-Real-IP.
-    bool behindProxy = false;
+    // The reverse proxies in front whose X-Real-IP names the client (addresses as text); the
+    // header of anyone else is ignored.
+    std::vector<std::string> trustedProxies;
+    // Archive checks that may wait for one client address (an IPv6 /64 counting as one);
+    // beyond them the request is turned away with 503 and Retry-After.
+    std::size_t maxQueuedPerAddress = 4;
+    // The most Idempotency-Keys kept; at it, a keyed request is turned away (503) rather than
+    // filed without its key. storedKeys, when given, is the count the service keeps of them.
+    std::size_t maxKeys = 200000;
+    std::atomic<std::size_t> *storedKeys = nullptr;
 };
 
 // The request head as the engine parsed it.
@@ -52,7 +62,8 @@ struct Answer
 {
     int status = 200;
     std::string text;
-    std::string internal; // for the log only
+    std::string internal;      // for the log only
+    int retryAfterSeconds = 0; // sent as Retry-After when not 0
 
     static Answer refused(const Refusal &refusal);
 };
@@ -68,12 +79,20 @@ public:
     // Judged on the head alone: an answer now, before any of the body is read, or nothing to
     // go on with the body.
     std::optional<Answer> begin();
+
+    // Who sent the request: the address in X-Real-IP when the peer is a trusted proxy, the
+    // peer's otherwise.
+    std::string clientAddress() const;
     // A piece of the body. A refusal found on the way is kept for the answer; the rest of the
     // body is then only counted, neither parsed nor kept.
     void receive(const char *data, std::size_t size);
     // The body ended: a refusal that needs no look into the archive (the body's form, its
     // parts), or nothing when only the archive check is left.
     std::optional<Answer> refusalBeforeArchive() const;
+    // The answer a request with key and digest gets from the keys filed already, if any.
+    std::optional<Answer> answerOfKey(const IdempotencyKeys &filedKeys,
+                                      const std::string &key,
+                                      const std::string &digest) const;
     // The body ended: the form's checks, the archive's (which inflate it: keep this off the
     // event loop) and the filing. stop ends the archive check early.
     Answer finish(const std::atomic<bool> *stop = nullptr);

@@ -1,5 +1,6 @@
 #include "service/supportserver.h"
 
+#include "service/idempotencykeys.h"
 #include "service/requestspool.h"
 
 #include <arpa/inet.h>
@@ -14,6 +15,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <optional>
+#include <poll.h>
 #include <sstream>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -31,6 +33,12 @@ constexpr unsigned int evictedHeadroom = 64;
 // Answers are a line long; a client that does not take one in this time is gone.
 constexpr unsigned int answerTimeoutSeconds = 10;
 constexpr unsigned int archiveWorkers = 2;
+// How often expired Idempotency-Keys are swept away, and how often the clients of the
+// archive checks under way are looked at.
+constexpr std::chrono::hours keySweepInterval{1};
+constexpr std::chrono::milliseconds housekeepingInterval{250};
+// What a client turned away for its address's share is told to wait.
+constexpr int busyRetryAfterSeconds = 30;
 
 bool readWholeFile(const std::string &path, std::string &content)
 {
@@ -53,7 +61,43 @@ struct SupportServer::Exchange
     std::optional<Answer> answer; // once known
     bool queued = false;
     bool sent = false;
+    // While its archive check waits or runs: the client's address group and socket, and
+    // whether the check is to end early (the client went away, or the service stops).
+    std::string group;
+    int fd = -1;
+    std::atomic<bool> abandon{false};
 };
+
+namespace {
+
+// The group a client address counts in for the fair share: an IPv4 address alone (a mapped one
+// too), an IPv6 address by its /64.
+std::string addressGroup(const std::string &address)
+{
+    in6_addr v6{};
+    if (::inet_pton(AF_INET6, address.c_str(), &v6) != 1)
+        return address;
+    if (IN6_IS_ADDR_V4MAPPED(&v6)) {
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, v6.s6_addr + 12, text, sizeof text);
+        return text;
+    }
+    std::fill(v6.s6_addr + 8, v6.s6_addr + 16, 0);
+    char text[INET6_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET6, &v6, text, sizeof text);
+    return std::string(text) + "/64";
+}
+
+// The client closed its end or the connection broke: nobody waits for the answer any more.
+bool clientGone(int fd)
+{
+    if (fd < 0)
+        return false;
+    pollfd watched{fd, POLLRDHUP, 0};
+    return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
+} // namespace
 
 struct SupportServer::Callbacks
 {
@@ -95,6 +139,9 @@ struct SupportServer::Callbacks
         MHD_add_response_header(response, "Connection", "close");
         if (answer.status == 405)
             MHD_add_response_header(response, "Allow", "POST");
+        if (answer.retryAfterSeconds > 0)
+            MHD_add_response_header(
+                response, "Retry-After", std::to_string(answer.retryAfterSeconds).c_str());
         const MHD_Result queued
             = MHD_queue_response(connection, static_cast<unsigned int>(answer.status), response);
         MHD_destroy_response(response);
@@ -204,12 +251,16 @@ struct SupportServer::Callbacks
             server.m_watch.bodyEnded(connection);
             if (std::optional<Answer> refused = exchange->request->refusalBeforeArchive())
                 return respond(server, connection, *exchange, std::move(*refused));
-            MHD_suspend_connection(connection);
-            {
-                const std::lock_guard<std::mutex> lock(server.m_mutex);
-                server.m_queue.emplace_back(connection, exchange);
+            if (!server.enqueue(connection, exchange)) {
+                Answer busy = Answer::refused(
+                    {503,
+                     "the service is busy with this address's requests, please send again later"});
+                busy.internal = "more than "
+                                + std::to_string(server.m_supportLimits.maxQueuedPerAddress)
+                                + " archive checks waiting for " + exchange->group;
+                busy.retryAfterSeconds = busyRetryAfterSeconds;
+                return respond(server, connection, *exchange, std::move(busy));
             }
-            server.m_queued.notify_one();
         }
         return MHD_YES;
     }
@@ -255,7 +306,40 @@ SupportServer::SupportServer(const RequestSpool &spool,
     , m_supportLimits(supportLimits)
     , m_logger(logger)
     , m_watch(connectionLimits, logger)
-{}
+{
+    m_supportLimits.storedKeys = &m_storedKeys;
+}
+
+void SupportServer::sweepKeys()
+{
+    // Expired keys go here, away from the requests' way; the count taken is what the cap on
+    // keys is judged by until the next sweep.
+    const IdempotencyKeys keys(m_spool.root() / ".keys");
+    std::string problem;
+    if (keys.prepare(problem))
+        m_storedKeys = keys.expire();
+    if (!problem.empty() && m_logger)
+        m_logger("supportcourier-service: keys not swept: " + problem);
+}
+
+void SupportServer::keepHouse()
+{
+    auto nextSweep = std::chrono::steady_clock::now();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stopping) {
+        for (Exchange *exchange : m_running) {
+            if (!exchange->abandon && clientGone(exchange->fd))
+                exchange->abandon = true;
+        }
+        if (std::chrono::steady_clock::now() >= nextSweep) {
+            lock.unlock();
+            sweepKeys();
+            lock.lock();
+            nextSweep = std::chrono::steady_clock::now() + keySweepInterval;
+        }
+        m_houseWake.wait_for(lock, housekeepingInterval, [this] { return m_stopping.load(); });
+    }
+}
 
 SupportServer::~SupportServer()
 {
@@ -296,6 +380,22 @@ bool SupportServer::useCertificate(const std::string &certificateFile,
     }
     m_certificatePem = std::move(certificate);
     m_keyPem = std::move(key);
+    return true;
+}
+
+bool SupportServer::setTlsPriorities(const std::string &priorities, std::string &error)
+{
+    gnutls_priority_t checked = nullptr;
+    const char *wrong = nullptr;
+    const int result = gnutls_priority_init(&checked, priorities.c_str(), &wrong);
+    if (result < 0) {
+        error = "the TLS priorities are not valid"
+                + (wrong ? " at \"" + std::string(wrong) + "\"" : std::string()) + ": "
+                + gnutls_strerror(result);
+        return false;
+    }
+    gnutls_priority_deinit(checked);
+    m_tlsPriorities = priorities;
     return true;
 }
 
@@ -378,10 +478,12 @@ int SupportServer::start(const std::string &address, int port, std::string &erro
          0,
          const_cast<char *>(m_certificatePem.c_str())},
         {MHD_OPTION_HTTPS_MEM_KEY, 0, const_cast<char *>(m_keyPem.c_str())},
+        {MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char *>(m_tlsPriorities.c_str())},
         {MHD_OPTION_END, 0, nullptr},
     };
     for (unsigned int i = 0; i < archiveWorkers; ++i)
         m_workers.emplace_back([this] { checkArchives(); });
+    m_housekeeper = std::thread([this] { keepHouse(); });
     m_daemon = MHD_start_daemon(flags,
                                 0,
                                 &Callbacks::admit,
@@ -399,22 +501,66 @@ int SupportServer::start(const std::string &address, int port, std::string &erro
     return boundPort;
 }
 
+bool SupportServer::enqueue(MHD_Connection *connection, Exchange *exchange)
+{
+    exchange->group = addressGroup(exchange->request->clientAddress());
+    const MHD_ConnectionInfo *fd
+        = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    exchange->fd = fd ? fd->connect_fd : -1;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        auto &queue = m_queues[exchange->group];
+        if (queue.size() >= m_supportLimits.maxQueuedPerAddress)
+            return false;
+        if (queue.empty())
+            m_turns.push_back(exchange->group);
+        // Suspended under the lock, before a worker can take it and resume it.
+        MHD_suspend_connection(connection);
+        queue.emplace_back(connection, exchange);
+    }
+    m_queued.notify_one();
+    return true;
+}
+
 void SupportServer::checkArchives()
 {
     for (;;) {
         std::pair<MHD_Connection *, Exchange *> job;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_queued.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-            if (m_queue.empty())
+            m_queued.wait(lock, [this] { return m_stopping || !m_turns.empty(); });
+            if (m_turns.empty())
                 return;
-            job = m_queue.front();
-            m_queue.pop_front();
+            const std::string group = m_turns.front();
+            m_turns.pop_front();
+            auto waiting = m_queues.find(group);
+            job = waiting->second.front();
+            waiting->second.pop_front();
+            if (waiting->second.empty())
+                m_queues.erase(waiting);
+            else
+                m_turns.push_back(group);
+            m_running.push_back(job.second);
         }
-        Answer answer = job.second->request->finish(&m_stopping);
+        Exchange &exchange = *job.second;
+        if (m_stopping)
+            exchange.abandon = true;
+        Answer answer;
+        if (clientGone(exchange.fd)) {
+            answer = Answer::refused({400, "-"});
+            answer.internal = "abandoned: the client went away before its archive was checked";
+        } else {
+            answer = exchange.request->finish(&exchange.abandon);
+            if (exchange.abandon && !m_stopping && answer.status != 200)
+                answer.internal = "abandoned: the client went away while its archive was checked";
+        }
         if (m_stopping && answer.status != 200)
             answer = Answer::refused({503, "the service is stopping; send the request again"});
-        job.second->answer = std::move(answer);
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_running.erase(std::find(m_running.begin(), m_running.end(), job.second));
+        }
+        exchange.answer = std::move(answer);
         MHD_resume_connection(job.first);
     }
 }
@@ -435,7 +581,15 @@ void SupportServer::stop(std::chrono::seconds grace)
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
     }
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (Exchange *exchange : m_running)
+            exchange->abandon = true;
+    }
     m_queued.notify_all();
+    m_houseWake.notify_all();
+    if (m_housekeeper.joinable())
+        m_housekeeper.join();
     // Every suspended connection is resumed with its answer before the engine stops.
     for (std::thread &worker : m_workers)
         worker.join();

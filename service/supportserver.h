@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,12 @@ struct MHD_Daemon;
 struct MHD_Connection;
 
 namespace supportservice {
+
+// TLS 1.2 and 1.3 only, AEAD suites with forward secrecy: the "intermediate" profile that
+// current web server configurations follow. RFC 8996 retired TLS 1.0 and 1.1.
+inline const char defaultTlsPriorities[]
+    = "SECURE128:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-CIPHER-ALL:+AES-128-GCM:+AES-256-GCM:"
+      "+CHACHA20-POLY1305:-MAC-ALL:+AEAD:-KX-ALL:+ECDHE-ECDSA:+ECDHE-RSA:+DHE-RSA";
 
 class RequestSpool;
 
@@ -46,6 +53,10 @@ public:
                         const std::string &keyFile,
                         std::string &error);
 
+    // The protocol versions and cipher suites TLS offers, as a GnuTLS priority string; checked
+    // here. Without a call, defaultTlsPriorities.
+    bool setTlsPriorities(const std::string &priorities, std::string &error);
+
     // Listens and serves on the engine's own thread; port 0 picks a free port. Returns the
     // port, or 0 with error set.
     int start(const std::string &address, int port, std::string &error);
@@ -65,12 +76,16 @@ private:
     int listenOn(const std::string &address, int port, std::string &error);
     void check(MHD_Connection *connection, Exchange *exchange);
     void checkArchives();
+    void keepHouse();
+    void sweepKeys();
+    bool enqueue(MHD_Connection *connection, Exchange *exchange);
 
     const RequestSpool &m_spool;
     SupportLimits m_supportLimits;
     Logger m_logger;
     ConnectionWatch m_watch;
     std::string m_certificatePem;
+    std::string m_tlsPriorities = defaultTlsPriorities;
     std::string m_keyPem;
     MHD_Daemon *m_daemon = nullptr;
     int m_listener = -1;
@@ -78,9 +93,19 @@ private:
     // Archive checks waiting for a worker, and the workers.
     std::mutex m_mutex;
     std::condition_variable m_queued;
-    std::deque<std::pair<MHD_Connection *, Exchange *>> m_queue;
+    // Taken round robin by client address, so that one client's many archives cannot keep
+    // another's waiting: each address's checks in order, the addresses with checks waiting in
+    // turn. m_running: the checks under way, whose clients the housekeeping watches.
+    std::map<std::string, std::deque<std::pair<MHD_Connection *, Exchange *>>> m_queues;
+    std::deque<std::string> m_turns;
+    std::vector<Exchange *> m_running;
     std::atomic<bool> m_stopping{false};
     std::vector<std::thread> m_workers;
+    // The housekeeping: checks whose client went away are abandoned, and expired
+    // Idempotency-Keys are swept away at the start and then every keySweepInterval.
+    std::condition_variable m_houseWake;
+    std::thread m_housekeeper;
+    std::atomic<std::size_t> m_storedKeys{0};
 };
 
 } // namespace supportservice

@@ -143,6 +143,7 @@ private:
     void refreshLanguageTexts();
     void sendSupportRequest(QFile *archiveFile);
     void initSending();
+    QPixmap keyPicture() const;
     void showSendResult(const SzpUploadResult &result);
     void showUploadProgress();
     void hideUploadProgress();

@@ -97,7 +97,7 @@ void CzpOnlineSupportDialog::writeDraft()
     draft.applicationCovers = m_applicationCovers;
     if (!droppedImage.isNull())
         draft.ownCovers = m_ownCovers;
-    draft.requestKey = m_send->requestKeyOf(draft.form);
+    draft.requestKey = m_send->requestKeyOf(draft.form, keyPicture());
 
     QByteArray picture;
     QString suffix;
@@ -172,7 +172,7 @@ bool CzpOnlineSupportDialog::restoreDraft()
     m_ownCovers = clamped(m_ownCovers, droppedImage.size());
     updateScreenshotArea();
     if (!draft->requestKey.isEmpty())
-        m_send->restoreRequestKey(draft->requestKey, readForm());
+        m_send->restoreRequestKey(draft->requestKey, readForm(), keyPicture());
     if (!draft->picturePath.isEmpty() && !droppedImage.isNull()) {
         m_draftPictureKey = droppedImage.cacheKey();
         m_draftPicturePath = draft->picturePath;

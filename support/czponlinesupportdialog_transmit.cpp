@@ -59,9 +59,16 @@ void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
     // often it arrives; a changed field makes it another request. Into the draft at once: a
     // program killed during the send knows the request at its next start.
     const SzpSupportForm form = readForm();
-    m_send->requestKeyFor(form);
+    m_send->requestKeyFor(form, keyPicture());
     saveDraftNow();
     m_send->start(form, archiveFile);
+}
+
+QPixmap CzpOnlineSupportDialog::keyPicture() const
+{
+    // The picture as chosen; its covers are in the form.
+    const QPixmap *picture = chosenScreenshot();
+    return picture ? *picture : QPixmap();
 }
 
 void CzpOnlineSupportDialog::initSending()

@@ -30,6 +30,12 @@ if(TARGET supportcourier-service)
     endforeach()
 endif()
 
+# The attack suite's fair-share clients are a script of tests/scripts.
+if(TARGET tst_serviceattack)
+    target_compile_definitions(tst_serviceattack PRIVATE
+        ZP_TEST_SCRIPTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scripts")
+endif()
+
 # The reverse-proxy test runs nginx with the server block shipped in packaging/nginx.
 if(TARGET tst_serviceproxy)
     target_compile_definitions(tst_serviceproxy PRIVATE ZP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

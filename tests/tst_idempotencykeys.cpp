@@ -4,12 +4,14 @@
 #include "service/idempotencykeys.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -52,6 +54,8 @@ private Q_SLOTS:
     void concurrentProcesses();
     void restartKeepsKeys();
     void expiry();
+    void recordKeepsDigestAndState();
+    void lockWaitsItsPatienceOnly();
 };
 
 void tst_IdempotencyKeys::keyForm_data()
@@ -195,12 +199,89 @@ void tst_IdempotencyKeys::expiry()
     QVERIFY(foreign.open(QIODevice::WriteOnly));
     foreign.close();
 
-    keys.expire(now);
+    QCOMPARE(keys.expire(now), std::size_t(1));
     QVERIFY(!keys.filedRequest(old));
     QCOMPARE(keys.filedRequest(recent).value_or("none"), std::string("recent"));
     QVERIFY(!damaged.exists());
     QVERIFY(!leftover.exists());
     QVERIFY(foreign.exists());
+}
+
+// What a key keeps of its request: the digest that tells another request under the same key,
+// and whether its request was still being filed. A pending key is no filed request yet.
+void tst_IdempotencyKeys::recordKeepsDigestAndState()
+{
+    QTemporaryDir dir;
+    const IdempotencyKeys keys(dir.path().toStdString());
+    const std::string digest(64, 'c');
+    const auto now = std::chrono::system_clock::now();
+    std::string error;
+    QVERIFY(keys.record(key, "first", error, now, digest, true));
+    std::optional<IdempotencyKeys::Filed> filed = keys.lookup(key);
+    QVERIFY(filed);
+    QCOMPARE(filed->id, std::string("first"));
+    QCOMPARE(filed->digest, digest);
+    QVERIFY(filed->pending);
+    QVERIFY(!keys.filedRequest(key));
+
+    QVERIFY(keys.record(key, "first", error, now, digest, false));
+    filed = keys.lookup(key);
+    QVERIFY(filed && !filed->pending);
+    QCOMPARE(keys.filedRequest(key).value_or("none"), std::string("first"));
+
+    // A digest that is not one is refused; a key of an earlier version, without one, is read.
+    QVERIFY(!keys.record(key, "first", error, now, "not a digest"));
+    QFile earlier(dir.filePath(QString::fromStdString(key)));
+    QVERIFY(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    earlier.write("older 1765000000\n");
+    earlier.close();
+    filed = keys.lookup(key);
+    QVERIFY(filed);
+    QCOMPARE(filed->id, std::string("older"));
+    QVERIFY(filed->digest.empty());
+
+    keys.forget(key);
+    QVERIFY(!keys.lookup(key));
+}
+
+// Another process holding the lock makes a filing wait its patience, not for ever.
+void tst_IdempotencyKeys::lockWaitsItsPatienceOnly()
+{
+    QTemporaryDir dir;
+    const IdempotencyKeys keys(dir.path().toStdString());
+    std::string error;
+    QVERIFY2(keys.prepare(error), error.c_str());
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    QVERIFY(holder >= 0);
+    if (holder == 0) {
+        std::string childError;
+        const IdempotencyKeys::Filing held = keys.lock(childError);
+        const char byte = held.locked() ? '1' : '0';
+        [[maybe_unused]] const ssize_t written = ::write(ready[1], &byte, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+    QCOMPARE(byte, '1');
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        const IdempotencyKeys::Filing refused = keys.lock(error, std::chrono::milliseconds(300));
+        QVERIFY(!refused.locked());
+    }
+    QVERIFY2(clock.elapsed() >= 300 && clock.elapsed() < 3000,
+             qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(error.find("was not free within 300 ms") != std::string::npos, error.c_str());
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    QVERIFY(keys.lock(error, std::chrono::milliseconds(300)).locked());
 }
 
 QTEST_GUILESS_MAIN(tst_IdempotencyKeys)

@@ -8,11 +8,13 @@
 #include "tests/helpers/czptlstestserver.h"
 #include "tests/helpers/zptestconstants.h"
 #include "tests/helpers/zptestmain.h"
+#include "widgets/czpdroppableiconarea.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void retryAfterFailureSendsFreshArchive();
     void everyAttemptAsksAgain();
     void changedFieldIsAnotherRequest();
+    void otherPictureIsAnotherRequest();
     void endToEndWithLocalService();
 };
 
@@ -482,6 +485,43 @@ void tst_Sending::changedFieldIsAnotherRequest()
 }
 
 // The real local service with its own self-signed certificate, as a user meets it first.
+// The picture travels too: another picture, or the same picture with other covers, makes
+// another request; the same picture read anew from another file is the same request.
+void tst_Sending::otherPictureIsAnotherRequest()
+{
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
+    m_server->setReply(200, "ERROR busy");
+    QTemporaryDir pictures;
+    QVERIFY(pictures.isValid());
+    const auto picture = [&](const QString &name, QColor colour) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = pictures.filePath(name);
+        return image.save(path, "PNG") ? path : QString();
+    };
+    const QString red = picture(QStringLiteral("red.png"), Qt::red);
+    const QString redAgain = picture(QStringLiteral("red-again.png"), Qt::red);
+    const QString blue = picture(QStringLiteral("blue.png"), Qt::blue);
+    QVERIFY(!red.isEmpty() && !redAgain.isEmpty() && !blue.isEmpty());
+
+    CzpOnlineSupportDialog *dialog = openDialog(formWithoutTicket());
+    auto *area = dialog->findChild<CzpDroppableIconArea *>(QStringLiteral("screenshotArea"));
+    QVERIFY(area);
+    QList<QByteArray> keys;
+    for (const QString &path : {red, redAgain, blue}) {
+        area->offerFile(path);
+        zpSendButton(dialog)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), keys.size() + 1, zptest::networkTimeout);
+        QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
+        keys.append(m_server->requests().constLast().header("Idempotency-Key"));
+    }
+    QVERIFY(!keys.at(0).isEmpty());
+    QCOMPARE(keys.at(1), keys.at(0));
+    QVERIFY(keys.at(2) != keys.at(0));
+    QCOMPARE(m_server->requests().size(), 3);
+}
+
 void tst_Sending::endToEndWithLocalService()
 {
     if (CzpServiceProcess::binary().isEmpty())

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSslSocket>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -146,6 +147,8 @@ private Q_SLOTS:
     void unknownPathsAndMethods();
     void servesClientsAtOnce();
     void generatesAndKeepsSelfSignedCertificate();
+    void tlsOfToday_data();
+    void tlsOfToday();
 
 private:
     QUrl serviceUrl(const QString &path, const QString &query = standardQuery) const;
@@ -384,6 +387,12 @@ void tst_Service::refusedRequests_data()
                                                  << QStringLiteral("not a readable zip file");
     QTest::addRow("archive without entries") << replaced("zip", zpStoredZip({})) << standardQuery
                                              << 422 << QStringLiteral("holds no files");
+    // 8 MiB of zeros deflate to about 8 KiB: refused from the directory, before inflating.
+    const QByteArray bomb = zpBuildZip(
+        {SzpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray(8 << 20, '\0'))});
+    QTest::addRow("archive that inflates a thousandfold")
+        << replaced("zip", bomb) << standardQuery << 422
+        << QStringLiteral("inflates to more than 200 times its packed size");
 
     QTest::addRow("oversize body") << replaced("zip", QByteArray(maxBytes + 1, 'z'))
                                    << standardQuery << 413 << QStringLiteral("larger than");
@@ -985,6 +994,60 @@ void tst_Service::generatesAndKeepsSelfSignedCertificate()
         QVERIFY(!errors.isEmpty());
         QCOMPARE(errors.constFirst().error(), QSslError::SelfSignedCertificate);
     }
+}
+
+void tst_Service::tlsOfToday_data()
+{
+    QTest::addColumn<QStringList>("client");
+    QTest::addColumn<bool>("accepted");
+    // The client's own floor is lowered, so that a refusal is the service's.
+    const QString anyCipher = QStringLiteral("DEFAULT@SECLEVEL=0");
+    QTest::addRow("TLS 1.0") << QStringList{QStringLiteral("-tls1"),
+                                            QStringLiteral("-cipher"),
+                                            anyCipher}
+                             << false;
+    QTest::addRow("TLS 1.1") << QStringList{QStringLiteral("-tls1_1"),
+                                            QStringLiteral("-cipher"),
+                                            anyCipher}
+                             << false;
+    QTest::addRow("TLS 1.2, CBC with SHA-1")
+        << QStringList{QStringLiteral("-tls1_2"),
+                       QStringLiteral("-cipher"),
+                       QStringLiteral(
+                           "ECDHE-ECDSA-AES256-SHA:ECDHE-RSA-AES256-SHA:AES256-SHA:@SECLEVEL=0")}
+        << false;
+    QTest::addRow("TLS 1.2, RSA key exchange")
+        << QStringList{QStringLiteral("-tls1_2"),
+                       QStringLiteral("-cipher"),
+                       QStringLiteral("AES256-GCM-SHA384:AES128-GCM-SHA256")}
+        << false;
+    QTest::addRow("TLS 1.2, AEAD with forward secrecy")
+        << QStringList{QStringLiteral("-tls1_2")} << true;
+    QTest::addRow("TLS 1.3") << QStringList{QStringLiteral("-tls1_3")} << true;
+}
+
+// TLS as today's guidance has it: 1.2 and 1.3 only, AEAD suites with forward secrecy.
+void tst_Service::tlsOfToday()
+{
+    QFETCH(QStringList, client);
+    QFETCH(bool, accepted);
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty())
+        QSKIP("No openssl program to speak TLS with.");
+    QProcess handshake;
+    handshake.start(openssl,
+                    QStringList{QStringLiteral("s_client"),
+                                QStringLiteral("-connect"),
+                                QStringLiteral("127.0.0.1:%1").arg(m_service.port())}
+                        + client);
+    QVERIFY(handshake.waitForStarted());
+    handshake.closeWriteChannel();
+    QVERIFY(handshake.waitForFinished(30000));
+    const QString output = QString::fromLocal8Bit(handshake.readAllStandardOutput());
+    static const QRegularExpression cipher(QStringLiteral("New, (\\S+), Cipher is (\\S+)"));
+    const QRegularExpressionMatch match = cipher.match(output);
+    QVERIFY2(match.hasMatch(), qPrintable(output));
+    QCOMPARE(match.captured(2) != QLatin1String("(NONE)"), accepted);
 }
 
 QTEST_GUILESS_MAIN(tst_Service)

@@ -15,10 +15,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSslSocket>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -302,6 +307,7 @@ private Q_SLOTS:
     void underDeclaredArchivesAreRefused();
     void fewAddressesCannotFillThePlaces_data();
     void fewAddressesCannotFillThePlaces();
+    void checksAreSharedByAddress();
     void stopMeansStop();
 
 private:
@@ -707,7 +713,10 @@ void tst_ServiceAttack::manyEntryArchivesAtOnceStaySmall()
 {
     CzpServiceFixture service;
     QString error;
-    QVERIFY2(service.start({}, &error), qPrintable(error));
+    // Every archive comes from this one machine at once: each gets a place in the queue.
+    QVERIFY2(
+        service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")}, &error),
+        qPrintable(error));
 
     const QByteArray allowed = zpManyEntryZip(65536);
     const QByteArray tooMany = zpManyEntryZip(600000);
@@ -1090,6 +1099,63 @@ void tst_ServiceAttack::fewAddressesCannotFillThePlaces()
           static_cast<long long>(servedMs));
     QVERIFY2(received.startsWith("HTTP/1.1 200 "), received.left(300).constData());
     QVERIFY2(servedMs < quickAnswerMs, qPrintable(QString::number(servedMs)));
+}
+
+// Ten requests from one address whose archives take long to check, then one small request
+// from another: the checks are taken by address in turn, so the small one waits for the checks
+// under way, not for the whole queue of the first address; that address's checks beyond its
+// share are turned away at once with 503 and a time to come back.
+void tst_ServiceAttack::checksAreSharedByAddress()
+{
+    CzpServiceFixture service;
+    QString error;
+    QVERIFY2(service.start({QStringLiteral("--plain-http"),
+                            QStringLiteral("--max-queued-per-address"),
+                            QStringLiteral("4")},
+                           &error),
+             qPrintable(error));
+    QProcess clients;
+    clients.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
+                  {QStringLiteral(ZP_TEST_SCRIPTS_DIR "/fair_share.py"),
+                   QString::number(service.port()),
+                   QStringLiteral("10")});
+    QVERIFY(clients.waitForFinished(120000));
+    QCOMPARE(clients.exitCode(), 0);
+    const QJsonObject result = QJsonDocument::fromJson(clients.readAllStandardOutput()).object();
+    const QJsonArray answers = result.value(QStringLiteral("answers")).toArray();
+    QCOMPARE(answers.size(), 11);
+
+    int accepted = 0;
+    int turnedAway = 0;
+    int heavyAfterSmall = -1;
+    for (const QJsonValue &value : answers) {
+        const QJsonObject answer = value.toObject();
+        const int status = answer.value(QStringLiteral("status")).toInt();
+        const QString body = answer.value(QStringLiteral("body")).toString();
+        if (answer.value(QStringLiteral("label")).toString() == QLatin1String("small")) {
+            QVERIFY2(status == 200, qPrintable(body));
+            heavyAfterSmall = 0;
+            ++accepted;
+        } else if (status == 503) {
+            QCOMPARE(answer.value(QStringLiteral("retryAfter")).toString(), QStringLiteral("30"));
+            ++turnedAway;
+        } else {
+            QVERIFY2(status == 200, qPrintable(body));
+            ++accepted;
+            if (heavyAfterSmall >= 0)
+                ++heavyAfterSmall;
+        }
+    }
+    qInfo("%d accepted, %d turned away; the small request was answered after %.2f s, ahead of "
+          "%d of the first address's checks",
+          accepted,
+          turnedAway,
+          result.value(QStringLiteral("smallSeconds")).toDouble(),
+          heavyAfterSmall);
+    QVERIFY(turnedAway > 0);
+    // In arrival order the small request would have come last.
+    QVERIFY2(heavyAfterSmall >= 2, qPrintable(QString::number(heavyAfterSmall)));
+    QCOMPARE(service.storedRequests().size(), accepted);
 }
 
 // SIGTERM while a body trickles in: the port is free at once, the process gone within 15 s.

@@ -6,7 +6,9 @@
 #include "tests/helpers/czptlstestserver.h"
 #include "transmit/zpservicerequest.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -19,6 +21,7 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -79,10 +82,18 @@ private Q_SLOTS:
     void restartKeepsKeys();
     void keyThatIsNotUuidIsRefused_data();
     void keyThatIsNotUuidIsRefused();
+    void keyOfAnotherRequestIsRefused_data();
+    void keyOfAnotherRequestIsRefused();
+    void repeatIsAnsweredBeforeItsArchive();
+    void keyOfAFilingThatDiedIsDiscarded();
+    void lockHeldElsewhereTurnsAway();
+    void costDoesNotGrowWithKeys();
 
 private:
     bool startService();
-    QNetworkReply *post(const QByteArray &key);
+    QNetworkReply *post(const QByteArray &key,
+                        const QString &change = QString(),
+                        const QByteArray &zip = QByteArray());
     QStringList storedRequests() const;
 
     CzpTestPki m_pki;
@@ -138,21 +149,36 @@ bool tst_ServiceIdempotency::startService()
     return started;
 }
 
-QNetworkReply *tst_ServiceIdempotency::post(const QByteArray &key)
+// change names the one thing that differs from the standard request: "subject", "problem",
+// "ticket", "email" (in the body and the address alike), "page", "version" or "name".
+QNetworkReply *
+tst_ServiceIdempotency::post(const QByteArray &key, const QString &change, const QByteArray &zip)
 {
     auto archive = std::make_unique<QFile>(m_dir->filePath(
         QStringLiteral("archive-%1.zip").arg(QRandomGenerator::global()->generate())));
     archive->open(QIODevice::ReadWrite);
-    archive->write(m_zip);
+    archive->write(zip.isNull() ? m_zip : zip);
     archive->seek(0);
     SzpSupportRequestFields fields;
-    fields.email = QStringLiteral("j.mueller@example.com");
-    fields.subject = QStringLiteral("Scanner stops");
-    fields.problem = QStringLiteral("After the preview scan.");
+    fields.email = change == QLatin1String("email") ? QStringLiteral("k.mueller@example.com")
+                                                    : QStringLiteral("j.mueller@example.com");
+    fields.subject = change == QLatin1String("subject") ? QStringLiteral("Scanner stopped")
+                                                        : QStringLiteral("Scanner stops");
+    fields.problem = change == QLatin1String("problem") ? QStringLiteral("After the final scan.")
+                                                        : QStringLiteral("After the preview scan.");
+    if (change == QLatin1String("ticket"))
+        fields.ticket = QStringLiteral("4711");
     QHttpMultiPart *body = buildMultipartBody(fields, archive.release());
-    QUrl url(QStringLiteral("https://%1/zp-service/en.html").arg(m_service->hostAndPort()));
-    url.setQuery(QStringLiteral("action=jump&jp=getsupport&os=Linux12.0__64&version=9.1.7"
-                                "&email=j.mueller@example.com&name=&appid=qzc"));
+    QUrl url(
+        QStringLiteral("https://%1/zp-service/%2.html")
+            .arg(m_service->hostAndPort(),
+                 change == QLatin1String("page") ? QStringLiteral("de") : QStringLiteral("en")));
+    url.setQuery(QStringLiteral("action=jump&jp=getsupport&os=Linux12.0__64&version=%1"
+                                "&email=%2&name=%3&appid=qzc")
+                     .arg(change == QLatin1String("version") ? QStringLiteral("9.1.8")
+                                                             : QStringLiteral("9.1.7"),
+                          fields.email,
+                          change == QLatin1String("name") ? QStringLiteral("Jo") : QString()));
     QNetworkRequest request(url);
     if (!key.isNull())
         request.setRawHeader("Idempotency-Key", key);
@@ -242,6 +268,152 @@ void tst_ServiceIdempotency::keyThatIsNotUuidIsRefused()
     QCOMPARE(answer.status, 400);
     QVERIFY2(answer.body.startsWith("ERROR "), answer.body.constData());
     QCOMPARE(storedRequests(), QStringList());
+}
+
+void tst_ServiceIdempotency::keyOfAnotherRequestIsRefused_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("upperCase");
+    for (const char *change : {"subject", "problem", "ticket", "email", "page", "version", "name"})
+        QTest::addRow("other %s", change) << QString::fromLatin1(change) << false;
+    QTest::addRow("other subject, key in capitals") << QStringLiteral("subject") << true;
+}
+
+// A key answers only for the request it was first sent with: the same key with anything else
+// the user sent is refused, and nothing of it is filed.
+void tst_ServiceIdempotency::keyOfAnotherRequestIsRefused()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, upperCase);
+    const QByteArray key = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    const QString id = requestIdOf(answerOf(post(key)));
+    QVERIFY(!id.isEmpty());
+
+    const Answer other = answerOf(post(upperCase ? key.toUpper() : key, change));
+    QCOMPARE(other.status, 422);
+    QCOMPARE(other.body, QByteArray("ERROR the Idempotency-Key was used for another request\n"));
+    QCOMPARE(storedRequests(), QStringList{id});
+    // The first request's copies are still answered with its number.
+    QCOMPARE(requestIdOf(answerOf(post(key))), id);
+}
+
+// A copy of a filed request is answered from its key before its archive is looked at: every
+// attempt builds its archive afresh, and a copy's need not even be sound.
+void tst_ServiceIdempotency::repeatIsAnsweredBeforeItsArchive()
+{
+    const QByteArray key = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    const QString id = requestIdOf(answerOf(post(key)));
+    QVERIFY(!id.isEmpty());
+    const Answer repeat = answerOf(post(key, QString(), QByteArray(5000, 'x')));
+    QCOMPARE(repeat.status, 200);
+    QCOMPARE(requestIdOf(repeat), id);
+    // Without the key the same broken archive is refused.
+    QCOMPARE(answerOf(post(QByteArray(), QString(), QByteArray(5000, 'x'))).status, 422);
+    QCOMPARE(storedRequests(), QStringList{id});
+}
+
+// A service killed between recording a key and filing its request leaves the key pending and
+// no request: the next copy is filed, not answered with a number that names nothing.
+void tst_ServiceIdempotency::keyOfAFilingThatDiedIsDiscarded()
+{
+    const QByteArray key = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    const QString keys = m_dir->filePath(QStringLiteral("spool/.keys"));
+    QVERIFY(QDir().mkpath(keys));
+    QFile pending(keys + QLatin1Char('/') + QString::fromLatin1(key));
+    QVERIFY(pending.open(QIODevice::WriteOnly));
+    pending.write("20261213T000000Z-0123456789ab "
+                  + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + ' '
+                  + QByteArray(64, 'a') + " pending\n");
+    pending.close();
+    QVERIFY(pending.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    const Answer answer = answerOf(post(key));
+    QCOMPARE(answer.status, 200);
+    const QString id = requestIdOf(answer);
+    QVERIFY(!id.isEmpty());
+    QVERIFY(id != QLatin1String("20261213T000000Z-0123456789ab"));
+    QCOMPARE(storedRequests(), QStringList{id});
+    QCOMPARE(requestIdOf(answerOf(post(key))), id);
+}
+
+// Whoever holds the key store's lock (another program too) makes a keyed request wait a
+// bounded time, then turns it away with 503 and a log line that names the lock.
+void tst_ServiceIdempotency::lockHeldElsewhereTurnsAway()
+{
+    const QString keys = m_dir->filePath(QStringLiteral("spool/.keys"));
+    QVERIFY(QDir().mkpath(keys));
+    QFile::setPermissions(keys,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess holder;
+    holder.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import fcntl, sys, time\n"
+                                 "lock = open(sys.argv[1], 'a')\n"
+                                 "fcntl.flock(lock, fcntl.LOCK_EX)\n"
+                                 "print('held', flush=True)\n"
+                                 "time.sleep(120)\n"),
+                  keys + QStringLiteral("/.lock")});
+    QVERIFY(holder.waitForReadyRead(answerTimeout));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+
+    QElapsedTimer clock;
+    clock.start();
+    const Answer busy = answerOf(post(QUuid::createUuid().toByteArray(QUuid::WithoutBraces)));
+    QCOMPARE(busy.status, 503);
+    QVERIFY2(busy.body.startsWith("ERROR "), busy.body.constData());
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY(m_service->log().contains(QStringLiteral("/.lock was not free within")));
+    QCOMPARE(storedRequests(), QStringList());
+    // A request without a key does not wait for the lock.
+    QCOMPARE(answerOf(post(QByteArray())).status, 200);
+
+    holder.kill();
+    holder.waitForFinished();
+    QCOMPARE(answerOf(post(QUuid::createUuid().toByteArray(QUuid::WithoutBraces))).status, 200);
+}
+
+// A keyed request costs the same with a few keys kept and with many: nothing is scanned on the
+// request's way. ZP_KEY_COUNT=100000 runs the large store by hand; the suite uses 20,000.
+void tst_ServiceIdempotency::costDoesNotGrowWithKeys()
+{
+    const int many = qEnvironmentVariableIsSet("ZP_KEY_COUNT")
+                         ? qEnvironmentVariableIntValue("ZP_KEY_COUNT")
+                         : 20000;
+    const auto medianMs = [this] {
+        QList<qint64> times;
+        for (int i = 0; i < 7; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            const Answer answer
+                = answerOf(post(QUuid::createUuid().toByteArray(QUuid::WithoutBraces)));
+            if (answer.status != 200)
+                return qint64(-1);
+            times.append(clock.elapsed());
+        }
+        std::sort(times.begin(), times.end());
+        return times.at(times.size() / 2);
+    };
+    const qint64 fewMs = medianMs();
+
+    // Keys of other requests, filed within the week, as the service writes them.
+    m_service->stop();
+    const QDir keys(m_dir->filePath(QStringLiteral("spool/.keys")));
+    const QByteArray line = "20261213T000000Z-0123456789ab "
+                            + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + ' '
+                            + QByteArray(64, 'e') + '\n';
+    for (int i = 0; i < many; ++i) {
+        QFile record(keys.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write(line);
+    }
+    QVERIFY(startService());
+    const qint64 manyMs = medianMs();
+    qInfo("a keyed request: %lld ms with 7 keys kept, %lld ms with %d more",
+          static_cast<long long>(fewMs),
+          static_cast<long long>(manyMs),
+          many);
+    QVERIFY(fewMs >= 0 && manyMs >= 0);
+    QVERIFY2(manyMs * 10 < fewMs * 12 + 500, qPrintable(QString::number(manyMs)));
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceIdempotency)

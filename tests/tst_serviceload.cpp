@@ -20,10 +20,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 #include <QtTest>
 
 #include <array>
@@ -50,6 +52,9 @@ QByteArray noise(quint64 seed, qint64 size)
     }
     return out;
 }
+
+// The kill of a round of keyed filings falls within this much time of their start.
+constexpr int killWindowMs = 800;
 
 // ---- what one client sends ------------------------------------------------------------------
 
@@ -84,15 +89,18 @@ ClientRequest makeClientRequest(const QDir &folder, int index, qint64 archiveByt
 
 // The tool's own way: the body from its builder with the archive file, the URL from its builder
 // for a service host taken from the environment, one network manager per request.
-QNetworkReply *postAsTheTool(QObject *parent, const ClientRequest &client)
+QNetworkReply *
+postAsTheTool(QObject *parent, const ClientRequest &client, const QByteArray &key = QByteArray())
 {
     auto archive = std::make_unique<QFile>(client.archivePath);
     if (!archive->open(QIODevice::ReadOnly))
         return nullptr;
     QHttpMultiPart *body = buildMultipartBody(client.fields, archive.release());
     auto *manager = new QNetworkAccessManager(parent);
-    QNetworkReply *reply
-        = manager->post(QNetworkRequest(buildServiceUrl({client.fields.email, client.name})), body);
+    QNetworkRequest request(buildServiceUrl({client.fields.email, client.name}));
+    if (!key.isEmpty())
+        request.setRawHeader("Idempotency-Key", key);
+    QNetworkReply *reply = manager->post(request, body);
     body->setParent(reply);
     return reply;
 }
@@ -218,6 +226,7 @@ private Q_SLOTS:
     void clientGoesAwayMidUpload_data();
     void clientGoesAwayMidUpload();
     void killedWhileWritingLeavesNoHalfRequest();
+    void keyedRequestsFiledOnceWhateverTheKill();
     void importBesideALiveUpload();
 
 private:
@@ -229,7 +238,10 @@ void tst_ServiceLoad::initTestCase()
     if (CzpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
     QString error;
-    QVERIFY2(m_service.start({}, &error), qPrintable(error));
+    // The clients of the load all come from this machine: each gets a place in the queue.
+    QVERIFY2(
+        m_service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")}, &error),
+        qPrintable(error));
 }
 
 void tst_ServiceLoad::cleanupTestCase()
@@ -395,7 +407,9 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
         CzpServiceFixture service;
         const QString spool = service.spool();
         QString error;
-        QVERIFY2(service.start({}, &error), qPrintable(error));
+        QVERIFY2(service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")},
+                               &error),
+                 qPrintable(error));
         qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toUtf8());
 
         QObject owner;
@@ -464,7 +478,9 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
 
         // A restart clears what the killed service was assembling and keeps every published
         // request as it was.
-        QVERIFY2(service.start({}, &error), qPrintable(error));
+        QVERIFY2(service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")},
+                               &error),
+                 qPrintable(error));
         QVERIFY(service.incomingLeftovers().isEmpty());
         QCOMPARE(service.storedRequests(), visible);
         checkVisible(visible);
@@ -480,6 +496,92 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
 
 // --import on the spool of the running service while an upload of 20 MB is half way in: the
 // import files its request without touching the upload, which is then filed too.
+// Keyed requests and a kill -9 at a random instant of their filing, then every request sent again
+// under its key with an archive built afresh, as the tool does after a lost answer: each
+// request is filed exactly once, and every copy is answered with its number.
+void tst_ServiceLoad::keyedRequestsFiledOnceWhateverTheKill()
+{
+    QTemporaryDir archives;
+    QVERIFY(archives.isValid());
+    constexpr int clientCount = 24;
+    constexpr int rounds = 6;
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < rounds; ++round) {
+        QList<ClientRequest> clients;
+        QList<QByteArray> keys;
+        for (int i = 0; i < clientCount; ++i) {
+            clients.append(makeClientRequest(QDir(archives.path()), 3000 + i, 256 * 1024));
+            keys.append(QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
+        }
+        CzpServiceFixture service;
+        QString error;
+        QVERIFY2(service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")},
+                               &error),
+                 qPrintable(error));
+        qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toUtf8());
+        {
+            QObject owner;
+            for (int i = 0; i < clientCount; ++i)
+                postAsTheTool(&owner, clients.at(i), keys.at(i));
+            // Anywhere from before the first filing to after the last.
+            QTest::qWait(int(random.bounded(killWindowMs)));
+            service.process().kill();
+            QVERIFY(service.process().waitForEnd(10000));
+        }
+        const int filedBeforeKill = int(service.storedRequests().size());
+
+        // The same forms again, with archives that differ from the first ones.
+        QVERIFY2(service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")},
+                               &error),
+                 qPrintable(error));
+        qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toUtf8());
+        QHash<QString, QString> idOfEmail;
+        for (int pass = 0; pass < 2; ++pass) {
+            QObject owner;
+            QList<QNetworkReply *> replies;
+            for (int i = 0; i < clientCount; ++i) {
+                ClientRequest again = clients.at(i);
+                again.archive = zpStoredZip({{"ZP9/LogFiles/LogFile.txt",
+                                              QByteArray("retry ") + QByteArray::number(pass)}});
+                again.archivePath
+                    = QDir(archives.path())
+                          .filePath(QStringLiteral("again-%1-%2.zip").arg(i).arg(pass));
+                QFile file(again.archivePath);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(again.archive);
+                file.close();
+                replies.append(postAsTheTool(&owner, again, keys.at(i)));
+            }
+            QVERIFY2(waitForAll(replies, 50000), "not every copy was answered in time");
+            for (int i = 0; i < clientCount; ++i) {
+                const QByteArray answer = replies.at(i)->readAll();
+                QVERIFY2(answer.startsWith("OK "), answer.constData());
+                const QString id = QString::fromUtf8(answer.mid(3).trimmed());
+                const QString email = clients.at(i).fields.email;
+                if (pass == 0)
+                    idOfEmail.insert(email, id);
+                else
+                    QCOMPARE(id, idOfEmail.value(email));
+            }
+        }
+        // One folder per request, each the request its number names.
+        const QStringList stored = service.storedRequests();
+        QCOMPARE(stored.size(), clientCount);
+        for (const QString &id : stored) {
+            const StoredRequest request = readStored(QDir(service.spool() + QLatin1Char('/') + id));
+            const QString email = request.record.value(QStringLiteral("form"))
+                                      .toObject()
+                                      .value(QStringLiteral("email"))
+                                      .toString();
+            QCOMPARE(idOfEmail.value(email), id);
+        }
+        qInfo("round %d: %d of %d filed before the kill, every one filed once after the retries",
+              round,
+              filedBeforeKill,
+              clientCount);
+    }
+}
+
 void tst_ServiceLoad::importBesideALiveUpload()
 {
     const QByteArray boundary = "loadtestboundary";

@@ -86,7 +86,12 @@ void tst_ServiceProxy::initTestCase()
     QVERIFY2(pki, qPrintable(error));
     m_archive = zpBuildZip(
         {SzpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray("log line\n").repeated(50))});
-    QVERIFY2(m_service.start({QStringLiteral("--plain-http")}, &error), qPrintable(error));
+    // nginx talks to the service from 127.0.0.2 (below), which the service is told to trust.
+    QVERIFY2(m_service.start({QStringLiteral("--plain-http"),
+                              QStringLiteral("--trusted-proxy"),
+                              QStringLiteral("127.0.0.2")},
+                             &error),
+             qPrintable(error));
 
     // The shipped server block, pointed at this test's port, certificate and service.
     QFile shipped(QStringLiteral(ZP_SOURCE_DIR "/packaging/nginx/supportcourier-service.conf"));

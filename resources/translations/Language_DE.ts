@@ -304,7 +304,7 @@
         <translation>Supportanfrage wird gesendet ...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>Upload progress</source>
         <translation>Fortschritt der Übertragung</translation>
     </message>

@@ -304,7 +304,7 @@
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>Upload progress</source>
         <translation>Progreso del envío</translation>
     </message>

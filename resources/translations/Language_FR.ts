@@ -304,7 +304,7 @@
         <translation>Envoi de la demande d&apos;assistance...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>Upload progress</source>
         <translation>Progression de l&apos;envoi</translation>
     </message>

@@ -304,7 +304,7 @@
         <translation>サポートリクエストを送信しています...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>Upload progress</source>
         <translation>送信の進行状況</translation>
     </message>

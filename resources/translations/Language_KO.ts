@@ -304,7 +304,7 @@
         <translation>지원 요청을 보내는 중...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>Upload progress</source>
         <translation>전송 진행률</translation>
     </message>

@@ -304,7 +304,7 @@
         <translation>A enviar o pedido de suporte...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>Upload progress</source>
         <translation>Progresso do envio</translation>
     </message>

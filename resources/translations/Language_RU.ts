@@ -304,7 +304,7 @@
         <translation>Отправка запроса в службу поддержки...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>Upload progress</source>
         <translation>Ход отправки</translation>
     </message>

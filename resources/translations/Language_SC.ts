@@ -304,7 +304,7 @@
         <translation>正在发送支持请求...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>Upload progress</source>
         <translation>上传进度</translation>
     </message>

@@ -304,7 +304,7 @@
         <translation>正在傳送支援請求...</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>Upload progress</source>
         <translation>上傳進度</translation>
     </message>

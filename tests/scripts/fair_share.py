@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""One client address sends many requests with archives that take long to check, another
+address one small request; prints, as JSON, every answer in the order it arrived.
+
+    fair_share.py PORT HEAVY_COUNT
+
+The service listens on 127.0.0.1 in plain HTTP. The heavy requests come from 127.0.0.2, the
+small one from 127.0.0.3 once every heavy body has gone out.
+"""
+import io
+import json
+import os
+import socket
+import sys
+import threading
+import time
+import zipfile
+
+PORT = int(sys.argv[1])
+HEAVY_COUNT = int(sys.argv[2])
+QUERY = ("/zp-service/en.html?action=jump&jp=getsupport&os=Linux12.0__64&version=9.1.7"
+         "&email=a%40example.com&name=&appid=qzc")
+PROBLEM = "The scanner stops after the first page every time a batch is scanned."
+
+
+def archive(inflated_mib):
+    """A zip whose one entry inflates about forty times: slow to check, far from a bomb."""
+    chunk = bytearray(b"A" * (1 << 20))
+    chunk[::100] = os.urandom(len(chunk[::100]))
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED, compresslevel=1) as zipped:
+        with zipped.open("ZP9/LogFiles/LogFile.txt", "w") as entry:
+            for _ in range(inflated_mib):
+                entry.write(chunk)
+    return buffer.getvalue()
+
+
+def request(zip_bytes):
+    boundary = "fairshareboundary"
+    parts = []
+    for name, value in (("email", "a@example.com"), ("ticket", ""), ("subject", "Scanner"),
+                        ("problem", PROBLEM), ("standalone", "1")):
+        parts.append(("--%s\r\nContent-Type: text/plain\r\nContent-Disposition: form-data; "
+                      "name=\"%s\"\r\n\r\n%s\r\n" % (boundary, name, value)).encode())
+    parts.append(("--%s\r\nContent-Type: application/zip\r\nContent-Disposition: form-data; "
+                  "name=\"zip\"; filename=\"archive.zip\"\r\n\r\n" % boundary).encode())
+    body = b"".join(parts) + zip_bytes + ("\r\n--%s--\r\n" % boundary).encode()
+    head = ("POST %s HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nContent-Type: multipart/form-data; "
+            "boundary=%s\r\nContent-Length: %d\r\n\r\n" % (QUERY, PORT, boundary, len(body)))
+    return head.encode() + body
+
+
+answers = []
+lock = threading.Lock()
+
+
+def post(source, payload, label, sent=None):
+    connection = socket.socket()
+    connection.bind((source, 0))
+    connection.connect(("127.0.0.1", PORT))
+    connection.sendall(payload)
+    if sent:
+        sent.release()
+    reply = b""
+    while True:
+        piece = connection.recv(65536)
+        if not piece:
+            break
+        reply += piece
+    connection.close()
+    status_line, _, rest = reply.partition(b"\r\n")
+    headers, _, body = rest.partition(b"\r\n\r\n")
+    retry = ""
+    for line in headers.split(b"\r\n"):
+        if line.lower().startswith(b"retry-after:"):
+            retry = line.split(b":", 1)[1].strip().decode()
+    with lock:
+        answers.append({"label": label, "status": int(status_line.split()[1]),
+                        "retryAfter": retry, "body": body.decode(errors="replace").strip()})
+
+
+heavy = request(archive(1000))
+small = request(archive(1))
+sent = threading.Semaphore(0)
+threads = [threading.Thread(target=post, args=("127.0.0.2", heavy, "heavy", sent))
+           for _ in range(HEAVY_COUNT)]
+for thread in threads:
+    thread.start()
+for _ in threads:
+    sent.acquire()
+# The last bodies reach the service's queue.
+time.sleep(0.2)
+started = time.monotonic()
+post("127.0.0.3", small, "small")
+small_seconds = time.monotonic() - started
+for thread in threads:
+    thread.join()
+print(json.dumps({"answers": answers, "smallSeconds": small_seconds}))
