@@ -105,6 +105,16 @@ postAsTheTool(QObject *parent, const ClientRequest &client, const QByteArray &ke
     return reply;
 }
 
+// A service for clients that all run on this machine, which the tool is pointed at: each of
+// them gets a place in the queue of archive checks, as clients on machines of their own would.
+bool startForOneMachine(CzpServiceFixture &service, QString *error)
+{
+    if (!service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")}, error))
+        return false;
+    qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toUtf8());
+    return true;
+}
+
 struct StoredRequest
 {
     QString id;
@@ -238,10 +248,7 @@ void tst_ServiceLoad::initTestCase()
     if (CzpServiceProcess::binary().isEmpty())
         QSKIP("The local support service is not part of this build.");
     QString error;
-    // The clients of the load all come from this machine: each gets a place in the queue.
-    QVERIFY2(
-        m_service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")}, &error),
-        qPrintable(error));
+    QVERIFY2(startForOneMachine(m_service, &error), qPrintable(error));
 }
 
 void tst_ServiceLoad::cleanupTestCase()
@@ -407,10 +414,7 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
         CzpServiceFixture service;
         const QString spool = service.spool();
         QString error;
-        QVERIFY2(service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")},
-                               &error),
-                 qPrintable(error));
-        qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toUtf8());
+        QVERIFY2(startForOneMachine(service, &error), qPrintable(error));
 
         QObject owner;
         QList<QNetworkReply *> replies;
@@ -478,9 +482,7 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
 
         // A restart clears what the killed service was assembling and keeps every published
         // request as it was.
-        QVERIFY2(service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")},
-                               &error),
-                 qPrintable(error));
+        QVERIFY2(startForOneMachine(service, &error), qPrintable(error));
         QVERIFY(service.incomingLeftovers().isEmpty());
         QCOMPARE(service.storedRequests(), visible);
         checkVisible(visible);
@@ -515,10 +517,7 @@ void tst_ServiceLoad::keyedRequestsFiledOnceWhateverTheKill()
         }
         CzpServiceFixture service;
         QString error;
-        QVERIFY2(service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")},
-                               &error),
-                 qPrintable(error));
-        qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toUtf8());
+        QVERIFY2(startForOneMachine(service, &error), qPrintable(error));
         {
             QObject owner;
             for (int i = 0; i < clientCount; ++i)
@@ -531,10 +530,7 @@ void tst_ServiceLoad::keyedRequestsFiledOnceWhateverTheKill()
         const int filedBeforeKill = int(service.storedRequests().size());
 
         // The same forms again, with archives that differ from the first ones.
-        QVERIFY2(service.start({QStringLiteral("--max-queued-per-address"), QStringLiteral("64")},
-                               &error),
-                 qPrintable(error));
-        qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toUtf8());
+        QVERIFY2(startForOneMachine(service, &error), qPrintable(error));
         QHash<QString, QString> idOfEmail;
         for (int pass = 0; pass < 2; ++pass) {
             QObject owner;
