@@ -106,6 +106,10 @@ Verdict SupportRequest::checkHead() const
 {
     if (m_head.headers.size() > m_limits.maxHeaderLines || m_head.headBytes > m_limits.maxHeadBytes)
         return Refusal{431, "the request head is larger than this service accepts"};
+    // RFC 9112, 3.2: one Host header in an HTTP/1.1 request, and never two.
+    const std::size_t hosts = headerCount(m_head.headers, "Host");
+    if (hosts > 1 || (hosts == 0 && m_head.version == "HTTP/1.1"))
+        return Refusal{400, "the request needs exactly one Host header"};
     if (servicePageLanguage(m_head.path).empty())
         return Refusal{404, "no such page"};
     if (m_head.method != "POST")
@@ -122,11 +126,14 @@ Verdict SupportRequest::checkHead() const
     const std::string length = headerValue(m_head.headers, "Content-Length");
     if (lengths > 1
         || (lengths == 1
-            && (length.empty() || length.size() > 19
-                || length.find_first_not_of("0123456789") != std::string::npos))) {
+            && (length.empty() || length.find_first_not_of("0123456789") != std::string::npos))) {
         return Refusal{400, "a repeated or malformed Content-Length"};
     }
-    if (lengths == 1 && std::stoull(length) > m_limits.maxBodyBytes)
+    // Too large however many digits it has.
+    if (lengths == 1
+        && (length.find_first_not_of('0') != std::string::npos
+            && (length.size() - length.find_first_not_of('0') > 19
+                || std::stoull(length) > m_limits.maxBodyBytes)))
         return Refusal{413, "the request is larger than this service accepts"};
 
     const std::string contentType = headerValue(m_head.headers, "Content-Type");
@@ -147,7 +154,7 @@ std::optional<Answer> SupportRequest::begin()
         // connection closed on unread bytes is reset, so it would never hear why. Nothing of
         // it is kept; a length far beyond the limit is answered at once.
         const std::string length = headerValue(m_head.headers, "Content-Length");
-        if (refused->status == 413 && !length.empty()
+        if (refused->status == 413 && !length.empty() && length.size() <= 19
             && std::stoull(length) <= m_limits.maxBodyBytes + drainedExcessBytes) {
             m_refusal = std::move(refused);
             return std::nullopt;

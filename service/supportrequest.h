@@ -49,8 +49,9 @@ struct SupportLimits
 struct RequestHead
 {
     std::string method;
-    std::string path; // decoded
-    NameValues query; // decoded
+    std::string version; // "HTTP/1.1", "HTTP/1.0"
+    std::string path;    // decoded
+    NameValues query;    // decoded
     NameValues headers;
     std::size_t headBytes = 0;
     std::string clientAddress;

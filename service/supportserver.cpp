@@ -17,6 +17,7 @@
 #include <optional>
 #include <poll.h>
 #include <sstream>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -86,6 +87,20 @@ std::string addressGroup(const std::string &address)
     char text[INET6_ADDRSTRLEN] = {};
     ::inet_ntop(AF_INET6, &v6, text, sizeof text);
     return std::string(text) + "/64";
+}
+
+// The path and query of a request target: an absolute-form target without its
+// "scheme://authority".
+std::string withoutSchemeAndAuthority(const std::string &target)
+{
+    const std::size_t scheme = target.find("://");
+    if (target.empty() || target.front() == '/' || scheme == std::string::npos)
+        return target;
+    const std::string name = target.substr(0, scheme);
+    if (::strcasecmp(name.c_str(), "http") != 0 && ::strcasecmp(name.c_str(), "https") != 0)
+        return target;
+    const std::size_t path = target.find('/', scheme + 3);
+    return path == std::string::npos ? std::string("/") : target.substr(path);
 }
 
 // The client closed its end or the connection broke: nobody waits for the answer any more.
@@ -170,7 +185,9 @@ struct SupportServer::Callbacks
     {
         RequestHead head;
         head.method = method;
-        head.path = url;
+        head.version = version;
+        // An absolute-form target (RFC 9112, 3.2.2) names the same page as its path.
+        head.path = withoutSchemeAndAuthority(url);
         const auto collect = [](void *into,
                                 MHD_ValueKind,
                                 const char *key,
@@ -182,8 +199,9 @@ struct SupportServer::Callbacks
             return MHD_YES;
         };
         MHD_get_connection_values_n(connection, MHD_HEADER_KIND, collect, &head.headers);
-        if (const std::size_t query = uri.find('?'); query != std::string::npos)
-            head.query = parseQuery(std::string_view(uri).substr(query + 1));
+        const std::string target = withoutSchemeAndAuthority(uri);
+        if (const std::size_t query = target.find('?'); query != std::string::npos)
+            head.query = parseQuery(std::string_view(target).substr(query + 1));
         // The head's size as sent, near enough: request line, header lines, blank line.
         head.headBytes = head.method.size() + head.path.size() + std::strlen(version) + 4 + 2;
         for (const auto &[name, value] : head.query)

@@ -532,6 +532,26 @@ void tst_Service::malformedRequests_data()
     QTest::addRow("form as url-encoded text")
         << withBody("application/x-www-form-urlencoded", "email=someone%40example.com") << 400;
 
+    // The request line and the head as RFC 9112 has them.
+    const QByteArray lengthAndType = "Content-Type: " + multipartType + "\r\nContent-Length: "
+                                     + QByteArray::number(complete.size()) + "\r\n\r\n";
+    const QByteArray requestLine
+        = "POST /zp-service/en.html?" + standardQuery.toLatin1() + " HTTP/1.1\r\n";
+    QTest::addRow("HTTP/1.1 without Host")
+        << requestLine + "Connection: close\r\n" + lengthAndType + complete << 400;
+    QTest::addRow("two Host headers")
+        << requestLine + "Host: localhost\r\nHost: example.org\r\nConnection: close\r\n"
+               + lengthAndType + complete
+        << 400;
+    QTest::addRow("absolute-form target")
+        << "POST https://localhost/zp-service/en.html?" + standardQuery.toLatin1()
+               + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n" + lengthAndType + complete
+        << 200;
+    QTest::addRow("Content-Length of 2^64 - 1")
+        << head + "Content-Type: " + multipartType
+               + "\r\nContent-Length: 18446744073709551615\r\n\r\n" + complete
+        << 413;
+
     // Chunks: the body's length is not known in advance, so the limit could only be found
     // out by reading on; the service wants the length first, whatever the size. The first
     // would otherwise be a request the service takes, over the limit.
