@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -119,6 +120,21 @@ struct Answer
     QByteArray body;
     qint64 ms = -1;
 };
+
+// The processor time the process has used, in milliseconds.
+qint64 processorMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // After the command in parentheses: state, then 10 fields, then utime and stime.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const qint64 ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong();
+    return ticks * 1000 / ::sysconf(_SC_CLK_TCK);
+}
 
 // ---- the service's memory, from /proc -----------------------------------------------------
 
@@ -308,6 +324,8 @@ private Q_SLOTS:
     void fewAddressesCannotFillThePlaces_data();
     void fewAddressesCannotFillThePlaces();
     void checksAreSharedByAddress();
+    void bombsLeaveOthersServed_data();
+    void bombsLeaveOthersServed();
     void stopMeansStop();
 
 private:
@@ -1156,6 +1174,77 @@ void tst_ServiceAttack::checksAreSharedByAddress()
     // In arrival order the small request would have come last.
     QVERIFY2(heavyAfterSmall >= 2, qPrintable(QString::number(heavyAfterSmall)));
     QCOMPARE(service.storedRequests().size(), accepted);
+}
+
+void tst_ServiceAttack::bombsLeaveOthersServed_data()
+{
+    QTest::addColumn<int>("bombs");
+    QTest::addColumn<int>("sources");
+    QTest::addRow("64 from one address") << 64 << 1;
+    QTest::addRow("96 from six addresses") << 96 << 6;
+}
+
+// Compression bombs from a few addresses: each is refused from its directory, before anything
+// is inflated, for little processor time; a small request from another address is answered at
+// once.
+void tst_ServiceAttack::bombsLeaveOthersServed()
+{
+    QFETCH(int, bombs);
+    QFETCH(int, sources);
+
+    // 16 MiB of zeros packed into 16 KiB, declaring the four thousand million bytes of the
+    // bombs that inflate to 4 GiB.
+    SzpZipEntry bombEntry
+        = SzpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray(16 << 20, '\0'));
+    bombEntry.size = 4000000000u;
+    QTemporaryFile bomb;
+    QVERIFY(bomb.open());
+    bomb.write(zpBuildZip({bombEntry}));
+    bomb.close();
+
+    CzpServiceFixture service;
+    QString error;
+    QVERIFY2(service.start({QStringLiteral("--plain-http")}, &error), qPrintable(error));
+    const qint64 before = processorMs(service.process().processId());
+    QProcess clients;
+    clients.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
+                  {QStringLiteral(ZP_TEST_SCRIPTS_DIR "/fair_share.py"),
+                   QString::number(service.port()),
+                   QString::number(bombs),
+                   bomb.fileName(),
+                   QString::number(sources)});
+    QVERIFY(clients.waitForFinished(120000));
+    QCOMPARE(clients.exitCode(), 0);
+    const qint64 spentMs = processorMs(service.process().processId()) - before;
+    const QJsonObject result = QJsonDocument::fromJson(clients.readAllStandardOutput()).object();
+    const QJsonArray answers = result.value(QStringLiteral("answers")).toArray();
+    QCOMPARE(answers.size(), bombs + 1);
+    int refused = 0;
+    for (const QJsonValue &value : answers) {
+        const QJsonObject answer = value.toObject();
+        const int status = answer.value(QStringLiteral("status")).toInt();
+        const QString body = answer.value(QStringLiteral("body")).toString();
+        if (answer.value(QStringLiteral("label")).toString() == QLatin1String("small")) {
+            QVERIFY2(status == 200, qPrintable(body));
+            continue;
+        }
+        // A bomb is refused for what it declares, or turned away with its address's share.
+        QVERIFY2((status == 422 && body.contains(QStringLiteral("expands to more than")))
+                     || status == 503,
+                 qPrintable(body));
+        refused += status == 422;
+    }
+    const double smallSeconds = result.value(QStringLiteral("smallSeconds")).toDouble();
+    qInfo("%d bombs from %d addresses: %d refused from their directory, the rest turned away; "
+          "the small request answered in %.3f s; %lld ms of processor time in all",
+          bombs,
+          sources,
+          refused,
+          smallSeconds,
+          static_cast<long long>(spentMs));
+    QVERIFY2(smallSeconds < 1.0, qPrintable(QString::number(smallSeconds)));
+    QVERIFY2(spentMs < 50 * bombs, qPrintable(QString::number(spentMs)));
+    QCOMPARE(service.storedRequests().size(), 1);
 }
 
 // SIGTERM while a body trickles in: the port is free at once, the process gone within 15 s.

@@ -27,6 +27,9 @@
 namespace {
 
 constexpr int answerTimeout = 30000;
+// Eight keyed requests of 4 MiB each at once, uploads over loopback included; on the development
+// machine they take about 0.4 s.
+constexpr int eightAtOnceMs = 2000;
 
 struct Answer
 {
@@ -142,7 +145,10 @@ bool tst_ServiceIdempotency::startService()
                                            QStringLiteral("--key"),
                                            m_pki.serverKeyFile(),
                                            QStringLiteral("--spool"),
-                                           m_dir->filePath(QStringLiteral("spool"))},
+                                           m_dir->filePath(QStringLiteral("spool")),
+                                           // Its clients all run on this machine.
+                                           QStringLiteral("--max-queued-per-address"),
+                                           QStringLiteral("64")},
                                           &error);
     if (!started)
         qWarning("%s", qPrintable(error));
@@ -414,6 +420,18 @@ void tst_ServiceIdempotency::costDoesNotGrowWithKeys()
           many);
     QVERIFY(fewMs >= 0 && manyMs >= 0);
     QVERIFY2(manyMs * 10 < fewMs * 12 + 500, qPrintable(QString::number(manyMs)));
+
+    // Eight at once, each under a key of its own.
+    QElapsedTimer clock;
+    clock.start();
+    QList<QNetworkReply *> replies;
+    for (int i = 0; i < 8; ++i)
+        replies.append(post(QUuid::createUuid().toByteArray(QUuid::WithoutBraces)));
+    for (QNetworkReply *reply : std::as_const(replies))
+        QCOMPARE(answerOf(reply).status, 200);
+    const qint64 eightMs = clock.elapsed();
+    qInfo("eight keyed requests at once: %lld ms", static_cast<long long>(eightMs));
+    QVERIFY2(eightMs < eightAtOnceMs, qPrintable(QString::number(eightMs)));
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceIdempotency)

@@ -54,7 +54,7 @@ QByteArray noise(quint64 seed, qint64 size)
 }
 
 // The kill of a round of keyed filings falls within this much time of their start.
-constexpr int killWindowMs = 800;
+constexpr int killWindowMs = 400;
 
 // ---- what one client sends ------------------------------------------------------------------
 
@@ -506,7 +506,10 @@ void tst_ServiceLoad::keyedRequestsFiledOnceWhateverTheKill()
     QTemporaryDir archives;
     QVERIFY(archives.isValid());
     constexpr int clientCount = 24;
-    constexpr int rounds = 6;
+    // ZP_KILL_ROUNDS=13 runs the 300 filings of a longer attack by hand.
+    const int rounds = qEnvironmentVariableIsSet("ZP_KILL_ROUNDS")
+                           ? qEnvironmentVariableIntValue("ZP_KILL_ROUNDS")
+                           : 6;
     QRandomGenerator random(20261213);
     for (int round = 0; round < rounds; ++round) {
         QList<ClientRequest> clients;

@@ -2,10 +2,12 @@
 """One client address sends many requests with archives that take long to check, another
 address one small request; prints, as JSON, every answer in the order it arrived.
 
-    fair_share.py PORT HEAVY_COUNT
+    fair_share.py PORT HEAVY_COUNT [HEAVY_ZIP [SOURCES]]
 
-The service listens on 127.0.0.1 in plain HTTP. The heavy requests come from 127.0.0.2, the
-small one from 127.0.0.3 once every heavy body has gone out.
+The service listens on 127.0.0.1 in plain HTTP. The heavy requests come from 127.0.0.2 (or are
+spread over SOURCES addresses from 127.0.0.2 on), the small one from 127.0.0.100 once every
+heavy body has gone out. HEAVY_ZIP, when given, is the heavy requests' archive (a compression
+bomb, say) instead of one that inflates slowly.
 """
 import io
 import json
@@ -79,11 +81,17 @@ def post(source, payload, label, sent=None):
                         "retryAfter": retry, "body": body.decode(errors="replace").strip()})
 
 
-heavy = request(archive(1000))
+if len(sys.argv) > 3:
+    with open(sys.argv[3], "rb") as given:
+        heavy = request(given.read())
+else:
+    heavy = request(archive(1000))
+SOURCES = int(sys.argv[4]) if len(sys.argv) > 4 else 1
 small = request(archive(1))
 sent = threading.Semaphore(0)
-threads = [threading.Thread(target=post, args=("127.0.0.2", heavy, "heavy", sent))
-           for _ in range(HEAVY_COUNT)]
+threads = [threading.Thread(target=post,
+                            args=("127.0.0.%d" % (2 + i % SOURCES), heavy, "heavy", sent))
+           for i in range(HEAVY_COUNT)]
 for thread in threads:
     thread.start()
 for _ in threads:
@@ -91,7 +99,7 @@ for _ in threads:
 # The last bodies reach the service's queue.
 time.sleep(0.2)
 started = time.monotonic()
-post("127.0.0.3", small, "small")
+post("127.0.0.100", small, "small")
 small_seconds = time.monotonic() - started
 for thread in threads:
     thread.join()
