@@ -136,6 +136,23 @@ qint64 processorMs(qint64 pid)
     return ticks * 1000 / ::sysconf(_SC_CLK_TCK);
 }
 
+// The answers of tests/scripts/fair_share.py against a service in plain HTTP on port: heavy
+// requests (with heavyZip, when given, as their archive) from sources addresses, and a small one
+// from another address. Empty when the script failed.
+QJsonObject runFairShare(int port, int heavy, const QString &heavyZip = QString(), int sources = 1)
+{
+    QStringList arguments{QStringLiteral(ZP_TEST_SCRIPTS_DIR "/fair_share.py"),
+                          QString::number(port),
+                          QString::number(heavy)};
+    if (!heavyZip.isEmpty())
+        arguments << heavyZip << QString::number(sources);
+    QProcess clients;
+    clients.start(QStandardPaths::findExecutable(QStringLiteral("python3")), arguments);
+    if (!clients.waitForFinished(120000) || clients.exitCode() != 0)
+        return QJsonObject();
+    return QJsonDocument::fromJson(clients.readAllStandardOutput()).object();
+}
+
 // ---- the service's memory, from /proc -----------------------------------------------------
 
 qint64 memoryKiB(qint64 pid, const char *field)
@@ -1132,14 +1149,7 @@ void tst_ServiceAttack::checksAreSharedByAddress()
                             QStringLiteral("4")},
                            &error),
              qPrintable(error));
-    QProcess clients;
-    clients.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
-                  {QStringLiteral(ZP_TEST_SCRIPTS_DIR "/fair_share.py"),
-                   QString::number(service.port()),
-                   QStringLiteral("10")});
-    QVERIFY(clients.waitForFinished(120000));
-    QCOMPARE(clients.exitCode(), 0);
-    const QJsonObject result = QJsonDocument::fromJson(clients.readAllStandardOutput()).object();
+    const QJsonObject result = runFairShare(service.port(), 10);
     const QJsonArray answers = result.value(QStringLiteral("answers")).toArray();
     QCOMPARE(answers.size(), 11);
 
@@ -1206,17 +1216,8 @@ void tst_ServiceAttack::bombsLeaveOthersServed()
     QString error;
     QVERIFY2(service.start({QStringLiteral("--plain-http")}, &error), qPrintable(error));
     const qint64 before = processorMs(service.process().processId());
-    QProcess clients;
-    clients.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
-                  {QStringLiteral(ZP_TEST_SCRIPTS_DIR "/fair_share.py"),
-                   QString::number(service.port()),
-                   QString::number(bombs),
-                   bomb.fileName(),
-                   QString::number(sources)});
-    QVERIFY(clients.waitForFinished(120000));
-    QCOMPARE(clients.exitCode(), 0);
+    const QJsonObject result = runFairShare(service.port(), bombs, bomb.fileName(), sources);
     const qint64 spentMs = processorMs(service.process().processId()) - before;
-    const QJsonObject result = QJsonDocument::fromJson(clients.readAllStandardOutput()).object();
     const QJsonArray answers = result.value(QStringLiteral("answers")).toArray();
     QCOMPARE(answers.size(), bombs + 1);
     int refused = 0;
