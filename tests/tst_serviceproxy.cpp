@@ -10,17 +10,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <memory>
@@ -62,6 +65,7 @@ private Q_SLOTS:
     void requestsPassThroughNginx_data();
     void requestsPassThroughNginx();
     void otherMethodsStopAtNginx();
+    void bombsThroughNginx();
 
 private:
     QTemporaryDir m_dir; // nginx's
@@ -242,6 +246,60 @@ void tst_ServiceProxy::otherMethodsStopAtNginx()
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 403);
     delete reply;
     QVERIFY2(!m_service.log().contains(QStringLiteral("\"PUT ")), qPrintable(m_service.log()));
+}
+
+// Compression bombs from one address through nginx with the shipped limits, and a small request
+// from another address: nginx turns away what is beyond its rate, the service refuses the rest
+// from their directory, and the small request is answered at once.
+void tst_ServiceProxy::bombsThroughNginx()
+{
+    SzpZipEntry bombEntry
+        = SzpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray(16 << 20, '\0'));
+    bombEntry.size = 4000000000u;
+    QTemporaryFile bomb;
+    QVERIFY(bomb.open());
+    bomb.write(zpBuildZip({bombEntry}));
+    bomb.close();
+
+    QProcess clients;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FAIR_SHARE_TLS"), QStringLiteral("1"));
+    clients.setProcessEnvironment(environment);
+    clients.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
+                  {QStringLiteral(ZP_SOURCE_DIR "/tests/scripts/fair_share.py"),
+                   QString::number(m_nginxPort),
+                   QStringLiteral("64"),
+                   bomb.fileName(),
+                   QStringLiteral("1")});
+    QVERIFY(clients.waitForFinished(120000));
+    QCOMPARE(clients.exitCode(), 0);
+    const QJsonObject result = QJsonDocument::fromJson(clients.readAllStandardOutput()).object();
+    const QJsonArray answers = result.value(QStringLiteral("answers")).toArray();
+    QCOMPARE(answers.size(), 65);
+    QHash<int, int> statuses;
+    for (const QJsonValue &value : answers) {
+        const QJsonObject answer = value.toObject();
+        const int status = answer.value(QStringLiteral("status")).toInt();
+        if (answer.value(QStringLiteral("label")).toString() == QLatin1String("small"))
+            QVERIFY2(status == 200, qPrintable(answer.value(QStringLiteral("body")).toString()));
+        else
+            ++statuses[status];
+    }
+    const double smallSeconds = result.value(QStringLiteral("smallSeconds")).toDouble();
+    qInfo("64 bombs through nginx: %d refused by the service (422), %d turned away by nginx "
+          "(429), %d by the service's share (503), %d cut off before an answer; the small "
+          "request answered in %.3f s",
+          statuses.value(422),
+          statuses.value(429),
+          statuses.value(503),
+          statuses.value(0),
+          smallSeconds);
+    // Every bomb is refused one way or another; none is filed.
+    QVERIFY2(!statuses.contains(200), qPrintable(QString::number(statuses.value(200))));
+    QCOMPARE(statuses.value(422) + statuses.value(429) + statuses.value(503) + statuses.value(0),
+             64);
+    QVERIFY(statuses.value(422) > 0);
+    QVERIFY2(smallSeconds < 1.0, qPrintable(QString::number(smallSeconds)));
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceProxy)

@@ -7,12 +7,14 @@ address one small request; prints, as JSON, every answer in the order it arrived
 The service listens on 127.0.0.1 in plain HTTP. The heavy requests come from 127.0.0.2 (or are
 spread over SOURCES addresses from 127.0.0.2 on), the small one from 127.0.0.100 once every
 heavy body has gone out. HEAVY_ZIP, when given, is the heavy requests' archive (a compression
-bomb, say) instead of one that inflates slowly.
+bomb, say) instead of one that inflates slowly. With FAIR_SHARE_TLS=1 in the environment the
+requests go over TLS (to a reverse proxy in front of the service), the certificate unchecked.
 """
 import io
 import json
 import os
 import socket
+import ssl
 import sys
 import threading
 import time
@@ -47,7 +49,8 @@ def request(zip_bytes):
     parts.append(("--%s\r\nContent-Type: application/zip\r\nContent-Disposition: form-data; "
                   "name=\"zip\"; filename=\"archive.zip\"\r\n\r\n" % boundary).encode())
     body = b"".join(parts) + zip_bytes + ("\r\n--%s--\r\n" % boundary).encode()
-    head = ("POST %s HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nContent-Type: multipart/form-data; "
+    head = ("POST %s HTTP/1.1\r\nHost: localhost:%d\r\nConnection: close\r\n"
+            "Content-Type: multipart/form-data; "
             "boundary=%s\r\nContent-Length: %d\r\n\r\n" % (QUERY, PORT, boundary, len(body)))
     return head.encode() + body
 
@@ -56,28 +59,49 @@ answers = []
 lock = threading.Lock()
 
 
-def post(source, payload, label, sent=None):
-    connection = socket.socket()
-    connection.bind((source, 0))
-    connection.connect(("127.0.0.1", PORT))
-    connection.sendall(payload)
-    if sent:
-        sent.release()
+def exchange(source, payload, sent):
+    try:
+        connection = socket.socket()
+        connection.bind((source, 0))
+        connection.connect(("127.0.0.1", PORT))
+        if os.environ.get("FAIR_SHARE_TLS") == "1":
+            context = ssl.create_default_context()
+            context.check_hostname = False
+            context.verify_mode = ssl.CERT_NONE
+            connection = context.wrap_socket(connection, server_hostname="localhost")
+        connection.sendall(payload)
+    finally:
+        # Sent, or given up: either way the small request need not wait for this one.
+        if sent:
+            sent.release()
     reply = b""
     while True:
-        piece = connection.recv(65536)
+        try:
+            piece = connection.recv(65536)
+        except (ssl.SSLError, ConnectionError):
+            break
         if not piece:
             break
         reply += piece
     connection.close()
+    return reply
+
+
+def post(source, payload, label, sent=None):
+    """Records the answer; a connection the other side cut before answering has status 0."""
+    try:
+        reply = exchange(source, payload, sent)
+    except (OSError, ssl.SSLError):
+        reply = b""
     status_line, _, rest = reply.partition(b"\r\n")
+    status = int(status_line.split()[1]) if len(status_line.split()) > 1 else 0
     headers, _, body = rest.partition(b"\r\n\r\n")
     retry = ""
     for line in headers.split(b"\r\n"):
         if line.lower().startswith(b"retry-after:"):
             retry = line.split(b":", 1)[1].strip().decode()
     with lock:
-        answers.append({"label": label, "status": int(status_line.split()[1]),
+        answers.append({"label": label, "status": status,
                         "retryAfter": retry, "body": body.decode(errors="replace").strip()})
 
 
