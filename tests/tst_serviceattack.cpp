@@ -1202,14 +1202,9 @@ void tst_ServiceAttack::bombsLeaveOthersServed()
     QFETCH(int, bombs);
     QFETCH(int, sources);
 
-    // 16 MiB of zeros packed into 16 KiB, declaring the four thousand million bytes of the
-    // bombs that inflate to 4 GiB.
-    SzpZipEntry bombEntry
-        = SzpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray(16 << 20, '\0'));
-    bombEntry.size = 4000000000u;
     QTemporaryFile bomb;
     QVERIFY(bomb.open());
-    bomb.write(zpBuildZip({bombEntry}));
+    bomb.write(zpBombZip());
     bomb.close();
 
     CzpServiceFixture service;

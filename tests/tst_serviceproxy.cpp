@@ -253,12 +253,9 @@ void tst_ServiceProxy::otherMethodsStopAtNginx()
 // from their directory, and the small request is answered at once.
 void tst_ServiceProxy::bombsThroughNginx()
 {
-    SzpZipEntry bombEntry
-        = SzpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray(16 << 20, '\0'));
-    bombEntry.size = 4000000000u;
     QTemporaryFile bomb;
     QVERIFY(bomb.open());
-    bomb.write(zpBuildZip({bombEntry}));
+    bomb.write(zpBombZip());
     bomb.close();
 
     QProcess clients;

@@ -167,3 +167,11 @@ QByteArray zpRepeatedEntryZip(int count, const SzpZipEnd &end)
     writeEnd(zip, directoryOffset, quint64(count) * quint64(header.size()), quint64(count), end);
     return zip;
 }
+
+QByteArray zpBombZip()
+{
+    SzpZipEntry entry
+        = SzpZipEntry::deflated("ZP9/LogFiles/LogFile.txt", QByteArray(16 << 20, '\0'));
+    entry.size = 4000000000u;
+    return zpBuildZip({entry});
+}

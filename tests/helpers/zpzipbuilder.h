@@ -50,3 +50,6 @@ QByteArray zpRepeatedEntryZip(int count, const SzpZipEnd &end = {});
 
 // Raw deflate data of content.
 QByteArray zpDeflated(const QByteArray &content);
+// A compression bomb as the service meets it: 16 MiB of zeros packed into 16 KiB, declaring the
+// four thousand million bytes of an archive that inflates to 4 GiB.
+QByteArray zpBombZip();
