@@ -91,9 +91,10 @@ private Q_SLOTS:
     void keyOfAFilingThatDiedIsDiscarded();
     void lockHeldElsewhereTurnsAway();
     void costDoesNotGrowWithKeys();
+    void fullKeyStoreTurnsAway();
 
 private:
-    bool startService();
+    bool startService(const QStringList &more = QStringList());
     QNetworkReply *post(const QByteArray &key,
                         const QString &change = QString(),
                         const QByteArray &zip = QByteArray());
@@ -135,21 +136,22 @@ void tst_ServiceIdempotency::cleanup()
     m_dir.reset();
 }
 
-bool tst_ServiceIdempotency::startService()
+bool tst_ServiceIdempotency::startService(const QStringList &more)
 {
     m_service = std::make_unique<CzpServiceProcess>();
     QString error;
-    const bool started = m_service->start(m_dir->filePath(QStringLiteral("data")),
-                                          {QStringLiteral("--cert"),
-                                           m_pki.serverCertificateFile(),
-                                           QStringLiteral("--key"),
-                                           m_pki.serverKeyFile(),
-                                           QStringLiteral("--spool"),
-                                           m_dir->filePath(QStringLiteral("spool")),
-                                           // Its clients all run on this machine.
-                                           QStringLiteral("--max-queued-per-address"),
-                                           QStringLiteral("64")},
-                                          &error);
+    const QStringList arguments = QStringList{QStringLiteral("--cert"),
+                                              m_pki.serverCertificateFile(),
+                                              QStringLiteral("--key"),
+                                              m_pki.serverKeyFile(),
+                                              QStringLiteral("--spool"),
+                                              m_dir->filePath(QStringLiteral("spool")),
+                                              // Its clients all run on this machine.
+                                              QStringLiteral("--max-queued-per-address"),
+                                              QStringLiteral("64")}
+                                  + more;
+    const bool started
+        = m_service->start(m_dir->filePath(QStringLiteral("data")), arguments, &error);
     if (!started)
         qWarning("%s", qPrintable(error));
     return started;
@@ -432,6 +434,21 @@ void tst_ServiceIdempotency::costDoesNotGrowWithKeys()
     const qint64 eightMs = clock.elapsed();
     qInfo("eight keyed requests at once: %lld ms", static_cast<long long>(eightMs));
     QVERIFY2(eightMs < eightAtOnceMs, qPrintable(QString::number(eightMs)));
+}
+
+// At its cap of keys the store takes no more: a keyed request is turned away with 503 and a log
+// line rather than filed without its key; a request without a key is filed as ever.
+void tst_ServiceIdempotency::fullKeyStoreTurnsAway()
+{
+    m_service->stop();
+    QVERIFY(startService({QStringLiteral("--max-keys"), QStringLiteral("2")}));
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(answerOf(post(QUuid::createUuid().toByteArray(QUuid::WithoutBraces))).status, 200);
+    const Answer full = answerOf(post(QUuid::createUuid().toByteArray(QUuid::WithoutBraces)));
+    QCOMPARE(full.status, 503);
+    QTRY_VERIFY(m_service->log().contains(QStringLiteral("the key store holds its most keys (2)")));
+    QCOMPARE(answerOf(post(QByteArray())).status, 200);
+    QCOMPARE(storedRequests().size(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceIdempotency)
