@@ -214,7 +214,7 @@ std::string checkEntries(zip_t *archive,
         std::uint64_t read = 0;
         for (;;) {
             if (stop && stop->load())
-                return "was not checked to its end: the service is stopping";
+                return "was not checked to its end";
             // One byte beyond the declared size is enough to catch a lie.
             const std::uint64_t wanted
                 = std::min<std::uint64_t>(buffer.size(), stat.size - read + 1);

@@ -46,7 +46,7 @@ struct ArchiveCheck
 // directory itself, before libzip reads that directory (every entry costs it memory); then
 // opens the archive with libzip, checks its directory for consistency, refuses entry names
 // that could harm whoever unpacks it, and reads every entry to its end, so CRC errors surface
-// too. stop, when set, ends the inflating early (the service is stopping).
+// too. stop, when set, ends the inflating early (the service is stopping, or the client left).
 ArchiveCheck checkArchiveBytes(const std::string &data,
                                const ArchiveLimits &limits = {},
                                const std::atomic<bool> *stop = nullptr);
