@@ -21,6 +21,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSslSocket>
 #include <QStandardPaths>
@@ -139,7 +140,8 @@ qint64 processorMs(qint64 pid)
 // The answers of tests/scripts/fair_share.py against a service in plain HTTP on port: heavy
 // requests (with heavyZip, when given, as their archive) from sources addresses, and a small one
 // from another address. Empty when the script failed.
-QJsonObject runFairShare(int port, int heavy, const QString &heavyZip = QString(), int sources = 1)
+QJsonObject runFairShare(
+    int port, int heavy, const QString &heavyZip = QString(), int sources = 1, bool leave = false)
 {
     QStringList arguments{QStringLiteral(ZP_TEST_SCRIPTS_DIR "/fair_share.py"),
                           QString::number(port),
@@ -147,6 +149,11 @@ QJsonObject runFairShare(int port, int heavy, const QString &heavyZip = QString(
     if (!heavyZip.isEmpty())
         arguments << heavyZip << QString::number(sources);
     QProcess clients;
+    if (leave) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FAIR_SHARE_LEAVE"), QStringLiteral("1"));
+        clients.setProcessEnvironment(environment);
+    }
     clients.start(QStandardPaths::findExecutable(QStringLiteral("python3")), arguments);
     if (!clients.waitForFinished(120000) || clients.exitCode() != 0)
         return QJsonObject();
@@ -343,6 +350,7 @@ private Q_SLOTS:
     void checksAreSharedByAddress();
     void bombsLeaveOthersServed_data();
     void bombsLeaveOthersServed();
+    void checksOfClientsGoneAreDropped();
     void stopMeansStop();
 
 private:
@@ -1241,6 +1249,22 @@ void tst_ServiceAttack::bombsLeaveOthersServed()
     QVERIFY2(smallSeconds < 1.0, qPrintable(QString::number(smallSeconds)));
     QVERIFY2(spentMs < 50 * bombs, qPrintable(QString::number(spentMs)));
     QCOMPARE(service.storedRequests().size(), 1);
+}
+
+// Clients that go away while their archives wait or are being checked: their checks are
+// dropped or abandoned, and nothing of them is filed.
+void tst_ServiceAttack::checksOfClientsGoneAreDropped()
+{
+    CzpServiceFixture service;
+    QString error;
+    QVERIFY2(service.start({QStringLiteral("--plain-http")}, &error), qPrintable(error));
+    QVERIFY(!runFairShare(service.port(), 4, QString(), 1, true).isEmpty());
+    QTRY_VERIFY2_WITH_TIMEOUT(service.process().log().count(QStringLiteral("127.0.0.2:")) == 4,
+                              qPrintable(service.process().log()),
+                              30000);
+    QVERIFY2(service.process().log().contains(QStringLiteral("abandoned: the client went away")),
+             qPrintable(service.process().log()));
+    QCOMPARE(service.storedRequests(), QStringList());
 }
 
 // SIGTERM while a body trickles in: the port is free at once, the process gone within 15 s.

@@ -9,6 +9,8 @@ spread over SOURCES addresses from 127.0.0.2 on), the small one from 127.0.0.100
 heavy body has gone out. HEAVY_ZIP, when given, is the heavy requests' archive (a compression
 bomb, say) instead of one that inflates slowly. With FAIR_SHARE_TLS=1 in the environment the
 requests go over TLS (to a reverse proxy in front of the service), the certificate unchecked.
+With FAIR_SHARE_LEAVE=1 the heavy clients go away a moment after their bodies have gone out,
+without waiting for an answer, and no small request is sent.
 """
 import io
 import json
@@ -116,6 +118,19 @@ sent = threading.Semaphore(0)
 threads = [threading.Thread(target=post,
                             args=("127.0.0.%d" % (2 + i % SOURCES), heavy, "heavy", sent))
            for i in range(HEAVY_COUNT)]
+if os.environ.get("FAIR_SHARE_LEAVE") == "1":
+    connections = []
+    for _ in range(HEAVY_COUNT):
+        connection = socket.socket()
+        connection.bind(("127.0.0.2", 0))
+        connection.connect(("127.0.0.1", PORT))
+        connection.sendall(heavy)
+        connections.append(connection)
+    time.sleep(0.3)
+    for connection in connections:
+        connection.close()
+    print(json.dumps({"answers": [], "smallSeconds": 0}))
+    sys.exit(0)
 for thread in threads:
     thread.start()
 for _ in threads:
