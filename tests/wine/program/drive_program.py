@@ -176,10 +176,23 @@ class Session:
         subprocess.run([self.wineserver, "-w"], env=self.env(), stdin=subprocess.DEVNULL,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
 
+    def winepath(self, option, path):
+        """Wine's path of path (option "-w": the Windows one of a Unix path, "-u": the other
+        way). Wine's helper now and then ends with 1 while its server is busy starting or
+        ending; it is asked once more before the scenario fails, with what it said."""
+        for attempt in range(2):
+            result = subprocess.run([self.wine, "winepath.exe", option, path], env=self.env(),
+                                    stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+            if result.returncode == 0:
+                return result.stdout.decode("utf-8", "replace").strip()
+            if attempt == 0:
+                time.sleep(WINEPATH_RETRY_SECONDS)
+        check_equal(result.returncode, 0, f"winepath {option} {path} "
+                    f"({result.stderr.decode('utf-8', 'replace').strip()[-300:]})")
+        return ""
+
     def windows_path(self, path):
-        code, out = self.wine_run("winepath.exe", "-w", str(Path(path).resolve()))
-        check_equal(code, 0, f"winepath -w {path}")
-        return out.strip()
+        return self.winepath("-w", str(Path(path).resolve()))
 
     def start_window_manager(self):
         log = open(self.work / "openbox.log", "w")
@@ -259,9 +272,7 @@ class Session:
         code, out = self.wine_run("cmd.exe", "/c", f"echo %{variable}%")
         check(code == 0, f"cmd.exe could not tell %{variable}%")
         windows_path = out.strip().splitlines()[-1].strip()
-        code, out = self.wine_run("winepath.exe", "-u", windows_path)
-        check(code == 0, f"winepath could not convert {windows_path}")
-        return Path(out.strip())
+        return Path(self.winepath("-u", windows_path))
 
     def reg(self, *arguments):
         code, out = self.wine_run("reg.exe", *arguments)
@@ -882,6 +893,10 @@ def reset_proxy_settings(session):
     session.reg("delete", CONNECTIONS, "/v", "DefaultConnectionSettings", "/f")
 
 
+# The pause before Wine's path helper is asked a second time: long enough for the server it
+# waited for to settle.
+WINEPATH_RETRY_SECONDS = 2
+
 VIEWER_CLASS = "SupportCourier.TestViewer"
 
 
@@ -893,9 +908,7 @@ def scenario_viewer(session):
     record.mkdir()
     windows_path = {}
     for name, path in (("viewer", session.args.viewer), ("record", record)):
-        code, out = session.wine_run("winepath.exe", "-w", str(Path(path).resolve()))
-        check_equal(code, 0, f"winepath -w {path}")
-        windows_path[name] = out.strip()
+        windows_path[name] = session.windows_path(path)
     # Windows reads a user's own associations from HKCU\Software\Classes first; Wine's view of
     # the classes (HKCR) is the machine's alone, so the association goes there.
     classes = "HKCR"
@@ -937,9 +950,7 @@ def check_viewer(session, record):
             time.sleep(0.2)
             if (record / "opened.txt").exists():
                 lines = (record / "opened.txt").read_text().splitlines()
-        code, out = session.wine_run("winepath.exe", "-u", lines[click])
-        check_equal(code, 0, f"winepath -u {lines[click]}")
-        copy = Path(out.strip())
+        copy = Path(session.winepath("-u", lines[click]))
         check_equal(copy.parent.resolve(), temp, "folder of the viewer copy")
         opened.append((copy, clicked))
         check_equal(jpeg_size((record / f"viewed-{click}.jpg").read_bytes()),
@@ -1132,9 +1143,8 @@ def scenario_installer(session):
     check(not folder.exists(), f"{folder} exists before the installation")
 
     # The MSI is handed over by its Windows path, which winepath gives for the Unix one.
-    code, windows_msi = session.wine_run("winepath.exe", "-w", str(msi))
-    check_equal(code, 0, "winepath -w")
-    code, _ = session.wine_run("msiexec.exe", "/i", windows_msi.strip(), "/qn", timeout=300)
+    windows_msi = session.windows_path(msi)
+    code, _ = session.wine_run("msiexec.exe", "/i", windows_msi, "/qn", timeout=300)
     check_equal(code, 0, "msiexec /i exit code")
     check((folder / "SupportCourier.exe").is_file(), "SupportCourier.exe not installed")
     check((folder / "platforms" / "qwindows.dll").is_file(), "platform plug-in not installed")
@@ -1233,9 +1243,7 @@ def scenario_upgrade(session):
           "SupportCourier is installed before the test")
     windows_msi = {}
     for name, msi in (("old", old_msi), ("new", new_msi)):
-        code, out = session.wine_run("winepath.exe", "-w", str(msi))
-        check_equal(code, 0, "winepath -w")
-        windows_msi[name] = out.strip()
+        windows_msi[name] = session.windows_path(msi)
     session.start_service()
 
     msiexec(session, "/i", windows_msi["old"])
