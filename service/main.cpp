@@ -3,13 +3,19 @@
 // "OK <request id>" (or a 4xx status and "ERROR <reason>"). supportserver.h is the HTTP side
 // (libmicrohttpd), connectionwatch.h its limits, supportrequest.h the judging and filing.
 
+#include "service/forwarder.h"
+#include "service/maildestination.h"
+#include "service/outbox.h"
 #include "service/requestspool.h"
+#include "service/rtdestination.h"
 #include "service/savedrequest.h"
+#include "service/secretfile.h"
 #include "service/selfsignedcertificate.h"
 #include "service/serviceoptions.h"
 #include "service/supportserver.h"
 
 #include <csignal>
+#include <curl/curl.h>
 #include <iostream>
 #include <mutex>
 #include <pthread.h>
@@ -79,6 +85,56 @@ int importRequest(const ServiceOptions &options)
     std::cout << "OK " << id << '\n';
     logLine("supportcourier-service: " + options.importFile.string() + " stored as "
             + (spool.root() / id).string());
+    return 0;
+}
+
+std::vector<std::unique_ptr<Destination>> destinations(const ServiceOptions &options)
+{
+    std::vector<std::unique_ptr<Destination>> made;
+    if (!options.rtUrl.empty()) {
+        made.push_back(std::make_unique<RtDestination>(
+            RtSettings{options.rtUrl, options.rtQueue, options.rtTokenFile, options.rtCaFile}));
+    }
+    if (!options.smtpUrl.empty()) {
+        made.push_back(std::make_unique<MailDestination>(MailSettings{options.smtpUrl,
+                                                                      options.mailTo,
+                                                                      options.mailFrom,
+                                                                      options.smtpUser,
+                                                                      options.smtpPasswordFile,
+                                                                      options.smtpCaFile}));
+    }
+    return made;
+}
+
+// The secret files are checked at the start, so that a wrong path or mode is told at once;
+// a wrong secret is the destination's to refuse, and is retried.
+bool secretsReadable(const ServiceOptions &options)
+{
+    for (const fs::path &file : {options.rtTokenFile, options.smtpPasswordFile}) {
+        std::string secret;
+        std::string error;
+        if (!file.empty() && !readSecretFile(file, secret, error)) {
+            logLine("supportcourier-service: " + error);
+            return false;
+        }
+    }
+    return true;
+}
+
+int printStatus(const ServiceOptions &options)
+{
+    std::error_code failure;
+    if (!fs::is_directory(options.spoolDir, failure)) {
+        std::cerr << "supportcourier-service: no spool folder " << options.spoolDir.string()
+                  << '\n';
+        return 1;
+    }
+    std::vector<std::string> names;
+    for (const std::unique_ptr<Destination> &destination : destinations(options))
+        names.push_back(destination->name());
+    std::cout << statusReport(options.spoolDir,
+                              spoolRequestIds(options.spoolDir).size(),
+                              outboxStatus(options.spoolDir, names));
     return 0;
 }
 
@@ -188,7 +244,15 @@ int serve(const ServiceOptions &options)
         logLine("supportcourier-service: " + error);
         return 1;
     }
+    if (!secretsReadable(options))
+        return 1;
+    ForwardingLimits forwarding;
+    forwarding.maxDelay = std::chrono::seconds(options.forwardRetryMaxSeconds);
+    forwarding.firstDelay = std::min(forwarding.firstDelay, forwarding.maxDelay);
+    forwarding.warnAfter = std::chrono::seconds(options.forwardWarnAfterSeconds);
+    Forwarder forwarder(options.spoolDir, destinations(options), forwarding, logLine);
     SupportServer server(spool, supportLimits(options), connectionLimits(options), logLine);
+    server.setOnFiled([&forwarder] { forwarder.wake(); });
     CertificateFiles certificate;
     if (!options.tlsPriorities.empty() && !server.setTlsPriorities(options.tlsPriorities, error)) {
         logLine("supportcourier-service: " + error);
@@ -204,12 +268,18 @@ int serve(const ServiceOptions &options)
         return 1;
     }
     logStart(options, server, spool, certificate, port);
+    if (!forwarder.start(error)) {
+        logLine("supportcourier-service: " + error);
+        server.stop(std::chrono::seconds(0));
+        return 1;
+    }
 
     int received = 0;
     sigwait(&stopSignals, &received);
     logLine("supportcourier-service: stopping");
     ::alarm(stopLimitSeconds);
     server.stop(stopGrace);
+    forwarder.stop();
     return 0;
 }
 
@@ -227,5 +297,13 @@ int main(int argc, char **argv)
         std::cout << serviceUsage();
         return 0;
     }
-    return options->importFile.empty() ? serve(*options) : importRequest(*options);
+    if (options->status)
+        return printStatus(*options);
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        std::cerr << "supportcourier-service: libcurl could not be set up\n";
+        return 1;
+    }
+    const int result = options->importFile.empty() ? serve(*options) : importRequest(*options);
+    curl_global_cleanup();
+    return result;
 }

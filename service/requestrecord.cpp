@@ -1,9 +1,9 @@
 #include "service/requestrecord.h"
 
 #include "service/archivecheck.h"
-#include "service/jsonwriter.h"
 
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 namespace supportservice {
 
@@ -19,69 +19,41 @@ std::string utcTimestamp()
 
 std::string requestRecordJson(const RequestRecord &record)
 {
-    JsonWriter json;
-    json.beginObject();
-    json.key("id");
-    json.value(record.id);
-    json.key("received");
-    json.value(utcTimestamp());
-    json.key("client");
-    json.beginObject();
+    using Json = nlohmann::ordered_json;
+    Json json;
+    json["id"] = record.id;
+    json["received"] = utcTimestamp();
+    Json &client = json["client"] = Json::object();
     if (!record.client.importedFrom.empty()) {
-        json.key("imported");
-        json.value(record.client.importedFrom);
+        client["imported"] = record.client.importedFrom;
     } else if (!record.client.proxy.empty()) {
-        json.key("address");
-        json.value(record.client.address);
-        json.key("proxy");
-        json.value(record.client.proxy);
+        client["address"] = record.client.address;
+        client["proxy"] = record.client.proxy;
     } else {
-        json.key("address");
-        json.value(record.client.address);
-        json.key("port");
-        json.value(record.client.port);
+        client["address"] = record.client.address;
+        client["port"] = record.client.port;
     }
-    json.endObject();
-    json.key("language");
-    json.value(record.language);
-    json.key("query");
-    json.beginObject();
-    for (const char *name : queryNames) {
-        json.key(name);
-        json.value(valueOf(record.query, name));
-    }
-    json.endObject();
-    json.key("form");
-    json.beginObject();
-    for (const char *name : textPartNames) {
-        json.key(name);
-        json.value(record.form->part(name).content);
-    }
-    json.endObject();
-    json.key("archive");
-    json.beginObject();
-    json.key("file");
-    json.value("archive.zip");
-    json.key("uploadedName");
-    json.value(record.form->part("zip").filename);
-    json.key("bytes");
-    json.value(record.archiveBytes);
-    json.key("entries");
-    json.beginArray();
+    json["language"] = record.language;
+    Json &query = json["query"] = Json::object();
+    for (const char *name : queryNames)
+        query[name] = valueOf(record.query, name);
+    Json &form = json["form"] = Json::object();
+    for (const char *name : textPartNames)
+        form[name] = record.form->part(name).content;
+    Json &archive = json["archive"] = Json::object();
+    archive["file"] = "archive.zip";
+    archive["uploadedName"] = record.form->part("zip").filename;
+    archive["bytes"] = record.archiveBytes;
+    Json &entries = archive["entries"] = Json::array();
     for (const ArchiveEntry &entry : *record.entries) {
-        json.beginObject();
-        json.key("name");
-        json.value(entry.name);
-        json.key("size");
-        json.value(entry.size);
-        json.key("compressedSize");
-        json.value(entry.compressedSize);
-        json.endObject();
+        entries.push_back(
+            {{"name", entry.name}, {"size", entry.size}, {"compressedSize", entry.compressedSize}});
     }
-    json.endArray();
-    json.endObject();
-    json.endObject();
-    return json.text();
+    if (!record.idempotencyKey.empty())
+        json["idempotencyKey"] = record.idempotencyKey;
+    // Bytes that are not UTF-8 (a file name of an import, say) become U+FFFD, so the file
+    // always parses.
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 } // namespace supportservice

@@ -30,10 +30,12 @@ struct RequestRecord
     const ReceivedForm *form = nullptr;
     std::uint64_t archiveBytes = 0;
     const std::vector<ArchiveEntry> *entries = nullptr;
+    std::string idempotencyKey; // normalised; empty when the request came without one
 };
 
 // request.json: the id, the time received (UTC), the client, the language, the query fields,
-// the form's text parts and the archive's size and entries.
+// the form's text parts, the archive's size and entries and, where one came, the request's
+// Idempotency-Key; in this order, indented two spaces.
 std::string requestRecordJson(const RequestRecord &record);
 
 // The time now as 2026-12-13T00:59:27Z.

@@ -227,6 +227,108 @@ const std::vector<OptionSpec> &optionTable()
              options.importFile = value;
              return value.empty() ? std::string("--import needs a file") : std::string();
          }},
+        {"--rt-url",
+         "URL",
+         "forward every filed request to the helpdesk's REST 2 interface\n"
+         "at URL (https://, or http:// on this machine only): one ticket\n"
+         "per request",
+         [](ServiceOptions &options, const std::string &value) {
+             options.rtUrl = value;
+             return std::string();
+         }},
+        {"--rt-queue",
+         "NAME",
+         "the helpdesk queue of the tickets (default \"Support requests\")",
+         [](ServiceOptions &options, const std::string &value) {
+             options.rtQueue = value;
+             return value.empty() ? std::string("--rt-queue needs a name") : std::string();
+         }},
+        {"--rt-token-file",
+         "FILE",
+         "file holding the helpdesk's access token (the service's user's\n"
+         "own, mode 600); read before every hand-off",
+         [](ServiceOptions &options, const std::string &value) {
+             options.rtTokenFile = value;
+             return std::string();
+         }},
+        {"--rt-ca-file",
+         "FILE",
+         "PEM authorities to check the helpdesk's certificate against\n"
+         "(default: the system's)",
+         [](ServiceOptions &options, const std::string &value) {
+             options.rtCaFile = value;
+             return std::string();
+         }},
+        {"--smtp-url",
+         "URL",
+         "forward every filed request by mail through this SMTP server:\n"
+         "smtp://HOST[:PORT] (STARTTLS where offered) or smtps://",
+         [](ServiceOptions &options, const std::string &value) {
+             options.smtpUrl = value;
+             return std::string();
+         }},
+        {"--mail-to",
+         "ADDRESS",
+         "the helpdesk's intake address the mails go to",
+         [](ServiceOptions &options, const std::string &value) {
+             options.mailTo = value;
+             return std::string();
+         }},
+        {"--mail-from",
+         "ADDRESS",
+         "sender of the mails (default supportcourier-service@localhost)",
+         [](ServiceOptions &options, const std::string &value) {
+             options.mailFrom = value;
+             return std::string();
+         }},
+        {"--smtp-ca-file",
+         "FILE",
+         "PEM authorities to check the mail server's certificate against\n"
+         "(default: the system's)",
+         [](ServiceOptions &options, const std::string &value) {
+             options.smtpCaFile = value;
+             return std::string();
+         }},
+        {"--smtp-user",
+         "NAME",
+         "log in to the mail server as NAME (then TLS is required)",
+         [](ServiceOptions &options, const std::string &value) {
+             options.smtpUser = value;
+             return value.empty() ? std::string("--smtp-user needs a name") : std::string();
+         }},
+        {"--smtp-password-file",
+         "FILE",
+         "file holding the password of --smtp-user (mode 600)",
+         [](ServiceOptions &options, const std::string &value) {
+             options.smtpPasswordFile = value;
+             return std::string();
+         }},
+        {"--forward-retry-max",
+         "S",
+         "longest wait between attempts while a destination fails; the\n"
+         "wait doubles from 2 s up to it (default 600)",
+         positive("--forward-retry-max",
+                  86400,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.forwardRetryMaxSeconds = static_cast<unsigned>(number);
+                  })},
+        {"--forward-warn-after",
+         "S",
+         "log a request that no destination has taken this long after it\n"
+         "was filed (default 3600)",
+         positive("--forward-warn-after",
+                  30 * 86400,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.forwardWarnAfterSeconds = static_cast<unsigned>(number);
+                  })},
+        {"--status",
+         nullptr,
+         "print, per destination, the requests waiting, handed over and\n"
+         "failing and the oldest one waiting, read from the spool; end",
+         [](ServiceOptions &options, const std::string &) {
+             options.status = true;
+             return std::string();
+         }},
         {"--help",
          nullptr,
          "show this text",
@@ -236,6 +338,65 @@ const std::vector<OptionSpec> &optionTable()
          }},
     };
     return table;
+}
+
+// Whether the host of url (scheme://host[:port]/...) is this machine.
+bool isLoopbackUrl(const std::string &url)
+{
+    const std::size_t start = url.find("://");
+    if (start == std::string::npos)
+        return false;
+    std::string host = url.substr(start + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (host.find('@') != std::string::npos)
+        return false;
+    if (!host.empty() && host.front() == '[')
+        return host.rfind("[::1]", 0) == 0;
+    host = host.substr(0, host.find(':'));
+    return host == "localhost" || host.rfind("127.", 0) == 0;
+}
+
+bool startsWith(const std::string &text, const char *start)
+{
+    return text.rfind(start, 0) == 0;
+}
+
+bool isPlainAddress(const std::string &address)
+{
+    const std::size_t at = address.find('@');
+    return at != std::string::npos && at > 0 && at + 1 < address.size()
+           && address.find_first_of(" \t\r\n<>,;:\"()\\") == std::string::npos;
+}
+
+std::string forwardingProblem(const ServiceOptions &options)
+{
+    if (!options.rtUrl.empty()) {
+        if (!startsWith(options.rtUrl, "https://") && !startsWith(options.rtUrl, "http://"))
+            return "--rt-url needs an https:// (or, on this machine, http://) address";
+        // The token would travel in the clear.
+        if (startsWith(options.rtUrl, "http://") && !isLoopbackUrl(options.rtUrl))
+            return "--rt-url takes http:// for this machine only (localhost, 127.0.0.1, ::1); "
+                   "use https:// for another";
+        if (options.rtTokenFile.empty())
+            return "--rt-url needs --rt-token-file, the file with the helpdesk's token";
+    } else if (!options.rtTokenFile.empty() || !options.rtCaFile.empty()) {
+        return "--rt-token-file and --rt-ca-file go with --rt-url";
+    }
+    if (!options.smtpUrl.empty()) {
+        if (!startsWith(options.smtpUrl, "smtp://") && !startsWith(options.smtpUrl, "smtps://"))
+            return "--smtp-url needs an smtp:// or smtps:// address";
+        if (!isPlainAddress(options.mailTo))
+            return "--smtp-url needs --mail-to, the helpdesk's intake address";
+        if (!isPlainAddress(options.mailFrom))
+            return "--mail-from needs an address such as service@example.org";
+        if (options.smtpUser.empty() != options.smtpPasswordFile.empty())
+            return "--smtp-user and --smtp-password-file go together";
+    } else if (!options.mailTo.empty() || !options.smtpUser.empty()
+               || !options.smtpPasswordFile.empty() || !options.smtpCaFile.empty()) {
+        return "--mail-to, --smtp-user, --smtp-password-file and --smtp-ca-file go with "
+               "--smtp-url";
+    }
+    return std::string();
 }
 
 // The rules between options, and the defaults that follow from others.
@@ -254,6 +415,8 @@ std::string completed(ServiceOptions &options, bool spoolGiven)
         if (!options.maxPerAddressGiven)
             options.maxPerAddress = options.maxConnections;
     }
+    if (std::string problem = forwardingProblem(options); !problem.empty())
+        return problem;
     if (options.dataDir.empty())
         options.dataDir = defaultDataDir();
     if (!spoolGiven)

@@ -35,6 +35,22 @@ struct ServiceOptions
     std::uint64_t maxExpandedBytes = std::uint64_t(1) << 30;
     std::uint64_t maxRatio = 200; // inflated to packed
     std::size_t maxKeys = 200000; // Idempotency-Keys kept
+    // Forwarding of filed requests (forwarder.h): to the helpdesk's REST interface and/or by
+    // mail. Off unless --rt-url or --smtp-url is given. Secrets come from files only.
+    std::string rtUrl;
+    std::string rtQueue = "Support requests";
+    std::filesystem::path rtTokenFile;
+    std::filesystem::path rtCaFile;
+    std::string smtpUrl;
+    std::filesystem::path smtpCaFile;
+    std::string smtpUser;
+    std::filesystem::path smtpPasswordFile;
+    std::string mailTo;
+    std::string mailFrom = "supportcourier-service@localhost";
+    unsigned forwardRetryMaxSeconds = 600;
+    unsigned forwardWarnAfterSeconds = 3600;
+    // Prints how the spool's requests stand with each destination, and ends.
+    bool status = false;
     bool help = false;
     // Files a request saved by the tool ("Save request…") into the spool and ends.
     std::filesystem::path importFile;

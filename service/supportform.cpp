@@ -1,6 +1,6 @@
 #include "service/supportform.h"
 
-#include "service/jsonwriter.h"
+#include "service/utf8.h"
 
 #include <algorithm>
 #include <string_view>
@@ -107,7 +107,7 @@ Verdict checkQuery(const NameValues &query)
                            std::string(count == 0 ? "missing" : "repeated") + " query field \""
                                + name + "\""};
         }
-        if (!JsonWriter::isValidUtf8(valueOf(query, name)))
+        if (!isValidUtf8(valueOf(query, name)))
             return Refusal{400, std::string("query field \"") + name + "\" is not UTF-8"};
     }
     if (valueOf(query, "action") != "jump" || valueOf(query, "jp") != "getsupport"
@@ -139,7 +139,7 @@ Verdict checkForm(const ReceivedForm &form)
         const ReceivedPart &part = form.part(name);
         if (!part.filename.empty())
             return Refusal{400, std::string("part \"") + name + "\" must be text, not a file"};
-        if (!JsonWriter::isValidUtf8(part.content))
+        if (!isValidUtf8(part.content))
             return Refusal{400, std::string("part \"") + name + "\" is not UTF-8 text"};
     }
     if (!form.part("zip").inFile)

@@ -329,6 +329,8 @@ Answer SupportRequest::finish(const std::atomic<bool> *stop)
     record.form = &m_form;
     record.archiveBytes = m_upload->size();
     record.entries = &archive.entries;
+    if (key)
+        record.idempotencyKey = *key;
     const auto now = std::chrono::system_clock::now();
     // The key first, as pending: a crash before the request reaches the spool leaves a key
     // that the next filing finds without its request and discards.

@@ -569,6 +569,8 @@ void SupportServer::checkArchives()
             answer.internal = "abandoned: the client went away before its archive was checked";
         } else {
             answer = exchange.request->finish(&exchange.abandon);
+            if (answer.status == 200 && m_onFiled)
+                m_onFiled();
             if (exchange.abandon && !m_stopping && answer.status != 200)
                 answer.internal = "abandoned: the client went away while its archive was checked";
         }

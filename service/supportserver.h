@@ -65,6 +65,9 @@ public:
     // grace to end, then cuts what is left and ends.
     void stop(std::chrono::seconds grace);
 
+    // Called on a worker thread after each request filed; set before start().
+    void setOnFiled(std::function<void()> onFiled) { m_onFiled = std::move(onFiled); }
+
     const SupportLimits &supportLimits() const { return m_supportLimits; }
     const ConnectionLimits &connectionLimits() const { return m_watch.limits(); }
 
@@ -83,6 +86,7 @@ private:
     const RequestSpool &m_spool;
     SupportLimits m_supportLimits;
     Logger m_logger;
+    std::function<void()> m_onFiled;
     ConnectionWatch m_watch;
     std::string m_certificatePem;
     std::string m_tlsPriorities = defaultTlsPriorities;

@@ -58,15 +58,16 @@ if(TARGET tst_requestpreview)
     endif()
 endif()
 
-# The service's key store is tested on its own, linked from the service's library.
-if(TARGET tst_idempotencykeys)
+# The service's key store and its forwarding are tested on their own, linked from the
+# service's library.
+foreach(zp_test IN ITEMS tst_idempotencykeys tst_serviceforwarding)
     if(TARGET supportcourier-service-core)
-        target_link_libraries(tst_idempotencykeys PRIVATE supportcourier-service-core)
+        target_link_libraries(${zp_test} PRIVATE supportcourier-service-core)
     else()
-        set_target_properties(tst_idempotencykeys PROPERTIES EXCLUDE_FROM_ALL TRUE)
-        set_tests_properties(tst_idempotencykeys PROPERTIES DISABLED TRUE)
+        set_target_properties(${zp_test} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+        set_tests_properties(${zp_test} PROPERTIES DISABLED TRUE)
     endif()
-endif()
+endforeach()
 
 # Delivery through a slow link: about 100 s on the wire for one archive, alone on the machine
 # so that its timing is the link's and not the neighbours'.

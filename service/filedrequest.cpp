@@ -1,0 +1,166 @@
+#include "service/filedrequest.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <zip.h>
+
+namespace supportservice {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// request.json is small: fields of a few KiB and an entry list. More is not ours.
+constexpr std::uintmax_t maxRecordBytes = 16 * 1024 * 1024;
+
+std::string stringAt(const nlohmann::json &object, const char *name)
+{
+    const auto found = object.find(name);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+bool isJpegEntry(const std::string &name)
+{
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+        return static_cast<char>(std::tolower(c));
+    });
+    const bool inScreenshotFolder
+        = lower.rfind("screenshot/", 0) == 0 || lower.find("/screenshot/") != std::string::npos;
+    const auto endsWith = [&](const char *suffix) {
+        const std::string tail = suffix;
+        return lower.size() > tail.size()
+               && lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return inScreenshotFolder && (endsWith(".jpg") || endsWith(".jpeg"));
+}
+
+} // namespace
+
+bool loadFiledRequest(const fs::path &folder, FiledRequest &request, std::string &error)
+{
+    const fs::path recordFile = folder / "request.json";
+    std::error_code failure;
+    const std::uintmax_t size = fs::file_size(recordFile, failure);
+    if (failure) {
+        error = "no request.json in " + folder.string();
+        return false;
+    }
+    if (size > maxRecordBytes) {
+        error
+            = recordFile.string() + " is larger than " + std::to_string(maxRecordBytes) + " bytes";
+        return false;
+    }
+    std::ifstream in(recordFile, std::ios::binary);
+    const nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
+    if (record.is_discarded() || !record.is_object()) {
+        error = recordFile.string() + " is not a JSON object";
+        return false;
+    }
+    request = FiledRequest();
+    request.id = stringAt(record, "id");
+    request.folder = folder;
+    if (request.id.empty() || request.id != folder.filename().string()) {
+        error = recordFile.string() + " does not name its folder's request";
+        return false;
+    }
+    const std::string key = stringAt(record, "idempotencyKey");
+    request.identity = key.empty() ? request.id : key;
+    request.received = stringAt(record, "received");
+    request.language = stringAt(record, "language");
+    static const nlohmann::json none = nlohmann::json::object();
+    const auto query = record.find("query");
+    const nlohmann::json &fields = query != record.end() && query->is_object() ? *query : none;
+    const auto form = record.find("form");
+    const nlohmann::json &parts = form != record.end() && form->is_object() ? *form : none;
+    request.email = stringAt(parts, "email");
+    request.subject = stringAt(parts, "subject");
+    request.problem = stringAt(parts, "problem");
+    request.ticketNumber = stringAt(parts, "ticket");
+    request.name = stringAt(fields, "name");
+    request.operatingSystem = stringAt(fields, "os");
+    request.version = stringAt(fields, "version");
+    if (request.email.empty()) {
+        error = recordFile.string() + " records no e-mail address";
+        return false;
+    }
+    request.archive = folder / "archive.zip";
+    if (!fs::is_regular_file(request.archive, failure)) {
+        error = "no archive.zip in " + folder.string();
+        return false;
+    }
+    return true;
+}
+
+std::optional<ArchivePicture>
+screenshotOf(const fs::path &archive, std::uint64_t maxBytes, std::string &error)
+{
+    int code = 0;
+    zip_t *zip = zip_open(archive.c_str(), ZIP_RDONLY, &code);
+    if (!zip) {
+        error = "cannot open " + archive.string();
+        return std::nullopt;
+    }
+    std::optional<ArchivePicture> picture;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t index = 0; index < count && !picture; ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !stat.name
+            || !(stat.valid & ZIP_STAT_SIZE) || !isJpegEntry(stat.name))
+            continue;
+        if (stat.size > maxBytes) {
+            error = std::string("the screenshot ") + stat.name + " is larger than "
+                    + std::to_string(maxBytes) + " bytes";
+            continue;
+        }
+        zip_file_t *file = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0);
+        if (!file)
+            continue;
+        std::string bytes(static_cast<std::size_t>(stat.size), '\0');
+        const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
+        zip_fclose(file);
+        // A JPEG starts with its SOI marker and the next marker; anything else is not shown
+        // as one.
+        if (read != static_cast<zip_int64_t>(stat.size) || bytes.size() < 3
+            || bytes.compare(0, 3, "\xFF\xD8\xFF") != 0)
+            continue;
+        const std::string name = stat.name;
+        picture = ArchivePicture{name.substr(name.find_last_of('/') + 1), std::move(bytes)};
+    }
+    zip_discard(zip);
+    return picture;
+}
+
+std::optional<std::chrono::system_clock::time_point> filedAt(const std::string &id)
+{
+    // 20261213T005927Z-...
+    std::tm utc{};
+    if (id.size() < 16 || id[8] != 'T' || id[15] != 'Z')
+        return std::nullopt;
+    const auto digits = [&](std::size_t from, std::size_t count, int &value) {
+        value = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(id[i])))
+                return false;
+            value = value * 10 + (id[i] - '0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!digits(0, 4, year) || !digits(4, 2, month) || !digits(6, 2, day) || !digits(9, 2, hour)
+        || !digits(11, 2, minute) || !digits(13, 2, second))
+        return std::nullopt;
+    utc.tm_year = year - 1900;
+    utc.tm_mon = month - 1;
+    utc.tm_mday = day;
+    utc.tm_hour = hour;
+    utc.tm_min = minute;
+    utc.tm_sec = second;
+    return std::chrono::system_clock::from_time_t(timegm(&utc));
+}
+
+} // namespace supportservice

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace supportservice {
+
+// One request of the spool as the forwarders see it: what request.json recorded and where its
+// archive lies.
+struct FiledRequest
+{
+    std::string id;
+    std::filesystem::path folder;
+    // What names the request at a destination, whatever copy of it arrives there: its
+    // Idempotency-Key, or its own id when it came without one.
+    std::string identity;
+    std::string received; // UTC, as recorded
+    std::string email;
+    std::string name;
+    std::string subject;
+    std::string problem;
+    std::string ticketNumber;
+    std::string language;
+    std::string operatingSystem;
+    std::string version;
+    std::filesystem::path archive;
+};
+
+// Reads the request in folder. False, with the reason, when the folder is not a complete
+// request (no request.json that parses and names this folder, or no archive.zip).
+bool loadFiledRequest(const std::filesystem::path &folder,
+                      FiledRequest &request,
+                      std::string &error);
+
+// The screenshot the tool put into the archive: the first entry in a "Screenshot" folder that
+// holds a JPEG picture.
+struct ArchivePicture
+{
+    std::string name; // the entry's file name, without its folders
+    std::string bytes;
+};
+// Nothing when the archive carries no such picture. Pictures larger than maxBytes are left
+// out (error says so), as are unreadable archives.
+std::optional<ArchivePicture>
+screenshotOf(const std::filesystem::path &archive, std::uint64_t maxBytes, std::string &error);
+
+// When the request was filed, read from its id (UTC time to the second, then random digits);
+// nothing for a name that is not a request id.
+std::optional<std::chrono::system_clock::time_point> filedAt(const std::string &id);
+
+} // namespace supportservice

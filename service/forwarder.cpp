@@ -1,0 +1,248 @@
+#include "service/forwarder.h"
+
+#include "service/outbox.h"
+#include "service/requestrecord.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace supportservice {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::chrono::milliseconds delayAfter(std::uint64_t failures, const ForwardingLimits &limits)
+{
+    std::chrono::milliseconds delay = limits.firstDelay;
+    for (std::uint64_t i = 1; i < failures && delay < limits.maxDelay; ++i)
+        delay *= 2;
+    return std::min(delay, limits.maxDelay);
+}
+
+std::string seconds(std::chrono::milliseconds delay)
+{
+    const long long tenths = (delay.count() + 50) / 100;
+    return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "")
+           + " s";
+}
+
+// The lock that makes one service the forwarder of a spool to a destination; -1 while another
+// holds it.
+int takeForwardingLock(const fs::path &spool, const std::string &destination, std::string &error)
+{
+    const fs::path folder = spool / ".outbox";
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+        error = "cannot create " + folder.string() + ": " + std::strerror(errno);
+        return -1;
+    }
+    const fs::path path = folder / (destination + ".lock");
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "cannot open " + path.string() + ": " + std::strerror(errno);
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = "another service forwards this spool to it (it holds " + path.string() + ")";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+Forwarder::Forwarder(fs::path spool,
+                     std::vector<std::unique_ptr<Destination>> destinations,
+                     ForwardingLimits limits,
+                     Log log)
+    : m_spool(std::move(spool))
+    , m_destinations(std::move(destinations))
+    , m_limits(limits)
+    , m_log(std::move(log))
+{}
+
+Forwarder::~Forwarder()
+{
+    stop();
+}
+
+bool Forwarder::start(std::string &error)
+{
+    try {
+        for (const std::unique_ptr<Destination> &destination : m_destinations)
+            m_threads.emplace_back([this, &destination] { run(*destination); });
+    } catch (const std::system_error &failure) {
+        error = std::string("cannot start a forwarding thread: ") + failure.what();
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void Forwarder::wake()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_wakes;
+    }
+    m_wake.notify_all();
+}
+
+void Forwarder::stop()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    for (std::thread &thread : m_threads) {
+        if (thread.joinable())
+            thread.join();
+    }
+    m_threads.clear();
+}
+
+void Forwarder::waitFor(Clock::duration pause)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const unsigned long seen = m_wakes;
+    m_wake.wait_for(lock, pause, [&] { return m_stop.load() || m_wakes != seen; });
+}
+
+void Forwarder::run(Destination &destination)
+{
+    const std::string name = destination.name();
+    const std::string prefix = "supportcourier-service: " + name + ": ";
+
+    // Wait for the spool to be ours to forward.
+    int lock = -1;
+    std::string lockProblem;
+    bool told = false;
+    while (!m_stop && (lock = takeForwardingLock(m_spool, name, lockProblem)) < 0) {
+        if (!told)
+            m_log(prefix + "not forwarding for now: " + lockProblem);
+        told = true;
+        waitFor(5 * m_limits.pollEvery);
+    }
+    if (lock < 0)
+        return;
+    m_log(prefix + "forwarding the spool's requests to " + destination.where());
+
+    std::set<std::string> handedOver;             // found or made in this run
+    std::set<std::string> unreadable;             // told once
+    std::set<std::string> warned;                 // waiting too long, told once
+    std::map<std::string, Clock::time_point> due; // refused requests' next attempt
+    std::uint64_t outage = 0;                     // unreachable in a row
+    Clock::time_point resume = Clock::now();
+
+    while (!m_stop) {
+        const Clock::time_point passStart = Clock::now();
+        Clock::time_point nextDue = passStart + m_limits.pollEvery;
+        if (passStart >= resume) {
+            bool unreachable = false;
+            for (const std::string &id : spoolRequestIds(m_spool)) {
+                if (m_stop || handedOver.count(id))
+                    continue;
+                const fs::path folder = m_spool / id;
+                if (isHandedOver(folder, name)) {
+                    handedOver.insert(id);
+                    continue;
+                }
+                if (const auto when = due.find(id); when != due.end() && when->second > passStart) {
+                    nextDue = std::min(nextDue, when->second);
+                    continue;
+                }
+                FiledRequest request;
+                std::string problem;
+                if (!loadFiledRequest(folder, request, problem)) {
+                    if (unreadable.insert(id).second)
+                        m_log(prefix + "request " + id + " is not forwarded: " + problem);
+                    continue;
+                }
+                unreadable.erase(id);
+
+                const HandOffResult result = destination.handOver(request, m_stop);
+                if (m_stop)
+                    break;
+                std::optional<FailedAttempts> failed = readFailedAttempts(folder, name);
+                const std::uint64_t earlier = failed ? failed->attempts : 0;
+                if (result.outcome == HandOffResult::Outcome::HandedOver) {
+                    std::string recordProblem;
+                    if (!recordHandOver(folder,
+                                        name,
+                                        {result.reference, utcTimestamp(), earlier + 1},
+                                        recordProblem)) {
+                        // Found by its identity at the next attempt.
+                        m_log(prefix + "request " + id + " was handed over as " + result.reference
+                              + " but not recorded: " + recordProblem);
+                        unreachable = true;
+                        break;
+                    }
+                    handedOver.insert(id);
+                    due.erase(id);
+                    m_log(prefix + "request " + id + " handed over as " + result.reference
+                          + (earlier ? " after " + std::to_string(earlier + 1) + " attempts"
+                                     : std::string()));
+                    continue;
+                }
+
+                if (!failed)
+                    failed = FailedAttempts{0, utcTimestamp(), std::string(), std::string()};
+                ++failed->attempts;
+                failed->lastAttempt = utcTimestamp();
+                failed->lastProblem = result.problem;
+                std::string recordProblem;
+                if (!recordFailedAttempts(folder, name, *failed, recordProblem))
+                    m_log(prefix + "cannot record the attempt: " + recordProblem);
+                if (result.outcome == HandOffResult::Outcome::Unreachable) {
+                    unreachable = true;
+                    ++outage;
+                    const auto delay = delayAfter(outage, m_limits);
+                    resume = Clock::now() + delay;
+                    m_log(prefix + "request " + id + " not handed over (attempt "
+                          + std::to_string(failed->attempts) + "): " + result.problem
+                          + "; trying again in " + seconds(delay));
+                    break;
+                }
+                const auto delay = delayAfter(failed->attempts, m_limits);
+                due[id] = Clock::now() + delay;
+                m_log(prefix + "request " + id + " refused (attempt "
+                      + std::to_string(failed->attempts) + "): " + result.problem
+                      + "; trying it again in " + seconds(delay));
+            }
+            if (!unreachable)
+                outage = 0;
+        }
+
+        // Requests that have waited too long are told once.
+        const auto now = std::chrono::system_clock::now();
+        for (const std::string &id : spoolRequestIds(m_spool)) {
+            if (handedOver.count(id) || warned.count(id))
+                continue;
+            const auto filed = filedAt(id);
+            if (filed && now - *filed >= m_limits.warnAfter && !isHandedOver(m_spool / id, name)) {
+                warned.insert(id);
+                const auto failed = readFailedAttempts(m_spool / id, name);
+                m_log(prefix + "request " + id + " has waited more than "
+                      + std::to_string(m_limits.warnAfter.count()) + " s"
+                      + (failed && !failed->lastProblem.empty()
+                             ? " (last problem: " + failed->lastProblem + ")"
+                             : std::string()));
+            }
+        }
+
+        waitFor(std::max(nextDue - Clock::now(), Clock::duration::zero()));
+    }
+    ::close(lock);
+}
+
+} // namespace supportservice

@@ -1,0 +1,260 @@
+#include "service/outbox.h"
+
+#include "service/filedrequest.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace supportservice {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *handOverPrefix = "handed-over-";
+constexpr const char *attemptsPrefix = "outbox-";
+constexpr std::uintmax_t maxRecordBytes = 64 * 1024;
+
+fs::path recordFile(const fs::path &request, const char *prefix, const std::string &destination)
+{
+    return request / (prefix + destination + ".json");
+}
+
+std::optional<nlohmann::json> readRecord(const fs::path &file)
+{
+    std::error_code failure;
+    const std::uintmax_t size = fs::file_size(file, failure);
+    if (failure || size > maxRecordBytes)
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
+    if (record.is_discarded() || !record.is_object())
+        return std::nullopt;
+    return record;
+}
+
+// Written under a name of its own, flushed and renamed over the old one: a reader, or a crash,
+// sees the old record or the new one.
+bool writeAside(const fs::path &file, const std::string &content, std::string &error)
+{
+    const fs::path temporary
+        = file.parent_path() / ("." + file.filename().string() + "." + std::to_string(::getpid()));
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "cannot create " + temporary.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    const bool written
+        = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size())
+          && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        error
+            = "cannot write " + file.string() + ": " + std::strerror(written ? errno : writeErrno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+std::string text(const nlohmann::json &record, const char *name)
+{
+    const auto found = record.find(name);
+    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::uint64_t number(const nlohmann::json &record, const char *name)
+{
+    const auto found = record.find(name);
+    return found != record.end() && found->is_number_unsigned() ? found->get<std::uint64_t>() : 0;
+}
+
+std::string dumped(const nlohmann::ordered_json &record)
+{
+    return record.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
+// The destinations a request folder has records of.
+void collectDestinations(const fs::path &request, std::set<std::string> &names)
+{
+    std::error_code failure;
+    for (fs::directory_iterator it(request, failure), end; !failure && it != end;
+         it.increment(failure)) {
+        const std::string name = it->path().filename().string();
+        for (const char *prefix : {handOverPrefix, attemptsPrefix}) {
+            const std::string start = prefix;
+            if (name.size() > start.size() + 5 && name.compare(0, start.size(), start) == 0
+                && name.compare(name.size() - 5, 5, ".json") == 0)
+                names.insert(name.substr(start.size(), name.size() - start.size() - 5));
+        }
+    }
+}
+
+std::string duration(std::chrono::seconds age)
+{
+    const long long s = age.count();
+    if (s < 120)
+        return std::to_string(s) + " s";
+    if (s < 2 * 3600)
+        return std::to_string(s / 60) + " min";
+    if (s < 2 * 86400)
+        return std::to_string(s / 3600) + " h";
+    return std::to_string(s / 86400) + " days";
+}
+
+} // namespace
+
+std::optional<HandOver> readHandOver(const fs::path &request, const std::string &destination)
+{
+    const std::optional<nlohmann::json> record
+        = readRecord(recordFile(request, handOverPrefix, destination));
+    if (!record)
+        return std::nullopt;
+    return HandOver{
+        text(*record, "reference"), text(*record, "handedOver"), number(*record, "attempts")};
+}
+
+bool isHandedOver(const fs::path &request, const std::string &destination)
+{
+    std::error_code failure;
+    return fs::exists(recordFile(request, handOverPrefix, destination), failure);
+}
+
+bool recordHandOver(const fs::path &request,
+                    const std::string &destination,
+                    const HandOver &handOver,
+                    std::string &error)
+{
+    nlohmann::ordered_json record;
+    record["destination"] = destination;
+    record["reference"] = handOver.reference;
+    record["handedOver"] = handOver.at;
+    record["attempts"] = handOver.attempts;
+    if (!writeAside(recordFile(request, handOverPrefix, destination), dumped(record), error))
+        return false;
+    std::error_code ignored;
+    fs::remove(recordFile(request, attemptsPrefix, destination), ignored);
+    return true;
+}
+
+std::optional<FailedAttempts> readFailedAttempts(const fs::path &request,
+                                                 const std::string &destination)
+{
+    const std::optional<nlohmann::json> record
+        = readRecord(recordFile(request, attemptsPrefix, destination));
+    if (!record)
+        return std::nullopt;
+    return FailedAttempts{number(*record, "attempts"),
+                          text(*record, "firstFailure"),
+                          text(*record, "lastAttempt"),
+                          text(*record, "lastProblem")};
+}
+
+bool recordFailedAttempts(const fs::path &request,
+                          const std::string &destination,
+                          const FailedAttempts &attempts,
+                          std::string &error)
+{
+    nlohmann::ordered_json record;
+    record["destination"] = destination;
+    record["attempts"] = attempts.attempts;
+    record["firstFailure"] = attempts.firstFailure;
+    record["lastAttempt"] = attempts.lastAttempt;
+    record["lastProblem"] = attempts.lastProblem;
+    return writeAside(recordFile(request, attemptsPrefix, destination), dumped(record), error);
+}
+
+std::vector<std::string> spoolRequestIds(const fs::path &spool)
+{
+    std::vector<std::string> ids;
+    std::error_code failure;
+    for (fs::directory_iterator it(spool, failure), end; !failure && it != end;
+         it.increment(failure)) {
+        std::string name = it->path().filename().string();
+        std::error_code notFolder;
+        if (filedAt(name) && it->is_directory(notFolder))
+            ids.push_back(std::move(name));
+    }
+    // The id starts with the time filed, to the second: name order is filing order.
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::vector<DestinationStatus> outboxStatus(const fs::path &spool,
+                                            std::vector<std::string> destinations,
+                                            std::chrono::system_clock::time_point now)
+{
+    const std::vector<std::string> ids = spoolRequestIds(spool);
+    std::set<std::string> names(destinations.begin(), destinations.end());
+    for (const std::string &id : ids)
+        collectDestinations(spool / id, names);
+    for (const std::string &name : names) {
+        if (std::find(destinations.begin(), destinations.end(), name) == destinations.end())
+            destinations.push_back(name);
+    }
+
+    std::vector<DestinationStatus> status;
+    for (const std::string &destination : destinations) {
+        DestinationStatus line;
+        line.destination = destination;
+        std::string lastAttempt;
+        for (const std::string &id : ids) {
+            const fs::path request = spool / id;
+            if (isHandedOver(request, destination)) {
+                ++line.handedOver;
+                continue;
+            }
+            ++line.waiting;
+            if (!line.oldestWaiting) {
+                const auto filed = filedAt(id);
+                line.oldestWaiting
+                    = std::chrono::duration_cast<std::chrono::seconds>(now - filed.value_or(now));
+            }
+            if (const auto failed = readFailedAttempts(request, destination);
+                failed && failed->attempts > 0) {
+                ++line.failing;
+                if (failed->lastAttempt >= lastAttempt) {
+                    lastAttempt = failed->lastAttempt;
+                    line.lastProblem = failed->lastProblem;
+                }
+            }
+        }
+        status.push_back(std::move(line));
+    }
+    return status;
+}
+
+std::string statusReport(const fs::path &spool,
+                         std::size_t requests,
+                         const std::vector<DestinationStatus> &status)
+{
+    std::string report = "spool " + spool.string() + ": " + std::to_string(requests)
+                         + (requests == 1 ? " request\n" : " requests\n");
+    if (status.empty())
+        report += "no destinations: the service forwards nothing\n";
+    for (const DestinationStatus &line : status) {
+        report += line.destination + ": waiting " + std::to_string(line.waiting) + ", handed over "
+                  + std::to_string(line.handedOver) + ", failing " + std::to_string(line.failing)
+                  + ", oldest waiting "
+                  + (line.oldestWaiting ? duration(*line.oldestWaiting) : std::string("-")) + "\n";
+        if (!line.lastProblem.empty())
+            report += "  last problem: " + line.lastProblem + "\n";
+    }
+    return report;
+}
+
+} // namespace supportservice

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace supportservice {
+
+// Where each filed request stands with each destination (the helpdesk's REST interface "rt",
+// the intake mailbox "mail"), kept in the request's own folder so that it lives and goes with
+// the request:
+//   handed-over-<destination>.json  written once the destination has the request: what names
+//                                   it there (the ticket, the Message-ID) and when
+//   outbox-<destination>.json       the failed attempts so far: how many, since when, the
+//                                   last problem
+// Both are written aside and renamed, private (0600). A request without the first file is
+// waiting for that destination.
+struct HandOver
+{
+    std::string reference; // "ticket 12", "<...@...>"
+    std::string at;        // UTC
+    std::uint64_t attempts = 1;
+};
+
+struct FailedAttempts
+{
+    std::uint64_t attempts = 0;
+    std::string firstFailure; // UTC
+    std::string lastAttempt;  // UTC
+    std::string lastProblem;
+};
+
+std::optional<HandOver> readHandOver(const std::filesystem::path &request,
+                                     const std::string &destination);
+bool isHandedOver(const std::filesystem::path &request, const std::string &destination);
+// Records the hand-over and drops the failed attempts.
+bool recordHandOver(const std::filesystem::path &request,
+                    const std::string &destination,
+                    const HandOver &handOver,
+                    std::string &error);
+
+std::optional<FailedAttempts> readFailedAttempts(const std::filesystem::path &request,
+                                                 const std::string &destination);
+bool recordFailedAttempts(const std::filesystem::path &request,
+                          const std::string &destination,
+                          const FailedAttempts &attempts,
+                          std::string &error);
+
+// The requests of the spool, oldest first: its folders whose names are request ids.
+std::vector<std::string> spoolRequestIds(const std::filesystem::path &spool);
+
+// How one destination stands, read from the spool on disk.
+struct DestinationStatus
+{
+    std::string destination;
+    std::size_t waiting = 0;
+    std::size_t handedOver = 0;
+    std::size_t failing = 0; // waiting, with at least one failed attempt
+    std::optional<std::chrono::seconds> oldestWaiting;
+    std::string lastProblem; // of the most recent failed attempt
+};
+// For the destinations named and those the spool has records of.
+std::vector<DestinationStatus> outboxStatus(const std::filesystem::path &spool,
+                                            std::vector<std::string> destinations,
+                                            std::chrono::system_clock::time_point now
+                                            = std::chrono::system_clock::now());
+
+// The status as --status prints it: a line for the spool, then one per destination.
+std::string statusReport(const std::filesystem::path &spool,
+                         std::size_t requests,
+                         const std::vector<DestinationStatus> &status);
+
+} // namespace supportservice

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "service/curlsession.h"
+#include "service/destination.h"
+
+#include <filesystem>
+#include <string>
+
+namespace supportservice {
+
+// The helpdesk's REST 2 interface: one ticket per request in the configured queue, with the
+// requester, subject, description, the custom fields below, the archive and, taken out of it,
+// the screenshot as image/jpeg (which the helpdesk shows inline).
+//
+// Exactly once: before creating, the ticket that carries the request's identity in the
+// custom field "Request identity" is looked for; one that is found (an earlier attempt whose
+// answer was lost, or a service killed between creating and recording) is taken as the
+// request's ticket.
+struct RtSettings
+{
+    std::string url; // the helpdesk's base; REST 2 is <url>/REST/2.0/
+    std::string queue;
+    std::filesystem::path tokenFile; // read before every hand-off, so a mended token counts
+    std::filesystem::path caFile;    // empty: the system's authorities
+};
+
+// The custom fields the tickets carry; the queue must have them (scripts/helpdesk makes them).
+inline constexpr const char *rtTicketNumberField = "Ticket number";
+inline constexpr const char *rtLanguageField = "Language";
+inline constexpr const char *rtOperatingSystemField = "Operating system";
+inline constexpr const char *rtVersionField = "Version";
+inline constexpr const char *rtIdentityField = "Request identity";
+
+class RtDestination final : public Destination
+{
+public:
+    explicit RtDestination(RtSettings settings);
+
+    std::string name() const override { return "rt"; }
+    std::string where() const override;
+    HandOffResult handOver(const FiledRequest &request, const std::atomic<bool> &stop) override;
+
+    // The largest screenshot taken out of an archive for the ticket.
+    static constexpr std::uint64_t maxPictureBytes = 32 * 1024 * 1024;
+
+private:
+    struct Answer
+    {
+        bool reached = false;
+        long status = 0;
+        std::string body;
+        std::string problem;
+    };
+    Answer call(const char *method,
+                const std::string &path,
+                const std::string &token,
+                const std::string &body,
+                const std::atomic<bool> &stop);
+    HandOffResult judged(const Answer &answer, const char *what) const;
+
+    RtSettings m_settings;
+    CurlSession m_session;
+};
+
+} // namespace supportservice

@@ -1,0 +1,56 @@
+#include "service/secretfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace supportservice {
+
+bool readSecretFile(const std::filesystem::path &file, std::string &secret, std::string &error)
+{
+    constexpr std::size_t maxBytes = 4096;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+    if (fd < 0) {
+        error = "cannot read the secret file " + file.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = "the secret file " + file.string() + " is not a regular file";
+        return false;
+    }
+    if (info.st_uid != ::geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        ::close(fd);
+        error = "the secret file " + file.string()
+                + " must belong to the service's user and be readable by it alone (chmod 600)";
+        return false;
+    }
+    std::string content(maxBytes + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    if (filled > maxBytes) {
+        error = "the secret file " + file.string() + " is larger than 4 KiB";
+        return false;
+    }
+    content.resize(filled);
+    content = content.substr(0, content.find_first_of("\r\n"));
+    if (content.empty()) {
+        error = "the secret file " + file.string() + " is empty";
+        return false;
+    }
+    secret = std::move(content);
+    return true;
+}
+
+} // namespace supportservice

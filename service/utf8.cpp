@@ -1,0 +1,56 @@
+#include "service/utf8.h"
+
+namespace supportservice {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at text[pos] (RFC 3629: no overlong forms, no
+// surrogates, nothing above U+10FFFF), or 0 when it is not one.
+std::size_t utf8SequenceLength(std::string_view text, std::size_t pos)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    const std::size_t left = text.size() - pos;
+    const auto continuation = [&](std::size_t i) { return (byte(pos + i) & 0xC0) == 0x80; };
+
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return left >= 2 && continuation(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (left < 3 || !continuation(1) || !continuation(2))
+            return 0;
+        const unsigned char second = byte(pos + 1);
+        if (lead == 0xE0 && second < 0xA0)
+            return 0; // overlong
+        if (lead == 0xED && second >= 0xA0)
+            return 0; // surrogate
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (left < 4 || !continuation(1) || !continuation(2) || !continuation(3))
+            return 0;
+        const unsigned char second = byte(pos + 1);
+        if (lead == 0xF0 && second < 0x90)
+            return 0; // overlong
+        if (lead == 0xF4 && second >= 0x90)
+            return 0; // above U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool isValidUtf8(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = utf8SequenceLength(text, pos);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+} // namespace supportservice

@@ -1,0 +1,526 @@
+#!/usr/bin/env python3
+"""The service's hand-off to a real helpdesk, end to end.
+
+Runs the built service against the helpdesk of `scripts/helpdesk up` (its request-tracking
+system's REST 2 interface and its mail server, delivering into one Maildir) and checks, for
+what the service files: one ticket and one mail per request, with the fields, custom fields
+and both attachments byte-equal, however often a request arrives, through outages, a kill
+in the middle of a hand-off and a refused token.
+
+    check_forwarding.py --service BIN --helpdesk-env FILE --picture JPEG [unittest options]
+
+FILE holds the NAME=value lines `scripts/helpdesk up` prints. Outages, lost answers and slow
+links come from a relay of this script's own between the service and the helpdesk, so the
+helpdesk itself stays up for the other cases.
+"""
+
+import argparse
+import base64
+import email
+import email.policy
+import hashlib
+import http.client
+import io
+import json
+import os
+import re
+import shlex
+import socket
+import ssl
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import urllib.parse
+import urllib.request
+import uuid
+import zipfile
+
+HELPDESK = {}
+SERVICE = ""
+PICTURE = b""
+# How long a hand-off may take once its destination is reachable (the issue's 30 s).
+HANDOFF_SECONDS = 30
+
+
+def read_helpdesk_values(path):
+    values = {}
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            words = shlex.split(line)
+            if len(words) == 1 and "=" in words[0]:
+                name, value = words[0].split("=", 1)
+                values[name] = value
+    return values
+
+
+class Relay:
+    """A TCP relay on a loopback port of its own in front of host:port. It can be down
+    (connections refused), slow (client bytes at `rate` bytes a second) or hold the server's
+    bytes back for `hold` seconds, as a link whose answers get lost would."""
+
+    def __init__(self, host, port):
+        self.target = (host, port)
+        self.rate = 0
+        self.hold = 0.0
+        self.sent = 0  # client bytes passed on
+        self._lock = threading.Lock()
+        self._listener = None
+        self._connections = []
+        probe = socket.socket()
+        probe.bind(("127.0.0.1", 0))
+        self.port = probe.getsockname()[1]
+        probe.close()
+        self.up()
+
+    def up(self):
+        listener = socket.socket()
+        listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        listener.bind(("127.0.0.1", self.port))
+        listener.listen(16)
+        self._listener = listener
+        threading.Thread(target=self._accept, args=(listener,), daemon=True).start()
+
+    def down(self):
+        listener, self._listener = self._listener, None
+        if listener:
+            listener.close()
+        with self._lock:
+            for connection in self._connections:
+                try:
+                    connection.close()
+                except OSError:
+                    pass
+            self._connections.clear()
+
+    def _accept(self, listener):
+        while True:
+            try:
+                client, _ = listener.accept()
+            except OSError:
+                return
+            try:
+                server = socket.create_connection(self.target, timeout=10)
+                server.settimeout(None)
+            except OSError:
+                client.close()
+                continue
+            with self._lock:
+                self._connections += [client, server]
+            threading.Thread(target=self._pipe, args=(client, server, True), daemon=True).start()
+            threading.Thread(target=self._pipe, args=(server, client, False), daemon=True).start()
+
+    def _pipe(self, source, sink, from_client):
+        try:
+            while True:
+                data = source.recv(4096 if from_client and self.rate else 65536)
+                if not data:
+                    break
+                if from_client:
+                    if self.rate:
+                        time.sleep(len(data) / self.rate)
+                    with self._lock:
+                        self.sent += len(data)
+                elif self.hold:
+                    time.sleep(self.hold)
+                sink.sendall(data)
+        except OSError:
+            pass
+        for end in (source, sink):
+            try:
+                end.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+
+
+class Service:
+    """The built service on a free port, with its own data folder, spool and log."""
+
+    def __init__(self, folder, arguments):
+        self.folder = folder
+        self.arguments = arguments
+        self.spool = os.path.join(folder, "spool")
+        self.log_path = os.path.join(folder, "service.log")
+        self.process = None
+        self.port = 0
+
+    def start(self):
+        log = open(self.log_path, "ab")
+        offset = log.tell()
+        self.process = subprocess.Popen(
+            [SERVICE, "--port", "0", "--data", os.path.join(self.folder, "data"),
+             "--spool", self.spool] + self.arguments,
+            stdout=subprocess.DEVNULL, stderr=log)
+        log.close()
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            with open(self.log_path, "rb") as text:
+                text.seek(offset)
+                found = re.search(rb"listening on https://127\.0\.0\.1:(\d+)/", text.read())
+            if found:
+                self.port = int(found.group(1))
+                return
+            if self.process.poll() is not None:
+                raise AssertionError("the service ended at its start:\n" + self.log())
+            time.sleep(0.05)
+        raise AssertionError("the service did not start:\n" + self.log())
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(20)
+
+    def kill(self):
+        self.process.kill()
+        self.process.wait(10)
+
+    def log(self):
+        with open(self.log_path, encoding="utf-8", errors="replace") as text:
+            return text.read()
+
+    def post(self, fields, archive, key=None):
+        boundary = "helpdeskcheck" + uuid.uuid4().hex
+        parts = []
+        for name in ("email", "ticket", "subject", "problem", "standalone"):
+            parts.append(("--%s\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                          "Content-Disposition: form-data; name=\"%s\"\r\n\r\n"
+                          % (boundary, name)).encode() + fields[name].encode() + b"\r\n")
+        parts.append(("--%s\r\nContent-Type: application/zip\r\nContent-Disposition: form-data; "
+                      "name=\"zip\"; filename=\"archive.zip\"\r\n\r\n" % boundary).encode())
+        body = b"".join(parts) + archive + ("\r\n--%s--\r\n" % boundary).encode()
+        query = urllib.parse.urlencode({
+            "action": "jump", "jp": "getsupport", "os": fields["os"],
+            "version": fields["version"], "email": fields["email"], "name": fields["name"],
+            "appid": "qzc"})
+        headers = {"Content-Type": "multipart/form-data; boundary=" + boundary}
+        if key:
+            headers["Idempotency-Key"] = key
+        context = ssl.create_default_context(
+            cafile=os.path.join(self.folder, "data", "localhost-cert.pem"))
+        connection = http.client.HTTPSConnection("localhost", self.port, context=context,
+                                                 timeout=60)
+        connection.request("POST", "/zp-service/%s.html?%s" % (fields["language"], query),
+                           body, headers)
+        answer = connection.getresponse()
+        text = answer.read().decode()
+        connection.close()
+        if answer.status != 200 or not text.startswith("OK "):
+            raise AssertionError("the service answered %d %s" % (answer.status, text))
+        return text[3:].strip()
+
+    def status(self):
+        result = subprocess.run([SERVICE, "--status", "--spool", self.spool] + self.arguments,
+                                capture_output=True, text=True, timeout=60)
+        if result.returncode != 0:
+            raise AssertionError("--status failed: " + result.stderr)
+        lines = {}
+        for line in result.stdout.splitlines():
+            found = re.match(r"(\w+): waiting (\d+), handed over (\d+), failing (\d+)", line)
+            if found:
+                lines[found.group(1)] = tuple(int(found.group(i)) for i in (2, 3, 4))
+        return lines, result.stdout
+
+
+def make_archive(padding=0):
+    """A support archive like the tool's: logs, a preference file and the screenshot."""
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
+        archive.writestr("ZP9/LogFiles/LogFile.txt", "started\nscanner stopped\n" * 50)
+        archive.writestr("ZP9/Prefs/Settings.xml", "<prefs><scanner>A4</scanner></prefs>\n")
+        archive.writestr("ZP9/Screenshot/ZP_tmp_screenshot_0_2026-12-14.jpg", PICTURE,
+                         compress_type=zipfile.ZIP_STORED)
+        if padding:
+            archive.writestr("ZP9/LogFiles/PrevLogFiles/noise.bin", os.urandom(padding),
+                             compress_type=zipfile.ZIP_STORED)
+    return buffer.getvalue()
+
+
+def fields_for(subject, ticket="", language="de"):
+    return {
+        "email": "requester-%s@example.org" % uuid.uuid4().hex[:8],
+        "name": "Dana Requester",
+        "ticket": ticket,
+        "subject": subject,
+        "problem": "The scanner stops after the first page every time a batch is scanned.\n"
+                   "Second line of the description.",
+        "standalone": "0",
+        "os": "Linux6.1__64",
+        "version": "9.1.7",
+        "language": language,
+    }
+
+
+class Helpdesk:
+    """What the helpdesk holds: tickets through REST 2, mails in the Maildir."""
+
+    def __init__(self):
+        with open(HELPDESK["RT_TOKEN_FILE"], encoding="utf-8") as token:
+            self.token = token.read().strip()
+        self.base = HELPDESK["RT_URL"].rstrip("/") + "/REST/2.0/"
+
+    def get(self, path):
+        request = urllib.request.Request(self.base + path, headers={
+            "Authorization": "token " + self.token, "Accept": "application/json"})
+        with urllib.request.urlopen(request, timeout=60) as answer:
+            return json.loads(answer.read())
+
+    def tickets_of(self, identity):
+        query = "'CF.{Request identity}' = '%s'" % identity
+        found = self.get("tickets?per_page=100&query=" + urllib.parse.quote(query))
+        return sorted(int(item["id"]) for item in found.get("items", []))
+
+    def ticket(self, number):
+        return self.get("ticket/%d" % number)
+
+    def custom_fields(self, ticket):
+        values = {}
+        for field in ticket.get("CustomFields", []):
+            name = field.get("name")
+            if name is None and field.get("_url"):
+                name = self.get(field["_url"].split("/REST/2.0/", 1)[1]).get("Name")
+            values[name] = (field.get("values") or [""])[0]
+        return values
+
+    def attachments(self, number):
+        """File name, type and bytes of each attachment that carries a file."""
+        files = []
+        listed = self.get("ticket/%d/attachments?per_page=100" % number)
+        for item in listed.get("items", []):
+            attachment = self.get("attachment/%s" % item["id"])
+            name = attachment.get("Filename") or ""
+            content = attachment.get("Content")
+            if name and content is not None:
+                files.append((name, attachment.get("ContentType"), base64.b64decode(content)))
+        return files
+
+    @staticmethod
+    def mails_with(message_id):
+        found = []
+        for sub in ("new", "cur"):
+            folder = os.path.join(HELPDESK["MAILDIR"], sub)
+            for name in os.listdir(folder):
+                with open(os.path.join(folder, name), "rb") as raw:
+                    message = email.message_from_binary_file(raw, policy=email.policy.default)
+                if message.get("Message-ID", "").strip() == message_id:
+                    found.append(message)
+        return found
+
+
+def host_and_port(url):
+    parts = urllib.parse.urlsplit(url)
+    return parts.hostname, parts.port
+
+
+def wait_until(check, seconds, what):
+    deadline = time.time() + seconds
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.time() > deadline:
+            raise AssertionError("not within %d s: %s" % (seconds, what))
+        time.sleep(0.25)
+
+
+class ForwardingTest(unittest.TestCase):
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="helpdesk-check-")
+        self.helpdesk = Helpdesk()
+        self.services = []
+
+    def tearDown(self):
+        for service in self.services:
+            service.stop()
+            # The helpdesk's secret never reaches the log, in any case.
+            self.assertNotIn(self.helpdesk.token, service.log())
+
+    def service(self, arguments=None, name="service"):
+        folder = os.path.join(self.folder, name)
+        os.makedirs(folder, exist_ok=True)
+        service = Service(folder, shlex.split(HELPDESK["SERVICE_ARGS"]) if arguments is None
+                          else arguments)
+        service.start()
+        self.services.append(service)
+        return service
+
+    def arguments(self, rt_url=None, smtp_url=None, token_file=None, extra=()):
+        return ["--rt-url", rt_url or HELPDESK["RT_URL"], "--rt-queue", HELPDESK["RT_QUEUE"],
+                "--rt-token-file", token_file or HELPDESK["RT_TOKEN_FILE"],
+                "--smtp-url", smtp_url or HELPDESK["SMTP_URL"],
+                "--smtp-ca-file", HELPDESK["SMTP_CA_FILE"], "--mail-to", HELPDESK["MAIL_TO"],
+                "--forward-retry-max", "3"] + list(extra)
+
+    def wait_handed_over(self, service, count, seconds=HANDOFF_SECONDS):
+        def done():
+            lines, _ = service.status()
+            return all(lines.get(name, (None, None))[:2] == (0, count) for name in ("rt", "mail"))
+        try:
+            wait_until(done, seconds, "every request handed over")
+        except AssertionError:
+            raise AssertionError(service.status()[1] + "\n" + service.log())
+
+    def assert_once(self, identity):
+        tickets = self.helpdesk.tickets_of(identity)
+        self.assertEqual(len(tickets), 1, "tickets of %s: %s" % (identity, tickets))
+        mails = self.helpdesk.mails_with("<supportcourier.%s@localhost>" % identity)
+        self.assertEqual(len(mails), 1, "mails of %s" % identity)
+        return tickets[0], mails[0]
+
+    def test_request_becomes_one_ticket_and_one_mail(self):
+        service = self.service()
+        key = str(uuid.uuid4())
+        fields = fields_for("Scanner stoppt nach Seite 1 — Übersicht", ticket="12345")
+        archive = make_archive()
+        first = service.post(fields, archive, key)
+        # The same request again, as after a lost answer: filed once, handed over once.
+        self.assertEqual(service.post(fields, archive, key), first)
+        self.wait_handed_over(service, 1)
+        number, mail = self.assert_once(key)
+
+        ticket = self.helpdesk.ticket(number)
+        self.assertEqual(ticket["Subject"], fields["subject"])
+        requestors = [entry.get("id") for entry in ticket.get("Requestor", [])]
+        self.assertEqual(requestors, [fields["email"]])
+        self.assertEqual(self.helpdesk.custom_fields(ticket), {
+            "Ticket number": "12345", "Language": "de", "Operating system": "Linux6.1__64",
+            "Version": "9.1.7", "Request identity": key})
+        files = {name: (kind, content) for name, kind, content
+                 in self.helpdesk.attachments(number)}
+        self.assertEqual(files[first + ".zip"][1], archive)
+        self.assertEqual(files["ZP_tmp_screenshot_0_2026-12-14.jpg"],
+                         ("image/jpeg", PICTURE))
+        with open(os.path.join(service.spool, first, "handed-over-rt.json")) as record:
+            self.assertEqual(json.load(record)["reference"], "ticket %d" % number)
+
+        self.assertEqual(str(mail["Subject"]), fields["subject"])
+        self.assertIn(fields["email"], str(mail["Reply-To"]))
+        parts = {part.get_content_type(): part for part in mail.walk()
+                 if not part.is_multipart()}
+        text = parts["text/plain"].get_content()
+        for line in ("Request: " + first, "Ticket number: 12345", "Language: de",
+                     "Operating system: Linux6.1__64", "Version: 9.1.7",
+                     "scanner stops after the first page"):
+            self.assertIn(line, text)
+        self.assertEqual(parts["image/jpeg"].get_content_disposition(), "inline")
+        self.assertEqual(parts["image/jpeg"].get_content(), PICTURE)
+        self.assertEqual(parts["application/zip"].get_content_disposition(), "attachment")
+        self.assertEqual(hashlib.sha256(parts["application/zip"].get_content()).hexdigest(),
+                         hashlib.sha256(archive).hexdigest())
+
+        lines, report = service.status()
+        self.assertEqual(lines["rt"], (0, 1, 0), report)
+        self.assertEqual(lines["mail"], (0, 1, 0), report)
+
+    def test_request_without_key_is_one_ticket(self):
+        service = self.service(self.arguments())
+        fields = fields_for("Keyless request", language="en")
+        request_id = service.post(fields, make_archive())
+        self.wait_handed_over(service, 1)
+        number, _ = self.assert_once(request_id)
+        custom = self.helpdesk.custom_fields(self.helpdesk.ticket(number))
+        self.assertEqual(custom["Request identity"], request_id)
+        self.assertEqual(custom["Ticket number"], "")
+
+    def test_requests_during_an_outage_arrive_once(self):
+        rt = Relay(*host_and_port(HELPDESK["RT_URL"]))
+        smtp = Relay(*host_and_port(HELPDESK["SMTP_URL"]))
+        rt.down()
+        smtp.down()
+        service = self.service(self.arguments(
+            rt_url="http://127.0.0.1:%d" % rt.port, smtp_url="smtp://127.0.0.1:%d" % smtp.port,
+            extra=["--forward-warn-after", "2"]))
+        keys = [str(uuid.uuid4()) for _ in range(3)]
+        for number, key in enumerate(keys):
+            service.post(fields_for("Outage request %d" % number), make_archive(), key)
+
+        def all_failing():
+            lines, _ = service.status()
+            return (lines.get("rt", (0, 0, 0))[0] == 3 and lines["rt"][2] >= 1
+                    and lines.get("mail", (0, 0, 0))[0] == 3 and lines["mail"][2] >= 1)
+        wait_until(all_failing, 20, "three requests waiting, their attempts failing")
+        wait_until(lambda: "has waited more than 2 s" in service.log(), 20,
+                   "requests waiting too long are logged")
+        _, report = service.status()
+        self.assertIn("last problem", report)
+        rt.up()
+        smtp.up()
+        self.wait_handed_over(service, 3)
+        for key in keys:
+            self.assert_once(key)
+
+    def test_kill_in_the_middle_of_a_hand_off_files_once(self):
+        # The helpdesk creates the ticket, but its answer is held back until the service is
+        # killed: the restarted service must find the ticket, not make another.
+        rt = Relay(*host_and_port(HELPDESK["RT_URL"]))
+        rt.hold = 6
+        arguments = self.arguments(rt_url="http://127.0.0.1:%d" % rt.port)
+        service = self.service(arguments, name="lost-answer")
+        key = str(uuid.uuid4())
+        request_id = service.post(fields_for("Answer lost"), make_archive(), key)
+        wait_until(lambda: self.helpdesk.tickets_of(key), 60, "the ticket created")
+        service.kill()
+        self.assertFalse(os.path.exists(
+            os.path.join(service.spool, request_id, "handed-over-rt.json")))
+        rt.hold = 0
+        service.start()
+        self.wait_handed_over(service, 1)
+        self.assert_once(key)
+
+        # Cut while the archive is on its way, to both destinations at once.
+        rt = Relay(*host_and_port(HELPDESK["RT_URL"]))
+        smtp = Relay(*host_and_port(HELPDESK["SMTP_URL"]))
+        rt.rate = smtp.rate = 40000
+        slow = self.arguments(rt_url="http://127.0.0.1:%d" % rt.port,
+                              smtp_url="smtp://127.0.0.1:%d" % smtp.port)
+        service = self.service(slow, name="cut-upload")
+        key = str(uuid.uuid4())
+        service.post(fields_for("Cut upload"), make_archive(padding=300000), key)
+        wait_until(lambda: rt.sent > 100000 and smtp.sent > 100000, 60,
+                   "the archive on its way")
+        service.kill()
+        rt.rate = smtp.rate = 0
+        service.start()
+        self.wait_handed_over(service, 1)
+        self.assert_once(key)
+
+    def test_refused_token_is_retried_and_reported(self):
+        token_file = os.path.join(self.folder, "wrong-token")
+        with open(os.open(token_file, os.O_WRONLY | os.O_CREAT, 0o600), "w") as token:
+            token.write("1-23-0123456789abcdef0123456789abcdef\n")
+        service = self.service(self.arguments(token_file=token_file))
+        key = str(uuid.uuid4())
+        service.post(fields_for("Wrong token"), make_archive(), key)
+
+        def refused():
+            lines, report = service.status()
+            return (lines.get("rt") == (1, 0, 1) and lines.get("mail") == (0, 1, 0)
+                    and "token" in report)
+        wait_until(refused, HANDOFF_SECONDS, "the refusal reported by --status")
+        self.assertNotIn("0123456789abcdef", service.log())
+        self.assertEqual(self.helpdesk.tickets_of(key), [])
+        # Mended while the service runs: the next attempt reads the file again.
+        with open(token_file, "w") as token:
+            token.write(self.helpdesk.token + "\n")
+        self.wait_handed_over(service, 1)
+        self.assert_once(key)
+
+
+def main():
+    global HELPDESK, SERVICE, PICTURE
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--service", required=True)
+    parser.add_argument("--helpdesk-env", required=True)
+    parser.add_argument("--picture", required=True)
+    options, rest = parser.parse_known_args()
+    HELPDESK = read_helpdesk_values(options.helpdesk_env)
+    SERVICE = options.service
+    with open(options.picture, "rb") as picture:
+        PICTURE = picture.read()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

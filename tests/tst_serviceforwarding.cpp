@@ -1,0 +1,505 @@
+// The service's hand-off of filed requests, without a helpdesk: the secret files, the rules of
+// the forwarding options, the mail's header texts, and the forwarder's order, retries, records
+// and restarts against a destination of the test's own. The hand-off to the real helpdesk is
+// tests/helpdesk/check_forwarding.py.
+
+#include "service/forwarder.h"
+#include "service/maildestination.h"
+#include "service/outbox.h"
+#include "service/secretfile.h"
+#include "service/serviceoptions.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace supportservice;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A destination whose answers the test scripts: per request id, the outcomes of its attempts
+// in turn (then HandedOver); or, with blockUntilStop, a transfer that lasts until the stop.
+class ScriptedDestination final : public Destination
+{
+public:
+    std::string name() const override { return "scripted"; }
+    std::string where() const override { return "the test"; }
+
+    HandOffResult handOver(const FiledRequest &request, const std::atomic<bool> &stop) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_attempts.push_back({request.id, std::chrono::steady_clock::now()});
+        if (blockUntilStop) {
+            lock.unlock();
+            while (!stop)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return {HandOffResult::Outcome::Unreachable, std::string(), "cut"};
+        }
+        std::vector<HandOffResult::Outcome> &script = scripts[request.id];
+        if (!script.empty() && alwaysUnreachable == false) {
+            const HandOffResult::Outcome outcome = script.front();
+            script.erase(script.begin());
+            if (outcome != HandOffResult::Outcome::HandedOver)
+                return {outcome, std::string(), "scripted failure of " + request.id};
+        }
+        if (alwaysUnreachable)
+            return {HandOffResult::Outcome::Unreachable, std::string(), "down"};
+        m_handedOver.push_back(request.id);
+        return {HandOffResult::Outcome::HandedOver, "ref-" + request.identity, std::string()};
+    }
+
+    std::vector<std::string> handedOver()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_handedOver;
+    }
+    std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> attempts()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_attempts;
+    }
+
+    std::map<std::string, std::vector<HandOffResult::Outcome>> scripts;
+    std::atomic<bool> alwaysUnreachable{false};
+    bool blockUntilStop = false;
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_handedOver;
+    std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> m_attempts;
+};
+
+std::string requestId(int second)
+{
+    return QStringLiteral("20261214T0000%1Z-00000000000%2")
+        .arg(second, 2, 10, QLatin1Char('0'))
+        .arg(second % 10)
+        .toStdString();
+}
+
+// A filed request as the spool holds it; without its archive when incomplete.
+void fileRequest(const fs::path &spool, const std::string &id, bool complete = true)
+{
+    const fs::path folder = spool / id;
+    fs::create_directories(folder);
+    nlohmann::ordered_json record;
+    record["id"] = id;
+    record["received"] = "2026-12-14T00:00:00Z";
+    record["language"] = "en";
+    record["query"] = {{"os", "Linux"}, {"version", "9.1.7"}, {"name", "Dana"}};
+    record["form"]
+        = {{"email", "dana@example.org"}, {"ticket", ""}, {"subject", "s"}, {"problem", "p"}};
+    std::ofstream(folder / "request.json") << record.dump(2);
+    if (complete)
+        std::ofstream(folder / "archive.zip") << "PK";
+}
+
+struct Run
+{
+    std::vector<std::string> log;
+    std::mutex mutex;
+    Forwarder::Log logger()
+    {
+        return [this](const std::string &line) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            log.push_back(line);
+        };
+    }
+    bool logged(const std::string &part)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return std::any_of(log.begin(), log.end(), [&](const std::string &line) {
+            return line.find(part) != std::string::npos;
+        });
+    }
+};
+
+ForwardingLimits quickLimits()
+{
+    ForwardingLimits limits;
+    limits.firstDelay = std::chrono::milliseconds(50);
+    limits.maxDelay = std::chrono::milliseconds(400);
+    limits.pollEvery = std::chrono::milliseconds(20);
+    return limits;
+}
+
+std::vector<std::unique_ptr<Destination>> only(ScriptedDestination *destination)
+{
+    std::vector<std::unique_ptr<Destination>> list;
+    list.emplace_back(destination);
+    return list;
+}
+
+} // namespace
+
+class tst_ServiceForwarding final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void secretFile_data();
+    void secretFile();
+    void forwardingOptions_data();
+    void forwardingOptions();
+    void mailHeaderText_data();
+    void mailHeaderText();
+
+    void oldestFirstOnceAcrossRestarts();
+    void unreachableWaitsLongerEachTime();
+    void refusedRequestHoldsUpNoOther();
+    void oneForwarderPerSpool();
+    void stopCutsTheTransfer();
+};
+
+void tst_ServiceForwarding::secretFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("kind");     // file, link, folder, missing
+    QTest::addColumn<QString>("expected"); // the secret, or a part of the error
+
+    QTest::newRow("own file, 600") << QByteArray("s3cret-token\n") << 0600 << "file"
+                                   << "s3cret-token";
+    QTest::newRow("first line only") << QByteArray("s3cret-token\r\nsecond\n") << 0400 << "file"
+                                     << "s3cret-token";
+    QTest::newRow("group may read") << QByteArray("s3cret-token\n") << 0640 << "file"
+                                    << "chmod 600";
+    QTest::newRow("others may write") << QByteArray("s3cret-token\n") << 0602 << "file"
+                                      << "chmod 600";
+    QTest::newRow("empty") << QByteArray() << 0600 << "file"
+                           << "is empty";
+    QTest::newRow("larger than 4 KiB") << QByteArray(5000, 'x') << 0600 << "file"
+                                       << "larger than 4 KiB";
+    QTest::newRow("symbolic link") << QByteArray("s3cret-token\n") << 0600 << "link"
+                                   << "cannot read";
+    QTest::newRow("folder") << QByteArray() << 0700 << "folder"
+                            << "not a regular file";
+    QTest::newRow("missing") << QByteArray() << 0600 << "missing"
+                             << "cannot read";
+}
+
+void tst_ServiceForwarding::secretFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, mode);
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+
+    QTemporaryDir folder;
+    const fs::path target = folder.filePath(QStringLiteral("target")).toStdString();
+    const fs::path file = folder.filePath(QStringLiteral("secret")).toStdString();
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(fs::create_directory(file));
+    } else if (kind != QLatin1String("missing")) {
+        const fs::path written = kind == QLatin1String("link") ? target : file;
+        const int fd = ::open(written.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+        ::close(fd);
+        QCOMPARE(::chmod(written.c_str(), mode_t(mode)), 0);
+        if (kind == QLatin1String("link"))
+            fs::create_symlink(target, file);
+    }
+
+    std::string secret;
+    std::string error;
+    const bool read = readSecretFile(file, secret, error);
+    if (expected == QLatin1String("s3cret-token")) {
+        QVERIFY2(read, error.c_str());
+        QCOMPARE(QString::fromStdString(secret), expected);
+    } else {
+        QVERIFY(!read);
+        QVERIFY(secret.empty());
+        QVERIFY2(QString::fromStdString(error).contains(expected), error.c_str());
+        QVERIFY2(QString::fromStdString(error).contains(QString::fromStdString(file.string())),
+                 error.c_str());
+        // The error names the file and what is wrong, never what it holds.
+        QVERIFY(error.find("s3cret") == std::string::npos);
+    }
+}
+
+void tst_ServiceForwarding::forwardingOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // empty: accepted
+
+    const QStringList token{"--rt-token-file", "/t"};
+    QTest::newRow("helpdesk on this machine")
+        << (QStringList{"--rt-url", "http://127.0.0.1:8380"} + token) << QString();
+    QTest::newRow("helpdesk on IPv6 loopback")
+        << (QStringList{"--rt-url", "http://[::1]:8380/"} + token) << QString();
+    QTest::newRow("helpdesk elsewhere over TLS")
+        << (QStringList{"--rt-url", "https://helpdesk.example.org"} + token) << QString();
+    QTest::newRow("token in the clear to another host")
+        << (QStringList{"--rt-url", "http://helpdesk.example.org"} + token)
+        << "http:// for this machine only";
+    QTest::newRow("a host that only starts like localhost")
+        << (QStringList{"--rt-url", "http://localhost.example.org/"} + token)
+        << "http:// for this machine only";
+    QTest::newRow("loopback as the user part")
+        << (QStringList{"--rt-url", "http://127.0.0.1@helpdesk.example.org/"} + token)
+        << "http:// for this machine only";
+    QTest::newRow("not a web address")
+        << (QStringList{"--rt-url", "ftp://127.0.0.1"} + token) << "https://";
+    QTest::newRow("no token") << QStringList{"--rt-url", "https://h.example.org"}
+                              << "--rt-token-file";
+    QTest::newRow("token without helpdesk") << token << "go with --rt-url";
+    QTest::newRow("mail") << QStringList{"--smtp-url",
+                                         "smtp://127.0.0.1:2525",
+                                         "--mail-to",
+                                         "support@helpdesk.example"}
+                          << QString();
+    QTest::newRow("mail without intake address")
+        << QStringList{"--smtp-url", "smtp://h"} << "--mail-to";
+    QTest::newRow("intake address that breaks the header")
+        << QStringList{"--smtp-url", "smtp://h", "--mail-to", "a@b>\r\nBcc: c@d"} << "--mail-to";
+    QTest::newRow("user without password")
+        << QStringList{"--smtp-url", "smtps://h", "--mail-to", "a@b.example", "--smtp-user", "u"}
+        << "go together";
+    QTest::newRow("mail options without server")
+        << QStringList{"--mail-to", "a@b.example"} << "go with --smtp-url";
+    QTest::newRow("not a mail server")
+        << QStringList{"--smtp-url", "http://h", "--mail-to", "a@b.example"} << "smtp://";
+}
+
+void tst_ServiceForwarding::forwardingOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    std::vector<std::string> words{"supportcourier-service"};
+    for (const QString &argument : arguments)
+        words.push_back(argument.toStdString());
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    std::string problem;
+    const std::optional<ServiceOptions> options
+        = parseServiceOptions(int(argv.size()), argv.data(), problem);
+    if (error.isEmpty()) {
+        QVERIFY2(options.has_value(), problem.c_str());
+    } else {
+        QVERIFY(!options);
+        QVERIFY2(QString::fromStdString(problem).contains(error), problem.c_str());
+    }
+}
+
+void tst_ServiceForwarding::mailHeaderText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("encoded");
+
+    QTest::newRow("plain") << "Scanner stops after page 1" << false;
+    QTest::newRow("line break smuggling a header") << "Hello\r\nBcc: everyone@example.org" << false;
+    QTest::newRow("umlauts and a dash") << QString::fromUtf8("Scanner stoppt — Übersicht") << true;
+    QTest::newRow("looks like an encoded word") << "=?UTF-8?B?SGk=?=" << true;
+    QTest::newRow("long, three-byte characters") << QString(100, QChar(0x65E5)) << true;
+    QTest::newRow("four-byte characters") << QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀") << true;
+}
+
+void tst_ServiceForwarding::mailHeaderText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, encoded);
+
+    const std::string header = MailDestination::headerText(text.toStdString());
+    // No line of the header may end early: only folds (CRLF and a blank) between words.
+    QString folded = QString::fromStdString(header);
+    folded.replace(QLatin1String("\r\n "), QLatin1String(" "));
+    QVERIFY2(!folded.contains(QLatin1Char('\r')) && !folded.contains(QLatin1Char('\n')),
+             header.c_str());
+    if (!encoded) {
+        QString expected = text;
+        expected.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QCOMPARE(QString::fromStdString(header), expected);
+        return;
+    }
+    // Words of at most 75 characters, each whole UTF-8, together the text.
+    QByteArray decoded;
+    for (const QString &word : folded.split(QLatin1Char(' '))) {
+        QVERIFY2(word.size() <= 75, qPrintable(word));
+        QVERIFY(word.startsWith(QLatin1String("=?UTF-8?B?")) && word.endsWith(QLatin1String("?=")));
+        const QByteArray bytes = QByteArray::fromBase64(word.mid(10, word.size() - 12).toLatin1());
+        QVERIFY(QString::fromUtf8(bytes).toUtf8() == bytes);
+        QVERIFY(!QString::fromUtf8(bytes).contains(QChar::ReplacementCharacter));
+        decoded += bytes;
+    }
+    QCOMPARE(QString::fromUtf8(decoded), text);
+}
+
+void tst_ServiceForwarding::oldestFirstOnceAcrossRestarts()
+{
+    QTemporaryDir folder;
+    const fs::path spool = folder.path().toStdString();
+    for (int second : {30, 10, 20})
+        fileRequest(spool, requestId(second));
+    fileRequest(spool, requestId(40), false);
+    fs::create_directories(spool / ".incoming" / requestId(50));
+
+    auto *destination = new ScriptedDestination;
+    Run run;
+    {
+        Forwarder forwarder(spool, only(destination), quickLimits(), run.logger());
+        std::string error;
+        QVERIFY(forwarder.start(error));
+        QTRY_COMPARE(destination->handedOver().size(), size_t(3));
+        QTRY_VERIFY(run.logged(requestId(40) + " is not forwarded: no archive.zip"));
+        QCOMPARE(destination->handedOver(),
+                 (std::vector<std::string>{requestId(10), requestId(20), requestId(30)}));
+    } // the forwarder ends, and its destination with it
+    const std::optional<HandOver> record = readHandOver(spool / requestId(20), "scripted");
+    QVERIFY(record);
+    QCOMPARE(record->reference, "ref-" + requestId(20));
+    QCOMPARE(record->attempts, 1u);
+
+    // A restart hands over only what is new.
+    fileRequest(spool, requestId(5));
+    auto *again = new ScriptedDestination;
+    Forwarder forwarder(spool, only(again), quickLimits(), run.logger());
+    std::string error;
+    QVERIFY(forwarder.start(error));
+    QTRY_COMPARE(again->handedOver(), std::vector<std::string>{requestId(5)});
+    QTest::qWait(200);
+    QCOMPARE(again->handedOver().size(), size_t(1));
+
+    const std::vector<DestinationStatus> status = outboxStatus(spool, {"scripted"});
+    QCOMPARE(status.size(), size_t(1));
+    QCOMPARE(status[0].handedOver, size_t(4));
+    QCOMPARE(status[0].waiting, size_t(1)); // the incomplete one
+    QCOMPARE(status[0].failing, size_t(0));
+}
+
+void tst_ServiceForwarding::unreachableWaitsLongerEachTime()
+{
+    QTemporaryDir folder;
+    const fs::path spool = folder.path().toStdString();
+    for (int second : {1, 2, 3})
+        fileRequest(spool, requestId(second));
+
+    auto *destination = new ScriptedDestination;
+    destination->alwaysUnreachable = true;
+    Run run;
+    Forwarder forwarder(spool, only(destination), quickLimits(), run.logger());
+    std::string error;
+    QVERIFY(forwarder.start(error));
+    QTRY_VERIFY_WITH_TIMEOUT(destination->attempts().size() >= 6, 5000);
+    destination->alwaysUnreachable = false;
+
+    const auto attempts = destination->attempts();
+    // Only the oldest is tried while the destination is down, and less often each time:
+    // 50, 100, 200, 400 ms, then 400 ms at most.
+    const std::vector<int> least{45, 95, 195, 395, 395};
+    for (std::size_t i = 0; i < least.size(); ++i) {
+        QCOMPARE(attempts[i].first, requestId(1));
+        const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(
+            attempts[i + 1].second - attempts[i].second);
+        QVERIFY2(gap.count() >= least[i], qPrintable(QString::number(gap.count())));
+        QVERIFY2(gap.count() < 2 * least[i] + 300, qPrintable(QString::number(gap.count())));
+    }
+    const std::optional<FailedAttempts> failed
+        = readFailedAttempts(spool / requestId(1), "scripted");
+    QVERIFY(failed);
+    QVERIFY(failed->attempts >= 6);
+    QCOMPARE(failed->lastProblem, std::string("down"));
+    QVERIFY(run.logged("not handed over (attempt 1): down; trying again in 0.1 s"));
+
+    // Back: everything goes, in order, once; the failed attempts are counted in the record.
+    QTRY_COMPARE_WITH_TIMEOUT(destination->handedOver().size(), size_t(3), 3000);
+    QCOMPARE(destination->handedOver().front(), requestId(1));
+    QVERIFY(readHandOver(spool / requestId(1), "scripted")->attempts > failed->attempts);
+    QVERIFY(!readFailedAttempts(spool / requestId(1), "scripted"));
+}
+
+void tst_ServiceForwarding::refusedRequestHoldsUpNoOther()
+{
+    QTemporaryDir folder;
+    const fs::path spool = folder.path().toStdString();
+    for (int second : {1, 2, 3})
+        fileRequest(spool, requestId(second));
+
+    auto *destination = new ScriptedDestination;
+    destination->scripts[requestId(1)]
+        = std::vector<HandOffResult::Outcome>(100, HandOffResult::Outcome::Refused);
+    Run run;
+    Forwarder forwarder(spool, only(destination), quickLimits(), run.logger());
+    std::string error;
+    QVERIFY(forwarder.start(error));
+    QTRY_COMPARE(destination->handedOver(), (std::vector<std::string>{requestId(2), requestId(3)}));
+
+    const std::vector<DestinationStatus> status = outboxStatus(spool, {"scripted"});
+    QCOMPARE(status[0].waiting, size_t(1));
+    QCOMPARE(status[0].failing, size_t(1));
+    QCOMPARE(status[0].handedOver, size_t(2));
+    QCOMPARE(status[0].lastProblem, "scripted failure of " + requestId(1));
+    const std::string report = statusReport(spool, 3, status);
+    QVERIFY2(report.find("scripted: waiting 1, handed over 2, failing 1, oldest waiting ")
+                 != std::string::npos,
+             report.c_str());
+}
+
+void tst_ServiceForwarding::oneForwarderPerSpool()
+{
+    QTemporaryDir folder;
+    const fs::path spool = folder.path().toStdString();
+    for (int second : {1, 2, 3, 4, 5, 6})
+        fileRequest(spool, requestId(second));
+
+    auto *first = new ScriptedDestination;
+    auto *second = new ScriptedDestination;
+    Run run;
+    auto one = std::make_unique<Forwarder>(spool, only(first), quickLimits(), run.logger());
+    Forwarder other(spool, only(second), quickLimits(), run.logger());
+    std::string error;
+    QVERIFY(one->start(error));
+    QVERIFY(other.start(error));
+    QTRY_COMPARE(first->handedOver().size() + second->handedOver().size(), size_t(6));
+    QTest::qWait(200);
+    QVERIFY(first->handedOver().empty() || second->handedOver().empty());
+    QVERIFY(run.logged("another service forwards this spool"));
+
+    // The one that waited takes over when the other ends.
+    const bool firstWaited = first->handedOver().empty();
+    ScriptedDestination *waiting = firstWaited ? first : second;
+    if (firstWaited)
+        other.stop();
+    else
+        one.reset();
+    fileRequest(spool, requestId(7));
+    QTRY_COMPARE(waiting->handedOver(), std::vector<std::string>{requestId(7)});
+}
+
+void tst_ServiceForwarding::stopCutsTheTransfer()
+{
+    QTemporaryDir folder;
+    const fs::path spool = folder.path().toStdString();
+    fileRequest(spool, requestId(1));
+    auto *destination = new ScriptedDestination;
+    destination->blockUntilStop = true;
+    Run run;
+    Forwarder forwarder(spool, only(destination), quickLimits(), run.logger());
+    std::string error;
+    QVERIFY(forwarder.start(error));
+    QTRY_COMPARE(destination->attempts().size(), size_t(1));
+    QElapsedTimer timer;
+    timer.start();
+    forwarder.stop();
+    QVERIFY(timer.elapsed() < 1000);
+    // Cut, not failed: nothing is recorded, the next start tries it afresh.
+    QVERIFY(!readFailedAttempts(spool / requestId(1), "scripted"));
+    QVERIFY(!isHandedOver(spool / requestId(1), "scripted"));
+}
+
+QTEST_GUILESS_MAIN(tst_ServiceForwarding)
+#include "tst_serviceforwarding.moc"
