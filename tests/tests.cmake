@@ -93,3 +93,28 @@ add_test(NAME layercheck
     COMMAND "${CMAKE_COMMAND}" "-DBINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}/layercheck"
             "-DGENERATOR=${CMAKE_GENERATOR}" -P "${CMAKE_CURRENT_SOURCE_DIR}/layercheck/check_layers.cmake")
 set_tests_properties(layercheck PROPERTIES TIMEOUT 120)
+
+# The hand-off to a real helpdesk: scripts/helpdesk sets up the request tracker on PostgreSQL
+# and a mail server, from Debian's packages, on loopback; tests/helpdesk/check_forwarding.py
+# runs the built service against them. Only with SUPPORTCOURIER_HELPDESK_TESTS (scripts/test
+# turns it on and runs the label "helpdesk" on its own), as its set-up installs and starts
+# system services.
+option(SUPPORTCOURIER_HELPDESK_TESTS "Test the service's hand-off against a local helpdesk" OFF)
+if(SUPPORTCOURIER_HELPDESK_TESTS AND TARGET supportcourier-service)
+    set(zp_helpdesk_env ${CMAKE_CURRENT_BINARY_DIR}/helpdesk.env)
+    add_test(NAME helpdesk_up
+        COMMAND sh -c "\"$1\" up > \"$2\"" sh "${PROJECT_SOURCE_DIR}/scripts/helpdesk"
+                "${zp_helpdesk_env}")
+    add_test(NAME helpdesk_forwarding
+        COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/helpdesk/check_forwarding.py"
+                --service "$<TARGET_FILE:supportcourier-service>"
+                --helpdesk-env "${zp_helpdesk_env}"
+                --picture "${CMAKE_CURRENT_SOURCE_DIR}/data/screenshot-320x200.jpg")
+    add_test(NAME helpdesk_down COMMAND "${PROJECT_SOURCE_DIR}/scripts/helpdesk" down)
+    set_tests_properties(helpdesk_up PROPERTIES FIXTURES_SETUP helpdesk TIMEOUT 900)
+    set_tests_properties(helpdesk_forwarding PROPERTIES FIXTURES_REQUIRED helpdesk TIMEOUT 600)
+    set_tests_properties(helpdesk_down PROPERTIES FIXTURES_CLEANUP helpdesk TIMEOUT 120)
+    set_tests_properties(helpdesk_up helpdesk_forwarding helpdesk_down PROPERTIES
+        LABELS helpdesk
+        ENVIRONMENT "HELPDESK_DIR=${CMAKE_CURRENT_BINARY_DIR}/helpdesk")
+endif()

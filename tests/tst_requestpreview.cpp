@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrlQuery>
+#include <QUuid>
 #include <QtTest>
 
 #include <algorithm>
@@ -679,6 +680,9 @@ void tst_RequestPreview::savedRequestImportsAsSent()
         imported.remove(QLatin1String(key));
         sent.remove(QLatin1String(key));
     }
+    // The sent copy carries the tool's Idempotency-Key, which a saved file has no use for.
+    QVERIFY(!imported.contains(QLatin1String("idempotencyKey")));
+    QVERIFY(!QUuid::fromString(sent.take(QLatin1String("idempotencyKey")).toString()).isNull());
     QVERIFY(!sent.isEmpty());
     QCOMPARE(imported, sent);
     QCOMPARE(QDir(importedFolder).entryList(QDir::Files), QDir(sentFolder).entryList(QDir::Files));
