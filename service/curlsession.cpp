@@ -1,6 +1,7 @@
 #include "service/curlsession.h"
 
 #include <openssl/evp.h>
+#include <sys/socket.h>
 
 namespace supportservice {
 
@@ -35,6 +36,7 @@ CurlSession::begin(const char *protocols, const std::string &caFile, const std::
     curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.empty())
         curl_easy_setopt(m_curl, CURLOPT_CAINFO, caFile.c_str());
+    curl_easy_setopt(m_curl, CURLOPT_SOCKOPTFUNCTION, &CurlSession::abortOnClose);
     curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &CurlSession::progress);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
@@ -54,6 +56,18 @@ std::string CurlSession::problem(CURLcode code) const
     if (code == CURLE_WRITE_ERROR && m_answerTooLarge)
         return "the answer was larger than " + std::to_string(maxAnswerBytes) + " bytes";
     return m_error[0] ? std::string(m_error) : std::string(curl_easy_strerror(code));
+}
+
+int CurlSession::abortOnClose(void *, curl_socket_t socket, curlsocktype purpose)
+{
+    // A connection closed before its transfer ended (the transfer cut, the process ended) is
+    // reset, and what it had not sent yet is dropped: a half-sent request must not arrive
+    // later on its own, after another attempt.
+    if (purpose == CURLSOCKTYPE_IPCXN) {
+        const linger abort{1, 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    }
+    return CURL_SOCKOPT_OK;
 }
 
 int CurlSession::progress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)

@@ -39,6 +39,7 @@ public:
 
 private:
     static int progress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    static int abortOnClose(void *, curl_socket_t socket, curlsocktype purpose);
     static std::size_t collect(char *data, std::size_t size, std::size_t count, void *self);
 
     CURL *m_curl;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <map>
 #include <set>
@@ -57,6 +58,50 @@ int takeForwardingLock(const fs::path &spool, const std::string &destination, st
     }
     return fd;
 }
+
+// The in-doubt note of one request's hand-off, kept in its outbox record.
+class RecordJournal final : public HandOffJournal
+{
+public:
+    RecordJournal(fs::path folder, std::string destination)
+        : m_folder(std::move(folder))
+        , m_destination(std::move(destination))
+    {}
+
+    std::optional<std::chrono::system_clock::time_point> inDoubtSince() const override
+    {
+        const std::optional<FailedAttempts> record = readFailedAttempts(m_folder, m_destination);
+        if (!record || record->inDoubtSince.empty())
+            return std::nullopt;
+        // Written by utcTimestamp(); one that does not read back counts as now.
+        std::tm utc{};
+        if (!strptime(record->inDoubtSince.c_str(), "%Y-%m-%dT%H:%M:%SZ", &utc))
+            return std::chrono::system_clock::now();
+        return std::chrono::system_clock::from_time_t(timegm(&utc));
+    }
+
+    bool markInDoubt(std::string &error) override
+    {
+        FailedAttempts record
+            = readFailedAttempts(m_folder, m_destination).value_or(FailedAttempts());
+        record.inDoubtSince = utcTimestamp();
+        return recordFailedAttempts(m_folder, m_destination, record, error);
+    }
+
+    void clearInDoubt() override
+    {
+        std::optional<FailedAttempts> record = readFailedAttempts(m_folder, m_destination);
+        if (!record || record->inDoubtSince.empty())
+            return;
+        record->inDoubtSince.clear();
+        std::string ignored;
+        recordFailedAttempts(m_folder, m_destination, *record, ignored);
+    }
+
+private:
+    fs::path m_folder;
+    std::string m_destination;
+};
 
 } // namespace
 
@@ -170,7 +215,8 @@ void Forwarder::run(Destination &destination)
                 }
                 unreadable.erase(id);
 
-                const HandOffResult result = destination.handOver(request, m_stop);
+                RecordJournal journal(folder, name);
+                const HandOffResult result = destination.handOver(request, journal, m_stop);
                 if (m_stop)
                     break;
                 std::optional<FailedAttempts> failed = readFailedAttempts(folder, name);
@@ -196,7 +242,9 @@ void Forwarder::run(Destination &destination)
                 }
 
                 if (!failed)
-                    failed = FailedAttempts{0, utcTimestamp(), std::string(), std::string()};
+                    failed = FailedAttempts();
+                if (failed->firstFailure.empty())
+                    failed->firstFailure = utcTimestamp();
                 ++failed->attempts;
                 failed->lastAttempt = utcTimestamp();
                 failed->lastProblem = result.problem;
@@ -213,9 +261,15 @@ void Forwarder::run(Destination &destination)
                           + "; trying again in " + seconds(delay));
                     break;
                 }
-                const auto delay = delayAfter(failed->attempts, m_limits);
+                auto delay = delayAfter(failed->attempts, m_limits);
+                if (result.retryAt) {
+                    delay = std::max(std::chrono::milliseconds(0),
+                                     std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         *result.retryAt - std::chrono::system_clock::now()));
+                }
                 due[id] = Clock::now() + delay;
-                m_log(prefix + "request " + id + " refused (attempt "
+                m_log(prefix + "request " + id
+                      + (result.retryAt ? " held back (attempt " : " refused (attempt ")
                       + std::to_string(failed->attempts) + "): " + result.problem
                       + "; trying it again in " + seconds(delay));
             }

@@ -174,17 +174,18 @@ std::string MailDestination::textBody(const FiledRequest &request)
     return body;
 }
 
-HandOffResult MailDestination::handOver(const FiledRequest &request, const std::atomic<bool> &stop)
+HandOffResult MailDestination::handOver(const FiledRequest &request,
+                                        HandOffJournal &,
+                                        const std::atomic<bool> &stop)
 {
-    using Outcome = HandOffResult::Outcome;
     std::string password;
     std::string problem;
     if (!m_settings.user.empty() && !readSecretFile(m_settings.passwordFile, password, problem))
-        return {Outcome::Unreachable, std::string(), problem};
+        return HandOffResult::unreachable(problem);
 
     CURL *curl = m_session.begin("smtp,smtps", m_settings.caFile.string(), stop);
     if (!curl)
-        return {Outcome::Unreachable, std::string(), "libcurl could not start a transfer"};
+        return HandOffResult::unreachable("libcurl could not start a transfer");
     curl_easy_setopt(curl, CURLOPT_URL, m_settings.url.c_str());
     // STARTTLS where offered; required where a password would otherwise travel in the clear.
     curl_easy_setopt(curl,
@@ -223,7 +224,7 @@ HandOffResult MailDestination::handOver(const FiledRequest &request, const std::
     {
         FILE *file = std::fopen(request.archive.c_str(), "rb");
         if (!file)
-            return {Outcome::Refused, std::string(), "cannot read " + request.archive.string()};
+            return HandOffResult::refused("cannot read " + request.archive.string());
         char buffer[65536];
         std::size_t got = 0;
         while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
@@ -231,7 +232,7 @@ HandOffResult MailDestination::handOver(const FiledRequest &request, const std::
         const bool failed = std::ferror(file) != 0;
         std::fclose(file);
         if (failed)
-            return {Outcome::Refused, std::string(), "cannot read " + request.archive.string()};
+            return HandOffResult::refused("cannot read " + request.archive.string());
     }
     std::string pictureProblem;
     const std::optional<ArchivePicture> picture
@@ -258,7 +259,7 @@ HandOffResult MailDestination::handOver(const FiledRequest &request, const std::
 
     const CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK)
-        return {Outcome::HandedOver, id, std::string()};
+        return HandOffResult::handedOver(id);
     long reply = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
     const std::string why = "the mail server " + m_settings.url
@@ -266,8 +267,8 @@ HandOffResult MailDestination::handOver(const FiledRequest &request, const std::
                             + (reply ? " (reply " + std::to_string(reply) + ")" : std::string());
     // A lasting refusal of this message (too large, say) must not hold up the others.
     if (reply >= 500 && reply != 530 && reply != 535 && code != CURLE_LOGIN_DENIED)
-        return {Outcome::Refused, std::string(), why};
-    return {Outcome::Unreachable, std::string(), why};
+        return HandOffResult::refused(why);
+    return HandOffResult::unreachable(why);
 }
 
 } // namespace supportservice

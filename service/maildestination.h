@@ -32,7 +32,9 @@ public:
 
     std::string name() const override { return "mail"; }
     std::string where() const override;
-    HandOffResult handOver(const FiledRequest &request, const std::atomic<bool> &stop) override;
+    HandOffResult handOver(const FiledRequest &request,
+                           HandOffJournal &journal,
+                           const std::atomic<bool> &stop) override;
 
     static constexpr std::uint64_t maxPictureBytes = 32 * 1024 * 1024;
 

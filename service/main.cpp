@@ -93,7 +93,11 @@ std::vector<std::unique_ptr<Destination>> destinations(const ServiceOptions &opt
     std::vector<std::unique_ptr<Destination>> made;
     if (!options.rtUrl.empty()) {
         made.push_back(std::make_unique<RtDestination>(
-            RtSettings{options.rtUrl, options.rtQueue, options.rtTokenFile, options.rtCaFile}));
+            RtSettings{options.rtUrl,
+                       options.rtQueue,
+                       options.rtTokenFile,
+                       options.rtCaFile,
+                       std::chrono::seconds(options.forwardSettleSeconds)}));
     }
     if (!options.smtpUrl.empty()) {
         made.push_back(std::make_unique<MailDestination>(MailSettings{options.smtpUrl,

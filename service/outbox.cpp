@@ -161,7 +161,8 @@ std::optional<FailedAttempts> readFailedAttempts(const fs::path &request,
     return FailedAttempts{number(*record, "attempts"),
                           text(*record, "firstFailure"),
                           text(*record, "lastAttempt"),
-                          text(*record, "lastProblem")};
+                          text(*record, "lastProblem"),
+                          text(*record, "inDoubtSince")};
 }
 
 bool recordFailedAttempts(const fs::path &request,
@@ -175,6 +176,8 @@ bool recordFailedAttempts(const fs::path &request,
     record["firstFailure"] = attempts.firstFailure;
     record["lastAttempt"] = attempts.lastAttempt;
     record["lastProblem"] = attempts.lastProblem;
+    if (!attempts.inDoubtSince.empty())
+        record["inDoubtSince"] = attempts.inDoubtSince;
     return writeAside(recordFile(request, attemptsPrefix, destination), dumped(record), error);
 }
 

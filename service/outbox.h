@@ -15,7 +15,7 @@ namespace supportservice {
 //   handed-over-<destination>.json  written once the destination has the request: what names
 //                                   it there (the ticket, the Message-ID) and when
 //   outbox-<destination>.json       the failed attempts so far: how many, since when, the
-//                                   last problem
+//                                   last problem; and when a hand-off in doubt was sent
 // Both are written aside and renamed, private (0600). A request without the first file is
 // waiting for that destination.
 struct HandOver
@@ -31,6 +31,7 @@ struct FailedAttempts
     std::string firstFailure; // UTC
     std::string lastAttempt;  // UTC
     std::string lastProblem;
+    std::string inDoubtSince; // UTC; empty when no hand-off is in doubt
 };
 
 std::optional<HandOver> readHandOver(const std::filesystem::path &request,

@@ -103,6 +103,8 @@ RtDestination::Answer RtDestination::call(const char *method,
     m_session.collectAnswer();
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
+        answer.sentAnything = code != CURLE_COULDNT_CONNECT && code != CURLE_COULDNT_RESOLVE_HOST
+                              && code != CURLE_COULDNT_RESOLVE_PROXY;
         answer.problem = "cannot reach " + m_settings.url + ": " + m_session.problem(code);
         return answer;
     }
@@ -114,9 +116,8 @@ RtDestination::Answer RtDestination::call(const char *method,
 
 HandOffResult RtDestination::judged(const Answer &answer, const char *what) const
 {
-    using Outcome = HandOffResult::Outcome;
     if (!answer.reached)
-        return {Outcome::Unreachable, std::string(), answer.problem};
+        return HandOffResult::unreachable(answer.problem);
     const nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
     std::string message;
     if (body.is_object() && body.contains("message") && body["message"].is_string())
@@ -124,39 +125,37 @@ HandOffResult RtDestination::judged(const Answer &answer, const char *what) cons
     const std::string status = "HTTP " + std::to_string(answer.status)
                                + (message.empty() ? std::string() : ", \"" + message + "\"");
     if (answer.status == 401 || answer.status == 403) {
-        return {Outcome::Unreachable,
-                std::string(),
-                std::string("the helpdesk refused to ") + what + " (" + status
-                    + "): check the token in " + m_settings.tokenFile.string()
-                    + " and its user's rights on the queue"};
+        return HandOffResult::unreachable(std::string("the helpdesk refused to ") + what + " ("
+                                          + status + "): check the token in "
+                                          + m_settings.tokenFile.string()
+                                          + " and its user's rights on the queue");
     }
     if (answer.status >= 500 || answer.status == 408 || answer.status == 429 || answer.status < 200
         || (answer.status >= 300 && answer.status < 400)) {
-        return {Outcome::Unreachable,
-                std::string(),
-                std::string("the helpdesk could not ") + what + " (" + status + ")"};
+        return HandOffResult::unreachable(std::string("the helpdesk could not ") + what + " ("
+                                          + status + ")");
     }
     if (answer.status >= 400) {
-        return {Outcome::Refused,
-                std::string(),
-                std::string("the helpdesk refused to ") + what + " (" + status + ")"};
+        return HandOffResult::refused(std::string("the helpdesk refused to ") + what + " (" + status
+                                      + ")");
     }
     if (!body.is_object()) {
-        return {Outcome::Unreachable,
-                std::string(),
-                std::string("the helpdesk's answer to ") + what + " is not JSON (is "
-                    + m_settings.url + " the helpdesk's address, without /REST/2.0?)"};
+        return HandOffResult::unreachable(std::string("the helpdesk's answer to ") + what
+                                          + " is not JSON (is " + m_settings.url
+                                          + " the helpdesk's address, without /REST/2.0?)");
     }
-    return {Outcome::HandedOver, std::string(), std::string()};
+    return HandOffResult::handedOver(std::string());
 }
 
-HandOffResult RtDestination::handOver(const FiledRequest &request, const std::atomic<bool> &stop)
+HandOffResult RtDestination::handOver(const FiledRequest &request,
+                                      HandOffJournal &journal,
+                                      const std::atomic<bool> &stop)
 {
     using Outcome = HandOffResult::Outcome;
     std::string token;
     std::string problem;
     if (!readSecretFile(m_settings.tokenFile, token, problem))
-        return {Outcome::Unreachable, std::string(), problem};
+        return HandOffResult::unreachable(problem);
 
     // Created already by an earlier attempt?
     const std::string query
@@ -175,16 +174,29 @@ HandOffResult RtDestination::handOver(const FiledRequest &request, const std::at
             const std::string id
                 = item.is_object() && item.contains("id") ? ticketId(item["id"]) : std::string();
             if (!id.empty())
-                return {Outcome::HandedOver, "ticket " + id, std::string()};
+                return HandOffResult::handedOver("ticket " + id);
         }
     } else {
-        return {
-            Outcome::Unreachable, std::string(), "the helpdesk's search answer holds no \"items\""};
+        return HandOffResult::unreachable("the helpdesk's search answer holds no \"items\"");
+    }
+    // An earlier creation may still be on its way: give it time to show before sending another.
+    if (const auto since = journal.inDoubtSince()) {
+        const auto settled = *since + m_settings.settle;
+        const auto now = std::chrono::system_clock::now();
+        if (now < settled) {
+            const auto left = std::chrono::duration_cast<std::chrono::seconds>(settled - now);
+            HandOffResult waiting = HandOffResult::refused(
+                "an earlier attempt may still reach the helpdesk; its ticket is looked for "
+                "again in "
+                + std::to_string(left.count() + 1) + " s");
+            waiting.retryAt = settled;
+            return waiting;
+        }
     }
 
     std::string archive;
     if (!readWholeFile(request.archive, archive))
-        return {Outcome::Refused, std::string(), "cannot read " + request.archive.string()};
+        return HandOffResult::refused("cannot read " + request.archive.string());
     nlohmann::json attachments = nlohmann::json::array();
     attachments.push_back({{"FileName", request.id + ".zip"},
                            {"FileType", "application/zip"},
@@ -209,6 +221,8 @@ HandOffResult RtDestination::handOver(const FiledRequest &request, const std::at
                               {rtVersionField, request.version},
                               {rtIdentityField, request.identity}};
     ticket["Attachments"] = std::move(attachments);
+    if (!journal.markInDoubt(problem))
+        return HandOffResult::unreachable(problem);
     const Answer created
         = call("POST",
                "ticket",
@@ -216,16 +230,19 @@ HandOffResult RtDestination::handOver(const FiledRequest &request, const std::at
                ticket.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                stop);
     result = judged(created, "create the ticket");
+    // An answer that is not a success says no ticket was made; so does a connection that
+    // never opened. Anything else stays in doubt.
+    if (result.outcome != Outcome::HandedOver && (created.reached || !created.sentAnything))
+        journal.clearInDoubt();
     if (result.outcome != Outcome::HandedOver)
         return result;
     const nlohmann::json answer = nlohmann::json::parse(created.body, nullptr, false);
     const std::string id = answer.contains("id") ? ticketId(answer["id"]) : std::string();
     if (id.empty()) {
-        return {Outcome::Unreachable,
-                std::string(),
-                "the helpdesk's answer to the new ticket names no ticket id"};
+        return HandOffResult::unreachable(
+            "the helpdesk's answer to the new ticket names no ticket id");
     }
-    return {Outcome::HandedOver, "ticket " + id, std::string()};
+    return HandOffResult::handedOver("ticket " + id);
 }
 
 } // namespace supportservice

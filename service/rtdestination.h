@@ -15,13 +15,18 @@ namespace supportservice {
 // Exactly once: before creating, the ticket that carries the request's identity in the
 // custom field "Request identity" is looked for; one that is found (an earlier attempt whose
 // answer was lost, or a service killed between creating and recording) is taken as the
-// request's ticket.
+// request's ticket. A creation is noted as in doubt before it is sent; while an earlier one is
+// in doubt and its ticket not found, no other is sent until settle has passed, as the first
+// copy may still be on its way (held by a proxy, or by the kernel for a process that ended).
 struct RtSettings
 {
     std::string url; // the helpdesk's base; REST 2 is <url>/REST/2.0/
     std::string queue;
     std::filesystem::path tokenFile; // read before every hand-off, so a mended token counts
     std::filesystem::path caFile;    // empty: the system's authorities
+    // How long a ticket whose creation is in doubt (the service killed, the link cut after the
+    // request left) may take to appear before another is created.
+    std::chrono::seconds settle{120};
 };
 
 // The custom fields the tickets carry; the queue must have them (scripts/helpdesk makes them).
@@ -38,7 +43,9 @@ public:
 
     std::string name() const override { return "rt"; }
     std::string where() const override;
-    HandOffResult handOver(const FiledRequest &request, const std::atomic<bool> &stop) override;
+    HandOffResult handOver(const FiledRequest &request,
+                           HandOffJournal &journal,
+                           const std::atomic<bool> &stop) override;
 
     // The largest screenshot taken out of an archive for the ticket.
     static constexpr std::uint64_t maxPictureBytes = 32 * 1024 * 1024;
@@ -46,7 +53,8 @@ public:
 private:
     struct Answer
     {
-        bool reached = false;
+        bool reached = false;     // an answer came
+        bool sentAnything = true; // false: the connection never opened
         long status = 0;
         std::string body;
         std::string problem;

@@ -321,6 +321,16 @@ const std::vector<OptionSpec> &optionTable()
                   [](ServiceOptions &options, unsigned long long number) {
                       options.forwardWarnAfterSeconds = static_cast<unsigned>(number);
                   })},
+        {"--forward-settle",
+         "S",
+         "how long a ticket whose creation is in doubt (the service ended\n"
+         "or the link broke after it was sent) may take to appear before\n"
+         "another is created (default 120)",
+         positive("--forward-settle",
+                  86400,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.forwardSettleSeconds = static_cast<unsigned>(number);
+                  })},
         {"--status",
          nullptr,
          "print, per destination, the requests waiting, handed over and\n"

@@ -49,6 +49,7 @@ struct ServiceOptions
     std::string mailFrom = "supportcourier-service@localhost";
     unsigned forwardRetryMaxSeconds = 600;
     unsigned forwardWarnAfterSeconds = 3600;
+    unsigned forwardSettleSeconds = 120;
     // Prints how the spool's requests stand with each destination, and ends.
     bool status = false;
     bool help = false;

@@ -36,7 +36,8 @@ public:
     std::string name() const override { return "scripted"; }
     std::string where() const override { return "the test"; }
 
-    HandOffResult handOver(const FiledRequest &request, const std::atomic<bool> &stop) override
+    HandOffResult
+    handOver(const FiledRequest &request, HandOffJournal &, const std::atomic<bool> &stop) override
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_attempts.push_back({request.id, std::chrono::steady_clock::now()});
@@ -44,19 +45,21 @@ public:
             lock.unlock();
             while (!stop)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return {HandOffResult::Outcome::Unreachable, std::string(), "cut"};
+            return HandOffResult::unreachable("cut");
         }
         std::vector<HandOffResult::Outcome> &script = scripts[request.id];
         if (!script.empty() && alwaysUnreachable == false) {
             const HandOffResult::Outcome outcome = script.front();
             script.erase(script.begin());
             if (outcome != HandOffResult::Outcome::HandedOver)
-                return {outcome, std::string(), "scripted failure of " + request.id};
+                return outcome == HandOffResult::Outcome::Refused
+                           ? HandOffResult::refused("scripted failure of " + request.id)
+                           : HandOffResult::unreachable("scripted failure of " + request.id);
         }
         if (alwaysUnreachable)
-            return {HandOffResult::Outcome::Unreachable, std::string(), "down"};
+            return HandOffResult::unreachable("down");
         m_handedOver.push_back(request.id);
-        return {HandOffResult::Outcome::HandedOver, "ref-" + request.identity, std::string()};
+        return HandOffResult::handedOver("ref-" + request.identity);
     }
 
     std::vector<std::string> handedOver()

@@ -86,6 +86,11 @@ class Relay:
     def down(self):
         listener, self._listener = self._listener, None
         if listener:
+            # Wakes the accepting thread; a close alone would leave the port listening.
+            try:
+                listener.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
             listener.close()
         with self._lock:
             for connection in self._connections:
@@ -473,8 +478,12 @@ class ForwardingTest(unittest.TestCase):
         rt = Relay(*host_and_port(HELPDESK["RT_URL"]))
         smtp = Relay(*host_and_port(HELPDESK["SMTP_URL"]))
         rt.rate = smtp.rate = 40000
+        # What the relay holds of the cut request may still reach the helpdesk after the
+        # restart: the restarted service must give it time before creating another.
+        settle = 10
         slow = self.arguments(rt_url="http://127.0.0.1:%d" % rt.port,
-                              smtp_url="smtp://127.0.0.1:%d" % smtp.port)
+                              smtp_url="smtp://127.0.0.1:%d" % smtp.port,
+                              extra=["--forward-settle", str(settle)])
         service = self.service(slow, name="cut-upload")
         key = str(uuid.uuid4())
         service.post(fields_for("Cut upload"), make_archive(padding=300000), key)
@@ -483,7 +492,7 @@ class ForwardingTest(unittest.TestCase):
         service.kill()
         rt.rate = smtp.rate = 0
         service.start()
-        self.wait_handed_over(service, 1)
+        self.wait_handed_over(service, 1, settle + HANDOFF_SECONDS)
         self.assert_once(key)
 
     def test_refused_token_is_retried_and_reported(self):
