@@ -94,6 +94,15 @@ add_test(NAME layercheck
             "-DGENERATOR=${CMAKE_GENERATOR}" -P "${CMAKE_CURRENT_SOURCE_DIR}/layercheck/check_layers.cmake")
 set_tests_properties(layercheck PROPERTIES TIMEOUT 120)
 
+# The service's login to a mail server, against a small SMTP server of the test's own.
+if(TARGET supportcourier-service)
+    add_test(NAME service_smtp_login
+        COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/helpdesk/check_smtp_login.py"
+                --service "$<TARGET_FILE:supportcourier-service>"
+                --picture "${CMAKE_CURRENT_SOURCE_DIR}/data/screenshot-320x200.jpg")
+    set_tests_properties(service_smtp_login PROPERTIES TIMEOUT 180)
+endif()
+
 # The hand-off to a real helpdesk: scripts/helpdesk sets up the request tracker on PostgreSQL
 # and a mail server, from Debian's packages, on loopback; tests/helpdesk/check_forwarding.py
 # runs the built service against them. Only with SUPPORTCOURIER_HELPDESK_TESTS (scripts/test
