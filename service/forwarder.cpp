@@ -2,6 +2,7 @@
 
 #include "service/outbox.h"
 #include "service/requestrecord.h"
+#include "service/retention.h"
 
 #include <cerrno>
 #include <cstring>
@@ -125,6 +126,8 @@ bool Forwarder::start(std::string &error)
     try {
         for (const std::unique_ptr<Destination> &destination : m_destinations)
             m_threads.emplace_back([this, &destination] { run(*destination); });
+        if (m_limits.retainFor.count() > 0 && !m_destinations.empty())
+            m_threads.emplace_back([this] { retain(); });
     } catch (const std::system_error &failure) {
         error = std::string("cannot start a forwarding thread: ") + failure.what();
         stop();
@@ -161,6 +164,20 @@ void Forwarder::waitFor(Clock::duration pause)
     std::unique_lock<std::mutex> lock(m_mutex);
     const unsigned long seen = m_wakes;
     m_wake.wait_for(lock, pause, [&] { return m_stop.load() || m_wakes != seen; });
+}
+
+void Forwarder::retain()
+{
+    std::vector<std::string> names;
+    for (const std::unique_ptr<Destination> &destination : m_destinations)
+        names.push_back(destination->name());
+    while (!m_stop) {
+        removeConfirmedRequests(
+            m_spool, names, m_limits.retainFor, std::chrono::system_clock::now(), m_log);
+        const auto next = Clock::now() + m_limits.retentionEvery;
+        while (!m_stop && Clock::now() < next)
+            waitFor(next - Clock::now());
+    }
 }
 
 void Forwarder::run(Destination &destination)

@@ -25,6 +25,10 @@ struct ForwardingLimits
     // How often the spool is looked at for requests filed by others (an --import, another
     // service); requests this service files wake the forwarders at once.
     std::chrono::milliseconds pollEvery{1000};
+    // Requests every destination confirmed this long ago leave the spool (retention.h); zero
+    // keeps them. Looked at when the forwarder starts and every retentionEvery.
+    std::chrono::hours retainFor{0};
+    std::chrono::minutes retentionEvery{60};
 };
 
 // Hands the spool's requests over to the destinations: one thread per destination works
@@ -57,6 +61,7 @@ public:
 
 private:
     void run(Destination &destination);
+    void retain();
     void waitFor(std::chrono::steady_clock::duration pause);
 
     std::filesystem::path m_spool;

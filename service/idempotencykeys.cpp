@@ -150,6 +150,20 @@ std::optional<IdempotencyKeys::Filed> IdempotencyKeys::lookup(const std::string 
     return Filed{record->id, record->digest, record->pending};
 }
 
+std::vector<std::pair<std::string, IdempotencyKeys::Filed>> IdempotencyKeys::allKeys() const
+{
+    std::vector<std::pair<std::string, Filed>> keys;
+    std::error_code error;
+    for (fs::directory_iterator it(m_folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (const std::optional<Filed> filed
+            = normalise(name) == name ? lookup(name) : std::nullopt)
+            keys.emplace_back(name, *filed);
+    }
+    return keys;
+}
+
 std::optional<std::string> IdempotencyKeys::filedRequest(const std::string &key) const
 {
     const std::optional<Filed> filed = lookup(key);

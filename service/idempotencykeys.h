@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace supportservice {
 
@@ -87,6 +89,10 @@ public:
                 bool pending = false) const;
     // Forgets key. Call with the lock held.
     void forget(const std::string &key) const;
+
+    // Every key kept, with what it holds; read without the lock, so a filing under way may be
+    // missing. For the rare whole-store jobs (--forget), not for a request's way.
+    std::vector<std::pair<std::string, Filed>> allKeys() const;
 
     // Forgets the keys filed before now - keepFor, and leftovers of interrupted writes; the
     // number of keys kept. Takes the lock for each removal only: call without holding it.

@@ -7,6 +7,7 @@
 #include "service/maildestination.h"
 #include "service/outbox.h"
 #include "service/requestspool.h"
+#include "service/retention.h"
 #include "service/rtdestination.h"
 #include "service/savedrequest.h"
 #include "service/secretfile.h"
@@ -142,6 +143,43 @@ int printStatus(const ServiceOptions &options)
     return 0;
 }
 
+std::string joined(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (const std::string &item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+int forget(const ServiceOptions &options)
+{
+    std::error_code failure;
+    if (!fs::is_directory(options.spoolDir, failure)) {
+        std::cerr << "supportcourier-service: no spool folder " << options.spoolDir.string()
+                  << '\n';
+        return 1;
+    }
+    const Forgotten forgotten = forgetAddress(options.spoolDir, options.forgetAddress);
+    std::cout << "removed " << forgotten.requests.size() << " stored requests of "
+              << options.forgetAddress
+              << (forgotten.requests.empty() ? "" : ": " + joined(forgotten.requests)) << '\n'
+              << "removed " << forgotten.keys << " Idempotency-Key records\n";
+    if (!forgotten.tickets.empty()) {
+        std::string query;
+        for (const std::string &ticket : forgotten.tickets)
+            query += (query.empty() ? "id = " : " OR id = ") + ticket.substr(ticket.find(' ') + 1);
+        std::cout << "the helpdesk holds the address in: " << joined(forgotten.tickets) << '\n'
+                  << "  remove them there with: rt-shredder --plugin 'Tickets=query," << query
+                  << "' --force   (docs/helpdesk.md)\n";
+    }
+    if (!forgotten.mails.empty()) {
+        std::cout << "mails sent to the intake address: " << joined(forgotten.mails) << '\n';
+    }
+    for (const std::string &problem : forgotten.problems)
+        std::cerr << "supportcourier-service: " << problem << '\n';
+    return forgotten.problems.empty() ? 0 : 1;
+}
+
 bool ensureCertificate(const ServiceOptions &options, CertificateFiles &files)
 {
     if (!options.certificateFile.empty()) {
@@ -254,6 +292,7 @@ int serve(const ServiceOptions &options)
     forwarding.maxDelay = std::chrono::seconds(options.forwardRetryMaxSeconds);
     forwarding.firstDelay = std::min(forwarding.firstDelay, forwarding.maxDelay);
     forwarding.warnAfter = std::chrono::seconds(options.forwardWarnAfterSeconds);
+    forwarding.retainFor = std::chrono::hours(24 * options.retainDays);
     Forwarder forwarder(options.spoolDir, destinations(options), forwarding, logLine);
     SupportServer server(spool, supportLimits(options), connectionLimits(options), logLine);
     server.setOnFiled([&forwarder] { forwarder.wake(); });
@@ -303,6 +342,8 @@ int main(int argc, char **argv)
     }
     if (options->status)
         return printStatus(*options);
+    if (!options->forgetAddress.empty())
+        return forget(*options);
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         std::cerr << "supportcourier-service: libcurl could not be set up\n";
         return 1;

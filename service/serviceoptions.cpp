@@ -331,6 +331,25 @@ const std::vector<OptionSpec> &optionTable()
                   [](ServiceOptions &options, unsigned long long number) {
                       options.forwardSettleSeconds = static_cast<unsigned>(number);
                   })},
+        {"--retain-days",
+         "N",
+         "remove a request's folder N days after every destination has\n"
+         "confirmed it (default: keep it)",
+         positive("--retain-days",
+                  36500,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.retainDays = static_cast<unsigned>(number);
+                  })},
+        {"--forget",
+         "ADDRESS",
+         "remove every stored request and key record of this e-mail\n"
+         "address, print the helpdesk tickets and mails that hold it; end",
+         [](ServiceOptions &options, const std::string &value) {
+             options.forgetAddress = value;
+             return value.find('@') == std::string::npos
+                        ? std::string("--forget needs an e-mail address")
+                        : std::string();
+         }},
         {"--status",
          nullptr,
          "print, per destination, the requests waiting, handed over and\n"
@@ -406,6 +425,9 @@ std::string forwardingProblem(const ServiceOptions &options)
         return "--mail-to, --smtp-user, --smtp-password-file and --smtp-ca-file go with "
                "--smtp-url";
     }
+    if (options.retainDays > 0 && options.rtUrl.empty() && options.smtpUrl.empty())
+        return "--retain-days removes what the destinations confirmed: give --rt-url or "
+               "--smtp-url too";
     return std::string();
 }
 

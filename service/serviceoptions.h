@@ -50,6 +50,10 @@ struct ServiceOptions
     unsigned forwardRetryMaxSeconds = 600;
     unsigned forwardWarnAfterSeconds = 3600;
     unsigned forwardSettleSeconds = 120;
+    unsigned retainDays = 0; // 0: requests stay in the spool
+    // Removes every stored request and key record of this address, names the tickets and
+    // mails that hold it, and ends.
+    std::string forgetAddress;
     // Prints how the spool's requests stand with each destination, and ends.
     bool status = false;
     bool help = false;

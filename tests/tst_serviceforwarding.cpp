@@ -4,8 +4,10 @@
 // tests/helpdesk/check_forwarding.py.
 
 #include "service/forwarder.h"
+#include "service/idempotencykeys.h"
 #include "service/maildestination.h"
 #include "service/outbox.h"
+#include "service/retention.h"
 #include "service/secretfile.h"
 #include "service/serviceoptions.h"
 
@@ -92,7 +94,11 @@ std::string requestId(int second)
 }
 
 // A filed request as the spool holds it; without its archive when incomplete.
-void fileRequest(const fs::path &spool, const std::string &id, bool complete = true)
+void fileRequest(const fs::path &spool,
+                 const std::string &id,
+                 bool complete = true,
+                 const std::string &email = "dana@example.org",
+                 const std::string &key = std::string())
 {
     const fs::path folder = spool / id;
     fs::create_directories(folder);
@@ -101,8 +107,9 @@ void fileRequest(const fs::path &spool, const std::string &id, bool complete = t
     record["received"] = "2026-12-14T00:00:00Z";
     record["language"] = "en";
     record["query"] = {{"os", "Linux"}, {"version", "9.1.7"}, {"name", "Dana"}};
-    record["form"]
-        = {{"email", "dana@example.org"}, {"ticket", ""}, {"subject", "s"}, {"problem", "p"}};
+    record["form"] = {{"email", email}, {"ticket", ""}, {"subject", "s"}, {"problem", "p"}};
+    if (!key.empty())
+        record["idempotencyKey"] = key;
     std::ofstream(folder / "request.json") << record.dump(2);
     if (complete)
         std::ofstream(folder / "archive.zip") << "PK";
@@ -163,6 +170,10 @@ private Q_SLOTS:
     void refusedRequestHoldsUpNoOther();
     void oneForwarderPerSpool();
     void stopCutsTheTransfer();
+
+    void retentionRemovesOnlyWhatAllConfirmed_data();
+    void retentionRemovesOnlyWhatAllConfirmed();
+    void forgetRemovesOneAddressOnly();
 };
 
 void tst_ServiceForwarding::secretFile_data()
@@ -502,6 +513,137 @@ void tst_ServiceForwarding::stopCutsTheTransfer()
     // Cut, not failed: nothing is recorded, the next start tries it afresh.
     QVERIFY(!readFailedAttempts(spool / requestId(1), "scripted"));
     QVERIFY(!isHandedOver(spool / requestId(1), "scripted"));
+}
+
+namespace {
+
+const std::string someDigest(64, 'a');
+
+std::string utc(std::chrono::system_clock::time_point when)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
+} // namespace
+
+void tst_ServiceForwarding::retentionRemovesOnlyWhatAllConfirmed_data()
+{
+    QTest::addColumn<int>("rtDaysAgo");   // -1: not handed over
+    QTest::addColumn<int>("mailDaysAgo"); // -1: not handed over
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("both confirmed long ago") << 8 << 9 << true;
+    QTest::newRow("one confirmed recently") << 8 << 6 << false;
+    QTest::newRow("one not handed over") << 30 << -1 << false;
+    QTest::newRow("neither") << -1 << -1 << false;
+    QTest::newRow("a minute over the week") << 7 << 7 << true;
+}
+
+// Retention with a clock the test sets: only what every destination confirmed more than the
+// retention time ago goes, and the request's key keeps answering for it.
+void tst_ServiceForwarding::retentionRemovesOnlyWhatAllConfirmed()
+{
+    QFETCH(int, rtDaysAgo);
+    QFETCH(int, mailDaysAgo);
+    QFETCH(bool, removed);
+
+    QTemporaryDir folder;
+    const fs::path spool = folder.path().toStdString();
+    const auto now = std::chrono::system_clock::now();
+    const std::string key = "3f2b8c1e-9a4d-4c7e-8b21-5d6f7a8b9c0d";
+    const std::string id = requestId(1);
+    fileRequest(spool, id, true, "dana@example.org", key);
+    fileRequest(spool, requestId(2)); // never handed over
+    const IdempotencyKeys keys(spool / ".keys");
+    std::string error;
+    QVERIFY(keys.prepare(error));
+    // Its service died after filing it, before completing the key.
+    QVERIFY(keys.record(key, id, error, now - std::chrono::hours(24 * 9), someDigest, true));
+    const auto days
+        = [&](int count) { return now - std::chrono::hours(24 * count) - std::chrono::minutes(1); };
+    if (rtDaysAgo >= 0)
+        QVERIFY(recordHandOver(spool / id, "rt", {"ticket 5", utc(days(rtDaysAgo)), 1}, error));
+    if (mailDaysAgo >= 0)
+        QVERIFY(recordHandOver(spool / id, "mail", {"<m@x>", utc(days(mailDaysAgo)), 1}, error));
+
+    std::vector<std::string> log;
+    const std::vector<std::string> gone = removeConfirmedRequests(
+        spool, {"rt", "mail"}, std::chrono::hours(24 * 7), now, [&](const std::string &line) {
+            log.push_back(line);
+        });
+
+    QCOMPARE(gone, removed ? std::vector<std::string>{id} : std::vector<std::string>());
+    QCOMPARE(fs::exists(spool / id), !removed);
+    QVERIFY(fs::exists(spool / requestId(2)));
+    QCOMPARE(spoolRequestIds(spool).size(), removed ? size_t(1) : size_t(2));
+    for (const auto &entry : fs::directory_iterator(spool))
+        QVERIFY2(entry.path().filename().string().rfind(".removed-", 0) != 0, entry.path().c_str());
+    // The key outlives the folder, whole: a copy of the request is answered, not filed anew.
+    const std::optional<IdempotencyKeys::Filed> filed = keys.lookup(key);
+    QVERIFY(filed);
+    QCOMPARE(filed->id, id);
+    QCOMPARE(filed->pending, !removed);
+
+    // Without destinations, nothing is ever confirmed, so nothing goes.
+    QVERIFY(removeConfirmedRequests(spool,
+                                    {},
+                                    std::chrono::hours(0),
+                                    now + std::chrono::hours(24 * 365),
+                                    [](const std::string &) {})
+                .empty());
+}
+
+void tst_ServiceForwarding::forgetRemovesOneAddressOnly()
+{
+    QTemporaryDir folder;
+    const fs::path spool = folder.path().toStdString();
+    const auto now = std::chrono::system_clock::now();
+    const IdempotencyKeys keys(spool / ".keys");
+    std::string error;
+    QVERIFY(keys.prepare(error));
+    const std::string keyA = "aaaaaaaa-9a4d-4c7e-8b21-5d6f7a8b9c0d";
+    const std::string keyRetired = "cccccccc-9a4d-4c7e-8b21-5d6f7a8b9c0d";
+    const std::string keyB = "bbbbbbbb-9a4d-4c7e-8b21-5d6f7a8b9c0d";
+
+    // One of the address's requests went by retention before; its key is still kept.
+    fileRequest(spool, requestId(1), true, "Dana@Example.org", keyRetired);
+    QVERIFY(keys.record(keyRetired, requestId(1), error, now, someDigest, false));
+    QVERIFY(recordHandOver(spool / requestId(1),
+                           "rt",
+                           {"ticket 3", utc(now - std::chrono::hours(24 * 30)), 1},
+                           error));
+    QCOMPARE(removeConfirmedRequests(
+                 spool, {"rt"}, std::chrono::hours(24), now, [](const std::string &) {})
+                 .size(),
+             size_t(1));
+
+    fileRequest(spool, requestId(2), true, "dana@example.org", keyA);
+    QVERIFY(keys.record(keyA, requestId(2), error, now, someDigest, false));
+    QVERIFY(recordHandOver(spool / requestId(2), "rt", {"ticket 5", utc(now), 1}, error));
+    QVERIFY(
+        recordHandOver(spool / requestId(2), "mail", {"<supportcourier.a@x>", utc(now), 1}, error));
+    fileRequest(spool, requestId(3), true, "DANA@example.org"); // no key
+    fileRequest(spool, requestId(4), true, "robin@example.org", keyB);
+    QVERIFY(keys.record(keyB, requestId(4), error, now, someDigest, false));
+    fileRequest(spool, requestId(5), true, "dana@example.org.evil"); // only alike
+
+    const Forgotten forgotten = forgetAddress(spool, "dana@example.ORG");
+
+    QVERIFY(forgotten.problems.empty());
+    QCOMPARE(forgotten.requests, (std::vector<std::string>{requestId(2), requestId(3)}));
+    QCOMPARE(forgotten.keys, size_t(2));
+    QCOMPARE(forgotten.tickets, std::vector<std::string>{"ticket 5"});
+    QCOMPARE(forgotten.mails, std::vector<std::string>{"<supportcourier.a@x>"});
+    QCOMPARE(spoolRequestIds(spool), (std::vector<std::string>{requestId(4), requestId(5)}));
+    QVERIFY(!keys.lookup(keyA));
+    QVERIFY(!keys.lookup(keyRetired));
+    QCOMPARE(keys.lookup(keyB)->id, requestId(4));
+    QVERIFY(fs::is_empty(spool / ".retired"));
 }
 
 QTEST_GUILESS_MAIN(tst_ServiceForwarding)
