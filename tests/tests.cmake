@@ -119,11 +119,20 @@ if(SUPPORTCOURIER_HELPDESK_TESTS AND TARGET supportcourier-service)
                 --service "$<TARGET_FILE:supportcourier-service>"
                 --helpdesk-env "${zp_helpdesk_env}"
                 --picture "${CMAKE_CURRENT_SOURCE_DIR}/data/screenshot-320x200.jpg")
+    # Staff at work in Debian's Chromium, driven by the system Python's Selenium; the
+    # screenshots of each step stay in helpdesk-browser/.
+    add_test(NAME helpdesk_browser
+        COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/helpdesk/check_browser.py"
+                --service "$<TARGET_FILE:supportcourier-service>"
+                --helpdesk-env "${zp_helpdesk_env}"
+                --picture "${CMAKE_CURRENT_SOURCE_DIR}/data/screenshot-320x200.jpg"
+                --artefacts "${CMAKE_CURRENT_BINARY_DIR}/helpdesk-browser")
     add_test(NAME helpdesk_down COMMAND "${PROJECT_SOURCE_DIR}/scripts/helpdesk" down)
     set_tests_properties(helpdesk_up PROPERTIES FIXTURES_SETUP helpdesk TIMEOUT 900)
     set_tests_properties(helpdesk_forwarding PROPERTIES FIXTURES_REQUIRED helpdesk TIMEOUT 600)
+    set_tests_properties(helpdesk_browser PROPERTIES FIXTURES_REQUIRED helpdesk TIMEOUT 300)
     set_tests_properties(helpdesk_down PROPERTIES FIXTURES_CLEANUP helpdesk TIMEOUT 120)
-    set_tests_properties(helpdesk_up helpdesk_forwarding helpdesk_down PROPERTIES
+    set_tests_properties(helpdesk_up helpdesk_forwarding helpdesk_browser helpdesk_down PROPERTIES
         LABELS helpdesk
         ENVIRONMENT "HELPDESK_DIR=${CMAKE_CURRENT_BINARY_DIR}/helpdesk")
 endif()
