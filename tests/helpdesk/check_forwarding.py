@@ -419,6 +419,23 @@ class ForwardingTest(unittest.TestCase):
         self.assertEqual(lines["rt"], (0, 1, 0), report)
         self.assertEqual(lines["mail"], (0, 1, 0), report)
 
+    def test_large_archive_arrives_whole(self):
+        # 20 MiB that do not pack: past both the mail server's and the helpdesk's default
+        # limits (10 MB), which scripts/helpdesk raises.
+        service = self.service()
+        key = str(uuid.uuid4())
+        archive = make_archive(padding=20 * 1024 * 1024)
+        request_id = service.post(fields_for("Large archive"), archive, key)
+        self.wait_handed_over(service, 1, 120)
+        digest = hashlib.sha256(archive).hexdigest()
+        number = self.helpdesk.tickets_of(key)[0]
+        files = {name: content for name, _, content in self.helpdesk.attachments(number)}
+        self.assertEqual(hashlib.sha256(files[request_id + ".zip"]).hexdigest(), digest)
+        mails = wait_until(lambda: self.helpdesk.mails_with(
+            "<supportcourier.%s@localhost>" % key), 60, "the mail delivered")
+        zipped = [part for part in mails[0].walk() if part.get_content_type() == "application/zip"]
+        self.assertEqual(hashlib.sha256(zipped[0].get_content()).hexdigest(), digest)
+
     def test_request_without_key_is_one_ticket(self):
         service = self.service(self.arguments())
         fields = fields_for("Keyless request", language="en")
