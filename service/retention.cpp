@@ -167,9 +167,11 @@ removeConfirmedRequests(const fs::path &spool,
             fs::remove(it->path(), ignored);
     }
     if (!removed.empty()) {
+        const auto days = keepFor.count() / 24;
         log("supportcourier-service: removed " + std::to_string(removed.size())
-            + " requests every destination had confirmed more than "
-            + std::to_string(keepFor.count() / 24) + " days ago");
+            + (removed.size() == 1 ? " request" : " requests")
+            + " that every destination had confirmed more than " + std::to_string(days)
+            + (days == 1 ? " day" : " days") + " ago");
     }
     return removed;
 }
