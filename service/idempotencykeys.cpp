@@ -1,5 +1,7 @@
 #include "service/idempotencykeys.h"
 
+#include "service/privatefile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -241,23 +243,8 @@ bool IdempotencyKeys::record(const std::string &key,
     if (!digest.empty() && pending)
         line += " pending";
     line += '\n';
-    const fs::path temporary = m_folder / (temporaryPrefix + *name);
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = "cannot create " + temporary.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    ::fchmod(fd, S_IRUSR | S_IWUSR);
-    const bool written
-        = ::write(fd, line.data(), line.size()) == ssize_t(line.size()) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written
-        || ::rename(temporary.c_str(), (m_folder / *name).c_str()) != 0) {
-        error = "cannot write " + temporary.string() + ": " + std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return replaceFileAside(
+        m_folder / *name, m_folder / (temporaryPrefix + *name), line, false, error);
 }
 
 std::size_t IdempotencyKeys::expire(std::chrono::system_clock::time_point now) const

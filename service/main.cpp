@@ -126,14 +126,20 @@ bool secretsReadable(const ServiceOptions &options)
     return true;
 }
 
-int printStatus(const ServiceOptions &options)
+// For the modes that read a spool: one that is not there is a mistake, not an empty spool.
+bool spoolExists(const ServiceOptions &options)
 {
     std::error_code failure;
-    if (!fs::is_directory(options.spoolDir, failure)) {
-        std::cerr << "supportcourier-service: no spool folder " << options.spoolDir.string()
-                  << '\n';
+    if (fs::is_directory(options.spoolDir, failure))
+        return true;
+    std::cerr << "supportcourier-service: no spool folder " << options.spoolDir.string() << '\n';
+    return false;
+}
+
+int printStatus(const ServiceOptions &options)
+{
+    if (!spoolExists(options))
         return 1;
-    }
     std::vector<std::string> names;
     for (const std::unique_ptr<Destination> &destination : destinations(options))
         names.push_back(destination->name());
@@ -153,12 +159,8 @@ std::string joined(const std::vector<std::string> &items)
 
 int forget(const ServiceOptions &options)
 {
-    std::error_code failure;
-    if (!fs::is_directory(options.spoolDir, failure)) {
-        std::cerr << "supportcourier-service: no spool folder " << options.spoolDir.string()
-                  << '\n';
+    if (!spoolExists(options))
         return 1;
-    }
     const Forgotten forgotten = forgetAddress(options.spoolDir, options.forgetAddress);
     std::cout << "removed " << forgotten.requests.size() << " stored requests of "
               << options.forgetAddress

@@ -1,15 +1,12 @@
 #include "service/outbox.h"
 
 #include "service/filedrequest.h"
+#include "service/privatefile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace supportservice {
@@ -40,35 +37,13 @@ std::optional<nlohmann::json> readRecord(const fs::path &file)
     return record;
 }
 
-// Written under a name of its own, flushed and renamed over the old one: a reader, or a crash,
-// sees the old record or the new one.
+// Written under a name of its own and renamed: a reader, or a crash, sees the old record or
+// the new one.
 bool writeAside(const fs::path &file, const std::string &content, std::string &error)
 {
     const fs::path temporary
         = file.parent_path() / ("." + file.filename().string() + "." + std::to_string(::getpid()));
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = "cannot create " + temporary.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    ::fchmod(fd, S_IRUSR | S_IWUSR);
-    const bool written
-        = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size())
-          && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        error
-            = "cannot write " + file.string() + ": " + std::strerror(written ? errno : writeErrno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return true;
+    return replaceFileAside(file, temporary, content, true, error);
 }
 
 std::string text(const nlohmann::json &record, const char *name)
