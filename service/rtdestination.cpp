@@ -2,6 +2,7 @@
 
 #include "service/secretfile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -114,7 +115,7 @@ RtDestination::Answer RtDestination::call(const char *method,
     return answer;
 }
 
-HandOffResult RtDestination::judged(const Answer &answer, const char *what) const
+HandOffResult RtDestination::judged(const Answer &answer, const std::string &what) const
 {
     if (!answer.reached)
         return HandOffResult::unreachable(answer.problem);
@@ -147,15 +148,72 @@ HandOffResult RtDestination::judged(const Answer &answer, const char *what) cons
     return HandOffResult::handedOver(std::string());
 }
 
+HandOffResult RtDestination::checkQueue(const std::string &token, const std::atomic<bool> &stop)
+{
+    const Answer answer
+        = call("GET", "queue/" + urlEncoded(m_settings.queue), token, std::string(), stop);
+    if (answer.reached && answer.status == 404) {
+        return HandOffResult::unreachable("the helpdesk has no queue \"" + m_settings.queue
+                                          + "\" that the token's user may see (--rt-queue)");
+    }
+    HandOffResult result = judged(answer, "show the queue \"" + m_settings.queue + "\"");
+    if (result.outcome != HandOffResult::Outcome::HandedOver)
+        return result;
+    const nlohmann::json queue = nlohmann::json::parse(answer.body, nullptr, false);
+    std::vector<std::string> names;
+    if (queue.contains("TicketCustomFields") && queue["TicketCustomFields"].is_array()) {
+        for (const nlohmann::json &field : queue["TicketCustomFields"]) {
+            if (field.is_object() && field.contains("name") && field["name"].is_string())
+                names.push_back(field["name"].get<std::string>());
+        }
+    }
+    std::string missing;
+    for (const char *name : {rtTicketNumberField,
+                             rtLanguageField,
+                             rtOperatingSystemField,
+                             rtVersionField,
+                             rtIdentityField}) {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            missing += (missing.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    }
+    if (!missing.empty()) {
+        return HandOffResult::unreachable(
+            "the queue \"" + m_settings.queue + "\" lacks the custom fields " + missing
+            + ", which the helpdesk would drop without a word; add them to the queue "
+              "(docs/helpdesk.md)");
+    }
+    return result;
+}
+
 HandOffResult RtDestination::handOver(const FiledRequest &request,
                                       HandOffJournal &journal,
                                       const std::atomic<bool> &stop)
+{
+    HandOffResult result = handOverOnce(request, journal, stop);
+    // The helpdesk may have been set up anew while it was away.
+    if (result.outcome == HandOffResult::Outcome::Unreachable)
+        m_queueChecked = false;
+    return result;
+}
+
+HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
+                                          HandOffJournal &journal,
+                                          const std::atomic<bool> &stop)
 {
     using Outcome = HandOffResult::Outcome;
     std::string token;
     std::string problem;
     if (!readSecretFile(m_settings.tokenFile, token, problem))
         return HandOffResult::unreachable(problem);
+
+    // The helpdesk ignores custom fields its queue lacks, and finds nothing when searching by
+    // them: without "Request identity" a ticket could not be recognised again.
+    if (!m_queueChecked) {
+        HandOffResult checked = checkQueue(token, stop);
+        if (checked.outcome != Outcome::HandedOver)
+            return checked;
+        m_queueChecked = true;
+    }
 
     // Created already by an earlier attempt?
     const std::string query

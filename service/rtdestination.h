@@ -64,10 +64,18 @@ private:
                 const std::string &token,
                 const std::string &body,
                 const std::atomic<bool> &stop);
-    HandOffResult judged(const Answer &answer, const char *what) const;
+    HandOffResult judged(const Answer &answer, const std::string &what) const;
+
+    HandOffResult handOverOnce(const FiledRequest &request,
+                               HandOffJournal &journal,
+                               const std::atomic<bool> &stop);
+    HandOffResult checkQueue(const std::string &token, const std::atomic<bool> &stop);
 
     RtSettings m_settings;
     CurlSession m_session;
+    // The queue has the custom fields: looked at before the first hand-off, and again after
+    // the helpdesk failed.
+    bool m_queueChecked = false;
 };
 
 } // namespace supportservice

@@ -512,6 +512,22 @@ class ForwardingTest(unittest.TestCase):
         self.wait_handed_over(service, 1, settle + HANDOFF_SECONDS)
         self.assert_once(key)
 
+    def test_queue_without_the_fields_is_not_used(self):
+        # The helpdesk drops custom fields a queue lacks without a word, and finds nothing by
+        # them: a ticket there could never be recognised again. "General" has none of ours.
+        arguments = self.arguments()
+        arguments[arguments.index("--rt-queue") + 1] = "General"
+        service = self.service(arguments)
+        key = str(uuid.uuid4())
+        service.post(fields_for("Wrong queue"), make_archive(), key)
+
+        def reported():
+            lines, report = service.status()
+            return (lines.get("rt", (0, 0, 0))[0] == 1 and lines["rt"][2] >= 1
+                    and "General" in report and lines.get("mail") == (0, 1, 0))
+        wait_until(reported, HANDOFF_SECONDS, "the queue reported by --status")
+        self.assertEqual(self.helpdesk.tickets_of(key), [])
+
     def test_refused_token_is_retried_and_reported(self):
         token_file = os.path.join(self.folder, "wrong-token")
         with open(os.open(token_file, os.O_WRONLY | os.O_CREAT, 0o600), "w") as token:
