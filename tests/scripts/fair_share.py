@@ -119,14 +119,19 @@ threads = [threading.Thread(target=post,
                             args=("127.0.0.%d" % (2 + i % SOURCES), heavy, "heavy", sent))
            for i in range(HEAVY_COUNT)]
 if os.environ.get("FAIR_SHARE_LEAVE") == "1":
+    # Every body but its last byte first, then the last bytes together: no check starts
+    # before the others' bodies are in, so every check is waiting or under way when the
+    # clients go, however fast this machine checks.
     connections = []
     for _ in range(HEAVY_COUNT):
         connection = socket.socket()
         connection.bind(("127.0.0.2", 0))
         connection.connect(("127.0.0.1", PORT))
-        connection.sendall(heavy)
+        connection.sendall(heavy[:-1])
         connections.append(connection)
-    time.sleep(0.3)
+    for connection in connections:
+        connection.sendall(heavy[-1:])
+    time.sleep(0.05)
     for connection in connections:
         connection.close()
     print(json.dumps({"answers": [], "smallSeconds": 0}))
