@@ -202,6 +202,7 @@ void Forwarder::run(Destination &destination)
     std::set<std::string> handedOver;             // found or made in this run
     std::set<std::string> unreadable;             // told once
     std::set<std::string> warned;                 // waiting too long, told once
+    std::map<std::string, HandOver> unrecorded;   // handed over, the record not yet written
     std::map<std::string, Clock::time_point> due; // refused requests' next attempt
     std::uint64_t outage = 0;                     // unreachable in a row
     Clock::time_point resume = Clock::now();
@@ -219,6 +220,18 @@ void Forwarder::run(Destination &destination)
                     handedOver.insert(id);
                     continue;
                 }
+                // Handed over, but its record could not be written (a full disk): only the
+                // record is tried again, never the hand-off.
+                if (const auto taken = unrecorded.find(id); taken != unrecorded.end()) {
+                    std::string recordProblem;
+                    if (!recordHandOver(folder, name, taken->second, recordProblem))
+                        continue;
+                    m_log(prefix + "request " + id + " recorded as handed over as "
+                          + taken->second.reference);
+                    handedOver.insert(id);
+                    unrecorded.erase(taken);
+                    continue;
+                }
                 if (const auto when = due.find(id); when != due.end() && when->second > passStart) {
                     nextDue = std::min(nextDue, when->second);
                     continue;
@@ -234,21 +247,23 @@ void Forwarder::run(Destination &destination)
 
                 RecordJournal journal(folder, name);
                 const HandOffResult result = destination.handOver(request, journal, m_stop);
-                if (m_stop)
+                // What the destination took is recorded, stopping or not.
+                if (m_stop && result.outcome != HandOffResult::Outcome::HandedOver)
                     break;
                 std::optional<FailedAttempts> failed = readFailedAttempts(folder, name);
                 const std::uint64_t earlier = failed ? failed->attempts : 0;
                 if (result.outcome == HandOffResult::Outcome::HandedOver) {
                     std::string recordProblem;
-                    if (!recordHandOver(folder,
-                                        name,
-                                        {result.reference, utcTimestamp(), earlier + 1},
-                                        recordProblem)) {
-                        // Found by its identity at the next attempt.
+                    const HandOver handOver{result.reference, utcTimestamp(), earlier + 1};
+                    if (!recordHandOver(folder, name, handOver, recordProblem)) {
+                        // Kept in mind instead, so that this service does not hand it over
+                        // again while the record cannot be written; a restart before that
+                        // finds the ticket by its identity (and sends the mail once more).
                         m_log(prefix + "request " + id + " was handed over as " + result.reference
-                              + " but not recorded: " + recordProblem);
-                        unreachable = true;
-                        break;
+                              + " but not recorded: " + recordProblem
+                              + "; the record is tried again");
+                        unrecorded.emplace(id, handOver);
+                        continue;
                     }
                     handedOver.insert(id);
                     due.erase(id);

@@ -170,6 +170,7 @@ private Q_SLOTS:
     void refusedRequestHoldsUpNoOther();
     void oneForwarderPerSpool();
     void stopCutsTheTransfer();
+    void unwrittenRecordIsNoSecondHandOver();
 
     void retentionRemovesOnlyWhatAllConfirmed_data();
     void retentionRemovesOnlyWhatAllConfirmed();
@@ -513,6 +514,34 @@ void tst_ServiceForwarding::stopCutsTheTransfer()
     // Cut, not failed: nothing is recorded, the next start tries it afresh.
     QVERIFY(!readFailedAttempts(spool / requestId(1), "scripted"));
     QVERIFY(!isHandedOver(spool / requestId(1), "scripted"));
+}
+
+// A full disk after the destination took the request: the record is written later, and the
+// request is not handed over a second time meanwhile (a second mail, say).
+void tst_ServiceForwarding::unwrittenRecordIsNoSecondHandOver()
+{
+    QTemporaryDir folder;
+    const fs::path spool = folder.path().toStdString();
+    fileRequest(spool, requestId(1));
+    // Where the record is written first: taken, so the record cannot be written.
+    const fs::path blocked
+        = spool / requestId(1) / (".handed-over-scripted.json." + std::to_string(::getpid()));
+    fs::create_directories(blocked / "full");
+
+    auto *destination = new ScriptedDestination;
+    Run run;
+    Forwarder forwarder(spool, only(destination), quickLimits(), run.logger());
+    std::string error;
+    QVERIFY(forwarder.start(error));
+    QTRY_VERIFY(run.logged("but not recorded"));
+    QTest::qWait(300); // many passes
+    QCOMPARE(destination->attempts().size(), size_t(1));
+    QVERIFY(!isHandedOver(spool / requestId(1), "scripted"));
+
+    fs::remove_all(blocked);
+    QTRY_VERIFY(isHandedOver(spool / requestId(1), "scripted"));
+    QCOMPARE(readHandOver(spool / requestId(1), "scripted")->reference, "ref-" + requestId(1));
+    QCOMPARE(destination->attempts().size(), size_t(1));
 }
 
 namespace {
