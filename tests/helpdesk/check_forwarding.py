@@ -61,10 +61,14 @@ class Relay:
     (connections refused), slow (client bytes at `rate` bytes a second) or hold the server's
     bytes back for `hold` seconds, as a link whose answers get lost would."""
 
-    def __init__(self, host, port):
+    def __init__(self, host, port, drop_on_cut=False):
         self.target = (host, port)
         self.rate = 0
         self.hold = 0.0
+        # Whether what the client sent before it was cut off is dropped instead of passed on:
+        # a mail path passes on whole messages only, while an HTTP proxy may pass on what it
+        # holds of a request whose client is gone.
+        self.drop_on_cut = drop_on_cut
         self.sent = 0  # client bytes passed on
         self._lock = threading.Lock()
         self._listener = None
@@ -126,6 +130,9 @@ class Relay:
                 if from_client:
                     if self.rate:
                         time.sleep(len(data) / self.rate)
+                    if self.drop_on_cut and source.getsockopt(socket.SOL_SOCKET,
+                                                              socket.SO_ERROR):
+                        break
                     with self._lock:
                         self.sent += len(data)
                 elif self.hold:
@@ -493,7 +500,7 @@ class ForwardingTest(unittest.TestCase):
 
         # Cut while the archive is on its way, to both destinations at once.
         rt = Relay(*host_and_port(HELPDESK["RT_URL"]))
-        smtp = Relay(*host_and_port(HELPDESK["SMTP_URL"]))
+        smtp = Relay(*host_and_port(HELPDESK["SMTP_URL"]), drop_on_cut=True)
         rt.rate = smtp.rate = 40000
         # What the relay holds of the cut request may still reach the helpdesk after the
         # restart: the restarted service must give it time before creating another.
