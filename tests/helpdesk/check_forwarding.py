@@ -476,7 +476,8 @@ class ForwardingTest(unittest.TestCase):
         self.assertIn("last problem", report)
         rt.up()
         smtp.up()
-        self.wait_handed_over(service, 3)
+        # One after the other, each within the time one request has.
+        self.wait_handed_over(service, 3, 3 * HANDOFF_SECONDS)
         for key in keys:
             self.assert_once(key)
 
