@@ -210,9 +210,11 @@ void Forwarder::run(Destination &destination)
     while (!m_stop) {
         const Clock::time_point passStart = Clock::now();
         Clock::time_point nextDue = passStart + m_limits.pollEvery;
+        // One listing of the spool serves the pass and the warnings.
+        const std::vector<std::string> ids = spoolRequestIds(m_spool);
         if (passStart >= resume) {
             bool unreachable = false;
-            for (const std::string &id : spoolRequestIds(m_spool)) {
+            for (const std::string &id : ids) {
                 if (m_stop || handedOver.count(id))
                     continue;
                 const fs::path folder = m_spool / id;
@@ -311,7 +313,7 @@ void Forwarder::run(Destination &destination)
 
         // Requests that have waited too long are told once.
         const auto now = std::chrono::system_clock::now();
-        for (const std::string &id : spoolRequestIds(m_spool)) {
+        for (const std::string &id : ids) {
             if (handedOver.count(id) || warned.count(id))
                 continue;
             const auto filed = filedAt(id);
