@@ -4,6 +4,7 @@
 #include "prefsreset/czppreferencefileremover.h"
 #include "ui_czpprefsdeletewidget.h"
 
+#include <QLayout>
 #include <QList>
 
 CzpPrefsDeleteDialog::CzpPrefsDeleteDialog(QWidget *parent)
@@ -17,6 +18,14 @@ CzpPrefsDeleteDialog::CzpPrefsDeleteDialog(QWidget *parent)
         ui->continuePushButton, &QPushButton::clicked, this, &CzpPrefsDeleteDialog::slotResetPrefs);
     // close() rejects the dialog, exactly like Escape and the title bar's close button.
     connect(ui->cancelPushButton, &QPushButton::clicked, this, &QWidget::close);
+
+    // The width stays; the height is what the texts need at that width, never less than the
+    // designed 249 pixels. A language or font whose introduction wraps to more lines gets them
+    // instead of a cut-off last line.
+    ensurePolished();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 CzpPrefsDeleteDialog::~CzpPrefsDeleteDialog() = default;

@@ -273,7 +273,9 @@ void tst_PrefsDeleteDialog::form()
     QCOMPARE(dialog.objectName(), QStringLiteral("CzpPrefsDeleteWidget"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("xx:Reset Preferences"));
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
-    QCOMPARE(dialog.size(), QSize(406, 249));
+    // The designed size, taller only where the (here longer) texts need it.
+    QCOMPARE(dialog.width(), 406);
+    QVERIFY(dialog.height() >= 249);
     QCOMPARE(dialog.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(dialog.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));

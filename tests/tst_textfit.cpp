@@ -178,7 +178,8 @@ void tst_TextFit::resetDialog()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     settle(&dialog);
-    QCOMPARE(dialog.size(), QSize(406, 249));
+    QCOMPARE(dialog.width(), 406);
+    QVERIFY(dialog.height() >= 249);
 
     const auto *continueButton
         = dialog.findChild<QAbstractButton *>(QStringLiteral("continuePushButton"));
