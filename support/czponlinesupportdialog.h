@@ -2,12 +2,14 @@
 
 #include "form/szpsupportform.h"
 #include "support/czprequestpreviewdialog.h"
+#include "transmit/czparchivejob.h"
 #include "transmit/czpsupportupload.h"
 #include "transmit/szpfilegroup.h"
 #include "transmit/zprequestpreview.h"
 #include "transmit/zpservicerequest.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QList>
 #include <QPixmap>
@@ -60,6 +62,7 @@ public:
     SzpFileGroup collectScreenshotFile(const QString &prefix);
     QList<SzpFileGroup> collectSupportFiles();
     QString buildSupportArchive();
+    // Writes the archive on the calling thread and opens it, with the alert of its problem.
     QFile *openSupportArchive();
 
     // What the next "Send request" would send, collected as the archive collects it but
@@ -74,7 +77,7 @@ public:
     // Writes the draft at once (a quit signal, the end of the session), unless the dialog has
     // settled it already.
     void saveDraftNow();
-    // A request is on its way: a reply of a send has not finished.
+    // A request is on its way: it is being packed, or a reply of a send has not finished.
     bool isSending() const;
     // The user's last words before the program quits without closing the dialog (a signal):
     // the draft is written, the attempt under way ends without a word.
@@ -92,8 +95,9 @@ public:
     // is asked first.
     void reject() override;
 
-    // Start-up timing: observer is called with a short name at the end of every step of the
-    // construction, of keepDrafts and of the show handling. None by default.
+    // Timing: observer is called with a short name at the end of every step of the
+    // construction, of keepDrafts and of the show handling, and of a send ("packed" when its
+    // archive is written, "posted" when its upload begins). None by default.
     using StepObserver = void (*)(const char *step);
     static void setStepObserver(StepObserver observer);
 
@@ -141,13 +145,20 @@ private:
     void updateScreenshotArea();
     void initLanguageComboBox();
     void refreshLanguageTexts();
-    void sendSupportRequest(QFile *archiveFile);
     void initSending();
     QPixmap keyPicture() const;
+    void showPackingProgress(const SzpPackingProgress &progress);
+    void finishPacking(const SzpPackingResult &result);
+    QFile *openPackedArchive(const SzpPackingResult &result);
+    void showArchiveProblem(EzpArchiveProblem problem);
     void showSendResult(const SzpUploadResult &result);
+    void showSendProgress();
     void showUploadProgress();
+    void showAnswerWait();
     void hideUploadProgress();
     void enableSendingAgain();
+    static QString linkStyleSheet();
+    static QPushButton *makeLinkButton(const char *objectName, QWidget *parent);
     bool askCertificateQuestion(const QString &host,
                                 const QSslCertificate &certificate,
                                 const QList<QSslError> &errors);
@@ -189,7 +200,9 @@ private:
     void writeDraft();
     void focusWhereLeftOff();
     bool askStopSending();
-    void stopSending();
+    // Ends the send under way; a packing is waited for when wait is set (the dialog closes),
+    // and otherwise ends a moment later.
+    void stopSending(bool wait);
 
     std::unique_ptr<Ui::CzpOnlineSupportWidget> ui;
     QStatusBar *statusBar = nullptr;
@@ -205,8 +218,17 @@ private:
     // The form's minimum size; a smaller screen may lower the dialog's.
     QSize m_formMinimumSize;
 
-    // Upload progress at the right of the status line while a request is under way.
+    // Progress at the right of the status line while a request is packed and sent, and the
+    // control that stops it.
     QProgressBar *m_uploadProgressBar = nullptr;
+    QPushButton *m_stopSendingButton = nullptr;
+    // The request being sent is the form as it was at the click of "Send request"; it is
+    // packed off the GUI thread.
+    CzpArchiveJob *m_archiveJob = nullptr;
+    SzpSupportForm m_sendingForm;
+    // Once the upload has handed over its last byte: how long the answer has been awaited.
+    QTimer *m_answerWaitTimer = nullptr;
+    QElapsedTimer m_answerWaitClock;
 
     // "What will be sent?" and "Save request…", at the right of the status line.
     QPushButton *m_previewRequestButton = nullptr;

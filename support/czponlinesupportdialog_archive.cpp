@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <memory>
+
 QList<SzpFileGroup> CzpOnlineSupportDialog::collectSupportFiles()
 {
     QList<SzpFileGroup> groups = zpCollectEditionFiles();
@@ -21,34 +23,50 @@ QString CzpOnlineSupportDialog::buildSupportArchive()
 
 QFile *CzpOnlineSupportDialog::openSupportArchive()
 {
-    EzpArchiveProblem archiveProblem = EzpArchiveProblem::None;
-    QFile *file = zpOpenSupportArchive(collectSupportFiles(), &archiveProblem);
+    EzpArchiveProblem problem = EzpArchiveProblem::None;
+    QFile *file = zpOpenSupportArchive(collectSupportFiles(), &problem);
     forgetRemovedScreenCopies();
-    if (file)
-        return file;
+    if (!file)
+        showArchiveProblem(problem);
+    return file;
+}
 
-    QString problem;
+QFile *CzpOnlineSupportDialog::openPackedArchive(const SzpPackingResult &result)
+{
+    EzpArchiveProblem problem = result.problem;
+    if (problem == EzpArchiveProblem::None) {
+        auto file = std::make_unique<QFile>(result.path);
+        if (file->open(QIODevice::ReadOnly))
+            return file.release();
+        problem = EzpArchiveProblem::NotReadable;
+    }
+    showArchiveProblem(problem);
+    return nullptr;
+}
+
+void CzpOnlineSupportDialog::showArchiveProblem(EzpArchiveProblem problem)
+{
+    QString text;
     QString detail;
-    switch (archiveProblem) {
+    switch (problem) {
     case EzpArchiveProblem::None:
     case EzpArchiveProblem::NoFiles:
-        problem = tr("Failed to find any log and preferences files!");
+        text = tr("Failed to find any log and preferences files!");
         detail = tr("The tool looked in:") + QLatin1Char('\n')
                  + zpEditionFolders().join(QLatin1Char('\n'));
         break;
     case EzpArchiveProblem::NotWritten:
-        problem = tr("Failed to zip logs and preference files into zip archive.");
+        text = tr("Failed to zip logs and preference files into zip archive.");
         break;
     case EzpArchiveProblem::NotReadable:
-        problem = tr("Failed to open zip archive for reading.");
+        text = tr("Failed to open zip archive for reading.");
         break;
     }
 
     showAlert(nullptr,
               tr("Transfer error"),
-              problem + QLatin1Char(' ') + tr(" Please contact our support staff."),
+              text + QLatin1Char(' ') + tr(" Please contact our support staff."),
               detail,
               zpAlertIconPath(),
               false);
-    return nullptr;
 }

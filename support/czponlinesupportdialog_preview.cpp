@@ -45,7 +45,14 @@ QPushButton:pressed { background: transparent; color: #256dbc; }
 QPushButton:disabled { color: #8c8c8c; text-decoration: none; border-color: transparent; }
 )";
 
-QPushButton *linkButton(const char *objectName, QWidget *parent)
+} // namespace
+
+QString CzpOnlineSupportDialog::linkStyleSheet()
+{
+    return QLatin1String(linkStyle);
+}
+
+QPushButton *CzpOnlineSupportDialog::makeLinkButton(const char *objectName, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(objectName));
@@ -57,8 +64,6 @@ QPushButton *linkButton(const char *objectName, QWidget *parent)
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
 }
-
-} // namespace
 
 SzpRequestPreview CzpOnlineSupportDialog::describeRequest()
 {
@@ -76,15 +81,15 @@ void CzpOnlineSupportDialog::initRequestLinks()
     // widgets moves or changes its size for them.
     auto *links = new QWidget(this);
     links->setObjectName(QStringLiteral("requestLinksWidget"));
-    links->setStyleSheet(QLatin1String(linkStyle));
+    links->setStyleSheet(linkStyleSheet());
     auto *layout = new QHBoxLayout(links);
     // The status line's layout has no right margin of its own; the links end where the form
     // above them ends.
     layout->setContentsMargins(0, 0, ui->verticalLayout_2->contentsMargins().right(), 0);
     layout->setSpacing(6);
-    m_previewRequestButton = linkButton("previewRequestButton", links);
+    m_previewRequestButton = makeLinkButton("previewRequestButton", links);
     layout->addWidget(m_previewRequestButton);
-    m_saveRequestButton = linkButton("saveRequestButton", links);
+    m_saveRequestButton = makeLinkButton("saveRequestButton", links);
     layout->addWidget(m_saveRequestButton);
     ui->statusBarLayout->addWidget(links, 0, Qt::AlignVCenter);
 

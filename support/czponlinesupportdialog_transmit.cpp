@@ -1,6 +1,7 @@
 #include "base/czpapplication.h"
 #include "send/czpsupportsend.h"
 #include "support/czponlinesupportdialog.h"
+#include "transmit/zpfilecollection.h"
 #include "transmit/zpservicerequest.h"
 #include "ui_czponlinesupportwidget.h"
 #include "widgets/czpproxyauthdialog.h"
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -36,11 +38,7 @@ QString answerExcerpt(const QString &answer)
 
 void CzpOnlineSupportDialog::slotPostSupportRequest()
 {
-    if (!validateAllInput())
-        return;
-
-    QFile *archiveFile = openSupportArchive();
-    if (!archiveFile)
+    if (isSending() || !validateAllInput())
         return;
 
     // The disabled button would hand the focus on to Cancel, where the second Space of a
@@ -49,19 +47,64 @@ void CzpOnlineSupportDialog::slotPostSupportRequest()
     if (m_focusBeforeSending == ui->sendRequestButton)
         ui->sendRequestButton->clearFocus();
     ui->sendRequestButton->setEnabled(false);
-    statusBar->showMessage(tr("Sending support request ..."), 5000);
-    sendSupportRequest(archiveFile);
+
+    // The request is the form and the picture as they are at this click, whatever the user
+    // does while it is packed and sent. One identity for every attempt of one form, so that
+    // the service files it once however often it arrives; a changed field makes it another
+    // request. Into the draft at once: a program killed during the send knows the request at
+    // its next start.
+    m_sendingForm = readForm();
+    m_send->requestKeyFor(m_sendingForm, keyPicture());
+    saveDraftNow();
+    showSendProgress();
+    // Collecting, the screenshot's copy with its wait and the archive run off the GUI thread:
+    // with a gigabyte of logs they take many seconds, and a window that does not answer that
+    // long is taken for hung.
+    m_archiveJob->start(sentScreenshot().toImage(), zpScreenshotGroupPrefix());
 }
 
-void CzpOnlineSupportDialog::sendSupportRequest(QFile *archiveFile)
+void CzpOnlineSupportDialog::showPackingProgress(const SzpPackingProgress &progress)
 {
-    // One identity for every attempt of one form, so that the service files it once however
-    // often it arrives; a changed field makes it another request. Into the draft at once: a
-    // program killed during the send knows the request at its next start.
-    const SzpSupportForm form = readForm();
-    m_send->requestKeyFor(form, keyPicture());
-    saveDraftNow();
-    m_send->start(form, archiveFile);
+    const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
+    QString message;
+    switch (progress.stage) {
+    case SzpPackingProgress::EzpStage::Collecting:
+        message = tr("Collecting the log and preference files ...");
+        break;
+    case SzpPackingProgress::EzpStage::Screenshot:
+        message = tr("Preparing the screenshot ...");
+        break;
+    case SzpPackingProgress::EzpStage::Archiving:
+        message = tr("Packing the request: %1 of %2 files, %3 of %4")
+                      .arg(locale.toString(progress.filesDone),
+                           locale.toString(progress.files),
+                           locale.formattedDataSize(qMin(progress.bytesDone, progress.bytes)),
+                           locale.formattedDataSize(progress.bytes));
+        if (progress.bytes > 0)
+            m_uploadProgressBar->setValue(
+                int(qMin(progress.bytesDone, progress.bytes) * progressSteps / progress.bytes));
+        break;
+    }
+    statusBar->showMessage(message);
+}
+
+void CzpOnlineSupportDialog::finishPacking(const SzpPackingResult &result)
+{
+    noteStep("packed");
+    if (result.cancelled) {
+        hideUploadProgress();
+        enableSendingAgain();
+        statusBar->showMessage(tr("Sending was stopped. Your request is kept."), 10000);
+        return;
+    }
+    QFile *archiveFile = openPackedArchive(result);
+    if (!archiveFile) {
+        hideUploadProgress();
+        statusBar->clearMessage();
+        enableSendingAgain();
+        return;
+    }
+    m_send->start(m_sendingForm, archiveFile);
 }
 
 QPixmap CzpOnlineSupportDialog::keyPicture() const
@@ -73,15 +116,38 @@ QPixmap CzpOnlineSupportDialog::keyPicture() const
 
 void CzpOnlineSupportDialog::initSending()
 {
+    m_archiveJob = new CzpArchiveJob(this);
+    connect(m_archiveJob,
+            &CzpArchiveJob::signalProgress,
+            this,
+            &CzpOnlineSupportDialog::showPackingProgress);
+    connect(m_archiveJob,
+            &CzpArchiveJob::signalFinished,
+            this,
+            &CzpOnlineSupportDialog::finishPacking);
+
+    m_answerWaitTimer = new QTimer(this);
+    m_answerWaitTimer->setInterval(1000);
+    connect(m_answerWaitTimer, &QTimer::timeout, this, &CzpOnlineSupportDialog::showAnswerWait);
+
     m_send = new CzpSupportSend(this);
     connect(m_send, &CzpSupportSend::signalFinished, this, &CzpOnlineSupportDialog::showSendResult);
     connect(
         m_send, &CzpSupportSend::signalPosted, this, &CzpOnlineSupportDialog::showUploadProgress);
     connect(m_send, &CzpSupportSend::signalUploadProgress, this, [this](qint64 sent, qint64 total) {
-        if (total > 0) {
-            const qint64 steps
-                = qBound(qint64(0), sent * progressSteps / total, qint64(progressSteps));
-            m_uploadProgressBar->setValue(int(steps));
+        if (total <= 0)
+            return;
+        const qint64 steps = qBound(qint64(0), sent * progressSteps / total, qint64(progressSteps));
+        m_uploadProgressBar->setValue(int(steps));
+        // The last byte is handed over; what the system and the path still buffer may take
+        // long on a slow link, and the user sees the wait grow instead of a frozen bar.
+        if (sent >= total && !m_answerWaitTimer->isActive()) {
+            m_answerWaitClock.start();
+            m_answerWaitTimer->start();
+            showAnswerWait();
+        } else if (sent < total && m_answerWaitTimer->isActive()) {
+            m_answerWaitTimer->stop();
+            statusBar->showMessage(tr("Sending support request ..."));
         }
     });
     connect(m_send,
@@ -106,28 +172,57 @@ void CzpOnlineSupportDialog::initSending()
             });
 }
 
-void CzpOnlineSupportDialog::showUploadProgress()
+void CzpOnlineSupportDialog::showSendProgress()
 {
     if (!m_uploadProgressBar) {
         m_uploadProgressBar = new QProgressBar(statusBar);
         m_uploadProgressBar->setObjectName(QStringLiteral("uploadProgressBar"));
         m_uploadProgressBar->setTextVisible(false);
         m_uploadProgressBar->setMaximumWidth(160);
-        m_uploadProgressBar->setAccessibleName(tr("Upload progress"));
-        // The status line spans the whole dialog; the bar ends where the form above it ends.
+        statusBar->addPermanentWidget(m_uploadProgressBar);
+
+        m_stopSendingButton = makeLinkButton("stopSendingButton", statusBar);
+        m_stopSendingButton->setStyleSheet(linkStyleSheet());
+        connect(m_stopSendingButton, &QPushButton::clicked, this, [this] { stopSending(false); });
+        // The status line spans the whole dialog; the control ends where the form above it
+        // ends.
         const int formRight = ui->textEdit->mapTo(this, QPoint(ui->textEdit->width(), 0)).x();
         const int lineRight = statusBar->mapTo(this, QPoint(statusBar->width(), 0)).x();
         if (lineRight > formRight)
-            m_uploadProgressBar->setStyleSheet(
-                QStringLiteral("QProgressBar { margin-right: %1px; }").arg(lineRight - formRight));
-        statusBar->addPermanentWidget(m_uploadProgressBar);
+            m_stopSendingButton->setStyleSheet(
+                linkStyleSheet()
+                + QStringLiteral("QPushButton { margin-right: %1px; }").arg(lineRight - formRight));
+        statusBar->addPermanentWidget(m_stopSendingButton);
     }
+    m_uploadProgressBar->setAccessibleName(tr("Progress of the request"));
+    m_stopSendingButton->setText(tr("Stop sending"));
+    m_stopSendingButton->setAccessibleName(m_stopSendingButton->text());
+    m_stopSendingButton->setEnabled(true);
     m_uploadProgressBar->setRange(0, progressSteps);
     m_uploadProgressBar->setValue(0);
     // The message and the progress take the whole line while the request is under way.
     if (m_requestLinks)
         m_requestLinks->hide();
     m_uploadProgressBar->show();
+    m_stopSendingButton->show();
+    statusBar->showMessage(tr("Collecting the log and preference files ..."));
+}
+
+void CzpOnlineSupportDialog::showUploadProgress()
+{
+    noteStep("posted");
+    showSendProgress();
+    statusBar->showMessage(tr("Sending support request ..."));
+}
+
+void CzpOnlineSupportDialog::showAnswerWait()
+{
+    const qint64 seconds = m_answerWaitClock.elapsed() / 1000;
+    const QString waited = QStringLiteral("%1:%2")
+                               .arg(seconds / 60)
+                               .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    statusBar->showMessage(tr("Request sent; waiting for the support service's answer (%1)")
+                               .arg(waited));
 }
 
 void CzpOnlineSupportDialog::enableSendingAgain()
@@ -141,8 +236,11 @@ void CzpOnlineSupportDialog::enableSendingAgain()
 
 void CzpOnlineSupportDialog::hideUploadProgress()
 {
+    m_answerWaitTimer->stop();
     if (m_uploadProgressBar)
         m_uploadProgressBar->hide();
+    if (m_stopSendingButton)
+        m_stopSendingButton->hide();
     if (m_requestLinks)
         m_requestLinks->show();
 }
@@ -244,7 +342,7 @@ void CzpOnlineSupportDialog::slotSSLErrorHandler(QNetworkReply *reply, QList<QSs
 
 bool CzpOnlineSupportDialog::isSending() const
 {
-    return m_send->isSending();
+    return m_archiveJob->isRunning() || m_send->isSending();
 }
 
 void CzpOnlineSupportDialog::reject()
@@ -252,7 +350,7 @@ void CzpOnlineSupportDialog::reject()
     if (isSending() && !askStopSending())
         return;
     if (isSending())
-        stopSending();
+        stopSending(true);
     QDialog::reject();
 }
 
@@ -269,12 +367,25 @@ bool CzpOnlineSupportDialog::askStopSending()
     return box.exec() == QMessageBox::Yes && isSending();
 }
 
-void CzpOnlineSupportDialog::stopSending()
+void CzpOnlineSupportDialog::stopSending(bool wait)
 {
+    if (m_archiveJob->isRunning()) {
+        if (!wait) {
+            // The packing ends at its next piece and removes what it wrote; its end gives
+            // the form back.
+            m_stopSendingButton->setEnabled(false);
+            statusBar->showMessage(tr("Stopping ..."));
+            m_archiveJob->cancel();
+            return;
+        }
+        m_archiveJob->cancelAndWait();
+    }
     // The ending replies report nothing: the user knows, and the draft keeps the form.
     m_send->stop();
     hideUploadProgress();
     enableSendingAgain();
+    if (!wait)
+        statusBar->showMessage(tr("Sending was stopped. Your request is kept."), 10000);
 }
 
 void CzpOnlineSupportDialog::noteStartedAgain()
@@ -287,7 +398,7 @@ void CzpOnlineSupportDialog::prepareForQuit()
 {
     saveDraftNow();
     if (isSending())
-        stopSending();
+        stopSending(true);
 }
 
 bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
@@ -325,8 +436,7 @@ bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
         tr("Ignore error and transmit data."),
         tr("Abort"));
     if (!ignore) {
-        if (m_uploadProgressBar)
-            m_uploadProgressBar->hide();
+        hideUploadProgress();
         enableSendingAgain();
         statusBar->clearMessage();
     }

@@ -263,6 +263,7 @@ void tst_Proxy::init()
 void tst_Proxy::cleanup()
 {
     CzpTransferGuard::setStallLimitForTesting(0);
+    CzpTransferGuard::setAnswerWaitForTesting(0);
     qunsetenv("https_proxy");
     qunsetenv("no_proxy");
     closeDialogAndServer();
@@ -306,6 +307,7 @@ void tst_Proxy::sendThroughProxy()
     if (silent) {
         m_server->setHoldReplies(true);
         CzpTransferGuard::setStallLimitForTesting(silentServiceStallLimit);
+        CzpTransferGuard::setAnswerWaitForTesting(silentServiceStallLimit);
     }
     QString error;
     QVERIFY2(m_proxy->start(m_server->serverPort(), credentials, &error), qPrintable(error));

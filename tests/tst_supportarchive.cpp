@@ -1,12 +1,16 @@
 #include "locations/zplocations.h"
 #include "support/czponlinesupportdialog.h"
 #include "tests/helpers/czpfakehome.h"
+#include "transmit/czparchivejob.h"
 #include "transmit/zpfilecollection.h"
+#include "transmit/zpscreencopies.h"
 #include "transmit/zpsupportarchive.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 // clang-format off
@@ -131,6 +136,8 @@ private Q_SLOTS:
     void looseWorkingFolderIsTightened();
     void packedSizeWithoutWriting_data();
     void packedSizeWithoutWriting();
+    void packingBesideTheEventLoop_data();
+    void packingBesideTheEventLoop();
 
 private:
     QString dataPath(const QString &relative) const
@@ -658,6 +665,131 @@ void tst_SupportArchive::packedSizeWithoutWriting()
     else
         QVERIFY2(qAbs(told - written) <= written * tolerance,
                  qPrintable(QStringLiteral("%1 told, %2 written").arg(told).arg(written)));
+}
+
+void tst_SupportArchive::packingBesideTheEventLoop_data()
+{
+    QTest::addColumn<int>("cancelAt"); // -1: not cancelled; otherwise the stage cancelled in
+
+    QTest::addRow("complete") << -1;
+    QTest::addRow("cancelled while the screenshot settles")
+        << int(SzpPackingProgress::EzpStage::Screenshot);
+    QTest::addRow("cancelled half-way through the archive")
+        << int(SzpPackingProgress::EzpStage::Archiving);
+}
+
+// The packing of a send runs beside the GUI thread's event loop: a timer there keeps firing
+// while a many-file archive is written, and the progress moves file by file. A complete
+// packing holds what the archive writer holds, in its order, and the screenshot; a cancel in
+// any stage leaves neither an archive nor a copy of the screen behind.
+void tst_SupportArchive::packingBesideTheEventLoop()
+{
+    QFETCH(int, cancelAt);
+
+    constexpr int logFiles = 80;
+    constexpr int logBytes = 384 * 1024;
+    QRandomGenerator random(11);
+    for (int i = 0; i < logFiles; ++i) {
+        QByteArray content(logBytes, '\0');
+        random.fillRange(reinterpret_cast<quint32 *>(content.data()), logBytes / 4);
+        writeFile(dataPath(zp9 + QStringLiteral("PrevLogFiles/LogFile_%1.txt").arg(i, 3, 10,
+                                                                                  QLatin1Char('0'))),
+                  content);
+    }
+    writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), "the current log\n");
+    QImage screenshot(800, 500, QImage::Format_RGB32);
+    for (int y = 0; y < screenshot.height(); ++y)
+        random.fillRange(reinterpret_cast<quint32 *>(screenshot.scanLine(y)), screenshot.width());
+
+    CzpArchiveJob job;
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(10);
+
+    QList<SzpPackingProgress> progress;
+    int ticksAtArchiveStart = -1;
+    int ticksWhileArchiving = 0;
+    connect(&job, &CzpArchiveJob::signalProgress, this, [&](const SzpPackingProgress &step) {
+        progress.append(step);
+        if (step.stage == SzpPackingProgress::EzpStage::Archiving) {
+            if (ticksAtArchiveStart < 0)
+                ticksAtArchiveStart = ticks;
+            ticksWhileArchiving = ticks - ticksAtArchiveStart;
+        }
+        const bool cancelNow = int(step.stage) == cancelAt
+                               && (step.stage != SzpPackingProgress::EzpStage::Archiving
+                                   || step.filesDone >= logFiles / 4);
+        if (cancelNow)
+            job.cancel();
+    });
+    bool finished = false;
+    SzpPackingResult result;
+    connect(&job, &CzpArchiveJob::signalFinished, this, [&](const SzpPackingResult &end) {
+        finished = true;
+        result = end;
+    });
+
+    job.start(screenshot, QStringLiteral("ZP9/"));
+    QVERIFY(job.isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+    QVERIFY(!job.isRunning());
+
+    // No copy of the screen is left, whatever the end.
+    const QStringList copies = QDir(QDir::tempPath())
+                                   .entryList({QStringLiteral("ZP_tmp_screenshot_*")}, QDir::Files);
+    QCOMPARE(copies, QStringList());
+
+    if (cancelAt >= 0) {
+        QVERIFY(result.cancelled);
+        QVERIFY2(!QFileInfo::exists(archivePath()), qPrintable(archivePath()));
+        QCOMPARE(QDir(workingFolder()).entryList({QStringLiteral("*.zip")}, QDir::Files),
+                 QStringList());
+        QCOMPARE(int(progress.constLast().stage), cancelAt);
+        return;
+    }
+
+    QVERIFY(!result.cancelled);
+    QCOMPARE(result.problem, EzpArchiveProblem::None);
+    QCOMPARE(result.path, archivePath());
+    // The files were told one by one, and the event loop ran while they were packed.
+    QList<int> filesDone;
+    for (const SzpPackingProgress &step : std::as_const(progress)) {
+        if (step.stage == SzpPackingProgress::EzpStage::Archiving
+            && (filesDone.isEmpty() || filesDone.constLast() != step.filesDone))
+            filesDone.append(step.filesDone);
+    }
+    QVERIFY2(filesDone.size() >= 3, qPrintable(QString::number(filesDone.size())));
+    QVERIFY(std::is_sorted(filesDone.cbegin(), filesDone.cend()));
+    QCOMPARE(progress.constLast().files, logFiles + 2);
+    QVERIFY2(ticksWhileArchiving >= 3, qPrintable(QString::number(ticksWhileArchiving)));
+
+    QList<SzpZipEntry> entries;
+    readArchive(archivePath(), entries);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList expected;
+    for (const SzpArchiveEntry &entry : zpListArchiveEntries(collectedGroups()))
+        expected.append(entry.name);
+    QStringList names;
+    for (const SzpZipEntry &entry : std::as_const(entries))
+        names.append(entry.name);
+    QCOMPARE(names.size(), expected.size() + 1);
+    QCOMPARE(names.mid(0, expected.size()), expected);
+    QVERIFY2(names.constLast().startsWith(QStringLiteral("ZP9/Screenshot/ZP_tmp_screenshot_"))
+                 && names.constLast().endsWith(QStringLiteral(".jpg")),
+             qPrintable(names.constLast()));
+    for (const SzpZipEntry &entry : std::as_const(entries)) {
+        if (!entry.name.contains(QStringLiteral("/LogFiles/")))
+            continue;
+        QFile source(dataPath(zp9 + (entry.name.endsWith(QStringLiteral("/LogFile.txt"))
+                                         ? QStringLiteral("LogFile.txt")
+                                         : QStringLiteral("PrevLogFiles/")
+                                               + entry.name.section(QLatin1Char('/'), -1))));
+        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
+        QCOMPARE(entry.sha256,
+                 QCryptographicHash::hash(source.readAll(), QCryptographicHash::Sha256).toHex());
+    }
 }
 
 QTEST_MAIN(tst_SupportArchive)

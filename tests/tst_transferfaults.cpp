@@ -165,6 +165,7 @@ void tst_TransferFaults::init()
 void tst_TransferFaults::cleanup()
 {
     CzpTransferGuard::setStallLimitForTesting(0);
+    CzpTransferGuard::setAnswerWaitForTesting(0);
     closeDialogAndServer();
 }
 
@@ -264,6 +265,7 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         }
     }
     CzpTransferGuard::setStallLimitForTesting(stallLimit);
+    CzpTransferGuard::setAnswerWaitForTesting(stallLimit);
 
     CzpModalAnswerer answerer;
     const SzpTypedForm form;
@@ -382,6 +384,7 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
 
     // No trust in the test authority: its certificate raises the question.
     CzpTransferGuard::setStallLimitForTesting(shortStallLimit);
+    CzpTransferGuard::setAnswerWaitForTesting(shortStallLimit);
     CzpModalAnswerer answerer;
     answerer.keepOpen(zptest::questionTitle, 3 * shortStallLimit);
     answerer.answer(zptest::questionTitle, choice);
@@ -420,6 +423,7 @@ void tst_TransferFaults::stallWatchAllowsAnotherAttempt()
 {
     const CzpTrustTestCa trust(m_pki.caCertificate());
     CzpTransferGuard::setStallLimitForTesting(shortStallLimit);
+    CzpTransferGuard::setAnswerWaitForTesting(shortStallLimit);
     m_server->setHoldReplies(true);
 
     CzpModalAnswerer answerer;
@@ -449,6 +453,7 @@ void tst_TransferFaults::stallWatchAllowsAnotherAttempt()
 void tst_TransferFaults::stallRightAfterTheCertificateQuestion()
 {
     CzpTransferGuard::setStallLimitForTesting(shortStallLimit);
+    CzpTransferGuard::setAnswerWaitForTesting(shortStallLimit);
     m_server->setTls12Only(true);
     CuttableRelay relay(m_server->serverPort());
     QVERIFY(relay.listen(QHostAddress::LocalHost));
@@ -522,6 +527,7 @@ void tst_TransferFaults::hostileReplyEndsWithinLimits()
     m_server->setReply(200, body);
     m_server->setByteTrickleInterval(byteTrickleInterval);
     CzpTransferGuard::setStallLimitForTesting(stallLimit);
+    CzpTransferGuard::setAnswerWaitForTesting(stallLimit);
 
     CzpModalAnswerer answerer;
     CzpOnlineSupportDialog *dialog = openDialog();

@@ -9,7 +9,7 @@
 namespace {
 
 int stallLimitForTesting = 0;
-constexpr qint64 progressSampleMs = 100;
+int answerWaitForTesting = 0;
 
 QPair<int, QByteArray> errorKey(const QSslError &error)
 {
@@ -26,6 +26,16 @@ void CzpTransferGuard::setStallLimitForTesting(int milliseconds)
 int CzpTransferGuard::stallLimit()
 {
     return stallLimitForTesting > 0 ? stallLimitForTesting : stallLimitMs;
+}
+
+void CzpTransferGuard::setAnswerWaitForTesting(int milliseconds)
+{
+    answerWaitForTesting = milliseconds;
+}
+
+int CzpTransferGuard::answerWait()
+{
+    return answerWaitForTesting > 0 ? answerWaitForTesting : answerWaitMs;
 }
 
 CzpTransferGuard *CzpTransferGuard::attach(QNetworkReply *reply, const CzpTransferGuard *earlier)
@@ -89,12 +99,11 @@ CzpTransferGuard::CzpTransferGuard(QNetworkReply *reply)
     connect(m_stallTimer, &QTimer::timeout, this, &CzpTransferGuard::timeOut);
     m_stallTimer->start();
 
-    // A server that trickles its answer a byte at a time keeps the stall watch happy for
-    // ever; once everything is sent, the whole answer gets one stall limit.
+    // A server that trickles its answer a byte at a time would keep the stall watch happy for
+    // ever; once everything is sent, the whole answer gets answerWait().
     m_answerTimer->setSingleShot(true);
     m_answerTimer->setTimerType(Qt::PreciseTimer);
     connect(m_answerTimer, &QTimer::timeout, this, &CzpTransferGuard::timeOut);
-    m_clock.start();
     connect(reply, &QNetworkReply::uploadProgress, this, &CzpTransferGuard::noteUploadProgress);
 
     // Without a bound the toolkit keeps all of a reply that never ends, and the body used to
@@ -117,43 +126,15 @@ CzpTransferGuard::CzpTransferGuard(QNetworkReply *reply)
     });
 }
 
-int CzpTransferGuard::answerAllowance(qint64 total, double rate, qint64 uploadMs)
-{
-    if (uploadMs < rateWindowMinimumMs)
-        rate = rate > 0 ? qMin(rate, double(assumedRate)) : double(assumedRate);
-    if (rate <= 0)
-        return maximumAllowanceMs;
-    const double ms = double(qMin(total, maximumInFlightBytes)) * 1000.0 / rate;
-    return int(qMin(ms, double(maximumAllowanceMs)));
-}
-
 void CzpTransferGuard::noteUploadProgress(qint64 sent, qint64 total)
 {
-    const qint64 now = m_clock.elapsed();
-    if (sent > 0 && !m_uploadStarted) {
+    if (sent > 0)
         m_uploadStarted = true;
-        m_uploadStartMs = now;
-    }
-    // A sample every tenth of a second is plenty for a rate over seconds, and a fast link
-    // reports progress thousands of times a second.
-    const bool complete = total > 0 && sent >= total;
-    if (m_progress.isEmpty() || now - m_progress.constLast().first >= progressSampleMs || complete)
-        m_progress.append({now, sent});
-    // One sample older than the window stays, so the window is always covered.
-    while (m_progress.size() > 2 && m_progress.at(1).first <= now - rateWindowMs)
-        m_progress.removeFirst();
     if (total <= 0 || sent < total || m_answerTimer->isActive())
         return;
-
-    // No more upload progress comes: from here on the answer deadline watches alone, and it
-    // allows for what is still in the buffers at the rate the link has shown.
-    const qint64 windowMs = now - m_progress.constFirst().first;
-    const qint64 windowBytes = sent - m_progress.constFirst().second;
-    const double rate = windowMs > 0 ? double(windowBytes) * 1000.0 / double(windowMs) : 0.0;
-    const qint64 uploadMs = m_uploadStarted ? now - m_uploadStartMs : 0;
-    m_answerDeadline = stallLimit() + answerAllowance(total, rate, uploadMs);
+    // No more upload progress comes: from here on the answer's wait watches alone.
     m_stallTimer->stop();
-    m_answerTimer->start(m_answerDeadline);
+    m_answerTimer->start(answerWait());
 }
 
 void CzpTransferGuard::pauseWatch()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -24,35 +23,27 @@ class CzpTransferGuard final : public QObject
     Q_DISABLE_COPY_MOVE(CzpTransferGuard)
 
 public:
-    // A request that moves no data for this long is given up and ends like a lost
-    // connection, so that a server that never answers cannot keep the typed report hostage.
-    // Once the upload is complete, the whole answer has to arrive within the same time plus
-    // answerAllowance().
+    // A request that moves no data for this long while it is being sent is given up and ends
+    // like a lost connection, so that a server that never answers cannot keep the typed report
+    // hostage.
     static constexpr int stallLimitMs = 60000;
     // Tests wait less; a value of 0 or below brings back stallLimitMs.
     static void setStallLimitForTesting(int milliseconds);
     static int stallLimit();
 
+    // Once the toolkit has handed over the last byte, the tool cannot know how much of the
+    // request the system's socket buffer (megabytes) and the path (a relay, a proxy) still
+    // hold: on an uplink of a few kilobytes a second that takes minutes, and the service
+    // answers only after the last byte. The whole answer is awaited this long after the last
+    // byte went out, whatever moves or does not; the user sees the wait and may stop it.
+    static constexpr int answerWaitMs = 600000;
+    // Tests wait less; a value of 0 or below brings back answerWaitMs.
+    static void setAnswerWaitForTesting(int milliseconds);
+    static int answerWait();
+
     // The most of a reply body the tool keeps. The success rule reads only its beginning; a
     // longer reply is ended there and judged on what was read.
     static constexpr qint64 replyLimit = 64 * 1024;
-    // "Complete" is what the toolkit handed to the system: the socket's send buffer (up to
-    // 4 MiB on Linux) and whatever lies between keep sending for a while after the progress
-    // is full. As much as this may still be on its way, at the rate the upload has shown over
-    // its last rateWindowMs; an upload that took less than rateWindowMinimumMs has shown no
-    // rate of the link, which is then taken as no faster than assumedRate. The allowance is
-    // at most maximumAllowanceMs, so a service that never answers ends the attempt at most
-    // stallLimitMs + maximumAllowanceMs after the progress was full.
-    static constexpr qint64 maximumInFlightBytes = qint64(8) << 20;
-    static constexpr int rateWindowMs = 20000;
-    static constexpr int rateWindowMinimumMs = 5000;
-    static constexpr qint64 assumedRate = 64 * 1024; // bytes per second
-    static constexpr int maximumAllowanceMs = 600000;
-    // The time the answer gets beyond the stall limit after total bytes went out, given the
-    // rate (bytes per second) and how long the upload took.
-    static int answerAllowance(qint64 total, double rate, qint64 uploadMs);
-    // The answer deadline set when the upload was complete, or 0 before that.
-    int answerDeadline() const { return m_answerDeadline; }
 
     // Proxy credential questions in one attempt: the first one and two more after a wrong
     // password.
@@ -122,12 +113,7 @@ private:
     bool m_ended = false;
     bool m_timedOut = false;
     bool m_uploadStarted = false;
-    qint64 m_uploadStartMs = 0;
-    int m_answerDeadline = 0;
     int m_proxyQuestions = 0;
-    // Upload progress of the last rateWindowMs: milliseconds since the guard began, bytes.
-    QElapsedTimer m_clock;
-    QList<QPair<qint64, qint64>> m_progress;
     // Error code and certificate digest of every error the user chose to ignore.
     QList<QPair<int, QByteArray>> m_accepted;
 };

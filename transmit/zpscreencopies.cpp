@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QThread>
 
 #include <algorithm>
@@ -28,6 +29,8 @@ constexpr int jpegQuality = 30;
 
 // Shared by every temporary picture of the process; it only ever moves on.
 int g_tempFileCounter = 0;
+// The counter and the list of copies, for the archive's copy is written off the GUI thread.
+QBasicMutex g_copiesMutex;
 
 // Copies that show the user's screen: the viewer's and the archive's JPEG files in the
 // temporary folder, and pasted pictures in the working folder. Those still there when the
@@ -40,6 +43,7 @@ QStringList &pendingCopies()
 
 void removePendingCopies()
 {
+    const QMutexLocker locker(&g_copiesMutex);
     for (const QString &path : std::as_const(pendingCopies()))
         QFile::remove(path);
     pendingCopies().clear();
@@ -52,17 +56,25 @@ void keepTrackOf(const QString &path)
         return true;
     }();
     Q_UNUSED(registered)
+    const QMutexLocker locker(&g_copiesMutex);
     pendingCopies().append(path);
 }
 
 void forget(const QString &path)
 {
+    const QMutexLocker locker(&g_copiesMutex);
     pendingCopies().removeAll(path);
+}
+
+bool isPending(const QString &path)
+{
+    const QMutexLocker locker(&g_copiesMutex);
+    return pendingCopies().contains(path);
 }
 
 // The one encoding of a screenshot, for the archive's copy, the viewer's copy and the size the
 // request's preview tells.
-bool encodeScreenshot(const QPixmap &picture, QIODevice *device)
+bool encodeScreenshot(const QImage &picture, QIODevice *device)
 {
     return picture.save(device, "JPG", jpegQuality);
 }
@@ -98,6 +110,11 @@ void removeStaleCopies(const QString &folder, const QString &pattern)
 } // namespace
 
 QString zpWriteScreenCopy(const QPixmap &picture)
+{
+    return zpWriteScreenCopy(picture.toImage());
+}
+
+QString zpWriteScreenCopy(const QImage &picture)
 {
     // Someone else may take a free name between the look-up and the creation; the next
     // look-up then sees it taken and moves the counter on.
@@ -187,7 +204,7 @@ void zpDropPastedCopy(const QString &path)
     // (the draft keeps a copy of its own): left until the program ends, a user who pastes
     // often would use up its names.
     if (path.isEmpty() || !QFileInfo(path).fileName().startsWith(QLatin1String(pastedBaseName))
-        || !pendingCopies().contains(path))
+        || !isPending(path))
         return;
     zpRemoveScreenCopy(path);
 }
@@ -204,6 +221,7 @@ void zpRemoveLeftScreenCopies()
 
 QString zpUniqueTempFilePath(const QString &baseName, const QString &suffix)
 {
+    const QMutexLocker locker(&g_copiesMutex);
     const QString stem = QDir::tempPath() + QLatin1Char('/') + baseName;
     const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     const auto name = [&] {
@@ -227,7 +245,7 @@ QString zpDescribeScreenCopy(const QPixmap &picture, const QString &prefix, QByt
     // be: the name is only looked up, nothing is created.
     QBuffer encoded(content);
     encoded.open(QIODevice::WriteOnly);
-    if (!encodeScreenshot(picture, &encoded))
+    if (!encodeScreenshot(picture.toImage(), &encoded))
         return QString();
     const QFileInfo file(
         zpUniqueTempFilePath(QLatin1String(temporaryBaseName), QLatin1String(temporarySuffix)));
@@ -239,6 +257,7 @@ void zpForgetRemovedScreenCopies()
 {
     // A name once ours may be another program's file by the time this program ends (the
     // copy of another instance's viewer): only what is still there now stays on the list.
+    const QMutexLocker locker(&g_copiesMutex);
     QStringList &copies = pendingCopies();
     copies.erase(std::remove_if(copies.begin(),
                                 copies.end(),
@@ -257,9 +276,13 @@ SzpFileGroup zpCollectScreenCopy(const QPixmap &picture, const QString &prefix)
     const QString path = zpWriteScreenCopy(picture);
     if (path.isEmpty())
         return SzpFileGroup();
+    QThread::msleep(zpScreenCopySettleMs);
+    return zpScreenCopyGroup(path, prefix);
+}
 
-    QThread::sleep(2);
-    if (!QFileInfo::exists(path))
+SzpFileGroup zpScreenCopyGroup(const QString &path, const QString &prefix)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return SzpFileGroup();
     return SzpFileGroup{prefix, {QFileInfo(path)}, QStringLiteral("Screenshot")};
 }

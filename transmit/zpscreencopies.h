@@ -30,6 +30,9 @@ EzpPictureRead zpReadPicture(const QString &path, QPixmap *picture);
 // never written through) and readable by its owner only. Returns the path, or an empty string
 // when no copy could be written.
 QString zpWriteScreenCopy(const QPixmap &picture);
+// The same for a picture handed over from the GUI thread: safe on any thread, as are all
+// functions here but those that take a QPixmap.
+QString zpWriteScreenCopy(const QImage &picture);
 // Removes a copy written by zpWriteScreenCopy, once the viewer had time to read it.
 void zpRemoveScreenCopy(const QString &path);
 
@@ -51,6 +54,10 @@ QString zpUniqueTempFilePath(const QString &baseName, const QString &suffix);
 // The archive entry of picture's copy under prefix, and in content its encoded bytes, exactly as
 // a send would write them; nothing is created. Empty for no picture.
 QString zpDescribeScreenCopy(const QPixmap &picture, const QString &prefix, QByteArray *content);
-// Writes picture's copy for the archive and gives it time to settle; an empty group for no
-// picture or when no copy could be written.
+// The time a screenshot's copy for the archive is given to settle before it is archived.
+constexpr int zpScreenCopySettleMs = 2000;
+// The archive's group of a settled copy at path: empty when the copy is gone.
+SzpFileGroup zpScreenCopyGroup(const QString &path, const QString &prefix);
+// Writes picture's copy for the archive and gives it time to settle, blocking the calling
+// thread; an empty group for no picture or when no copy could be written.
 SzpFileGroup zpCollectScreenCopy(const QPixmap &picture, const QString &prefix);

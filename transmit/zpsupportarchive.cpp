@@ -58,16 +58,60 @@ QString zpArchiveEntryName(const SzpFileGroup &group, const QFileInfo &file)
     return group.prefix + group.folder + QLatin1Char('/') + file.fileName();
 }
 
-void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group)
+namespace {
+
+// The content of a file, read in pieces so that a large log tells its progress as it goes and
+// can be stopped half-way. False when progress stopped it.
+bool readInPieces(QFile &file,
+                  QByteArray *content,
+                  int entriesDone,
+                  qint64 *bytesDone,
+                  const ZpArchiveProgress &progress)
+{
+    content->reserve(file.size());
+    for (;;) {
+        const qint64 had = content->size();
+        content->resize(had + zpArchiveReadPieceBytes);
+        const qint64 got = file.read(content->data() + had, zpArchiveReadPieceBytes);
+        content->resize(had + qMax(got, qint64(0)));
+        if (got <= 0)
+            return true;
+        *bytesDone += got;
+        if (progress && !progress(entriesDone, *bytesDone))
+            return false;
+    }
+}
+
+bool addGroupEntries(QZipWriter &writer,
+                     const SzpFileGroup &group,
+                     int *entriesDone,
+                     qint64 *bytesDone,
+                     const ZpArchiveProgress &progress)
 {
     for (const QFileInfo &info : group.files) {
         QFile file;
         if (!openArchivableFile(info, file))
             continue;
+        QByteArray content;
+        if (!readInPieces(file, &content, *entriesDone, bytesDone, progress))
+            return false;
         writer.setCreationPermissions(file.permissions());
-        writer.addFile(zpArchiveEntryName(group, info), file.readAll());
+        writer.addFile(zpArchiveEntryName(group, info), content);
         file.close();
+        ++*entriesDone;
+        if (progress && !progress(*entriesDone, *bytesDone))
+            return false;
     }
+    return true;
+}
+
+} // namespace
+
+void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group)
+{
+    int entriesDone = 0;
+    qint64 bytesDone = 0;
+    addGroupEntries(writer, group, &entriesDone, &bytesDone, {});
 }
 
 QList<SzpArchiveEntry> zpListArchiveEntries(const QList<SzpFileGroup> &groups)
@@ -158,7 +202,9 @@ qint64 zpPackedArchiveSize(const QList<SzpFileGroup> &groups,
     return total;
 }
 
-bool zpWriteZipArchive(const QString &path, const QList<SzpFileGroup> &groups)
+bool zpWriteZipArchive(const QString &path,
+                       const QList<SzpFileGroup> &groups,
+                       const ZpArchiveProgress &progress)
 {
     if (!zpIsPrivateFolder(QFileInfo(path).path()) || !zpIsReplaceableFile(path))
         return false;
@@ -175,10 +221,16 @@ bool zpWriteZipArchive(const QString &path, const QList<SzpFileGroup> &groups)
     {
         QZipWriter writer(&file);
         writer.setCompressionPolicy(QZipWriter::AutoCompress);
-        for (const SzpFileGroup &group : groups)
-            addGroupToArchive(writer, group);
+        int entriesDone = 0;
+        qint64 bytesDone = 0;
+        bool complete = true;
+        for (const SzpFileGroup &group : groups) {
+            complete = addGroupEntries(writer, group, &entriesDone, &bytesDone, progress);
+            if (!complete)
+                break;
+        }
         writer.close();
-        written = writer.status() == QZipWriter::NoError && !file.hasWriteFailed()
+        written = complete && writer.status() == QZipWriter::NoError && !file.hasWriteFailed()
                   && file.error() == QFileDevice::NoError;
     }
     if (!written)
@@ -186,7 +238,8 @@ bool zpWriteZipArchive(const QString &path, const QList<SzpFileGroup> &groups)
     return written;
 }
 
-SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups)
+SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups,
+                                        const ZpArchiveProgress &progress)
 {
     SzpSupportArchive archive;
     const bool anyFile = std::any_of(groups.cbegin(), groups.cend(), [](const SzpFileGroup &group) {
@@ -197,7 +250,15 @@ SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups)
 
     archive.path = stripLocationPrefix(dataLocation(TempWork, true)) + QLatin1Char('/')
                    + zpArchiveFileName();
-    archive.written = zpWriteZipArchive(archive.path, groups);
+    bool stopped = false;
+    archive.written = zpWriteZipArchive(archive.path,
+                                        groups,
+                                        progress ? ZpArchiveProgress([&](int entries, qint64 bytes) {
+                                            stopped = !progress(entries, bytes);
+                                            return !stopped;
+                                        })
+                                                 : ZpArchiveProgress());
+    archive.stopped = stopped;
 
     // Removed whether or not the archive could be written: the picture of the user's screen
     // must not stay behind in a temporary folder.

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 QT_BEGIN_NAMESPACE
 class QFile;
 class QZipWriter;
@@ -44,21 +46,31 @@ qint64 zpPackedArchiveSize(const QList<SzpFileGroup> &groups,
 // is left out.
 void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group);
 
+// How far the writing of an archive has come: the entries written and the bytes of their files
+// read so far. It is told after every entry and every piece of a large file (readPieceBytes);
+// returning false stops the writing.
+using ZpArchiveProgress = std::function<bool(int entriesDone, qint64 bytesDone)>;
+constexpr qint64 zpArchiveReadPieceBytes = qint64(4) << 20;
+
 // Writes the groups into a new archive at path, replacing an earlier archive. Refuses a
 // folder or an existing entry at path that is not the user's own or is a symbolic link
-// (Unix). Returns false when the archive could not be written completely; a partly written
-// archive is removed again.
-bool zpWriteZipArchive(const QString &path, const QList<SzpFileGroup> &groups);
+// (Unix). Returns false when the archive could not be written completely or progress stopped
+// it; a partly written archive is removed again.
+bool zpWriteZipArchive(const QString &path,
+                       const QList<SzpFileGroup> &groups,
+                       const ZpArchiveProgress &progress = {});
 
 struct SzpSupportArchive
 {
     QString path;         // empty when no group holds a file
     bool written = false; // whether a complete archive is at path
+    bool stopped = false; // progress stopped the writing; nothing is at path
 };
 
 // Writes the groups into "archive.zip" in the working folder and removes the screenshot file
 // of the groups afterwards: it exists only to travel in the archive.
-SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups);
+SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups,
+                                        const ZpArchiveProgress &progress = {});
 
 // Why no archive could be opened for the upload.
 enum class EzpArchiveProblem {
