@@ -25,13 +25,21 @@
 //       form_paint_ms is the rest of the show: the layout's last passes and the first paint).
 //   --no-style-sheet drops the application style sheet right after the set-up, to show what the
 //   style sheet costs.
-//   bench_dialog send [--screenshot]
-//       How long the window stays frozen after "Send request": fills the form, optionally
-//       chooses "Application Screenshot", clicks the send button and times the click, which
-//       validates, collects, writes the archive and starts the request before it returns. The
-//       process ends right after, before any connection is made. XDG_DATA_HOME and TEMP choose
-//       the data and working folders. Prints
-//         send_ms=<click> archive_bytes=<archive size>
+//   bench_dialog send [--screenshot] [--ca FILE] [--until-answer]
+//       What the user sees of the window while a request is packed: fills the form, optionally
+//       chooses "Application Screenshot", starts a 10 ms timer on the GUI thread that records the
+//       longest gap between two of its ticks, clicks the send button from the event loop and
+//       runs the loop until the dialog reports that the upload has begun ("posted"); with
+//       --until-answer until the box with the service's answer is shown instead, exiting 0 for
+//       the success box and 1 for any other box. Any message box before that (the input
+//       refused, no archive, the certificate question) ends the run with 1. --ca adds the
+//       service's certificate to the trusted authorities of this process, as bench_upload does.
+//       SUPPORTCOURIER_SERVICE_HOST names the service, XDG_DATA_HOME and TEMP choose the data
+//       and working folders. Prints, all times from the click:
+//         pause_ms=<longest gap between ticks> pause_end_ms=<when that gap ended>
+//         click_ms=<the click's own handling> packed_ms=<archive written>
+//         posted_ms=<upload begun> archive_bytes=<archive size>
+//         [answer_ms=<answer box shown>] ticks=<ticks after the click>
 //   bench_dialog preview [N] [--screenshot]
 //       "What will be sent?": fills the form, optionally chooses "Application Screenshot", then
 //       N times (default 9) clicks the link and waits until the view is on the screen and
@@ -57,15 +65,19 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSslConfiguration>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 #include <vector>
 
@@ -243,10 +255,47 @@ bool chooseApplicationScreenshot(QComboBox *screenshots)
     return true;
 }
 
-int send(ExposeWatchingApplication &application, bool withScreenshot)
+// The steps of a send, in ns from the click; -1 until reported. The observer may be called
+// from any thread.
+QElapsedTimer g_sinceClick;
+std::atomic<qint64> g_packedNs{-1};
+std::atomic<qint64> g_postedNs{-1};
+
+void noteSendStep(const char *name)
+{
+    const qint64 now = g_sinceClick.nsecsElapsed();
+    if (std::strcmp(name, "packed") == 0)
+        g_packedNs.store(now);
+    else if (std::strcmp(name, "posted") == 0)
+        g_postedNs.store(now);
+}
+
+double nsToMs(qint64 ns)
+{
+    return ns < 0 ? -1.0 : double(ns) / 1e6;
+}
+
+struct SendOptions
+{
+    bool withScreenshot = false;
+    bool untilAnswer = false;
+    QString caFile;
+};
+
+int send(ExposeWatchingApplication &application, const SendOptions &options)
 {
     setDeprecatedAttributes(false);
     CzpApplicationSetup::setupQApp();
+    if (!options.caFile.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        if (!tls.addCaCertificates(options.caFile)) {
+            std::fprintf(stderr,
+                         "bench_dialog: cannot read the certificate %s\n",
+                         qPrintable(options.caFile));
+            return 1;
+        }
+        QSslConfiguration::setDefaultConfiguration(tls);
+    }
     CzpOnlineSupportDialog dialog;
     application.showUntilExposed(&dialog);
 
@@ -269,29 +318,98 @@ int send(ExposeWatchingApplication &application, bool withScreenshot)
         return 1;
     }
     description->setPlainText(QStringLiteral("The preview works, the scan itself stops at 40 %."));
-    if (withScreenshot && !chooseApplicationScreenshot(screenshots))
+    if (options.withScreenshot && !chooseApplicationScreenshot(screenshots))
         return 1;
-
-    // Any message box (the input refused, no archive) would wait for a click for ever.
-    QTimer::singleShot(60000, [] {
-        std::fprintf(stderr, "bench_dialog: the send did not finish; a message box is waiting?\n");
-        ::_exit(1);
-    });
-    QElapsedTimer timer;
-    timer.start();
-    sendButton->click();
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
 
     const QFileInfo archive(qEnvironmentVariable("TEMP")
                             + QStringLiteral("/Halvern Rarodav/archive.zip"));
-    if (sendButton->isEnabled() || !archive.exists()) {
-        std::fprintf(stderr, "bench_dialog: the request was not sent\n");
-        return 1;
-    }
-    std::printf("send_ms=%.1f archive_bytes=%lld\n", ms, static_cast<long long>(archive.size()));
-    std::fflush(stdout);
-    // The request has only been queued; the measurement ends here.
-    ::_exit(0);
+    qint64 archiveBytes = -1;
+    bool clicked = false;
+    qint64 lastTickNs = 0;
+    qint64 pauseNs = 0;
+    qint64 pauseEndNs = 0;
+    qint64 clickNs = -1;
+    int ticks = 0;
+    const auto report = [&](const char *answer) {
+        std::printf("pause_ms=%.1f pause_end_ms=%.1f click_ms=%.1f packed_ms=%.1f posted_ms=%.1f "
+                    "archive_bytes=%lld%s ticks=%d\n",
+                    nsToMs(pauseNs),
+                    nsToMs(pauseEndNs),
+                    nsToMs(clickNs),
+                    nsToMs(g_packedNs.load()),
+                    nsToMs(g_postedNs.load()),
+                    static_cast<long long>(archiveBytes),
+                    answer,
+                    ticks);
+        std::fflush(stdout);
+    };
+
+    // The tick runs in every event loop of the GUI thread, the message boxes' own included. A
+    // gap between two ticks is a time in which the window could not have answered the user.
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (!clicked)
+            return;
+        const qint64 now = g_sinceClick.nsecsElapsed();
+        ++ticks;
+        if (now - lastTickNs > pauseNs) {
+            pauseNs = now - lastTickNs;
+            pauseEndNs = now;
+        }
+        lastTickNs = now;
+
+        const bool posted = g_postedNs.load() >= 0;
+        if (posted && archiveBytes < 0) {
+            // The upload reads the archive from here on; it must be there and whole.
+            if (sendButton->isEnabled() || !QFileInfo(archive.filePath()).exists()) {
+                std::fprintf(stderr, "bench_dialog: the request was posted without its archive\n");
+                ::_exit(1);
+            }
+            archiveBytes = QFileInfo(archive.filePath()).size();
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            const bool delivered = box->text()
+                                   == CzpOnlineSupportDialog::tr(
+                                       "The required data has been successfully transmitted.");
+            if (options.untilAnswer && posted && delivered) {
+                report(qPrintable(QStringLiteral(" answer_ms=%1").arg(nsToMs(now), 0, 'f', 1)));
+                ::_exit(0);
+            }
+            std::fprintf(stderr,
+                         "bench_dialog: a message box ended the send: %s\n%s\n%s\n",
+                         qPrintable(box->windowTitle()),
+                         qPrintable(box->text()),
+                         qPrintable(box->informativeText()));
+            report(qPrintable(QStringLiteral(" answer_ms=%1").arg(nsToMs(now), 0, 'f', 1)));
+            ::_exit(1);
+        }
+        // The first tick after the upload began closes the gap that held it.
+        if (!options.untilAnswer && posted) {
+            report("");
+            ::_exit(0);
+        }
+    });
+    ticker.start();
+
+    // Clicked from the event loop, as a user's click is, once the ticks run.
+    QTimer::singleShot(100, [&] {
+        CzpOnlineSupportDialog::setStepObserver(noteSendStep);
+        g_sinceClick.start();
+        lastTickNs = 0;
+        clicked = true;
+        sendButton->click();
+        clickNs = g_sinceClick.nsecsElapsed();
+    });
+    // A gigabyte of logs takes its time; anything longer hangs.
+    QTimer::singleShot(600000, [] {
+        std::fprintf(stderr, "bench_dialog: the send did not finish in 10 minutes\n");
+        ::_exit(1);
+    });
+    application.exec();
+    std::fprintf(stderr, "bench_dialog: the event loop ended before the send did\n");
+    return 1;
 }
 
 double median(std::vector<double> values)
@@ -454,8 +572,15 @@ int main(int argc, char *argv[])
         return startup(application, true, arguments.at(2));
     if (mode == QLatin1String("profile"))
         return profile(application, !arguments.contains(QStringLiteral("--no-style-sheet")));
-    if (mode == QLatin1String("send"))
-        return send(application, arguments.contains(QStringLiteral("--screenshot")));
+    if (mode == QLatin1String("send")) {
+        SendOptions options;
+        options.withScreenshot = arguments.contains(QStringLiteral("--screenshot"));
+        options.untilAnswer = arguments.contains(QStringLiteral("--until-answer"));
+        const int ca = arguments.indexOf(QStringLiteral("--ca"));
+        if (ca > 0)
+            options.caFile = arguments.value(ca + 1);
+        return send(application, options);
+    }
     if (mode == QLatin1String("preview"))
         return preview(application,
                        std::max(1, arguments.value(2, QStringLiteral("9")).toInt()),
@@ -465,6 +590,7 @@ int main(int argc, char *argv[])
     std::fprintf(
         stderr,
         "usage: bench_dialog startup [--no-style-sheet] | frame FILE | profile [--no-style-sheet] "
-        "| send [--screenshot] | preview [N] [--screenshot] | language [N]\n");
+        "| send [--screenshot] [--ca FILE] [--until-answer] | preview [N] [--screenshot] | "
+        "language [N]\n");
     return 2;
 }

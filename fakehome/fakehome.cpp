@@ -54,25 +54,52 @@ private:
     std::uint64_t m_state;
 };
 
-const char *const modules[] = {"ScanEngine", "ColorMgmt", "Preview", "JobQueue", "DeviceIO",
-                               "License", "Network", "ImageIO", "Calibration", "UI",
-                               "Histogram", "DustRemoval", "Prefs", "Updater", "PrintLayout"};
-const char *const levels[] = {"INFO ", "INFO ", "INFO ", "INFO ", "DEBUG", "DEBUG", "DEBUG",
-                              "WARN ", "ERROR"};
-const char *const devices[] = {"Film scanner FS-4000 (USB 2.0)", "Flatbed V850 (USB 3.0)",
-                               "Slide feeder SF-200", "Network scanner NX-1 (192.0.2.17)",
+const char *const modules[] = {"ScanEngine",
+                               "ColorMgmt",
+                               "Preview",
+                               "JobQueue",
+                               "DeviceIO",
+                               "License",
+                               "Network",
+                               "ImageIO",
+                               "Calibration",
+                               "UI",
+                               "Histogram",
+                               "DustRemoval",
+                               "Prefs",
+                               "Updater",
+                               "PrintLayout"};
+const char *const levels[]
+    = {"INFO ", "INFO ", "INFO ", "INFO ", "DEBUG", "DEBUG", "DEBUG", "WARN ", "ERROR"};
+const char *const devices[] = {"Film scanner FS-4000 (USB 2.0)",
+                               "Flatbed V850 (USB 3.0)",
+                               "Slide feeder SF-200",
+                               "Network scanner NX-1 (192.0.2.17)",
                                "Virtual scanner (raw import)"};
-const char *const profiles[] = {"sRGB IEC61966-2.1", "Adobe RGB (1998)", "ProPhoto RGB",
-                                "eciRGB v2", "Gray Gamma 2.2", "Scanner IT8 target 2019-04"};
-const char *const folders[] = {"/home/user/Pictures/Scans/2023", "/home/user/Pictures/Archive",
-                               "/media/user/EXT/Negatives", "/home/user/Documents/Jobs",
+const char *const profiles[] = {"sRGB IEC61966-2.1",
+                                "Adobe RGB (1998)",
+                                "ProPhoto RGB",
+                                "eciRGB v2",
+                                "Gray Gamma 2.2",
+                                "Scanner IT8 target 2019-04"};
+const char *const folders[] = {"/home/user/Pictures/Scans/2023",
+                               "/home/user/Pictures/Archive",
+                               "/media/user/EXT/Negatives",
+                               "/home/user/Documents/Jobs",
                                "/tmp/zp_work"};
 const char *const suffixes[] = {"tif", "jpg", "dng", "png", "raw"};
-const char *const states[] = {"idle", "warming up", "calibrating", "scanning", "transferring",
-                              "processing", "finished"};
-const char *const actions[] = {"Load settings", "Save settings", "Open preview", "Zoom 100%",
-                               "Rotate 90 degrees", "Crop frame", "Auto exposure",
-                               "Grain reduction", "Batch start", "Batch stop"};
+const char *const states[]
+    = {"idle", "warming up", "calibrating", "scanning", "transferring", "processing", "finished"};
+const char *const actions[] = {"Load settings",
+                               "Save settings",
+                               "Open preview",
+                               "Zoom 100%",
+                               "Rotate 90 degrees",
+                               "Crop frame",
+                               "Auto exposure",
+                               "Grain reduction",
+                               "Batch start",
+                               "Batch stop"};
 
 void appendf(std::string &out, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -84,7 +111,8 @@ void appendf(std::string &out, const char *format, ...)
     const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     if (length > 0)
-        out.append(buffer, std::size_t(length) < sizeof buffer ? std::size_t(length) : sizeof buffer - 1);
+        out.append(buffer,
+                   std::size_t(length) < sizeof buffer ? std::size_t(length) : sizeof buffer - 1);
 }
 
 // One log entry: a time stamp that only moves forward, a level, a module and a message from a
@@ -93,58 +121,101 @@ void appendEntry(std::string &out, Random &random, std::int64_t &clockMs)
 {
     clockMs += random.below(900) + 1;
     const std::int64_t seconds = clockMs / 1000;
-    appendf(out, "2024-%02d-%02d %02d:%02d:%02d.%03d [%s] [%-11s] ", int(3 + seconds / 2592000 % 9),
-            int(1 + seconds / 86400 % 28), int(seconds / 3600 % 24), int(seconds / 60 % 60),
-            int(seconds % 60), int(clockMs % 1000), random.pick(levels), random.pick(modules));
+    appendf(out,
+            "2024-%02d-%02d %02d:%02d:%02d.%03d [%s] [%-11s] ",
+            int(3 + seconds / 2592000 % 9),
+            int(1 + seconds / 86400 % 28),
+            int(seconds / 3600 % 24),
+            int(seconds / 60 % 60),
+            int(seconds % 60),
+            int(clockMs % 1000),
+            random.pick(levels),
+            random.pick(modules));
 
     switch (random.below(12)) {
     case 0:
-        appendf(out, "Frame %d acquired: %dx%d px, %d bit, exposure 1/%d s, gain %.2f\n",
-                random.below(5000), 4000 + random.below(3) * 1000, 3000 + random.below(3) * 500,
-                random.below(2) ? 48 : 24, 30 << random.below(4), 0.5 + random.below(300) / 100.0);
+        appendf(out,
+                "Frame %d acquired: %dx%d px, %d bit, exposure 1/%d s, gain %.2f\n",
+                random.below(5000),
+                4000 + random.below(3) * 1000,
+                3000 + random.below(3) * 500,
+                random.below(2) ? 48 : 24,
+                30 << random.below(4),
+                0.5 + random.below(300) / 100.0);
         break;
     case 1:
-        appendf(out, "Device %s state changed to '%s'\n", random.pick(devices), random.pick(states));
+        appendf(
+            out, "Device %s state changed to '%s'\n", random.pick(devices), random.pick(states));
         break;
     case 2:
-        appendf(out, "Colour transform %s -> %s built in %d ms (cache %s)\n", random.pick(profiles),
-                random.pick(profiles), random.below(400), random.below(3) ? "hit" : "miss");
+        appendf(out,
+                "Colour transform %s -> %s built in %d ms (cache %s)\n",
+                random.pick(profiles),
+                random.pick(profiles),
+                random.below(400),
+                random.below(3) ? "hit" : "miss");
         break;
     case 3:
-        appendf(out, "Writing %s/IMG_%05d.%s (%d bytes)\n", random.pick(folders),
-                random.below(99999), random.pick(suffixes), 100000 + random.below(90000000));
+        appendf(out,
+                "Writing %s/IMG_%05d.%s (%d bytes)\n",
+                random.pick(folders),
+                random.below(99999),
+                random.pick(suffixes),
+                100000 + random.below(90000000));
         break;
     case 4:
         appendf(out, "User action: %s\n", random.pick(actions));
         break;
     case 5:
-        appendf(out, "Job %d: %d of %d images done, %d remaining, ETA %d s\n", random.below(900),
-                random.below(200), 200, random.below(200), random.below(3600));
+        appendf(out,
+                "Job %d: %d of %d images done, %d remaining, ETA %d s\n",
+                random.below(900),
+                random.below(200),
+                200,
+                random.below(200),
+                random.below(3600));
         break;
     case 6:
-        appendf(out, "Memory: %d MB used, %d MB cached, %d tiles in pool\n", 300 + random.below(4000),
-                random.below(2000), random.below(4096));
+        appendf(out,
+                "Memory: %d MB used, %d MB cached, %d tiles in pool\n",
+                300 + random.below(4000),
+                random.below(2000),
+                random.below(4096));
         break;
     case 7:
-        appendf(out, "Histogram black point %d, white point %d, gamma %.2f, clipping %.3f%%\n",
-                random.below(40), 215 + random.below(40), 0.8 + random.below(80) / 100.0,
+        appendf(out,
+                "Histogram black point %d, white point %d, gamma %.2f, clipping %.3f%%\n",
+                random.below(40),
+                215 + random.below(40),
+                0.8 + random.below(80) / 100.0,
                 random.below(1000) / 1000.0);
         break;
     case 8:
-        appendf(out, "USB transfer: %d blocks of %d bytes in %d us, %d retries\n",
-                random.below(5000), 512 << random.below(6), random.below(900000), random.below(3));
+        appendf(out,
+                "USB transfer: %d blocks of %d bytes in %d us, %d retries\n",
+                random.below(5000),
+                512 << random.below(6),
+                random.below(900000),
+                random.below(3));
         break;
     case 9:
         if (random.below(8) == 0) {
-            appendf(out, "Unhandled status 0x%08x from driver, call stack follows\n",
+            appendf(out,
+                    "Unhandled status 0x%08x from driver, call stack follows\n",
                     unsigned(random.next()));
             const int depth = 4 + random.below(8);
             for (int i = 0; i < depth; ++i)
-                appendf(out, "    #%d 0x%012llx in %s::process() at %s.cpp:%d\n", i,
+                appendf(out,
+                        "    #%d 0x%012llx in %s::process() at %s.cpp:%d\n",
+                        i,
                         static_cast<unsigned long long>(random.next() & 0xffffffffffULL),
-                        random.pick(modules), random.pick(modules), random.below(3000));
+                        random.pick(modules),
+                        random.pick(modules),
+                        random.below(3000));
         } else {
-            appendf(out, "Retrying request after %d ms (attempt %d of 3)\n", random.below(5000),
+            appendf(out,
+                    "Retrying request after %d ms (attempt %d of 3)\n",
+                    random.below(5000),
                     1 + random.below(3));
         }
         break;
@@ -153,16 +224,26 @@ void appendEntry(std::string &out, Random &random, std::int64_t &clockMs)
             out += "Current settings:\n";
             const int count = 5 + random.below(15);
             for (int i = 0; i < count; ++i)
-                appendf(out, "    <setting name=\"%s.%s\" value=\"%d\"/>\n", random.pick(modules),
-                        random.pick(states), random.below(100000));
+                appendf(out,
+                        "    <setting name=\"%s.%s\" value=\"%d\"/>\n",
+                        random.pick(modules),
+                        random.pick(states),
+                        random.below(100000));
         } else {
-            appendf(out, "Preview refreshed in %d ms (%d tiles, zoom %d%%)\n", random.below(2000),
-                    random.below(256), 25 << random.below(4));
+            appendf(out,
+                    "Preview refreshed in %d ms (%d tiles, zoom %d%%)\n",
+                    random.below(2000),
+                    random.below(256),
+                    25 << random.below(4));
         }
         break;
     default:
-        appendf(out, "Update check: version %d.%d.%d available=%s\n", 9, random.below(3),
-                random.below(20), random.below(5) ? "false" : "true");
+        appendf(out,
+                "Update check: version %d.%d.%d available=%s\n",
+                9,
+                random.below(3),
+                random.below(20),
+                random.below(5) ? "false" : "true");
         break;
     }
 }
@@ -180,8 +261,12 @@ bool writeText(const QString &path, std::size_t bytes, Random &random)
     return file.write(text.data(), qint64(text.size())) == qint64(text.size());
 }
 
-bool writePreferences(const QString &folder, int count, Random &random, std::size_t &bytes,
-                      int &files, std::size_t &largest)
+bool writePreferences(const QString &folder,
+                      int count,
+                      Random &random,
+                      std::size_t &bytes,
+                      int &files,
+                      std::size_t &largest)
 {
     // A tiny file (stored, not deflated) first, then files of a few hundred bytes up to a few
     // hundred kilobytes, with a backup copy of every third one.
@@ -193,14 +278,19 @@ bool writePreferences(const QString &folder, int count, Random &random, std::siz
             text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<preferences version=\"9\">\n";
             const int entries = 5 << random.below(12);
             for (int e = 0; e < entries; ++e)
-                appendf(text, "  <entry key=\"%s/%s/%d\" type=\"%s\">%d</entry>\n",
-                        random.pick(modules), random.pick(states), e,
-                        random.below(2) ? "int" : "string", random.below(1000000));
+                appendf(text,
+                        "  <entry key=\"%s/%s/%d\" type=\"%s\">%d</entry>\n",
+                        random.pick(modules),
+                        random.pick(states),
+                        e,
+                        random.below(2) ? "int" : "string",
+                        random.below(1000000));
             text += "</preferences>\n";
         }
-        const QString base = folder + QStringLiteral("/settings_%1.xml").arg(i, 2, 10, QLatin1Char('0'));
-        const QStringList names = i % 3 == 1 ? QStringList{base, base + QStringLiteral(".bak")}
-                                              : QStringList{base};
+        const QString base
+            = folder + QStringLiteral("/settings_%1.xml").arg(i, 2, 10, QLatin1Char('0'));
+        const QStringList names
+            = i % 3 == 1 ? QStringList{base, base + QStringLiteral(".bak")} : QStringList{base};
         for (const QString &name : names) {
             QFile file(name);
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -222,16 +312,25 @@ int main(int argc, char *argv[])
     double megabytes = 100;
     int logFiles = 60;
     int prefFilesPerEdition = 12;
+    // Anything else (--help, a value missing) writes nothing: the folders would land in the
+    // caller's real data folder.
+    bool understood = true;
     const QStringList arguments = QCoreApplication::arguments();
-    for (int i = 1; i + 1 < arguments.size(); i += 2) {
-        if (arguments.at(i) == QLatin1String("--megabytes"))
-            megabytes = arguments.at(i + 1).toDouble();
+    for (int i = 1; i < arguments.size(); i += 2) {
+        const QString value = arguments.value(i + 1);
+        if (value.isEmpty())
+            understood = false;
+        else if (arguments.at(i) == QLatin1String("--megabytes"))
+            megabytes = value.toDouble();
         else if (arguments.at(i) == QLatin1String("--log-files"))
-            logFiles = arguments.at(i + 1).toInt();
+            logFiles = value.toInt();
         else if (arguments.at(i) == QLatin1String("--pref-files"))
-            prefFilesPerEdition = arguments.at(i + 1).toInt();
+            prefFilesPerEdition = value.toInt();
+        else
+            understood = false;
     }
-    if (megabytes <= 0 || logFiles < 2 || logFiles % 2 != 0 || prefFilesPerEdition < 1) {
+    if (!understood || megabytes <= 0 || logFiles < 2 || logFiles % 2 != 0
+        || prefFilesPerEdition < 1) {
         std::fprintf(stderr,
                      "usage: supportcourier-fakehome [--megabytes N] [--log-files EVEN_N]"
                      " [--pref-files N]\n");
@@ -270,11 +369,14 @@ int main(int argc, char *argv[])
         }
         for (int i = 0; i < perEdition; ++i) {
             const std::size_t bytes = std::size_t(weights[weightIndex++] * unit);
-            const QString path = i + 1 < perEdition
-                                     ? previous + QStringLiteral("/LogFile_%1.txt").arg(i + 1, 3, 10, QLatin1Char('0'))
-                                     : root + QLatin1Char('/') + zpLogFileName();
+            const QString path
+                = i + 1 < perEdition
+                      ? previous
+                            + QStringLiteral("/LogFile_%1.txt").arg(i + 1, 3, 10, QLatin1Char('0'))
+                      : root + QLatin1Char('/') + zpLogFileName();
             if (!writeText(path, bytes, random)) {
-                std::fprintf(stderr, "supportcourier-fakehome: cannot write %s\n", qPrintable(path));
+                std::fprintf(
+                    stderr, "supportcourier-fakehome: cannot write %s\n", qPrintable(path));
                 return 1;
             }
             const std::size_t written = std::size_t(QFileInfo(path).size());
@@ -289,6 +391,10 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("files=%d log_bytes=%zu largest_bytes=%zu pref_files=%d pref_bytes=%zu\n",
-                logFiles, logBytes, largest, prefFiles, prefBytes);
+                logFiles,
+                logBytes,
+                largest,
+                prefFiles,
+                prefBytes);
     return 0;
 }
