@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextDocument>
@@ -507,6 +508,32 @@ int CzpOnlineSupportDialog::placeholderHeight() const
     const QScrollBar *scrollBar = edit->verticalScrollBar();
     const int barWidth = scrollBar->isVisible() ? 0 : scrollBar->sizeHint().width();
     return heightAt(width - barWidth);
+}
+
+void CzpOnlineSupportDialog::setFormLocked(bool locked)
+{
+    // Read-only rather than disabled: the texts stay readable, selectable and in reach of the
+    // keyboard and the screen reader.
+    for (const FormField &field : formFields) {
+        QWidget *edit = field.edit(*ui);
+        if (auto *line = qobject_cast<QLineEdit *>(edit))
+            line->setReadOnly(locked);
+        else if (auto *text = qobject_cast<QTextEdit *>(edit))
+            text->setReadOnly(locked);
+    }
+    // The language chooses the service's page, the picture travels, and a reset would delete
+    // the preference files being packed.
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->languageComboBox,
+                                                            ui->screenshotComboBox,
+                                                            ui->screenshotArea,
+                                                            ui->resetPrefsButton}) {
+        // A disabled widget hands the focus on along the chain, maybe to Cancel: the
+        // keyboard rests instead, and goes back when the send ends.
+        if (locked && widget->hasFocus())
+            widget->clearFocus();
+        widget->setEnabled(!locked);
+    }
+    m_pasteShortcut->setEnabled(!locked);
 }
 
 void CzpOnlineSupportDialog::changeEvent(QEvent *event)

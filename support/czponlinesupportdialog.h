@@ -25,6 +25,7 @@ class QFile;
 class QNetworkReply;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class QStatusBar;
 class QTimer;
 
@@ -199,6 +200,9 @@ private:
     void scheduleDraft();
     void writeDraft();
     void focusWhereLeftOff();
+    // While a request is packed and sent, the form shows what it carries: its fields are read
+    // only, and the language, the screenshot and the reset cannot be changed.
+    void setFormLocked(bool locked);
     bool askStopSending();
     // Ends the send under way; a packing is waited for when wait is set (the dialog closes),
     // and otherwise ends a moment later.
@@ -222,6 +226,8 @@ private:
     // control that stops it.
     QProgressBar *m_uploadProgressBar = nullptr;
     QPushButton *m_stopSendingButton = nullptr;
+    // Ctrl+V outside the text fields: a pasted picture.
+    QShortcut *m_pasteShortcut = nullptr;
     // The request being sent is the form as it was at the click of "Send request"; it is
     // packed off the GUI thread.
     CzpArchiveJob *m_archiveJob = nullptr;

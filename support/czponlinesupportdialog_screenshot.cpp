@@ -129,9 +129,9 @@ void CzpOnlineSupportDialog::initScreenshotArea()
     // Line edits and the description take Ctrl+V themselves, so this paste is the one of the
     // rest of the dialog: the screenshot area and its combo box, the other combo box and the
     // buttons.
-    auto *paste = new QShortcut(QKeySequence::Paste, this);
-    paste->setContext(Qt::WindowShortcut);
-    connect(paste, &QShortcut::activated, this, &CzpOnlineSupportDialog::pasteScreenshot);
+    m_pasteShortcut = new QShortcut(QKeySequence::Paste, this);
+    m_pasteShortcut->setContext(Qt::WindowShortcut);
+    connect(m_pasteShortcut, &QShortcut::activated, this, &CzpOnlineSupportDialog::pasteScreenshot);
 }
 
 void CzpOnlineSupportDialog::chooseScreenshotFile()

@@ -56,7 +56,9 @@ void CzpOnlineSupportDialog::slotPostSupportRequest()
     m_sendingForm = readForm();
     m_send->requestKeyFor(m_sendingForm, keyPicture());
     saveDraftNow();
+    setFormLocked(true);
     showSendProgress();
+    statusBar->showMessage(tr("Sending support request ..."), 5000);
     // Collecting, the screenshot's copy with its wait and the archive run off the GUI thread:
     // with a gigabyte of logs they take many seconds, and a window that does not answer that
     // long is taken for hung.
@@ -65,27 +67,19 @@ void CzpOnlineSupportDialog::slotPostSupportRequest()
 
 void CzpOnlineSupportDialog::showPackingProgress(const SzpPackingProgress &progress)
 {
+    // Collecting and the screenshot's copy are quick or a fixed wait: the click's "Sending
+    // support request ..." stands for them. The archive tells files and bytes.
+    if (progress.stage != SzpPackingProgress::EzpStage::Archiving)
+        return;
     const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
-    QString message;
-    switch (progress.stage) {
-    case SzpPackingProgress::EzpStage::Collecting:
-        message = tr("Collecting the log and preference files ...");
-        break;
-    case SzpPackingProgress::EzpStage::Screenshot:
-        message = tr("Preparing the screenshot ...");
-        break;
-    case SzpPackingProgress::EzpStage::Archiving:
-        message = tr("Packing the request: %1 of %2 files, %3 of %4")
-                      .arg(locale.toString(progress.filesDone),
-                           locale.toString(progress.files),
-                           locale.formattedDataSize(qMin(progress.bytesDone, progress.bytes)),
-                           locale.formattedDataSize(progress.bytes));
-        if (progress.bytes > 0)
-            m_uploadProgressBar->setValue(
-                int(qMin(progress.bytesDone, progress.bytes) * progressSteps / progress.bytes));
-        break;
-    }
-    statusBar->showMessage(message);
+    const qint64 bytesDone = qMin(progress.bytesDone, progress.bytes);
+    statusBar->showMessage(tr("Packing files: %1 of %2 (%3 of %4)")
+                               .arg(locale.toString(progress.filesDone),
+                                    locale.toString(progress.files),
+                                    locale.formattedDataSize(bytesDone),
+                                    locale.formattedDataSize(progress.bytes)));
+    if (progress.bytes > 0)
+        m_uploadProgressBar->setValue(int(bytesDone * progressSteps / progress.bytes));
 }
 
 void CzpOnlineSupportDialog::finishPacking(const SzpPackingResult &result)
@@ -121,10 +115,8 @@ void CzpOnlineSupportDialog::initSending()
             &CzpArchiveJob::signalProgress,
             this,
             &CzpOnlineSupportDialog::showPackingProgress);
-    connect(m_archiveJob,
-            &CzpArchiveJob::signalFinished,
-            this,
-            &CzpOnlineSupportDialog::finishPacking);
+    connect(
+        m_archiveJob, &CzpArchiveJob::signalFinished, this, &CzpOnlineSupportDialog::finishPacking);
 
     m_answerWaitTimer = new QTimer(this);
     m_answerWaitTimer->setInterval(1000);
@@ -178,7 +170,7 @@ void CzpOnlineSupportDialog::showSendProgress()
         m_uploadProgressBar = new QProgressBar(statusBar);
         m_uploadProgressBar->setObjectName(QStringLiteral("uploadProgressBar"));
         m_uploadProgressBar->setTextVisible(false);
-        m_uploadProgressBar->setMaximumWidth(160);
+        m_uploadProgressBar->setMaximumWidth(120);
         statusBar->addPermanentWidget(m_uploadProgressBar);
 
         m_stopSendingButton = makeLinkButton("stopSendingButton", statusBar);
@@ -205,28 +197,27 @@ void CzpOnlineSupportDialog::showSendProgress()
         m_requestLinks->hide();
     m_uploadProgressBar->show();
     m_stopSendingButton->show();
-    statusBar->showMessage(tr("Collecting the log and preference files ..."));
 }
 
 void CzpOnlineSupportDialog::showUploadProgress()
 {
     noteStep("posted");
     showSendProgress();
-    statusBar->showMessage(tr("Sending support request ..."));
+    statusBar->showMessage(tr("Sending support request ..."), 5000);
 }
 
 void CzpOnlineSupportDialog::showAnswerWait()
 {
     const qint64 seconds = m_answerWaitClock.elapsed() / 1000;
-    const QString waited = QStringLiteral("%1:%2")
-                               .arg(seconds / 60)
-                               .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    statusBar->showMessage(tr("Request sent; waiting for the support service's answer (%1)")
-                               .arg(waited));
+    const QString waited
+        = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    statusBar->showMessage(
+        tr("Request sent; waiting for the support service's answer (%1)").arg(waited));
 }
 
 void CzpOnlineSupportDialog::enableSendingAgain()
 {
+    setFormLocked(false);
     ui->sendRequestButton->setEnabled(true);
     // The keyboard goes back where it was when the user sent.
     if (m_focusBeforeSending)

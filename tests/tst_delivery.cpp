@@ -11,6 +11,7 @@
 #include "tests/helpers/czpserviceprocess.h"
 #include "tests/helpers/czpthrottledrelay.h"
 #include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zpdialogdriver.h"
 #include "tests/helpers/zptestconstants.h"
 #include "tests/helpers/zptestmain.h"
 
@@ -23,7 +24,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstdio>
@@ -32,8 +35,6 @@
 namespace {
 
 // The figures of the slow link: about 100 s on the wire for the archive.
-constexpr qint64 slowLinkRate = 50 * 1024;
-constexpr int slowLinkReceiveBuffer = 16 * 1024;
 constexpr int slowLinkArchiveBytes = 5 * 1000 * 1000;
 // Wire time, the drain of the buffers and the service's work, with room to spare.
 constexpr int slowLinkTimeout = 170000;
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void slowLinkIsNotAFailure_data();
     void slowLinkIsNotAFailure();
     void lostAnswerThenSendAgainFilesOnce();
     void closingDuringSendAsks_data();
@@ -126,15 +128,28 @@ QStringList tst_Delivery::spool() const
         .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
-// A 5 MB archive through a link of 50 KB/s with a small receive buffer: the progress is full
-// long before the service has the request, and the tool waits for the answer instead of
-// reporting a failure that the user would answer with a second request.
+void tst_Delivery::slowLinkIsNotAFailure_data()
+{
+    QTest::addColumn<qint64>("rate");
+    QTest::addColumn<int>("receiveBuffer"); // 0: the relay takes everything at once
+
+    QTest::addRow("50 KiB/s, small receive buffer") << qint64(50 * 1024) << 16 * 1024;
+    QTest::addRow("50,000 B/s, relay takes the bytes at once") << qint64(50000) << 0;
+}
+
+// A 5 MB archive through a slow link: the progress is full long before the service has the
+// request (behind a small receive buffer the system's socket buffer still holds megabytes;
+// a relay that takes everything at once holds all of it), and the tool waits for the answer,
+// showing how long it has waited, instead of reporting a failure that the user would answer
+// with a second request.
 void tst_Delivery::slowLinkIsNotAFailure()
 {
+    QFETCH(qint64, rate);
+    QFETCH(int, receiveBuffer);
     QString error;
     if (!startService(&error))
         QSKIP(qPrintable(error));
-    CzpThrottledRelay relay(quint16(m_service->port()), slowLinkRate, slowLinkReceiveBuffer);
+    CzpThrottledRelay relay(quint16(m_service->port()), rate, receiveBuffer);
     QVERIFY(relay.listenOnLoopback());
     qputenv("SUPPORTCOURIER_SERVICE_HOST",
             QByteArray("localhost:") + QByteArray::number(relay.serverPort()));
@@ -150,19 +165,40 @@ void tst_Delivery::slowLinkIsNotAFailure()
     QVERIFY(bar);
     qint64 barFullAt = -1;
     connect(bar, &QProgressBar::valueChanged, this, [&](int value) {
-        if (value == bar->maximum() && barFullAt < 0)
+        // The bar shows the packing first; the upload's bar is the one after it.
+        if (value == bar->maximum() && barFullAt < 0
+            && !zpStatusMessage(dialog).startsWith(QStringLiteral("Packing")))
             barFullAt = clock.elapsed();
     });
+    // While the bytes travel after the bar is full, the status line says what the tool waits
+    // for and how long it has waited, and the time grows.
+    const QRegularExpression waiting(QStringLiteral("waiting for the support service's answer "
+                                                    "\\((\\d+):(\\d\\d)\\)"));
+    int firstWaited = -1;
+    int lastWaited = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        const QRegularExpressionMatch match = waiting.match(zpStatusMessage(dialog));
+        if (!match.hasMatch())
+            return;
+        const int waited = match.captured(1).toInt() * 60 + match.captured(2).toInt();
+        if (firstWaited < 0)
+            firstWaited = waited;
+        lastWaited = waited;
+    });
+    watch.start(200);
 
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, slowLinkTimeout);
     const qint64 answeredAt = answerer.boxes.first().openedAt;
     std::fprintf(stderr,
                  "slow link: %lld bytes at %lld B/s, progress full after %lld ms, answer after "
-                 "%lld ms\n",
+                 "%lld ms, waiting shown from %d s to %d s\n",
                  relay.bytesToServer(),
-                 slowLinkRate,
+                 rate,
                  barFullAt,
-                 clock.elapsed());
+                 clock.elapsed(),
+                 firstWaited,
+                 lastWaited);
     Q_UNUSED(answeredAt)
     QVERIFY2(answerer.boxes.first().title.endsWith(successTitle),
              qPrintable(answerer.boxes.first().title + QLatin1Char(' ') + m_service->log()));
@@ -171,6 +207,8 @@ void tst_Delivery::slowLinkIsNotAFailure()
     QCOMPARE(relay.connections(), 1);
     // The link was as slow as the row says: more than a stall limit on the wire in all.
     QVERIFY2(clock.elapsed() > 60000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(firstWaited >= 0 && lastWaited >= firstWaited + 10,
+             qPrintable(QStringLiteral("%1 %2").arg(firstWaited).arg(lastWaited)));
 }
 
 // The relay passes the whole request and drops the connection before the answer. Every copy

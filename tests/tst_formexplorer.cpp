@@ -117,6 +117,7 @@ enum class EzpStep {
     Restart,
     Terminate,
     Send,
+    SendWhileChanging,
 };
 
 const char *stepName(EzpStep kind)
@@ -158,6 +159,8 @@ const char *stepName(EzpStep kind)
         return "end by SIGTERM and start again";
     case EzpStep::Send:
         return "send";
+    case EzpStep::SendWhileChanging:
+        return "send, and while it is on its way";
     }
     return "?";
 }
@@ -173,6 +176,9 @@ QString quoted(QString text)
 struct SzpStep
 {
     EzpStep kind = EzpStep::Type;
+    // For SendWhileChanging: what the user tries while the request is on its way, with the
+    // parameters below.
+    EzpStep during = EzpStep::Type;
     int field = 0;
     int at = 0;    // a position, taken modulo the field's length plus one
     int count = 0; // characters to erase
@@ -185,6 +191,11 @@ struct SzpStep
     QString describe() const
     {
         QString line = QString::fromLatin1(stepName(kind));
+        if (kind == EzpStep::SendWhileChanging) {
+            SzpStep change = *this;
+            change.kind = during;
+            return line + QLatin1Char(' ') + change.describe();
+        }
         switch (kind) {
         case EzpStep::Type:
         case EzpStep::PasteText:
@@ -312,6 +323,7 @@ SzpStep randomStep(Random &random)
         {EzpStep::Restart, 4},
         {EzpStep::Terminate, 1},
         {EzpStep::Send, 3},
+        {EzpStep::SendWhileChanging, 3},
     };
     int total = 0;
     for (const Weight &w : weights)
@@ -328,7 +340,21 @@ SzpStep randomStep(Random &random)
 
     step.field = random.below(6);
     step.at = random.below(1000);
-    switch (step.kind) {
+    EzpStep parameters = step.kind;
+    if (step.kind == EzpStep::SendWhileChanging) {
+        // What a user may try in a window that answers: type, paste, drop, switch the language
+        // from the keyboard.
+        static const EzpStep changes[] = {EzpStep::Type,
+                                          EzpStep::Erase,
+                                          EzpStep::PasteText,
+                                          EzpStep::TypeAddressTwice,
+                                          EzpStep::Language,
+                                          EzpStep::DropPicture,
+                                          EzpStep::PastePicture};
+        step.during = changes[random.below(int(std::size(changes)))];
+        parameters = step.during;
+    }
+    switch (parameters) {
     case EzpStep::Type:
         for (int i = 1 + random.below(8); i > 0; --i)
             step.text += typedCharacters.at(random.below(int(typedCharacters.size())));
@@ -1097,10 +1123,16 @@ QString tst_FormExplorer::perform(const SzpStep &step)
         const QString shown = checkShown();
         return shown.isEmpty() ? QString() : QStringLiteral("restored: ") + shown;
     }
-    case EzpStep::Send: {
+    case EzpStep::Send:
+    case EzpStep::SendWhileChanging: {
         const bool complete = zpFormProblems(formOf(m_record)).isEmpty();
         const qsizetype before = m_server->requests().size();
         QSignalSpy received(m_server.get(), &CzpTlsTestServer::requestReceived);
+        const bool changing = step.kind == EzpStep::SendWhileChanging && complete;
+        QString changeFailure;
+        // The answer waits until the user has tried the change: the request is on its way
+        // all the while.
+        m_server->setHoldReplies(changing);
         zpSendButton(m_dialog.get())->click();
         if (!complete) {
             QCoreApplication::processEvents();
@@ -1108,7 +1140,31 @@ QString tst_FormExplorer::perform(const SzpStep &step)
                 return QStringLiteral("delivered: a form that is not complete was sent");
             break;
         }
-        if (!received.wait(zptest::networkTimeout))
+        if (changing) {
+            // The window answers during a send, and shows what is being sent: whatever the
+            // user tries, the form stays as it was at the click.
+            const SzpRecord sent = m_record;
+            SzpStep change = step;
+            change.kind = step.during;
+            QString failure;
+            if (change.kind == EzpStep::Language) {
+                auto *languages = widget<QComboBox>("languageComboBox");
+                focus(languages);
+                QTest::keyClick(languages, Qt::Key_Down);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            } else {
+                failure = perform(change);
+            }
+            m_record = sent;
+            if (failure.isEmpty())
+                failure = checkShown();
+            m_server->setHoldReplies(false);
+            m_server->releaseHeldReplies();
+            // Told after the request has ended, so that the next start finds no send under way.
+            if (!failure.isEmpty())
+                changeFailure = QStringLiteral("sent as shown: ") + failure;
+        }
+        if (received.isEmpty() && !received.wait(zptest::networkTimeout))
             return QStringLiteral("delivered: a complete form was not sent");
         QElapsedTimer clock;
         clock.start();
@@ -1142,6 +1198,8 @@ QString tst_FormExplorer::perform(const SzpStep &step)
         closeDialog();
         m_record = SzpRecord();
         startDialog();
+        if (!changeFailure.isEmpty())
+            return changeFailure;
         break;
     }
     }

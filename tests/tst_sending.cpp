@@ -11,8 +11,10 @@
 #include "widgets/czpdroppableiconarea.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -24,6 +26,8 @@
 #include <QPushButton>
 #include <QSslError>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
@@ -34,6 +38,21 @@ const QString nextStep = QStringLiteral("Your request is kept. Send it again lat
                                         "staff.");
 
 // The form as a user without a ticket number types it.
+// The network manager of the attempt, as soon as the packing has ended and the dialog made
+// it: the request's own events have not been handled yet, so a spy attached now sees them all.
+QNetworkAccessManager *waitForManager(const QWidget *dialog)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < zptest::networkTimeout) {
+        if (auto *manager = dialog->findChild<QNetworkAccessManager *>())
+            return manager;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(1);
+    }
+    return nullptr;
+}
+
 SzpTypedForm formWithoutTicket()
 {
     SzpTypedForm form;
@@ -72,6 +91,8 @@ private Q_SLOTS:
     void changedFieldIsAnotherRequest();
     void otherPictureIsAnotherRequest();
     void endToEndWithLocalService();
+    void stopSendingKeepsTheForm_data();
+    void stopSendingKeepsTheForm();
 };
 
 void tst_Sending::initTestCase()
@@ -108,13 +129,20 @@ void tst_Sending::requestOnTheWire()
     QVERIFY(progressBar(dialog)->isVisible());
     QCOMPARE(progressBar(dialog)->value(), 0);
 
-    // One manager per send, owned by the dialog. That its signals reach the dialog's slots
-    // shows in the boxes below (finished) and in certificateQuestion (sslErrors).
+    // While the request is packed and sent, the form shows what it carries and cannot be
+    // changed.
+    QVERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("subjectLineEdit"))->isReadOnly());
+    QVERIFY(dialog->findChild<QTextEdit *>(QStringLiteral("textEdit"))->isReadOnly());
+    QVERIFY(!dialog->findChild<QComboBox *>(QStringLiteral("languageComboBox"))->isEnabled());
+
+    // One manager per send, owned by the dialog, once the request is packed. That its signals
+    // reach the dialog's slots shows in the boxes below (finished) and in certificateQuestion
+    // (sslErrors).
+    waitForManager(dialog);
     const auto managers = dialog->findChildren<QNetworkAccessManager *>();
-    QCOMPARE(managers.size(), 1);
     QCOMPARE(managers.first()->parent(), dialog);
 
-    QVERIFY(received.wait(zptest::networkTimeout));
+    QVERIFY(!received.isEmpty() || received.wait(zptest::networkTimeout));
     // Held by the server: the request is under way, the whole body has gone out.
     QVERIFY(!zpSendButton(dialog)->isEnabled());
     QVERIFY(progressBar(dialog)->isVisible());
@@ -326,7 +354,7 @@ void tst_Sending::certificateQuestion()
 
     CzpOnlineSupportDialog *dialog = openDialog(formWithoutTicket());
     zpSendButton(dialog)->click();
-    auto *manager = dialog->findChild<QNetworkAccessManager *>();
+    auto *manager = waitForManager(dialog);
     QVERIFY(manager);
     QSignalSpy sslErrors(manager, &QNetworkAccessManager::sslErrors);
 
@@ -438,6 +466,7 @@ void tst_Sending::everyAttemptAsksAgain()
     CzpOnlineSupportDialog *dialog = openDialog(formWithoutTicket());
     for (int attempt = 1; attempt <= 2; ++attempt) {
         zpSendButton(dialog)->click();
+        QVERIFY(waitForManager(dialog));
         const QList<QNetworkAccessManager *> managers
             = dialog->findChildren<QNetworkAccessManager *>();
         QCOMPARE(managers.size(), 1);
@@ -575,6 +604,79 @@ void tst_Sending::endToEndWithLocalService()
         entries.append(entry.toObject().value(QStringLiteral("name")).toString());
     QVERIFY2(entries.contains(QStringLiteral("ZP9/LogFiles/LogFile.txt")),
              qPrintable(entries.join(QLatin1Char(' '))));
+}
+
+void tst_Sending::stopSendingKeepsTheForm_data()
+{
+    QTest::addColumn<bool>("whilePacking");
+
+    QTest::addRow("while the request is packed") << true;
+    QTest::addRow("while the answer is awaited") << false;
+}
+
+// "Stop sending" beside the progress, pressed from the keyboard, ends the send where it is:
+// the packing leaves neither an archive nor a copy of the screen, the wait for the answer
+// ends, nothing is reported as a failure, and the form is back as it was and editable. The
+// next send is the same request to the service.
+void tst_Sending::stopSendingKeepsTheForm()
+{
+    QFETCH(bool, whilePacking);
+
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
+    SzpTypedForm form = formWithoutTicket();
+    // The screenshot's copy is given two seconds to settle: the packing is still under way
+    // when Stop is pressed.
+    form.screenshotType = 1;
+    m_server->setHoldReplies(!whilePacking);
+    QFile::remove(archivePath());
+    QSignalSpy received(m_server.get(), &CzpTlsTestServer::requestReceived);
+    CzpOnlineSupportDialog *dialog = openDialog(form);
+    const SzpTypedForm typed = zpFormOf(dialog);
+    zpSendButton(dialog)->click();
+
+    auto *stop = dialog->findChild<QPushButton *>(QStringLiteral("stopSendingButton"));
+    QVERIFY(stop);
+    QVERIFY(stop->isVisible());
+    QCOMPARE(stop->accessibleName(), QStringLiteral("Stop sending"));
+    if (whilePacking) {
+        QVERIFY(dialog->findChildren<QNetworkAccessManager *>().isEmpty());
+    } else {
+        QVERIFY(!received.isEmpty() || received.wait(zptest::networkTimeout));
+        QTRY_VERIFY(zpStatusMessage(dialog).startsWith(
+            QStringLiteral("Request sent; waiting for the support service's answer (0:0")));
+    }
+    QVERIFY(stop->isEnabled());
+    stop->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(stop, Qt::Key_Space);
+
+    QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
+    QVERIFY(!stop->isVisible());
+    QVERIFY(!progressBar(dialog)->isVisible());
+    QCOMPARE(zpStatusMessage(dialog), QStringLiteral("Sending was stopped. Your request is kept."));
+    QVERIFY(answerer.boxes.isEmpty());
+    QVERIFY(dialog->isVisible());
+    QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
+    QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("subjectLineEdit"))->isReadOnly());
+    QVERIFY(dialog->findChild<QComboBox *>(QStringLiteral("languageComboBox"))->isEnabled());
+    QCOMPARE(QDir(QDir::tempPath())
+                 .entryList({QStringLiteral("ZP_tmp_screenshot_*")}, QDir::Files | QDir::System),
+             QStringList());
+    if (whilePacking) {
+        QVERIFY(!QFileInfo::exists(archivePath()));
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    m_server->setHoldReplies(false);
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
+    QVERIFY2(answerer.boxes.at(0).title.endsWith(zptest::successTitle),
+             qPrintable(answerer.boxes.at(0).title));
+    const QList<SzpReceivedRequest> requests = m_server->requests();
+    QCOMPARE(requests.size(), whilePacking ? 1 : 2);
+    if (!whilePacking)
+        QCOMPARE(requests.at(1).header("Idempotency-Key"),
+                 requests.at(0).header("Idempotency-Key"));
 }
 
 ZP_TEST_MAIN_IN_FAKE_HOME(tst_Sending)

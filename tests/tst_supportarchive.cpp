@@ -10,8 +10,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -692,9 +692,11 @@ void tst_SupportArchive::packingBesideTheEventLoop()
     for (int i = 0; i < logFiles; ++i) {
         QByteArray content(logBytes, '\0');
         random.fillRange(reinterpret_cast<quint32 *>(content.data()), logBytes / 4);
-        writeFile(dataPath(zp9 + QStringLiteral("PrevLogFiles/LogFile_%1.txt").arg(i, 3, 10,
-                                                                                  QLatin1Char('0'))),
-                  content);
+        writeFile(
+            dataPath(
+                zp9
+                + QStringLiteral("PrevLogFiles/LogFile_%1.txt").arg(i, 3, 10, QLatin1Char('0'))),
+            content);
     }
     writeFile(dataPath(zp9 + QStringLiteral("LogFile.txt")), "the current log\n");
     QImage screenshot(800, 500, QImage::Format_RGB32);
@@ -736,8 +738,8 @@ void tst_SupportArchive::packingBesideTheEventLoop()
     QVERIFY(!job.isRunning());
 
     // No copy of the screen is left, whatever the end.
-    const QStringList copies = QDir(QDir::tempPath())
-                                   .entryList({QStringLiteral("ZP_tmp_screenshot_*")}, QDir::Files);
+    const QStringList copies
+        = QDir(QDir::tempPath()).entryList({QStringLiteral("ZP_tmp_screenshot_*")}, QDir::Files);
     QCOMPARE(copies, QStringList());
 
     if (cancelAt >= 0) {
@@ -782,10 +784,11 @@ void tst_SupportArchive::packingBesideTheEventLoop()
     for (const SzpZipEntry &entry : std::as_const(entries)) {
         if (!entry.name.contains(QStringLiteral("/LogFiles/")))
             continue;
-        QFile source(dataPath(zp9 + (entry.name.endsWith(QStringLiteral("/LogFile.txt"))
-                                         ? QStringLiteral("LogFile.txt")
-                                         : QStringLiteral("PrevLogFiles/")
-                                               + entry.name.section(QLatin1Char('/'), -1))));
+        QFile source(dataPath(
+            zp9
+            + (entry.name.endsWith(QStringLiteral("/LogFile.txt"))
+                   ? QStringLiteral("LogFile.txt")
+                   : QStringLiteral("PrevLogFiles/") + entry.name.section(QLatin1Char('/'), -1))));
         QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
         QCOMPARE(entry.sha256,
                  QCryptographicHash::hash(source.readAll(), QCryptographicHash::Sha256).toHex());

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
@@ -318,6 +319,8 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(zpStatusMessage(dialog).isEmpty());
         QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
+        // The form can be changed again.
+        QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("subjectLineEdit"))->isReadOnly());
     }
 
     // What the server saw tells that the fault really happened where the row says.

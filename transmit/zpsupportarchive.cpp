@@ -251,13 +251,14 @@ SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups,
     archive.path = stripLocationPrefix(dataLocation(TempWork, true)) + QLatin1Char('/')
                    + zpArchiveFileName();
     bool stopped = false;
-    archive.written = zpWriteZipArchive(archive.path,
-                                        groups,
-                                        progress ? ZpArchiveProgress([&](int entries, qint64 bytes) {
-                                            stopped = !progress(entries, bytes);
-                                            return !stopped;
-                                        })
-                                                 : ZpArchiveProgress());
+    archive.written
+        = zpWriteZipArchive(archive.path,
+                            groups,
+                            progress ? ZpArchiveProgress([&](int entries, qint64 bytes) {
+                                stopped = !progress(entries, bytes);
+                                return !stopped;
+                            })
+                                     : ZpArchiveProgress());
     archive.stopped = stopped;
 
     // Removed whether or not the archive could be written: the picture of the user's screen

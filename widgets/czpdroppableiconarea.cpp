@@ -128,6 +128,11 @@ void CzpDroppableIconArea::enterEvent(QEnterEvent *event)
 
 void CzpDroppableIconArea::dragEnterEvent(QDragEnterEvent *event)
 {
+    // The toolkit hands drops to disabled widgets too; a disabled area takes none.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (acceptsDrag(event)) {
         m_dragOver = true;
         event->setDropAction(Qt::CopyAction);
@@ -154,7 +159,7 @@ void CzpDroppableIconArea::dragLeaveEvent(QDragLeaveEvent *event)
 
 void CzpDroppableIconArea::dropEvent(QDropEvent *event)
 {
-    if (!acceptsDrag(event))
+    if (!isEnabled() || !acceptsDrag(event))
         return;
     event->acceptProposedAction();
     Q_EMIT signalImageFileDropped(m_fileInfo);

@@ -268,13 +268,13 @@
         <translation>Datos no válidos</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+35"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>No se ha encontrado ningún archivo de registro ni de preferencias.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+183"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+188"/>
         <source>The tool looked in:</source>
         <translation>Se ha buscado en:</translation>
     </message>
@@ -299,14 +299,15 @@
         <translation> Póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+52"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
+        <location line="+83"/>
+        <location line="+64"/>
         <source>Sending support request ...</source>
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
     <message>
-        <location line="+64"/>
         <source>Upload progress</source>
-        <translation>Progreso del envío</translation>
+        <translation type="vanished">Progreso del envío</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -324,7 +325,33 @@
         <translation>Su número de solicitud es %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-179"/>
+        <source>Packing files: %1 of %2 (%3 of %4)</source>
+        <translation>Empaquetando archivos: %1 de %2 (%3 de %4)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+291"/>
+        <source>Sending was stopped. Your request is kept.</source>
+        <translation>Se detuvo el envío. Su solicitud se conserva.</translation>
+    </message>
+    <message>
+        <location line="-191"/>
+        <source>Progress of the request</source>
+        <translation>Progreso de la solicitud</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop sending</source>
+        <translation>Detener el envío</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
+        <translation>Solicitud enviada; esperando la respuesta del servicio de soporte (%1)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>No se pudo leer la lista de solicitudes enviadas anteriormente. Se ha guardado como %1 y se ha empezado una lista nueva.</translation>
     </message>
@@ -424,7 +451,12 @@
         <translation>Se está enviando una solicitud. ¿Detener el envío y cerrar?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
+        <source>Stopping ...</source>
+        <translation>Deteniendo...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The tool is already open: here it is.</source>
         <translation>La herramienta ya está abierta: aquí está.</translation>
     </message>
@@ -602,7 +634,7 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+39"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+48"/>
         <source>No preferences were deleted.</source>
         <translation>No se ha eliminado ninguna preferencia.</translation>
     </message>

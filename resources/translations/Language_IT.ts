@@ -268,13 +268,13 @@
         <translation>Dati non validi</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+35"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Impossibile trovare file di log o delle preferenze.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+183"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+188"/>
         <source>The tool looked in:</source>
         <translation>Cartelle esaminate:</translation>
     </message>
@@ -299,14 +299,15 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+52"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
+        <location line="+83"/>
+        <location line="+64"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
     <message>
-        <location line="+64"/>
         <source>Upload progress</source>
-        <translation>Avanzamento dell&apos;invio</translation>
+        <translation type="vanished">Avanzamento dell&apos;invio</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -324,7 +325,33 @@
         <translation>Il numero della richiesta è %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-179"/>
+        <source>Packing files: %1 of %2 (%3 of %4)</source>
+        <translation>Compressione dei file: %1 di %2 (%3 di %4)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+291"/>
+        <source>Sending was stopped. Your request is kept.</source>
+        <translation>L&apos;invio è stato interrotto. La richiesta viene conservata.</translation>
+    </message>
+    <message>
+        <location line="-191"/>
+        <source>Progress of the request</source>
+        <translation>Avanzamento della richiesta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop sending</source>
+        <translation>Interrompi l&apos;invio</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
+        <translation>Richiesta inviata; in attesa della risposta del servizio di assistenza (%1)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Non è stato possibile leggere l&apos;elenco delle richieste inviate in precedenza. È stato conservato come %1 ed è stato iniziato un nuovo elenco.</translation>
     </message>
@@ -424,7 +451,12 @@
         <translation>È in corso l&apos;invio di una richiesta. Interrompere l&apos;invio e chiudere?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
+        <source>Stopping ...</source>
+        <translation>Interruzione in corso...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The tool is already open: here it is.</source>
         <translation>Lo strumento è già aperto: eccolo.</translation>
     </message>
@@ -602,7 +634,7 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+39"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+48"/>
         <source>No preferences were deleted.</source>
         <translation>Non è stata eliminata alcuna preferenza.</translation>
     </message>

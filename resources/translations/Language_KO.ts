@@ -268,13 +268,13 @@
         <translation>입력한 데이터가 올바르지 않음</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+35"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>로그 파일이나 환경 설정 파일을 찾을 수 없습니다!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+183"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+188"/>
         <source>The tool looked in:</source>
         <translation>검색한 위치:</translation>
     </message>
@@ -299,14 +299,15 @@
         <translation> 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+52"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
+        <location line="+83"/>
+        <location line="+64"/>
         <source>Sending support request ...</source>
         <translation>지원 요청을 보내는 중...</translation>
     </message>
     <message>
-        <location line="+64"/>
         <source>Upload progress</source>
-        <translation>전송 진행률</translation>
+        <translation type="vanished">전송 진행률</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -324,7 +325,33 @@
         <translation>요청 번호는 %1입니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-179"/>
+        <source>Packing files: %1 of %2 (%3 of %4)</source>
+        <translation>파일 묶는 중: %1/%2 (%3/%4)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+291"/>
+        <source>Sending was stopped. Your request is kept.</source>
+        <translation>전송을 중지했습니다. 요청은 보관됩니다.</translation>
+    </message>
+    <message>
+        <location line="-191"/>
+        <source>Progress of the request</source>
+        <translation>요청 진행 상황</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop sending</source>
+        <translation>전송 중지</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
+        <translation>요청을 보냈습니다. 지원 서비스의 응답을 기다리는 중 (%1)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>이전에 보낸 요청 목록을 읽을 수 없습니다. %1(으)로 보관하고 새 목록을 시작했습니다.</translation>
     </message>
@@ -424,7 +451,12 @@
         <translation>요청을 보내는 중입니다. 보내기를 중단하고 닫으시겠습니까?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
+        <source>Stopping ...</source>
+        <translation>중지하는 중...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The tool is already open: here it is.</source>
         <translation>도구가 이미 열려 있습니다. 여기 있습니다.</translation>
     </message>
@@ -602,7 +634,7 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+39"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+48"/>
         <source>No preferences were deleted.</source>
         <translation>삭제된 환경 설정이 없습니다.</translation>
     </message>

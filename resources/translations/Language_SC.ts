@@ -268,13 +268,13 @@
         <translation>提交的数据无效</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+35"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>未找到任何日志文件或首选项文件！</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+183"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+188"/>
         <source>The tool looked in:</source>
         <translation>已搜索以下位置:</translation>
     </message>
@@ -299,14 +299,15 @@
         <translation>请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+52"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
+        <location line="+83"/>
+        <location line="+64"/>
         <source>Sending support request ...</source>
         <translation>正在发送支持请求...</translation>
     </message>
     <message>
-        <location line="+64"/>
         <source>Upload progress</source>
-        <translation>上传进度</translation>
+        <translation type="vanished">上传进度</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -324,7 +325,33 @@
         <translation>您的请求编号为 %1。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-179"/>
+        <source>Packing files: %1 of %2 (%3 of %4)</source>
+        <translation>正在打包文件：%1/%2（%3/%4）</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+291"/>
+        <source>Sending was stopped. Your request is kept.</source>
+        <translation>已停止发送。您的请求已保留。</translation>
+    </message>
+    <message>
+        <location line="-191"/>
+        <source>Progress of the request</source>
+        <translation>请求进度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop sending</source>
+        <translation>停止发送</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
+        <translation>请求已发送；正在等待支持服务的答复（%1）</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>无法读取以前发送的请求列表。已将其保留为 %1，并开始了新列表。</translation>
     </message>
@@ -424,7 +451,12 @@
         <translation>正在发送请求。要停止发送并关闭吗？</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
+        <source>Stopping ...</source>
+        <translation>正在停止...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The tool is already open: here it is.</source>
         <translation>该工具已经打开：就在这里。</translation>
     </message>
@@ -602,7 +634,7 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+39"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+48"/>
         <source>No preferences were deleted.</source>
         <translation>未删除任何首选项。</translation>
     </message>

@@ -268,13 +268,13 @@
         <translation>提交的資料無效</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+35"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>找不到任何記錄檔或偏好設定檔！</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+183"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+188"/>
         <source>The tool looked in:</source>
         <translation>已搜尋下列位置:</translation>
     </message>
@@ -299,14 +299,15 @@
         <translation>請聯絡我們的支援人員。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+52"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
+        <location line="+83"/>
+        <location line="+64"/>
         <source>Sending support request ...</source>
         <translation>正在傳送支援請求...</translation>
     </message>
     <message>
-        <location line="+64"/>
         <source>Upload progress</source>
-        <translation>上傳進度</translation>
+        <translation type="vanished">上傳進度</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -324,7 +325,33 @@
         <translation>您的請求編號為 %1。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-179"/>
+        <source>Packing files: %1 of %2 (%3 of %4)</source>
+        <translation>正在封裝檔案：%1/%2（%3/%4）</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+291"/>
+        <source>Sending was stopped. Your request is kept.</source>
+        <translation>已停止傳送。您的請求已保留。</translation>
+    </message>
+    <message>
+        <location line="-191"/>
+        <source>Progress of the request</source>
+        <translation>請求進度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop sending</source>
+        <translation>停止傳送</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
+        <translation>請求已傳送；正在等候支援服務的回覆（%1）</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>無法讀取先前傳送的要求清單。已將其保留為 %1，並開始了新清單。</translation>
     </message>
@@ -424,7 +451,12 @@
         <translation>正在傳送請求。要停止傳送並關閉嗎？</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
+        <source>Stopping ...</source>
+        <translation>正在停止...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The tool is already open: here it is.</source>
         <translation>該工具已經開啟：就在這裡。</translation>
     </message>
@@ -602,7 +634,7 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+39"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+48"/>
         <source>No preferences were deleted.</source>
         <translation>未刪除任何偏好設定。</translation>
     </message>

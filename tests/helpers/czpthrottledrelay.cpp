@@ -41,7 +41,8 @@ bool CzpThrottledRelay::listenOnLoopback()
     // Accepted connections inherit the listener's receive buffer, and their window with it:
     // set before any connection arrives, the tool can put little more than this on the way.
     const int size = m_receiveBuffer;
-    ::setsockopt(int(socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    if (size > 0)
+        ::setsockopt(int(socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
 #endif
     m_clock.start();
     m_lastPump = 0;
@@ -59,9 +60,11 @@ void CzpThrottledRelay::incomingConnection(qintptr descriptor)
         return;
     }
     ++m_connectionCount;
-    // The toolkit reads no further than this ahead of the pump.
+    // The toolkit reads no further than this ahead of the pump; without a bound it reads all.
     link->client->setReadBufferSize(m_receiveBuffer);
-    link->client->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, m_receiveBuffer);
+    if (m_receiveBuffer > 0)
+        link->client->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                                      m_receiveBuffer);
     link->server = new QTcpSocket(this);
     m_links.append(link);
     connect(link->server, &QTcpSocket::connected, this, [this, link] {

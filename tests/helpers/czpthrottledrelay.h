@@ -18,7 +18,9 @@ class CzpThrottledRelay final : public QTcpServer
     Q_OBJECT
 
 public:
-    // bytesPerSecond 0: no limit.
+    // bytesPerSecond 0: no limit. receiveBufferBytes 0: the relay takes whatever the tool sends
+    // at once and holds it, as a proxy or a modem with large buffers does; the tool's progress
+    // is then full long before the service has the request.
     CzpThrottledRelay(quint16 serverPort, qint64 bytesPerSecond, int receiveBufferBytes = 16384);
     ~CzpThrottledRelay() override;
 
