@@ -3,7 +3,6 @@
 #include "form/zpsentrequests.h"
 #include "transmit/zpservicerequest.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
@@ -23,30 +22,15 @@ CzpSupportSend::~CzpSupportSend()
     delete m_manager;
 }
 
-namespace {
-
-QByteArray pictureDigest(const QPixmap &picture)
-{
-    if (picture.isNull())
-        return QByteArray();
-    const QImage image = picture.toImage();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':'
-                 + QByteArray::number(int(image.format())));
-    for (int y = 0; y < image.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
-                                    image.bytesPerLine()));
-    return hash.result();
-}
-
-} // namespace
-
 bool CzpSupportSend::isKeyPicture(const QPixmap &picture)
 {
     if (picture.cacheKey() == m_keyPictureCacheKey)
         return true;
     // The same pixels in another pixmap (read anew from the draft's copy) are the same picture.
-    if (pictureDigest(picture) != m_keyPictureDigest)
+    // Compared as they are, not through a digest: a digest of every pixel of a 4K screen takes
+    // the GUI thread a fifth of a second at every new form, a comparison stops at the first
+    // difference and costs a few milliseconds when there is none.
+    if (picture.toImage() != m_keyPicture)
         return false;
     m_keyPictureCacheKey = picture.cacheKey();
     return true;
@@ -55,7 +39,8 @@ bool CzpSupportSend::isKeyPicture(const QPixmap &picture)
 void CzpSupportSend::takeKeyPicture(const QPixmap &picture)
 {
     m_keyPictureCacheKey = picture.cacheKey();
-    m_keyPictureDigest = pictureDigest(picture);
+    // Shares the pixmap's pixels as long as it lives.
+    m_keyPicture = picture.toImage();
 }
 
 QString CzpSupportSend::requestKeyFor(const SzpSupportForm &form, const QPixmap &picture)

@@ -3,6 +3,7 @@
 #include "form/szpsupportform.h"
 #include "transmit/czpsupportupload.h"
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPixmap>
@@ -87,10 +88,10 @@ private:
     QPointer<CzpSupportUpload> m_upload;
     QString m_requestKey;
     SzpSupportForm m_requestKeyForm;
-    // The picture of the key: the toolkit's key of its pixmap, to know it again at once, and a
-    // digest of its pixels, to know it again when it was read anew (after a new start).
+    // The picture of the key: the toolkit's key of its pixmap, to know it again at once, and
+    // its pixels, to know it again when it was read anew (after a new start).
     qint64 m_keyPictureCacheKey = 0;
-    QByteArray m_keyPictureDigest;
+    QImage m_keyPicture;
     QString m_sentListKeptAside;
     bool m_stopped = false;
 };

@@ -13,6 +13,24 @@
 
 #include <atomic>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// What the packing of an entry freed goes back to the system before the next one: glibc keeps
+// freed memory of a thread's pool resident, and the logs of a large home would otherwise add
+// tens of megabytes to what the largest entry needs.
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 // What the GUI thread and the packing thread share. The packing thread only writes the latest
 // progress and posts one event at a time to fetch it, so a fast archive of many small files
 // cannot flood the GUI thread's queue.
@@ -151,6 +169,8 @@ void CzpArchiveJob::start(const QImage &screenshot, const QString &screenshotPre
         tell(progress);
         const SzpSupportArchive archive
             = zpWriteSupportArchive(groups, [&](int entriesDone, qint64 bytesDone) {
+                  if (entriesDone != progress.filesDone)
+                      returnFreedMemory();
                   progress.filesDone = entriesDone;
                   progress.bytesDone = bytesDone;
                   tell(progress);
