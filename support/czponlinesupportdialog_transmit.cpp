@@ -24,6 +24,13 @@ namespace {
 // Progress is shown in thousandths so that archives beyond the int range still fit.
 constexpr int progressSteps = 1000;
 
+// A size as the packing's progress tells it: whole units, short enough for the status line
+// beside the progress in every language.
+QString packedSize(const QLocale &locale, qint64 bytes)
+{
+    return locale.formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
+}
+
 // The first line of a service's answer, as plain text and at most a short sentence long.
 QString answerExcerpt(const QString &answer)
 {
@@ -73,11 +80,11 @@ void CzpOnlineSupportDialog::showPackingProgress(const SzpPackingProgress &progr
         return;
     const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
     const qint64 bytesDone = qMin(progress.bytesDone, progress.bytes);
-    statusBar->showMessage(tr("Packing files: %1 of %2 (%3 of %4)")
+    statusBar->showMessage(tr("Packing %1 of %2 files (%3 of %4)")
                                .arg(locale.toString(progress.filesDone),
                                     locale.toString(progress.files),
-                                    locale.formattedDataSize(bytesDone),
-                                    locale.formattedDataSize(progress.bytes)));
+                                    packedSize(locale, bytesDone),
+                                    packedSize(locale, progress.bytes)));
     if (progress.bytes > 0)
         m_uploadProgressBar->setValue(int(bytesDone * progressSteps / progress.bytes));
 }
@@ -170,7 +177,7 @@ void CzpOnlineSupportDialog::showSendProgress()
         m_uploadProgressBar = new QProgressBar(statusBar);
         m_uploadProgressBar->setObjectName(QStringLiteral("uploadProgressBar"));
         m_uploadProgressBar->setTextVisible(false);
-        m_uploadProgressBar->setMaximumWidth(120);
+        m_uploadProgressBar->setMaximumWidth(80);
         statusBar->addPermanentWidget(m_uploadProgressBar);
 
         m_stopSendingButton = makeLinkButton("stopSendingButton", statusBar);
@@ -187,8 +194,10 @@ void CzpOnlineSupportDialog::showSendProgress()
         statusBar->addPermanentWidget(m_stopSendingButton);
     }
     m_uploadProgressBar->setAccessibleName(tr("Progress of the request"));
-    m_stopSendingButton->setText(tr("Stop sending"));
-    m_stopSendingButton->setAccessibleName(m_stopSendingButton->text());
+    // Short beside the bar, so that the message keeps its room in every language; the full
+    // words for the screen reader.
+    m_stopSendingButton->setText(tr("Stop"));
+    m_stopSendingButton->setAccessibleName(tr("Stop sending"));
     m_stopSendingButton->setEnabled(true);
     m_uploadProgressBar->setRange(0, progressSteps);
     m_uploadProgressBar->setValue(0);
@@ -211,8 +220,7 @@ void CzpOnlineSupportDialog::showAnswerWait()
     const qint64 seconds = m_answerWaitClock.elapsed() / 1000;
     const QString waited
         = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    statusBar->showMessage(
-        tr("Request sent; waiting for the support service's answer (%1)").arg(waited));
+    statusBar->showMessage(tr("Sent; waiting for the answer: %1").arg(waited));
 }
 
 void CzpOnlineSupportDialog::enableSendingAgain()

@@ -172,8 +172,8 @@ void tst_Delivery::slowLinkIsNotAFailure()
     });
     // While the bytes travel after the bar is full, the status line says what the tool waits
     // for and how long it has waited, and the time grows.
-    const QRegularExpression waiting(QStringLiteral("waiting for the support service's answer "
-                                                    "\\((\\d+):(\\d\\d)\\)"));
+    const QRegularExpression waiting(
+        QStringLiteral("^Sent; waiting for the answer: (\\d+):(\\d\\d)$"));
     int firstWaited = -1;
     int lastWaited = -1;
     QTimer watch;

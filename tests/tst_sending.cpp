@@ -644,7 +644,7 @@ void tst_Sending::stopSendingKeepsTheForm()
     } else {
         QVERIFY(!received.isEmpty() || received.wait(zptest::networkTimeout));
         QTRY_VERIFY(zpStatusMessage(dialog).startsWith(
-            QStringLiteral("Request sent; waiting for the support service's answer (0:0")));
+            QStringLiteral("Sent; waiting for the answer: 0:0")));
     }
     QVERIFY(stop->isEnabled());
     stop->setFocus(Qt::TabFocusReason);

@@ -3,6 +3,7 @@
 // clicked or hovered, "Send request", "Reset preferences") or, for the missing start-up
 // screenshot, on a screen without pixels.
 
+#include "base/czpapplication.h"
 #include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "tests/helpers/czpsendfixture.h"
@@ -411,6 +412,35 @@ void tst_StatusLine::sendingMessageWhole()
                             .arg(room)
                             .arg(statusBar->fontMetrics().horizontalAdvance(message))));
     QCOMPARE(statusBar->shownMessage(), message);
+
+    // So is the packing's progress, with the longest figures it tells, and the wait for the
+    // answer with the time waited, once the request has gone out.
+    const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
+    const QString packing
+        = QCoreApplication::translate("CzpOnlineSupportDialog", "Packing %1 of %2 files (%3 of %4)")
+              .arg(locale.toString(888),
+                   locale.toString(888),
+                   locale.formattedDataSize(
+                       qint64(999) << 20, 0, QLocale::DataSizeTraditionalFormat),
+                   locale.formattedDataSize(
+                       qint64(999) << 20, 0, QLocale::DataSizeTraditionalFormat));
+    QVERIFY2(statusBar->fontMetrics().horizontalAdvance(packing) <= room,
+             qPrintable(QStringLiteral("%1: %2 px for %3 px")
+                            .arg(packing)
+                            .arg(statusBar->fontMetrics().horizontalAdvance(packing))
+                            .arg(room)));
+    const QString waiting
+        = QCoreApplication::translate("CzpOnlineSupportDialog", "Sent; waiting for the answer: %1");
+    QTRY_VERIFY_WITH_TIMEOUT(statusBar->currentMessage().startsWith(waiting.arg(QString()))
+                                 && statusBar->currentMessage() != waiting.arg(QString()),
+                             zptest::networkTimeout);
+    QCOMPARE(statusBar->shownMessage(), statusBar->currentMessage());
+    const QString longestWait = waiting.arg(QStringLiteral("10:00"));
+    QVERIFY2(statusBar->fontMetrics().horizontalAdvance(longestWait) <= room,
+             qPrintable(QStringLiteral("%1: %2 px for %3 px")
+                            .arg(longestWait)
+                            .arg(statusBar->fontMetrics().horizontalAdvance(longestWait))
+                            .arg(room)));
 
     m_server->releaseHeldReplies();
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);

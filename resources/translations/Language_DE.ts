@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Bitte beschreiben Sie Ihr Anliegen kurz und klicken Sie auf „Anfrage senden“.</translation>
     </message>
@@ -299,9 +299,9 @@
         <translation> Bitte wenden Sie sich an unser Support-Team.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
-        <location line="+83"/>
-        <location line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location line="+81"/>
+        <location line="+66"/>
         <source>Sending support request ...</source>
         <translation>Supportanfrage wird gesendet ...</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation type="vanished">Fortschritt der Übertragung</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Data successfully transmitted</source>
         <translation>Daten erfolgreich übertragen</translation>
     </message>
@@ -325,33 +325,46 @@
         <translation>Ihre Anfragenummer lautet %1.</translation>
     </message>
     <message>
-        <location line="-179"/>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
-        <translation>Dateien werden gepackt: %1 von %2 (%3 von %4)</translation>
+        <translation type="vanished">Dateien werden gepackt: %1 von %2 (%3 von %4)</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+291"/>
+        <location line="-163"/>
+        <location line="+290"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Das Senden wurde beendet. Ihre Anfrage bleibt erhalten.</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-192"/>
         <source>Progress of the request</source>
         <translation>Fortschritt der Anfrage</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Stop sending</source>
         <translation>Senden beenden</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
-        <translation>Anfrage gesendet; warte auf die Antwort des Supportdienstes (%1)</translation>
+        <translation type="vanished">Anfrage gesendet; warte auf die Antwort des Supportdienstes (%1)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-117"/>
+        <source>Packing %1 of %2 files (%3 of %4)</source>
+        <translation>Packe %1 von %2 Dateien (%3 von %4)</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Sent; waiting for the answer: %1</source>
+        <translation>Gesendet; warte auf Antwort: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Die Liste der früher gesendeten Anfragen konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt, und eine neue Liste wurde begonnen.</translation>
     </message>

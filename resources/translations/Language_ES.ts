@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Describa brevemente su incidencia y haga clic en «Enviar solicitud».</translation>
     </message>
@@ -299,9 +299,9 @@
         <translation> Póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
-        <location line="+83"/>
-        <location line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location line="+81"/>
+        <location line="+66"/>
         <source>Sending support request ...</source>
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation type="vanished">Progreso del envío</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Data successfully transmitted</source>
         <translation>Datos enviados correctamente</translation>
     </message>
@@ -325,33 +325,46 @@
         <translation>Su número de solicitud es %1.</translation>
     </message>
     <message>
-        <location line="-179"/>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
-        <translation>Empaquetando archivos: %1 de %2 (%3 de %4)</translation>
+        <translation type="vanished">Empaquetando archivos: %1 de %2 (%3 de %4)</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+291"/>
+        <location line="-163"/>
+        <location line="+290"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Se detuvo el envío. Su solicitud se conserva.</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-192"/>
         <source>Progress of the request</source>
         <translation>Progreso de la solicitud</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Stop sending</source>
         <translation>Detener el envío</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
-        <translation>Solicitud enviada; esperando la respuesta del servicio de soporte (%1)</translation>
+        <translation type="vanished">Solicitud enviada; esperando la respuesta del servicio de soporte (%1)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-117"/>
+        <source>Packing %1 of %2 files (%3 of %4)</source>
+        <translation>Empaquetando %1/%2 archivos (%3 de %4)</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Sent; waiting for the answer: %1</source>
+        <translation>Enviado; esperando la respuesta: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>No se pudo leer la lista de solicitudes enviadas anteriormente. Se ha guardado como %1 y se ha empezado una lista nueva.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Veuillez décrire brièvement votre problème, puis cliquer sur «&#xa0;Envoyer&#xa0;».</translation>
     </message>
@@ -299,9 +299,9 @@
         <translation> Veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
-        <location line="+83"/>
-        <location line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location line="+81"/>
+        <location line="+66"/>
         <source>Sending support request ...</source>
         <translation>Envoi de la demande d&apos;assistance...</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation type="vanished">Progression de l&apos;envoi</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Data successfully transmitted</source>
         <translation>Données transmises avec succès</translation>
     </message>
@@ -325,33 +325,46 @@
         <translation>Votre numéro de demande est %1.</translation>
     </message>
     <message>
-        <location line="-179"/>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
-        <translation>Compression des fichiers : %1 sur %2 (%3 sur %4)</translation>
+        <translation type="vanished">Compression des fichiers : %1 sur %2 (%3 sur %4)</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+291"/>
+        <location line="-163"/>
+        <location line="+290"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>L&apos;envoi a été arrêté. Votre demande est conservée.</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-192"/>
         <source>Progress of the request</source>
         <translation>Progression de la demande</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Stop sending</source>
         <translation>Arrêter l&apos;envoi</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
-        <translation>Demande envoyée ; attente de la réponse du service d&apos;assistance (%1)</translation>
+        <translation type="vanished">Demande envoyée ; attente de la réponse du service d&apos;assistance (%1)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-117"/>
+        <source>Packing %1 of %2 files (%3 of %4)</source>
+        <translation>Compression : %1 sur %2 fichiers (%3 sur %4)</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Sent; waiting for the answer: %1</source>
+        <translation>Envoyé ; attente de la réponse : %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>La liste des demandes envoyées auparavant n&apos;a pas pu être lue. Elle a été conservée sous %1, et une nouvelle liste a été commencée.</translation>
     </message>

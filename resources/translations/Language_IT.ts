@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descrivere brevemente il problema e fare clic su «Invia richiesta».</translation>
     </message>
@@ -299,9 +299,9 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
-        <location line="+83"/>
-        <location line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location line="+81"/>
+        <location line="+66"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation type="vanished">Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Data successfully transmitted</source>
         <translation>Dati trasmessi correttamente</translation>
     </message>
@@ -325,33 +325,46 @@
         <translation>Il numero della richiesta è %1.</translation>
     </message>
     <message>
-        <location line="-179"/>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
-        <translation>Compressione dei file: %1 di %2 (%3 di %4)</translation>
+        <translation type="vanished">Compressione dei file: %1 di %2 (%3 di %4)</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+291"/>
+        <location line="-163"/>
+        <location line="+290"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>L&apos;invio è stato interrotto. La richiesta viene conservata.</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-192"/>
         <source>Progress of the request</source>
         <translation>Avanzamento della richiesta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Stop sending</source>
         <translation>Interrompi l&apos;invio</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
-        <translation>Richiesta inviata; in attesa della risposta del servizio di assistenza (%1)</translation>
+        <translation type="vanished">Richiesta inviata; in attesa della risposta del servizio di assistenza (%1)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-117"/>
+        <source>Packing %1 of %2 files (%3 of %4)</source>
+        <translation>Compressione di %1 su %2 file (%3 su %4)</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Sent; waiting for the answer: %1</source>
+        <translation>Inviata; in attesa della risposta: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Non è stato possibile leggere l&apos;elenco delle richieste inviate in precedenza. È stato conservato come %1 ed è stato iniziato un nuovo elenco.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>問題の概要を入力し、［リクエストを送信］をクリックしてください。</translation>
     </message>
@@ -299,9 +299,9 @@
         <translation>サポート担当者にお問い合わせください。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
-        <location line="+83"/>
-        <location line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location line="+81"/>
+        <location line="+66"/>
         <source>Sending support request ...</source>
         <translation>サポートリクエストを送信しています...</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation type="vanished">送信の進行状況</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Data successfully transmitted</source>
         <translation>データを送信しました</translation>
     </message>
@@ -325,33 +325,46 @@
         <translation>お問い合わせ番号は %1 です。</translation>
     </message>
     <message>
-        <location line="-179"/>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
-        <translation>ファイルをまとめています: %1 / %2 (%3 / %4)</translation>
+        <translation type="vanished">ファイルをまとめています: %1 / %2 (%3 / %4)</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+291"/>
+        <location line="-163"/>
+        <location line="+290"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>送信を中止しました。リクエストは保持されています。</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-192"/>
         <source>Progress of the request</source>
         <translation>リクエストの進行状況</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Stop sending</source>
         <translation>送信を中止</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
-        <translation>リクエストを送信しました。サポートサービスの応答を待っています (%1)</translation>
+        <translation type="vanished">リクエストを送信しました。サポートサービスの応答を待っています (%1)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-117"/>
+        <source>Packing %1 of %2 files (%3 of %4)</source>
+        <translation>ファイルをまとめています: %1 / %2 (%3 / %4)</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Stop</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Sent; waiting for the answer: %1</source>
+        <translation>送信済み。応答を待っています: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>以前に送信した依頼の一覧を読み取れませんでした。%1 として保存し、新しい一覧を開始しました。</translation>
     </message>

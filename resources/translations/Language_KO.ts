@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>문제를 간단히 설명한 후 [요청 보내기]를 클릭하십시오.</translation>
     </message>
@@ -299,9 +299,9 @@
         <translation> 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
-        <location line="+83"/>
-        <location line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location line="+81"/>
+        <location line="+66"/>
         <source>Sending support request ...</source>
         <translation>지원 요청을 보내는 중...</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation type="vanished">전송 진행률</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Data successfully transmitted</source>
         <translation>데이터 전송 완료</translation>
     </message>
@@ -325,33 +325,46 @@
         <translation>요청 번호는 %1입니다.</translation>
     </message>
     <message>
-        <location line="-179"/>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
-        <translation>파일 묶는 중: %1/%2 (%3/%4)</translation>
+        <translation type="vanished">파일 묶는 중: %1/%2 (%3/%4)</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+291"/>
+        <location line="-163"/>
+        <location line="+290"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>전송을 중지했습니다. 요청은 보관됩니다.</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-192"/>
         <source>Progress of the request</source>
         <translation>요청 진행 상황</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Stop sending</source>
         <translation>전송 중지</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
-        <translation>요청을 보냈습니다. 지원 서비스의 응답을 기다리는 중 (%1)</translation>
+        <translation type="vanished">요청을 보냈습니다. 지원 서비스의 응답을 기다리는 중 (%1)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-117"/>
+        <source>Packing %1 of %2 files (%3 of %4)</source>
+        <translation>파일 묶는 중: %1/%2 (%3/%4)</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Sent; waiting for the answer: %1</source>
+        <translation>전송됨. 응답 대기 중: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>이전에 보낸 요청 목록을 읽을 수 없습니다. %1(으)로 보관하고 새 목록을 시작했습니다.</translation>
     </message>

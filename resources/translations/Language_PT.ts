@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descreva brevemente o seu problema e clique em «Enviar pedido».</translation>
     </message>
@@ -299,9 +299,9 @@
         <translation> Contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
-        <location line="+83"/>
-        <location line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location line="+81"/>
+        <location line="+66"/>
         <source>Sending support request ...</source>
         <translation>A enviar o pedido de suporte...</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation type="vanished">Progresso do envio</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Data successfully transmitted</source>
         <translation>Dados transmitidos com êxito</translation>
     </message>
@@ -325,33 +325,46 @@
         <translation>O número do seu pedido é %1.</translation>
     </message>
     <message>
-        <location line="-179"/>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
-        <translation>A compactar ficheiros: %1 de %2 (%3 de %4)</translation>
+        <translation type="vanished">A compactar ficheiros: %1 de %2 (%3 de %4)</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+291"/>
+        <location line="-163"/>
+        <location line="+290"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>O envio foi interrompido. O seu pedido foi mantido.</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-192"/>
         <source>Progress of the request</source>
         <translation>Progresso do pedido</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Stop sending</source>
         <translation>Parar o envio</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
-        <translation>Pedido enviado; a aguardar a resposta do serviço de suporte (%1)</translation>
+        <translation type="vanished">Pedido enviado; a aguardar a resposta do serviço de suporte (%1)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-117"/>
+        <source>Packing %1 of %2 files (%3 of %4)</source>
+        <translation>A compactar %1 de %2 ficheiros (%3 de %4)</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Sent; waiting for the answer: %1</source>
+        <translation>Enviado; a aguardar a resposta: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Não foi possível ler a lista de pedidos enviados anteriormente. Foi guardada como %1 e foi iniciada uma nova lista.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Кратко опишите вашу проблему и нажмите «Отправить запрос».</translation>
     </message>
@@ -299,9 +299,9 @@
         <translation> Обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
-        <location line="+83"/>
-        <location line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location line="+81"/>
+        <location line="+66"/>
         <source>Sending support request ...</source>
         <translation>Отправка запроса в службу поддержки...</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation type="vanished">Ход отправки</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Data successfully transmitted</source>
         <translation>Данные успешно переданы</translation>
     </message>
@@ -325,33 +325,46 @@
         <translation>Номер вашего запроса: %1.</translation>
     </message>
     <message>
-        <location line="-179"/>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
-        <translation>Упаковка файлов: %1 из %2 (%3 из %4)</translation>
+        <translation type="vanished">Упаковка файлов: %1 из %2 (%3 из %4)</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+291"/>
+        <location line="-163"/>
+        <location line="+290"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Отправка остановлена. Ваш запрос сохранён.</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-192"/>
         <source>Progress of the request</source>
         <translation>Ход выполнения запроса</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Stop sending</source>
         <translation>Остановить отправку</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
-        <translation>Запрос отправлен; ожидание ответа службы поддержки (%1)</translation>
+        <translation type="vanished">Запрос отправлен; ожидание ответа службы поддержки (%1)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-117"/>
+        <source>Packing %1 of %2 files (%3 of %4)</source>
+        <translation>Упаковка %1/%2 файлов (%3 из %4)</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Sent; waiting for the answer: %1</source>
+        <translation>Отправлено; ожидание ответа: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Не удалось прочитать список ранее отправленных запросов. Он сохранён как %1, начат новый список.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+416"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>请简要描述您的问题，然后单击“发送请求”。</translation>
     </message>
@@ -299,9 +299,9 @@
         <translation>请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+61"/>
-        <location line="+83"/>
-        <location line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location line="+81"/>
+        <location line="+66"/>
         <source>Sending support request ...</source>
         <translation>正在发送支持请求...</translation>
     </message>
@@ -310,7 +310,7 @@
         <translation type="vanished">上传进度</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Data successfully transmitted</source>
         <translation>数据已成功传输</translation>
     </message>
@@ -325,33 +325,46 @@
         <translation>您的请求编号为 %1。</translation>
     </message>
     <message>
-        <location line="-179"/>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
-        <translation>正在打包文件：%1/%2（%3/%4）</translation>
+        <translation type="vanished">正在打包文件：%1/%2（%3/%4）</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+291"/>
+        <location line="-163"/>
+        <location line="+290"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>已停止发送。您的请求已保留。</translation>
     </message>
     <message>
-        <location line="-191"/>
+        <location line="-192"/>
         <source>Progress of the request</source>
         <translation>请求进度</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Stop sending</source>
         <translation>停止发送</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Request sent; waiting for the support service&apos;s answer (%1)</source>
-        <translation>请求已发送；正在等待支持服务的答复（%1）</translation>
+        <translation type="vanished">请求已发送；正在等待支持服务的答复（%1）</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-117"/>
+        <source>Packing %1 of %2 files (%3 of %4)</source>
+        <translation>正在打包文件：%1/%2（%3/%4）</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Sent; waiting for the answer: %1</source>
+        <translation>已发送；正在等待答复：%1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>无法读取以前发送的请求列表。已将其保留为 %1，并开始了新列表。</translation>
     </message>
