@@ -61,25 +61,35 @@ QString zpArchiveEntryName(const SzpFileGroup &group, const QFileInfo &file)
 namespace {
 
 // The content of a file, read in pieces so that a large log tells its progress as it goes and
-// can be stopped half-way. False when progress stopped it.
+// can be stopped half-way. Read into one buffer of the file's size: growing a buffer past its
+// size would copy it, and hold the largest log twice. False when progress stopped it.
 bool readInPieces(QFile &file,
                   QByteArray *content,
                   int entriesDone,
                   qint64 *bytesDone,
                   const ZpArchiveProgress &progress)
 {
-    content->reserve(file.size());
-    for (;;) {
-        const qint64 had = content->size();
-        content->resize(had + zpArchiveReadPieceBytes);
-        const qint64 got = file.read(content->data() + had, zpArchiveReadPieceBytes);
-        content->resize(had + qMax(got, qint64(0)));
+    const qint64 size = file.size();
+    content->resize(size);
+    qint64 read = 0;
+    while (read < size) {
+        const qint64 got
+            = file.read(content->data() + read, qMin(size - read, zpArchiveReadPieceBytes));
         if (got <= 0)
-            return true;
+            break;
+        read += got;
         *bytesDone += got;
         if (progress && !progress(entriesDone, *bytesDone))
             return false;
     }
+    content->resize(read);
+    // A log that grew while it was read: what was added too, as a whole read would take it.
+    if (read == size) {
+        const QByteArray rest = file.readAll();
+        *content += rest;
+        *bytesDone += rest.size();
+    }
+    return true;
 }
 
 bool addGroupEntries(QZipWriter &writer,
