@@ -647,7 +647,13 @@ void tst_Sending::stopSendingKeepsTheForm()
             QStringLiteral("Sent; waiting for the answer: 0:0")));
     }
     QVERIFY(stop->isEnabled());
-    stop->setFocus(Qt::TabFocusReason);
+    // Reached with Tab from the form, as a keyboard user does.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    dialog->findChild<QLineEdit *>(QStringLiteral("emailLineEdit"))->setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 30 && QApplication::focusWidget() != stop; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), stop);
     QTest::keyClick(stop, Qt::Key_Space);
 
     QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
