@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -288,18 +289,24 @@ void tst_Delivery::closingDuringSendAsks_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("whilePacking"); // closed while the request is packed, not yet sent
 
-    QTest::addRow("keep sending") << QStringLiteral("&No") << false;
-    QTest::addRow("stop and close") << QStringLiteral("&Yes") << true;
+    QTest::addRow("keep sending") << QStringLiteral("&No") << false << false;
+    QTest::addRow("stop and close") << QStringLiteral("&Yes") << true << false;
+    QTest::addRow("keep packing") << QStringLiteral("&No") << false << true;
+    QTest::addRow("stop packing and close") << QStringLiteral("&Yes") << true << true;
 }
 
 void tst_Delivery::closingDuringSendAsks()
 {
     QFETCH(QString, button);
     QFETCH(bool, closed);
+    QFETCH(bool, whilePacking);
 
     const CzpTrustTestCa trust(m_pki.caCertificate());
     m_server->setHoldReplies(true);
+    QFile::remove(archivePath());
+    writeLog("a log to send\n");
     QSignalSpy received(m_server.get(), &CzpTlsTestServer::requestReceived);
     CzpModalAnswerer answerer;
     answerer.answer(QStringLiteral("SupportCourier"), button);
@@ -309,10 +316,16 @@ void tst_Delivery::closingDuringSendAsks()
         if (box.text == stopQuestion && open && open->defaultButton())
             defaultButton = open->defaultButton()->text();
     };
-    CzpOnlineSupportDialog *dialog = openDialog();
+    SzpTypedForm form;
+    // The screenshot's copy is given two seconds to settle: the request is still being packed
+    // when the window is closed.
+    if (whilePacking)
+        form.screenshotType = 1;
+    CzpOnlineSupportDialog *dialog = openDialog(form);
     dialog->keepDrafts(false);
     zpSendButton(dialog)->click();
-    QVERIFY(received.wait(networkTimeout));
+    if (!whilePacking)
+        QVERIFY(received.wait(networkTimeout));
 
     // The window's close button, as a user presses it.
     QVERIFY(!dialog->close() || closed);
@@ -331,6 +344,14 @@ void tst_Delivery::closingDuringSendAsks()
         QVERIFY(draft.has_value());
         QCOMPARE(draft->form.problem, SzpTypedForm().problem);
         QVERIFY(!draft->requestKey.isEmpty());
+        if (whilePacking) {
+            // The packing was stopped before anything went out, and nothing of it is left.
+            QVERIFY(m_server->requests().isEmpty());
+            QVERIFY(!QFileInfo::exists(archivePath()));
+            QCOMPARE(QDir(QDir::tempPath())
+                         .entryList({QStringLiteral("ZP_tmp_screenshot_*")}, QDir::Files),
+                     QStringList());
+        }
     } else {
         QVERIFY(dialog->isVisible());
         QVERIFY(!zpSendButton(dialog)->isEnabled());
@@ -339,6 +360,7 @@ void tst_Delivery::closingDuringSendAsks()
         QVERIFY(answerer.boxes.at(1).title.endsWith(successTitle));
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!zpReadDraft().has_value());
+        QCOMPARE(m_server->requests().size(), 1);
     }
 }
 
