@@ -12,6 +12,8 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -28,6 +30,21 @@ void returnFreedMemory()
     malloc_trim(0);
 #endif
 }
+
+// The packing's thread: it runs the work it was made with.
+class CzpPackingThread final : public QThread
+{
+public:
+    explicit CzpPackingThread(std::function<void()> work)
+        : m_work(std::move(work))
+    {}
+
+protected:
+    void run() override { m_work(); }
+
+private:
+    std::function<void()> m_work;
+};
 
 } // namespace
 
@@ -131,7 +148,7 @@ void CzpArchiveJob::start(const QImage &screenshot, const QString &screenshotPre
             Qt::QueuedConnection);
     };
 
-    shared->thread = QThread::create([shared, tell, finish, screenshot, screenshotPrefix] {
+    shared->thread = new CzpPackingThread([shared, tell, finish, screenshot, screenshotPrefix] {
         SzpPackingResult result;
         SzpPackingProgress progress;
         tell(progress);
