@@ -5,7 +5,6 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMutex>
 #include <QPointer>
 #include <QThread>
@@ -196,12 +195,9 @@ void CzpArchiveJob::start(const QImage &screenshot, const QString &screenshotPre
         zpForgetRemovedScreenCopies();
 
         result.path = archive.path;
-        if (archive.stopped)
-            result.cancelled = true;
-        else if (archive.path.isEmpty())
-            result.problem = EzpArchiveProblem::NoFiles;
-        else if (!archive.written || !QFile::exists(archive.path))
-            result.problem = EzpArchiveProblem::NotWritten;
+        result.cancelled = archive.stopped;
+        if (!archive.stopped)
+            result.problem = zpArchiveProblemOf(archive);
         finish(result);
     });
     shared->thread->setObjectName(QStringLiteral("request packing"));

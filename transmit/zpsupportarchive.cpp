@@ -117,13 +117,6 @@ bool addGroupEntries(QZipWriter &writer,
 
 } // namespace
 
-void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group)
-{
-    int entriesDone = 0;
-    qint64 bytesDone = 0;
-    addGroupEntries(writer, group, &entriesDone, &bytesDone, {});
-}
-
 QList<SzpArchiveEntry> zpListArchiveEntries(const QList<SzpFileGroup> &groups)
 {
     QList<SzpArchiveEntry> entries;
@@ -280,22 +273,26 @@ SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups,
     return archive;
 }
 
-QFile *zpOpenSupportArchive(const QList<SzpFileGroup> &groups, EzpArchiveProblem *problem)
+EzpArchiveProblem zpArchiveProblemOf(const SzpSupportArchive &archive)
 {
     // Only the outcome tells an archive that could not be written from something else found
     // at its path.
+    if (archive.path.isEmpty())
+        return EzpArchiveProblem::NoFiles;
+    if (!archive.written || !QFileInfo::exists(archive.path))
+        return EzpArchiveProblem::NotWritten;
+    return EzpArchiveProblem::None;
+}
+
+QFile *zpOpenSupportArchive(const QList<SzpFileGroup> &groups, EzpArchiveProblem *problem)
+{
     const SzpSupportArchive archive = zpWriteSupportArchive(groups);
-    *problem = EzpArchiveProblem::None;
-    if (archive.path.isEmpty()) {
-        *problem = EzpArchiveProblem::NoFiles;
+    *problem = zpArchiveProblemOf(archive);
+    if (*problem != EzpArchiveProblem::None)
         return nullptr;
-    }
     auto file = std::make_unique<QFile>(archive.path);
-    if (!archive.written || !file->exists())
-        *problem = EzpArchiveProblem::NotWritten;
-    else if (!file->open(QIODevice::ReadOnly))
-        *problem = EzpArchiveProblem::NotReadable;
-    else
+    if (file->open(QIODevice::ReadOnly))
         return file.release();
+    *problem = EzpArchiveProblem::NotReadable;
     return nullptr;
 }

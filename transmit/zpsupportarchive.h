@@ -9,7 +9,6 @@
 
 QT_BEGIN_NAMESPACE
 class QFile;
-class QZipWriter;
 QT_END_NAMESPACE
 
 // The support archive: one zip entry per collected file, named prefix + folder + "/" + file
@@ -29,7 +28,7 @@ struct SzpArchiveEntry
 };
 
 // The entries that writing the groups would give, in archive order, with the same choice of
-// files as addGroupToArchive; reads no file's content and writes nothing.
+// files as the archive writer; reads no file's content and writes nothing.
 QList<SzpArchiveEntry> zpListArchiveEntries(const QList<SzpFileGroup> &groups);
 
 // The size of the archive that writing the groups, and then one more entry made of
@@ -41,10 +40,6 @@ qint64 zpPackedArchiveSize(const QList<SzpFileGroup> &groups,
                            const QString &extraName = QString(),
                            const QByteArray &extraContent = QByteArray(),
                            bool *estimated = nullptr);
-
-// Appends the entries of one group in order. A file that cannot be opened (a folder, say)
-// is left out.
-void addGroupToArchive(QZipWriter &writer, const SzpFileGroup &group);
 
 // How far the writing of an archive has come: the entries written and the bytes of their files
 // read so far. It is told after every entry and every piece of a large file (readPieceBytes);
@@ -79,6 +74,10 @@ enum class EzpArchiveProblem {
     NotWritten,  // the archive could not be written completely
     NotReadable, // it was written, but cannot be opened for reading
 };
+
+// What stands in the way of sending an archive that zpWriteSupportArchive wrote: no file to
+// send, or no complete archive at its path; None when it can be opened.
+EzpArchiveProblem zpArchiveProblemOf(const SzpSupportArchive &archive);
 
 // Writes the groups' archive as zpWriteSupportArchive does and opens it for reading: the file,
 // which the caller owns, or null with the reason in problem.
