@@ -248,6 +248,9 @@ def scenario(work, build, label, arguments, prepare_real_data):
         if not run.wait_for_line("scripts/run: local support service on", BUILD_TIMEOUT_S):
             fail("%s: scripts/run did not start the local service:\n%s" % (label, run.output()))
             return
+        # scripts/run prints the certificate's lines and then the spool's just after the line
+        # above; they may still be on their way through the pipe.
+        run.wait_for_line("scripts/run: requests are stored in", STEP_TIMEOUT_S)
         fingerprint_line = run.line_with("has the SHA-256 fingerprint")
         if fingerprint_line is None:
             fail("%s: scripts/run did not print the certificate's fingerprint:\n%s"
