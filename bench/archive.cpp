@@ -3,6 +3,7 @@
 // the screenshot, whose fixed wait is no work of the archive).
 //
 //   bench_archive
+//   bench_archive --help
 //
 // XDG_DATA_HOME chooses the data folders and TEMP the working folder. Prints
 //   archive=<path> bytes=<size> entries=<n> ms=<collect and write>
@@ -18,9 +19,28 @@
 
 #include <cstdio>
 
+namespace {
+
+const char usage[]
+    = "usage: bench_archive\n"
+      "Collects both editions' log and preference files and writes the support archive with\n"
+      "the tool's own code. XDG_DATA_HOME chooses the data folders, TEMP the working folder.\n"
+      "Prints archive=<path> bytes=<size> entries=<n> ms=<collect and write>.\n";
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    // Takes nothing but --help: anything else is a mistake, not a reason to write an archive.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        const bool help = arguments.size() == 2
+                          && (arguments.at(1) == QLatin1String("--help")
+                              || arguments.at(1) == QLatin1String("-h"));
+        std::fputs(usage, help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
 
     QElapsedTimer timer;
     timer.start();

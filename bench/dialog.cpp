@@ -51,6 +51,8 @@
 //       user does and waits until the dialog shows German texts and has painted them; between
 //       two of these it goes back to English. Prints the median and each time:
 //         german_ms=<median> english_ms=<median> language_events=<events per switch> runs=<...>
+//   bench_dialog --help
+//       The modes in short. Words a mode does not take are refused (exit 2).
 
 #include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
@@ -556,19 +558,76 @@ int preview(ExposeWatchingApplication &application, int runs, bool withScreensho
     return 0;
 }
 
+const char usage[]
+    = "usage: bench_dialog startup [--no-style-sheet] | frame FILE | profile [--no-style-sheet]\n"
+      "       | send [--screenshot] [--ca FILE] [--until-answer] | preview [N] [--screenshot]\n"
+      "       | language [N]\n"
+      "The support dialog as the program runs it, timed for scripts/bench: start-up, its first\n"
+      "frame, where start-up goes, the event loop during a send, \"What will be sent?\" and the\n"
+      "language switch (bench/dialog.cpp and bench/README.md tell what each prints).\n";
+
+// Whether the words after the mode are the ones it takes: its options, --ca's FILE, frame's
+// FILE, and the N of preview and language right after the mode.
+bool knownArguments(const QStringList &arguments)
+{
+    const QString mode = arguments.value(1, QStringLiteral("startup"));
+    QStringList options;
+    bool file = false;
+    bool count = false;
+    if (mode == QLatin1String("startup") || mode == QLatin1String("profile")) {
+        options = {QStringLiteral("--no-style-sheet")};
+    } else if (mode == QLatin1String("frame")) {
+        file = true;
+    } else if (mode == QLatin1String("send")) {
+        options = {QStringLiteral("--screenshot"),
+                   QStringLiteral("--until-answer"),
+                   QStringLiteral("--ca")};
+    } else if (mode == QLatin1String("preview")) {
+        options = {QStringLiteral("--screenshot")};
+        count = true;
+    } else if (mode == QLatin1String("language")) {
+        count = true;
+    } else {
+        return false;
+    }
+    if (file)
+        return arguments.size() == 3;
+    for (int i = 2; i < arguments.size(); ++i) {
+        const QString &word = arguments.at(i);
+        if (i == 2 && count && word.toInt() >= 1)
+            continue;
+        if (!options.contains(word))
+            return false;
+        if (word == QLatin1String("--ca") && ++i >= arguments.size())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     g_sinceMain.start();
+    // Before the application object, which needs a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+    }
     setDeprecatedAttributes(true);
     ExposeWatchingApplication application(argc, argv);
 
     const QStringList arguments = QCoreApplication::arguments();
+    if (!knownArguments(arguments)) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
     const QString mode = arguments.value(1, QStringLiteral("startup"));
     if (mode == QLatin1String("startup"))
         return startup(application, !arguments.contains(QStringLiteral("--no-style-sheet")));
-    if (mode == QLatin1String("frame") && arguments.size() > 2)
+    if (mode == QLatin1String("frame"))
         return startup(application, true, arguments.at(2));
     if (mode == QLatin1String("profile"))
         return profile(application, !arguments.contains(QStringLiteral("--no-style-sheet")));
@@ -585,12 +644,5 @@ int main(int argc, char *argv[])
         return preview(application,
                        std::max(1, arguments.value(2, QStringLiteral("9")).toInt()),
                        arguments.contains(QStringLiteral("--screenshot")));
-    if (mode == QLatin1String("language"))
-        return language(application, std::max(1, arguments.value(2, QStringLiteral("9")).toInt()));
-    std::fprintf(
-        stderr,
-        "usage: bench_dialog startup [--no-style-sheet] | frame FILE | profile [--no-style-sheet] "
-        "| send [--screenshot] [--ca FILE] [--until-answer] | preview [N] [--screenshot] | "
-        "language [N]\n");
-    return 2;
+    return language(application, std::max(1, arguments.value(2, QStringLiteral("9")).toInt()));
 }

@@ -2,6 +2,7 @@
 // with one line edit. Ends the process as soon as the dialog's window has been exposed and
 // painted for the first time, and prints the time from main() to that moment:
 //   exposed_ms=<ms>
+// Takes no arguments but --help.
 
 #include <QApplication>
 #include <QDialog>
@@ -11,9 +12,14 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
+
+const char usage[] = "usage: bench_minimal_dialog\n"
+                     "Shows a dialog with one line edit and ends after its first paint, printing\n"
+                     "exposed_ms=<ms from main()>: the yardstick for bench_dialog startup.\n";
 
 QElapsedTimer g_sinceMain;
 
@@ -44,7 +50,19 @@ public:
 int main(int argc, char *argv[])
 {
     g_sinceMain.start();
+    // Before the application object, which needs a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+    }
     ExposeWatchingApplication application(argc, argv);
+    // The toolkit has taken its own options out by now.
+    if (QCoreApplication::arguments().size() > 1) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
 
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);

@@ -2,6 +2,7 @@
 // archive file, posted by a network access manager to the service URL, until the reply is in.
 //
 //   bench_upload ARCHIVE CA_CERTIFICATE
+//   bench_upload --help
 //
 // SUPPORTCOURIER_SERVICE_HOST names the local service. The service's self-signed certificate
 // is added to the trusted authorities of this process only, so the request itself runs with
@@ -27,9 +28,16 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: bench_upload ARCHIVE CA_CERTIFICATE\n");
-        return 2;
+    const bool help
+        = arguments.size() == 2
+          && (arguments.at(1) == QLatin1String("--help") || arguments.at(1) == QLatin1String("-h"));
+    if (help || arguments.size() != 3) {
+        std::fprintf(help ? stdout : stderr,
+                     "usage: bench_upload ARCHIVE CA_CERTIFICATE\n"
+                     "Posts ARCHIVE in the tool's request body to the service that\n"
+                     "SUPPORTCOURIER_SERVICE_HOST names, trusting CA_CERTIFICATE.\n"
+                     "Prints status=, reply=, bytes= and ms=.\n");
+        return help ? 0 : 2;
     }
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

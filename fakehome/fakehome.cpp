@@ -4,13 +4,22 @@
 // that a first send has something to pack.
 //
 //   supportcourier-fakehome [--megabytes N] [--log-files EVEN_N] [--pref-files N]
+//   supportcourier-fakehome --help
 //
 // --log-files counts the current and earlier logs of both editions together; --pref-files is
 // per edition (every third one also gets a ".bak" copy).
 //
-// The folders are those the tool itself resolves, so XDG_DATA_HOME decides where they go.
+// The folders are those the tool itself resolves, below "Halvern Rarodav" in the user's data
+// folder. Outside Windows that folder has to be named: without an absolute XDG_DATA_HOME
+// nothing is written, so that a stray start never lands in the user's real data. No file is
+// ever overwritten: when one of the files exists already, nothing is written at all (remove the
+// editions' folders first to write them again).
+//
 // The output is the same on every run (a fixed seed). Prints one summary line:
 //   files=<log files> log_bytes=<sum> largest_bytes=<largest file> pref_files=<n> pref_bytes=<sum>
+//
+// Exit codes: 0 written (or --help), 1 a file exists already or cannot be written, 2 the
+// arguments or the environment were not understood.
 
 #include "locations/zplocations.h"
 
@@ -19,11 +28,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -248,6 +259,14 @@ void appendEntry(std::string &out, Random &random, std::int64_t &clockMs)
     }
 }
 
+// Exclusive creation: a file that appeared since the check is not written over either.
+bool writeNewFile(const QString &path, const std::string &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+           && file.write(text.data(), qint64(text.size())) == qint64(text.size());
+}
+
 bool writeText(const QString &path, std::size_t bytes, Random &random)
 {
     std::string text;
@@ -255,10 +274,24 @@ bool writeText(const QString &path, std::size_t bytes, Random &random)
     std::int64_t clock = std::int64_t(random.below(1000000)) * 1000;
     while (text.size() < bytes)
         appendEntry(text, random, clock);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(text.data(), qint64(text.size())) == qint64(text.size());
+    return writeNewFile(path, text);
+}
+
+// The logs of one edition: the earlier ones in their folder, the current one last.
+QString logPath(const QString &root, int index, int perEdition)
+{
+    return index + 1 < perEdition
+               ? root + zpPrevLogFilesFolder()
+                     + QStringLiteral("/LogFile_%1.txt").arg(index + 1, 3, 10, QLatin1Char('0'))
+               : root + QLatin1Char('/') + zpLogFileName();
+}
+
+// The index-th preference file of a folder, and its backup copy for every third one.
+QStringList preferencePaths(const QString &folder, int index)
+{
+    const QString base
+        = folder + QStringLiteral("/settings_%1.xml").arg(index, 2, 10, QLatin1Char('0'));
+    return index % 3 == 1 ? QStringList{base, base + QStringLiteral(".bak")} : QStringList{base};
 }
 
 bool writePreferences(const QString &folder,
@@ -287,14 +320,8 @@ bool writePreferences(const QString &folder,
                         random.below(1000000));
             text += "</preferences>\n";
         }
-        const QString base
-            = folder + QStringLiteral("/settings_%1.xml").arg(i, 2, 10, QLatin1Char('0'));
-        const QStringList names
-            = i % 3 == 1 ? QStringList{base, base + QStringLiteral(".bak")} : QStringList{base};
-        for (const QString &name : names) {
-            QFile file(name);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                || file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+        for (const QString &name : preferencePaths(folder, i)) {
+            if (!writeNewFile(name, text))
                 return false;
             bytes += text.size();
             largest = text.size() > largest ? text.size() : largest;
@@ -304,41 +331,123 @@ bool writePreferences(const QString &folder,
     return true;
 }
 
+const char usage[]
+    = "usage: supportcourier-fakehome [--megabytes N] [--log-files EVEN_N] [--pref-files N]\n"
+      "       supportcourier-fakehome --help\n"
+      "\n"
+      "Writes the log and preference folders of both Zephane editions, with made-up logs and\n"
+      "preferences, below \"Halvern Rarodav\" in $XDG_DATA_HOME. XDG_DATA_HOME must be set to\n"
+      "an absolute folder (on Windows the user's application data folder is used): without\n"
+      "it nothing is written. Nothing is written either when any of the files exists already;\n"
+      "remove the editions' folders first to write them again.\n"
+      "\n"
+      "  --megabytes N       the logs of both editions together, in MB, up to 1000000\n"
+      "                      (default 100)\n"
+      "  --log-files EVEN_N  current and earlier logs of both editions together, an even\n"
+      "                      number from 2 to 1998 (default 60)\n"
+      "  --pref-files N      preference files per edition, 1 to 100, every third one also\n"
+      "                      with a \".bak\" copy (default 12)\n"
+      "  --help              this text\n"
+      "\n"
+      "Prints files=, log_bytes=, largest_bytes=, pref_files= and pref_bytes= on one line.\n"
+      "Exit codes: 0 written, 1 a file exists already or cannot be written, 2 arguments or\n"
+      "environment not understood.\n";
+
+struct SzpFakeHomeOptions
+{
+    double megabytes = 100;
+    int logFiles = 60;
+    int prefFilesPerEdition = 12;
+    bool help = false;
+};
+
+// Empty when every argument is understood, else what is wrong. Reading stops at --help.
+QString readOptions(const QStringList &arguments, SzpFakeHomeOptions &options)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &option = arguments.at(i);
+        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+            options.help = true;
+            return QString();
+        }
+        const bool megabytes = option == QLatin1String("--megabytes");
+        const bool logFiles = option == QLatin1String("--log-files");
+        const bool prefFiles = option == QLatin1String("--pref-files");
+        if (!megabytes && !logFiles && !prefFiles)
+            return QStringLiteral("unknown argument \"%1\"").arg(option);
+        if (i + 1 >= arguments.size())
+            return QStringLiteral("%1 needs a value").arg(option);
+        const QString value = arguments.at(++i);
+        bool number = false;
+        if (megabytes) {
+            options.megabytes = value.toDouble(&number);
+            // The upper bound keeps every file's size within reach of size_t.
+            if (!number || !std::isfinite(options.megabytes) || options.megabytes <= 0
+                || options.megabytes > 1e6)
+                return QStringLiteral("--megabytes takes a number above 0 up to 1000000, not "
+                                      "\"%1\"")
+                    .arg(value);
+        } else if (logFiles) {
+            options.logFiles = value.toInt(&number);
+            // Three digits number the earlier logs.
+            if (!number || options.logFiles < 2 || options.logFiles > 1998
+                || options.logFiles % 2 != 0)
+                return QStringLiteral("--log-files takes an even number from 2 to 1998, not "
+                                      "\"%1\"")
+                    .arg(value);
+        } else {
+            options.prefFilesPerEdition = value.toInt(&number);
+            // Two digits number the preference files.
+            if (!number || options.prefFilesPerEdition < 1 || options.prefFilesPerEdition > 100)
+                return QStringLiteral("--pref-files takes a number from 1 to 100, not \"%1\"")
+                    .arg(value);
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    double megabytes = 100;
-    int logFiles = 60;
-    int prefFilesPerEdition = 12;
-    // Anything else (--help, a value missing) writes nothing: the folders would land in the
-    // caller's real data folder.
-    bool understood = true;
-    const QStringList arguments = QCoreApplication::arguments();
-    for (int i = 1; i < arguments.size(); i += 2) {
-        const QString value = arguments.value(i + 1);
-        if (value.isEmpty())
-            understood = false;
-        else if (arguments.at(i) == QLatin1String("--megabytes"))
-            megabytes = value.toDouble();
-        else if (arguments.at(i) == QLatin1String("--log-files"))
-            logFiles = value.toInt();
-        else if (arguments.at(i) == QLatin1String("--pref-files"))
-            prefFilesPerEdition = value.toInt();
-        else
-            understood = false;
-    }
-    if (!understood || megabytes <= 0 || logFiles < 2 || logFiles % 2 != 0
-        || prefFilesPerEdition < 1) {
+    SzpFakeHomeOptions options;
+    const QString problem = readOptions(QCoreApplication::arguments(), options);
+    if (!problem.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: supportcourier-fakehome [--megabytes N] [--log-files EVEN_N]"
-                     " [--pref-files N]\n");
+                     "supportcourier-fakehome: %s; nothing written\n\n%s",
+                     qPrintable(problem),
+                     usage);
         return 2;
     }
+    if (options.help) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+
+    const QString userFolder = stripLocationPrefix(dataLocation(UserAppData, true));
+#ifndef Q_OS_WIN
+    // Only where the caller says: the user's own data folder is never the default.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome)) {
+        std::fprintf(stderr,
+                     "supportcourier-fakehome: XDG_DATA_HOME is %s; set it to the absolute "
+                     "folder to write into. Nothing written.\n",
+                     dataHome.isEmpty() ? "not set" : "not an absolute path");
+        return 2;
+    }
+    if (QDir::cleanPath(userFolder) != QDir::cleanPath(dataHome)) {
+        std::fprintf(stderr,
+                     "supportcourier-fakehome: the editions' data folder is %s here, not "
+                     "XDG_DATA_HOME (%s). Nothing written.\n",
+                     qPrintable(userFolder),
+                     qPrintable(dataHome));
+        return 2;
+    }
+#endif
 
     // Per edition: earlier logs of uneven sizes, and a current log several times larger.
-    const int perEdition = logFiles / 2;
+    const int perEdition = options.logFiles / 2;
     std::vector<double> weights;
     for (int edition = 0; edition < 2; ++edition) {
         for (int i = 0; i + 1 < perEdition; ++i)
@@ -348,10 +457,30 @@ int main(int argc, char *argv[])
     double weightSum = 0;
     for (double weight : weights)
         weightSum += weight;
-    const double unit = megabytes * 1e6 / weightSum;
+    const double unit = options.megabytes * 1e6 / weightSum;
 
-    const QString userFolder = stripLocationPrefix(dataLocation(UserAppData, true));
-    const QString editions[] = {editionDirectory(Standard, true), editionDirectory(Vivid, true)};
+    const QString roots[] = {userFolder + editionDirectory(Standard, true),
+                             userFolder + editionDirectory(Vivid, true)};
+
+    // Every file is checked before the first one is written, so that a refusal leaves
+    // everything as it was.
+    for (const QString &root : roots) {
+        QStringList planned;
+        for (int i = 0; i < perEdition; ++i)
+            planned.append(logPath(root, i, perEdition));
+        for (int i = 0; i < options.prefFilesPerEdition; ++i)
+            planned.append(preferencePaths(root + zpPrefsFolder(), i));
+        for (const QString &path : std::as_const(planned)) {
+            const QFileInfo info(path);
+            if (info.exists() || info.isSymLink()) {
+                std::fprintf(stderr,
+                             "supportcourier-fakehome: %s exists already; nothing written "
+                             "(remove the editions' folders first)\n",
+                             qPrintable(path));
+                return 1;
+            }
+        }
+    }
 
     Random random(20240314);
     std::size_t logBytes = 0;
@@ -359,21 +488,15 @@ int main(int argc, char *argv[])
     std::size_t prefBytes = 0;
     int prefFiles = 0;
     std::size_t weightIndex = 0;
-    for (const QString &edition : editions) {
-        const QString root = userFolder + edition;
-        const QString previous = root + zpPrevLogFilesFolder();
+    for (const QString &root : roots) {
         const QString prefs = root + zpPrefsFolder();
-        if (!QDir().mkpath(previous) || !QDir().mkpath(prefs)) {
+        if (!QDir().mkpath(root + zpPrevLogFilesFolder()) || !QDir().mkpath(prefs)) {
             std::fprintf(stderr, "supportcourier-fakehome: cannot create %s\n", qPrintable(root));
             return 1;
         }
         for (int i = 0; i < perEdition; ++i) {
             const std::size_t bytes = std::size_t(weights[weightIndex++] * unit);
-            const QString path
-                = i + 1 < perEdition
-                      ? previous
-                            + QStringLiteral("/LogFile_%1.txt").arg(i + 1, 3, 10, QLatin1Char('0'))
-                      : root + QLatin1Char('/') + zpLogFileName();
+            const QString path = logPath(root, i, perEdition);
             if (!writeText(path, bytes, random)) {
                 std::fprintf(
                     stderr, "supportcourier-fakehome: cannot write %s\n", qPrintable(path));
@@ -383,7 +506,8 @@ int main(int argc, char *argv[])
             logBytes += written;
             largest = written > largest ? written : largest;
         }
-        if (!writePreferences(prefs, prefFilesPerEdition, random, prefBytes, prefFiles, largest)) {
+        if (!writePreferences(
+                prefs, options.prefFilesPerEdition, random, prefBytes, prefFiles, largest)) {
             std::fprintf(stderr,
                          "supportcourier-fakehome: cannot write the preferences in %s\n",
                          qPrintable(prefs));
@@ -391,7 +515,7 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("files=%d log_bytes=%zu largest_bytes=%zu pref_files=%d pref_bytes=%zu\n",
-                logFiles,
+                options.logFiles,
                 logBytes,
                 largest,
                 prefFiles,

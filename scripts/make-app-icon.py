@@ -16,6 +16,7 @@ as a badge. The two smallest sizes leave the badge out and draw the flap heavier
 they stay readable.
 """
 
+import argparse
 import importlib.util
 import math
 import os
@@ -135,6 +136,8 @@ def write_ico(path, images_by_size):
 
 
 def main():
+    argparse.ArgumentParser(prog="scripts/make-app-icon.py", description=__doc__,
+                            formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
     rendered = {size: rgba_rows(draw_icon(size)) for size in sorted(set(ICO_SIZES + LINUX_SIZES))}
 
     ico = {}

@@ -13,6 +13,7 @@ files, so the committed images can always be traced back to this script.
 - eng/de/fr/es.png   language flags, 16 x 16, plus @2x variants at 32 x 32
 """
 
+import argparse
 import math
 import os
 import struct
@@ -290,7 +291,11 @@ def make_logo(path):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default = os.path.join(here, os.pardir, "resources", "ZP8_items", "Logos")
-    out = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else default)
+    parser = argparse.ArgumentParser(prog="scripts/make-images.py", description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("folder", nargs="?", default=default,
+                        help="where the images go (default resources/ZP8_items/Logos)")
+    out = os.path.normpath(parser.parse_args().folder)
     os.makedirs(out, exist_ok=True)
 
     make_logo(os.path.join(out, "HVN-Logo-Web.svg"))

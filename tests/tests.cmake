@@ -94,6 +94,23 @@ add_test(NAME layercheck
             "-DGENERATOR=${CMAKE_GENERATOR}" -P "${CMAKE_CURRENT_SOURCE_DIR}/layercheck/check_layers.cmake")
 set_tests_properties(layercheck PROPERTIES TIMEOUT 120)
 
+# The command lines of the project's scripts and helper programs: each answers --help and
+# refuses an option it does not know before it does anything, and the fake home writes only
+# into the XDG_DATA_HOME it is given and never over a file.
+set(zp_command_line_programs)
+foreach(zp_program IN ITEMS supportcourier-service bench_archive bench_upload bench_dialog
+        bench_minimal_dialog)
+    if(TARGET ${zp_program})
+        list(APPEND zp_command_line_programs --program "$<TARGET_FILE:${zp_program}>")
+    endif()
+endforeach()
+add_test(NAME command_line
+    COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/scripts/check_command_line.py"
+            --source "${PROJECT_SOURCE_DIR}"
+            --fakehome "$<TARGET_FILE:supportcourier-fakehome>"
+            ${zp_command_line_programs})
+set_tests_properties(command_line PROPERTIES TIMEOUT 300)
+
 # The service's login to a mail server, against a small SMTP server of the test's own.
 if(TARGET supportcourier-service)
     add_test(NAME service_smtp_login

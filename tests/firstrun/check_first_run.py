@@ -6,10 +6,16 @@ must then lie in the local service's spool with the data that scripts/run provid
 
     xvfb-run -a -s "-screen 0 1920x1080x24" tests/firstrun/check_first_run.py --build DIR
 
-Three runs, each with a home folder of its own under a temporary folder (never the real one):
+Four runs, each with a home folder of its own under a temporary folder (never the real one):
   fresh        no data of either edition: scripts/run makes the sample data and says so
   real data    only "Zephane 9 Vivid" has data: scripts/run leaves the tool to read it
   forced       the same data, scripts/run --sample-data: the sample data is read instead
+  draft kept   scripts/run --sample-data, the address typed and the dialog left with Escape:
+               the draft must be in the sample's SupportCourier folder, and still be there
+               once scripts/run has started again and the dialog shows
+The sample's SupportCourier folder, the tool's own state, is shared by the runs that use the
+sample: after all runs its list of sent requests must name the requests of "fresh" and
+"forced", so a start of scripts/run has kept what the one before wrote.
 
 The first run builds in DIR (scripts/run's own build, RelWithDebInfo); the others reuse it.
 Every wait is bounded. On a failure the screen is saved to DIR/first-run-failure.png.
@@ -197,12 +203,14 @@ def files_and_sizes(folder):
 
 
 def check_spool(home, expected_files, label):
+    """Checks the one request in the spool; returns its id (the request number the tool was
+    told), or None."""
     spool = home.spool()
     requests = sorted(e for e in os.listdir(spool) if not e.startswith(".")) \
         if os.path.isdir(spool) else []
     if len(requests) != 1:
         fail("%s: the spool %s holds %r, not one request" % (label, spool, requests))
-        return
+        return None
     folder = os.path.join(spool, requests[0])
     with open(os.path.join(folder, "request.json"), encoding="utf-8") as f:
         request = json.load(f)
@@ -223,6 +231,9 @@ def check_spool(home, expected_files, label):
     stray = {name for name, _ in packed} - {name for name, _ in expected_files}
     if stray:
         fail("%s: the archive holds files that were not offered: %s" % (label, sorted(stray)))
+    if not request.get("id"):
+        fail("%s: the request in %s has no id" % (label, folder))
+    return request.get("id")
 
 
 def write_real_data(home):
@@ -237,6 +248,7 @@ def write_real_data(home):
 
 
 def scenario(work, build, label, arguments, prepare_real_data):
+    """One send through scripts/run; returns the filed request's id when it got that far."""
     home = Home(os.path.join(work, label.replace(" ", "-")))
     real = write_real_data(home) if prepare_real_data else None
     real_before = files_and_sizes(real) if real else None
@@ -247,7 +259,7 @@ def scenario(work, build, label, arguments, prepare_real_data):
         # The build comes first; the service starts once it is done.
         if not run.wait_for_line("scripts/run: local support service on", BUILD_TIMEOUT_S):
             fail("%s: scripts/run did not start the local service:\n%s" % (label, run.output()))
-            return
+            return None
         # scripts/run prints the certificate's lines and then the spool's just after the line
         # above; they may still be on their way through the pipe.
         run.wait_for_line("scripts/run: requests are stored in", STEP_TIMEOUT_S)
@@ -281,16 +293,104 @@ def scenario(work, build, label, arguments, prepare_real_data):
             xsession.capture("root", picture)
             fail("%s: %s; windows shown: %s (screen in %s)\n%s"
                  % (label, error, xsession.window_titles(), picture, run.output()))
-            return
+            return None
         status = run.wait(STEP_TIMEOUT_S)
         if status != 1:
             fail("%s: scripts/run ended with %r, not with the tool's 1 after a sent request:\n%s"
                  % (label, status, run.output()))
-        check_spool(home, expected, label)
+        request_id = check_spool(home, expected, label)
         if real is not None and files_and_sizes(real) != real_before:
             fail("%s: the real data changed" % label)
+        return request_id
     finally:
         run.stop()
+
+
+def tool_folder(build):
+    """The tool's own data folder while it reads the sample: drafts, sent list, lock."""
+    return os.path.join(build, "sample-data", "SupportCourier")
+
+
+def draft_email(build):
+    """The e-mail address in the sample's draft, or a word on why there is none."""
+    path = os.path.join(tool_folder(build), "draft.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f).get("email")
+    except FileNotFoundError:
+        return "(no %s)" % path
+    except (OSError, ValueError) as error:
+        return "(%s unreadable: %s)" % (path, error)
+
+
+def leave_with_escape(run, dialog, label):
+    """Escape in the dialog, as Cancel: with nothing being sent the dialog closes at once and
+    the tool ends with 0 (no box asks or tells anything), and so does scripts/run."""
+    xsession.keys(dialog, "Escape")
+    status = run.wait(STEP_TIMEOUT_S)
+    if status is None:
+        fail("%s: scripts/run still runs %d s after Escape; windows shown: %s\n%s"
+             % (label, STEP_TIMEOUT_S, xsession.window_titles(), run.output()))
+    elif status != 0:
+        fail("%s: scripts/run ended with %r after Escape, not with the tool's 0:\n%s"
+             % (label, status, run.output()))
+
+
+def draft_kept(work, build, label):
+    """The draft of the sample survives a start of scripts/run."""
+    home = Home(os.path.join(work, label.replace(" ", "-")))
+    for start in ("first", "second"):
+        run = Run(["--sample-data"], home.environment(free_port()))
+        try:
+            if not run.wait_for_line("scripts/run: local support service on", BUILD_TIMEOUT_S):
+                fail("%s, %s start: scripts/run did not start the local service:\n%s"
+                     % (label, start, run.output()))
+                return
+            try:
+                dialog = xsession.wait_for_window(DIALOG_TITLE, STEP_TIMEOUT_S, run.alive)
+                if start == "first":
+                    xsession.type_text(dialog, EMAIL)
+                else:
+                    # scripts/run has written the sample again before the tool started.
+                    if draft_email(build) != EMAIL:
+                        fail("%s: the draft holds %r once scripts/run has started again, not %r"
+                             % (label, draft_email(build), EMAIL))
+                leave_with_escape(run, dialog, "%s, %s start" % (label, start))
+            except xsession.XSessionError as error:
+                picture = os.path.join(build, "first-run-failure.png")
+                xsession.capture("root", picture)
+                fail("%s, %s start: %s; windows shown: %s (screen in %s)\n%s"
+                     % (label, start, error, xsession.window_titles(), picture, run.output()))
+                return
+        finally:
+            run.stop()
+        # After the second start too: the form came back from the draft, so leaving it keeps
+        # the draft (an untouched form would have removed it).
+        if draft_email(build) != EMAIL:
+            fail("%s: after the %s start's Escape the draft holds %r, not the typed %r"
+                 % (label, start, draft_email(build), EMAIL))
+            return
+
+
+def check_sent_list(build, sent):
+    """sent: label -> id of the request that run sent through the sample's folder."""
+    path = os.path.join(tool_folder(build), "sent-requests.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            listed = json.load(f).get("requests", [])
+    except (OSError, ValueError, AttributeError) as error:
+        fail("sent list: %s cannot be read: %s" % (path, error))
+        return
+    numbers = {entry.get("requestNumber"): entry for entry in listed if isinstance(entry, dict)}
+    for label, request_id in sorted(sent.items()):
+        if request_id is None:
+            fail("sent list: the %s run filed no request to look for" % label)
+        elif request_id not in numbers:
+            fail("sent list: %s lacks request %s of the %s run; it names %s"
+                 % (path, request_id, label, sorted(n for n in numbers if n)))
+        elif numbers[request_id].get("subject") != SUBJECT:
+            fail("sent list: request %s has the subject %r, sent was %r"
+                 % (request_id, numbers[request_id].get("subject"), SUBJECT))
 
 
 def main():
@@ -303,24 +403,37 @@ def main():
     build = os.path.abspath(options.build)
     os.environ["BUILD_DIR"] = build
 
+    # The tool's state that an earlier check left in this build's sample (a draft would fill
+    # in the form of "fresh"); scripts/run itself keeps it from one start to the next.
+    shutil.rmtree(tool_folder(build), ignore_errors=True)
+
     work = tempfile.mkdtemp(prefix="supportcourier-first-run-")
     failed_runs = []
+    sent = {}
+    runs = (("fresh", lambda label: scenario(work, build, label, [], False)),
+            ("real data", lambda label: scenario(work, build, label, [], True)),
+            ("forced", lambda label: scenario(work, build, label, ["--sample-data"], True)),
+            ("draft kept", lambda label: draft_kept(work, build, label)))
     try:
-        for label, arguments, real_data in (("fresh", [], False),
-                                            ("real data", [], True),
-                                            ("forced", ["--sample-data"], True)):
+        for label, play in runs:
             started = time.monotonic()
             before = len(failures)
-            scenario(work, build, label, arguments, real_data)
+            request_id = play(label)
+            if label in ("fresh", "forced"):
+                sent[label] = request_id
             if len(failures) != before:
                 failed_runs.append(label)
             print("check_first_run: %s: %s in %.0f s" % (
                 label, "passed" if len(failures) == before else "FAILED",
                 time.monotonic() - started), flush=True)
+        before = len(failures)
+        check_sent_list(build, sent)
+        if len(failures) != before:
+            failed_runs.append("sent list")
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("check_first_run: failed: %s" % ", ".join(failed_runs) if failed_runs
-          else "check_first_run: all 3 runs passed")
+          else "check_first_run: all %d runs and the sent list passed" % len(runs))
     return 1 if failures else 0
 
 
