@@ -118,7 +118,7 @@
     <message>
         <location line="+82"/>
         <source>Choose a screenshot</source>
-        <translation>Scegliere uno screenshot</translation>
+        <translation>Scegli uno screenshot</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -184,7 +184,7 @@
     <message>
         <location line="-75"/>
         <source>No image viewer could be started for the screenshot.</source>
-        <translation>Non è stato possibile avviare un visualizzatore di immagini per la schermata.</translation>
+        <translation>Non è stato possibile avviare un visualizzatore di immagini per lo screenshot.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -215,27 +215,27 @@
     <message>
         <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
         <source>The email address is not valid!</source>
-        <translation>L&apos;indirizzo e-mail non è valido.</translation>
+        <translation>L&apos;indirizzo e-mail non è valido!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The confirmed email address is not valid!</source>
-        <translation>L&apos;indirizzo e-mail di conferma non è valido.</translation>
+        <translation>L&apos;indirizzo e-mail di conferma non è valido!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Email address and confirmed email address differ!</source>
-        <translation>L&apos;indirizzo e-mail e la conferma non corrispondono.</translation>
+        <translation>L&apos;indirizzo e-mail e la conferma non corrispondono!</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>The subject is empty!</source>
-        <translation>L&apos;oggetto è vuoto.</translation>
+        <translation>L&apos;oggetto è vuoto!</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>The ticket number is not valid!</source>
-        <translation>Il numero di ticket non è valido.</translation>
+        <translation>Il numero di ticket non è valido!</translation>
     </message>
     <message>
         <location line="-40"/>
@@ -270,7 +270,7 @@
     <message>
         <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
         <source>Failed to find any log and preferences files!</source>
-        <translation>Impossibile trovare file di log o delle preferenze.</translation>
+        <translation>Impossibile trovare file di log o delle preferenze!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -386,7 +386,7 @@
     <message>
         <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>La richiesta viene conservata. Inviarla di nuovo più tardi, oppure usare &quot;Salva richiesta…&quot; e inviare il file salvato per e-mail al nostro servizio di assistenza.</translation>
+        <translation>La richiesta viene conservata. Inviarla di nuovo più tardi, oppure usare «Salva richiesta…» e inviare il file salvato per e-mail al nostro servizio di assistenza.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -792,7 +792,7 @@
         <location line="+45"/>
         <location line="+8"/>
         <source>Archive entries</source>
-        <translation>Voci dell’archivio</translation>
+        <translation>Voci dell&apos;archivio</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -817,17 +817,17 @@
     <message>
         <location line="+75"/>
         <source>%1 entries, %2 when unpacked; about %3 to upload</source>
-        <translation>%1 voci, %2 decompresse; circa %3 da caricare</translation>
+        <translation>%1 voci, %2 una volta decompresse; circa %3 da caricare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries, %2 when unpacked; %3 to upload</source>
-        <translation>%1 voci, %2 decompresse; %3 da caricare</translation>
+        <translation>%1 voci, %2 una volta decompresse; %3 da caricare</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Show the screenshot large and cover what is private</source>
-        <translation>Mostrare lo screenshot ingrandito e coprire ciò che è privato</translation>
+        <translation>Mostra lo screenshot ingrandito e copri ciò che è privato</translation>
     </message>
     <message>
         <location line="+40"/>

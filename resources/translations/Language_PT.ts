@@ -77,7 +77,7 @@
     <message>
         <location line="+32"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
-        <translation>A descrição aceita no máximo %1 caracteres; o que ia além disso foi deixado de fora.</translation>
+        <translation>A descrição aceita no máximo %1 caracteres; o texto excedente foi omitido.</translation>
     </message>
     <message>
         <location line="+218"/>
@@ -195,7 +195,7 @@
         <location line="-146"/>
         <location line="+77"/>
         <source>Could not read dropped image file</source>
-        <translation>Não foi possível ler o ficheiro de imagem</translation>
+        <translation>Não foi possível ler o ficheiro de imagem largado</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
-        <translation type="vanished">A compactar ficheiros: %1 de %2 (%3 de %4)</translation>
+        <translation type="vanished">A comprimir ficheiros: %1 de %2 (%3 de %4)</translation>
     </message>
     <message>
         <location line="-163"/>
@@ -351,7 +351,7 @@
     <message>
         <location line="-117"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
-        <translation>A compactar %1 de %2 ficheiros (%3 de %4)</translation>
+        <translation>A comprimir %1 de %2 ficheiros (%3 de %4)</translation>
     </message>
     <message>
         <location line="+116"/>
@@ -386,7 +386,7 @@
     <message>
         <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>O seu pedido é mantido. Envie-o novamente mais tarde ou utilize &quot;Guardar pedido…&quot; e envie o ficheiro guardado por e-mail à nossa equipa de suporte.</translation>
+        <translation>O seu pedido foi mantido. Envie-o novamente mais tarde ou utilize «Guardar pedido…» e envie o ficheiro guardado por e-mail à nossa equipa de suporte.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -687,7 +687,7 @@
     <message>
         <location line="+10"/>
         <source>Please choose the software you want the preferences reset for:</source>
-        <translation>Que preferências pretende repor?</translation>
+        <translation>Escolha o software cujas preferências pretende repor:</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -817,12 +817,12 @@
     <message>
         <location line="+75"/>
         <source>%1 entries, %2 when unpacked; about %3 to upload</source>
-        <translation>%1 entradas, %2 descomprimidas; cerca de %3 a carregar</translation>
+        <translation>%1 entradas, %2 depois de descomprimidas; cerca de %3 a enviar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries, %2 when unpacked; %3 to upload</source>
-        <translation>%1 entradas, %2 descomprimidas; %3 a carregar</translation>
+        <translation>%1 entradas, %2 depois de descomprimidas; %3 a enviar</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -912,12 +912,12 @@
     <message>
         <location line="+1"/>
         <source>SupportCourier was opened on the computer &quot;%1&quot; on %2 and may still be open there.</source>
-        <translation>O SupportCourier foi aberto no computador «%1» em %2 e pode ainda estar aberto lá.</translation>
+        <translation>O SupportCourier foi aberto no computador «%1» em %2 e pode ainda estar aberto nesse computador.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Two open windows would keep their unsent requests in the same place. Quit here if the tool is open there; start it anyway if it is not.</source>
-        <translation>Duas janelas abertas guardariam os pedidos não enviados no mesmo local. Saia aqui se a ferramenta estiver aberta lá; caso contrário, inicie-a mesmo assim.</translation>
+        <translation>Duas janelas abertas guardariam os pedidos não enviados no mesmo local. Saia aqui se a ferramenta estiver aberta nesse computador; caso contrário, inicie-a mesmo assim.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -77,7 +77,7 @@
     <message>
         <location line="+32"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
-        <translation>問題描述最多 %1 個字元；超出部分未被採用。</translation>
+        <translation>問題描述最多 %1 個字元；超出的部分已略去。</translation>
     </message>
     <message>
         <location line="+218"/>
@@ -158,12 +158,12 @@
     <message>
         <location line="+1"/>
         <source>The picture %1, as it will be sent.</source>
-        <translation>圖片 %1，即將傳送的樣子。</translation>
+        <translation>圖片 %1，將以此樣貌傳送。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Screenshot: %1</source>
-        <translation>螢幕截圖: %1</translation>
+        <translation>螢幕截圖：%1</translation>
     </message>
     <message>
         <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
@@ -184,7 +184,7 @@
     <message>
         <location line="-75"/>
         <source>No image viewer could be started for the screenshot.</source>
-        <translation>無法啟動影像檢視器來顯示螢幕擷取畫面。</translation>
+        <translation>無法啟動影像檢視器來顯示螢幕截圖。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -265,7 +265,7 @@
     <message>
         <location line="+10"/>
         <source>Transfer data not valid</source>
-        <translation>提交的資料無效</translation>
+        <translation>傳輸資料無效</translation>
     </message>
     <message>
         <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
@@ -276,17 +276,17 @@
         <location line="+1"/>
         <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+188"/>
         <source>The tool looked in:</source>
-        <translation>已搜尋下列位置:</translation>
+        <translation>已搜尋下列位置：</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
-        <translation>無法將記錄檔和偏好設定檔壓縮成 ZIP 封存檔。</translation>
+        <translation>無法將記錄檔和偏好設定檔壓縮成 ZIP 壓縮檔。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed to open zip archive for reading.</source>
-        <translation>無法開啟 ZIP 封存檔以供讀取。</translation>
+        <translation>無法開啟 ZIP 壓縮檔以供讀取。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -296,7 +296,7 @@
     <message>
         <location line="+1"/>
         <source> Please contact our support staff.</source>
-        <translation>請聯絡我們的支援人員。</translation>
+        <translation> 請聯絡我們的支援人員。</translation>
     </message>
     <message>
         <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
@@ -366,7 +366,7 @@
     <message>
         <location line="+42"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
-        <translation>無法讀取先前傳送的要求清單。已將其保留為 %1，並開始了新清單。</translation>
+        <translation>無法讀取先前傳送的請求清單。已將其保留為 %1，並開始新的清單。</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -386,7 +386,7 @@
     <message>
         <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>您的請求已保留。請稍後重新傳送，或使用&quot;儲存請求…&quot;並以電子郵件將儲存的檔案寄給我們的支援人員。</translation>
+        <translation>您的請求已保留。請稍後重新傳送，或使用「儲存請求…」並以電子郵件將儲存的檔案寄給我們的支援人員。</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -471,7 +471,7 @@
     <message>
         <location line="+17"/>
         <source>The tool is already open: here it is.</source>
-        <translation>該工具已經開啟：就在這裡。</translation>
+        <translation>此工具已經開啟：就是這個視窗。</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -526,7 +526,7 @@
     <message>
         <location line="+56"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
-        <translation>已還原您 %1 未傳送的要求；其描述超過 %2 個字元，已縮短為該長度。</translation>
+        <translation>已還原您在 %1 未傳送的請求；其描述超過 %2 個字元，已縮短為該長度。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -591,7 +591,7 @@
     <message>
         <location line="+88"/>
         <source>Email address: </source>
-        <translation>電子郵件地址：</translation>
+        <translation>電子郵件地址： </translation>
     </message>
     <message>
         <location line="+7"/>
@@ -601,7 +601,7 @@
     <message>
         <location line="+14"/>
         <source>Describe your problem here: </source>
-        <translation>請在此描述您的問題：</translation>
+        <translation>請在此描述您的問題： </translation>
     </message>
     <message>
         <location line="+23"/>
@@ -611,12 +611,12 @@
     <message>
         <location line="+7"/>
         <source>Ticket number: </source>
-        <translation>案件編號：</translation>
+        <translation>案件編號： </translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Confirm Email address: </source>
-        <translation>確認電子郵件地址：</translation>
+        <translation>確認電子郵件地址： </translation>
     </message>
     <message>
         <location line="+7"/>
@@ -735,12 +735,12 @@
     <message>
         <location line="+11"/>
         <source>User name:</source>
-        <translation>使用者名稱:</translation>
+        <translation>使用者名稱：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation>密碼:</translation>
+        <translation>密碼：</translation>
     </message>
 </context>
 <context>
@@ -764,7 +764,7 @@
     <message>
         <location line="+4"/>
         <source>Language page: %1</source>
-        <translation>語言頁面: %1</translation>
+        <translation>語言頁面：%1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -797,7 +797,7 @@
     <message>
         <location line="-42"/>
         <source>No log or preference files were found. The tool looked in:</source>
-        <translation>找不到任何記錄檔或偏好設定檔。已搜尋下列位置:</translation>
+        <translation>找不到任何記錄檔或偏好設定檔。已搜尋下列位置：</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -854,7 +854,7 @@
     <message>
         <location line="+9"/>
         <source>Drag over what must not be seen to cover it in black. Keyboard: Insert adds a cover, Page Down selects the next, the arrow keys move it, Shift and the arrow keys resize it, Delete removes it.</source>
-        <translation>在不應被看到的內容上拖曳即可以黑色遮蓋。鍵盤: Insert 新增遮蓋，Page Down 選取下一個，方向鍵移動遮蓋，Shift 加方向鍵調整大小，Delete 移除遮蓋。</translation>
+        <translation>在不應被看到的內容上拖曳即可以黑色遮蓋。鍵盤：Insert 新增遮蓋，Page Down 選取下一個，方向鍵移動遮蓋，Shift 加方向鍵調整大小，Delete 移除遮蓋。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -912,12 +912,12 @@
     <message>
         <location line="+1"/>
         <source>SupportCourier was opened on the computer &quot;%1&quot; on %2 and may still be open there.</source>
-        <translation>SupportCourier 已於 %2 在電腦「%1」上開啟，可能仍在那裡開啟。</translation>
+        <translation>SupportCourier 已於 %2 在電腦「%1」上開啟，目前可能仍在該電腦上開啟。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Two open windows would keep their unsent requests in the same place. Quit here if the tool is open there; start it anyway if it is not.</source>
-        <translation>兩個開啟的視窗會將未傳送的要求儲存在同一位置。如果該工具在那裡開啟，請在此結束；否則仍然啟動它。</translation>
+        <translation>兩個開啟的視窗會將未傳送的請求儲存在同一位置。如果該工具仍在那部電腦上開啟，請在此結束；若沒有，請仍然啟動。</translation>
     </message>
     <message>
         <location line="+2"/>
