@@ -131,8 +131,14 @@ std::optional<SzpDraft> parseDraft(const QByteArray &content)
             return std::nullopt;
         const QString picture = zpDraftFolder() + QLatin1Char('/') + QLatin1String(pictureBaseName)
                                 + QLatin1Char('.') + suffix;
-        if (zpIsOwnRegularFile(picture) && QFileInfo(picture).size() <= maximumPictureBytes)
+        if (zpIsOwnRegularFile(picture) && QFileInfo(picture).size() <= maximumPictureBytes) {
             draft.picturePath = picture;
+            draft.picturePasted = object.value(QStringLiteral("picturePasted")).toBool();
+            // A name only, never a path: it is shown, not opened.
+            draft.pictureName = QFileInfo(object.value(QStringLiteral("pictureName")).toString())
+                                    .fileName()
+                                    .left(255);
+        }
     }
     return draft;
 }
@@ -199,6 +205,13 @@ bool zpWriteDraft(const SzpDraft &draft,
                && isPictureSuffix(keptPicture.suffix()) && zpIsOwnRegularFile(draft.picturePath)) {
         pictureName = keptPicture.fileName();
         object.insert(QStringLiteral("pictureSuffix"), keptPicture.suffix());
+    }
+
+    if (!pictureName.isEmpty()) {
+        if (draft.picturePasted)
+            object.insert(QStringLiteral("picturePasted"), true);
+        else if (!draft.pictureName.isEmpty())
+            object.insert(QStringLiteral("pictureName"), draft.pictureName);
     }
 
     // The reader takes nothing over the limit, so the writer keeps the description only as

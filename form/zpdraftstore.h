@@ -23,6 +23,10 @@ struct SzpDraft
     QDateTime saved; // UTC
     SzpSupportForm form;
     QString picturePath; // the kept picture, or empty
+    // What the user knows the kept picture as: its file's own name, or a pasted picture.
+    // Drafts of earlier versions tell neither.
+    QString pictureName;
+    bool picturePasted = false;
     // The Idempotency-Key of the form's send attempts, or empty before the first attempt.
     QString requestKey;
     // The covers of both screenshots, the one not chosen too: a user who covered a picture,

@@ -46,6 +46,12 @@ bool isValidTicketNumber(const QString &text)
     return pattern.match(text).hasMatch();
 }
 
+qsizetype zpDescribedLength(const QString &problem)
+{
+    // A description of blanks only says nothing, however long it is.
+    return zpIsBlank(problem) ? 0 : problem.size();
+}
+
 QList<EzpFormProblem> zpFormProblems(const SzpSupportForm &form)
 {
     QList<EzpFormProblem> problems;
@@ -53,9 +59,7 @@ QList<EzpFormProblem> zpFormProblems(const SzpSupportForm &form)
         problems.append(EzpFormProblem::TicketNumber);
     if (zpIsBlank(form.subject))
         problems.append(EzpFormProblem::Subject);
-    // A description of blanks only says nothing, however long it is.
-    const qsizetype described = zpIsBlank(form.problem) ? 0 : form.problem.size();
-    if (form.ticket.isEmpty() && described < zpMinimumDescriptionLength)
+    if (form.ticket.isEmpty() && zpDescribedLength(form.problem) < zpMinimumDescriptionLength)
         problems.append(EzpFormProblem::Description);
     const QString email = zpWithoutOuterBlanks(form.email);
     if (!isValidEmailAddress(email))

@@ -45,3 +45,6 @@ enum class EzpFormProblem {
 
 // Every problem of the form; none when it may be sent.
 QList<EzpFormProblem> zpFormProblems(const SzpSupportForm &form);
+
+// The length of a description as the minimum counts it: none for blanks only.
+qsizetype zpDescribedLength(const QString &problem);

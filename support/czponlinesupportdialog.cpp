@@ -9,13 +9,19 @@
 #include "widgets/zpscreens.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -85,6 +91,7 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
     connect(ui->cancelButton, &QPushButton::clicked, this, &QWidget::close);
 
     initEditFields();
+    initPictureIntoTextFields();
     initKeyboardNavigation();
     noteStep("fields");
 
@@ -93,6 +100,7 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
     statusBar->setSizeGripEnabled(false);
     ui->statusBarLayout->addWidget(statusBar);
     initRequestLinks();
+    initNotices();
     noteStep("statusline");
 
     initLanguageComboBox();
@@ -102,7 +110,7 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
     // After the language set-up, whose refill of the screenshot choice clears the status line:
     // shown before it, the message would never be seen.
     if (applicationScreenshot.isNull())
-        statusBar->showMessage(tr("Could not take application screenshot"), 5000);
+        showNotice([] { return tr("Could not take application screenshot"); });
 }
 
 CzpOnlineSupportDialog::~CzpOnlineSupportDialog()
@@ -215,11 +223,12 @@ void CzpOnlineSupportDialog::initEditFields()
         line->setMaxLength(zpMaximumLineLength);
     ui->textEdit->setMaximumLength(zpMaximumDescriptionLength);
     connect(ui->textEdit, &CzpPlaceholderTextEdit::signalInputCut, this, [this] {
-        const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
-        statusBar->showMessage(tr("The description takes at most %1 characters; what went "
-                                  "beyond that was left out.")
-                                   .arg(locale.toString(zpMaximumDescriptionLength)),
-                               10000);
+        showNotice([] {
+            const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
+            return tr("The description takes at most %1 characters; what went beyond that was "
+                      "left out.")
+                .arg(locale.toString(zpMaximumDescriptionLength));
+        });
     });
 }
 
@@ -245,6 +254,7 @@ bool CzpOnlineSupportDialog::applyForm(const SzpSupportForm &form)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
     // Within the form's bounds, whatever wrote the form.
+    const QScopedValueRollback<bool> applying(m_applyingForm, true);
     bool shortened = false;
     for (const FormField &field : formFields) {
         const int limit = field.value == &SzpSupportForm::problem ? zpMaximumDescriptionLength
@@ -273,6 +283,59 @@ void CzpOnlineSupportDialog::connectFormChanges(void (CzpOnlineSupportDialog::*s
         else
             connect(static_cast<QTextEdit *>(edit), &QTextEdit::textChanged, this, slot);
     }
+}
+
+void CzpOnlineSupportDialog::initPictureIntoTextFields()
+{
+    // People paste where the cursor is. A text field takes no picture: a picture alone on the
+    // clipboard, pasted in a field with Ctrl+V or its menu, goes to the screenshot instead of
+    // doing nothing.
+    for (const FormField &field : formFields) {
+        QWidget *edit = field.edit(*ui);
+        edit->installEventFilter(this);
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint &pos) {
+            std::unique_ptr<QMenu> menu;
+            if (auto *line = qobject_cast<QLineEdit *>(edit))
+                menu.reset(line->createStandardContextMenu());
+            else
+                menu.reset(static_cast<QTextEdit *>(edit)->createStandardContextMenu(pos));
+            if (clipboardHasPictureOnly()) {
+                menu->addSeparator();
+                QAction *paste = menu->addAction(tr("Paste picture as screenshot"));
+                paste->setObjectName(QStringLiteral("pastePictureAction"));
+                paste->setEnabled(ui->screenshotArea->isEnabled());
+                connect(paste, &QAction::triggered, this, &CzpOnlineSupportDialog::pasteScreenshot);
+            }
+            menu->exec(edit->mapToGlobal(pos));
+        });
+    }
+}
+
+bool CzpOnlineSupportDialog::clipboardHasPictureOnly()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage() && !data->hasText();
+}
+
+bool CzpOnlineSupportDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The field would take the key for its own paste and find no text: the override is
+    // refused, and the key press goes to the screenshot.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress)
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)
+        && clipboardHasPictureOnly() && ui->screenshotArea->isEnabled()) {
+        for (const FormField &field : formFields) {
+            if (field.edit(*ui) != watched)
+                continue;
+            event->accept();
+            if (type == QEvent::KeyPress)
+                pasteScreenshot();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CzpOnlineSupportDialog::initKeyboardNavigation()
@@ -424,8 +487,6 @@ void CzpOnlineSupportDialog::updateIntroductionText()
     ui->logoArea->setAccessibleName(tr("Halvern Rarodav logo"));
     ui->textBrowser->setAccessibleName(tr("Introduction"));
     ui->screenshotArea->setAccessibleName(tr("Screenshot preview"));
-    ui->screenshotArea->setAccessibleDescription(
-        tr("Drop an image file here, or click to open the screenshot in the image viewer."));
     ui->screenshotComboBox->setAccessibleName(tr("Screenshot"));
     for (const FormField &field : formFields)
         field.edit(*ui)->setAccessibleName(tr(field.accessibleName));
@@ -542,6 +603,8 @@ void CzpOnlineSupportDialog::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         updateIntroductionText();
         updateRequestLinkTexts();
+        refreshNotice();
+        refreshFieldNotes();
     }
     QDialog::changeEvent(event);
 }
@@ -549,6 +612,9 @@ void CzpOnlineSupportDialog::changeEvent(QEvent *event)
 void CzpOnlineSupportDialog::slotResetPrefs()
 {
     CzpPrefsDeleteDialog dialog;
-    if (dialog.exec())
-        statusBar->showMessage(dialog.resultMessage(), 5000);
+    clearNotice();
+    if (dialog.exec()) {
+        const QString result = dialog.resultMessage();
+        showNotice([result] { return result; });
+    }
 }

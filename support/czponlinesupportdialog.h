@@ -11,17 +11,20 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
 #include <QSslError>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
 class QDate;
 class QFile;
+class QLabel;
 class QNetworkReply;
 class QProgressBar;
 class QPushButton;
@@ -46,6 +49,7 @@ class CzpOnlineSupportWidget;
 //   czponlinesupportdialog_transmit.cpp    send button, request, certificate question, reply
 //   czponlinesupportdialog_preview.cpp     "What will be sent?" and "Save request…"
 //   czponlinesupportdialog_draft.cpp       the unsent request kept for the next start
+//   czponlinesupportdialog_notice.cpp      results kept until read, reasons at the fields
 // The dialog reads and writes its fields only as one SzpSupportForm (readForm, applyForm),
 // through one table of the fields. What it sends goes through transmit/, which knows nothing of
 // the form or of windows: the file collection, the archive writer, the request's URL and body,
@@ -85,6 +89,8 @@ public:
     void prepareForQuit();
     // A second start of the tool brought this window back: says that nothing went wrong.
     void noteStartedAgain();
+    // The result shown above the status line until the user's next action; empty for none.
+    QString noticeText() const;
 
     static QString uniqueTempFilePath(const QString &baseName, const QString &suffix);
     // False when the desktop has no program to show it.
@@ -105,6 +111,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void slotPostSupportRequest();
@@ -124,6 +131,20 @@ private Q_SLOTS:
 
 private:
     void initEditFields();
+    void initNotices();
+    void addFieldNote(QWidget *field);
+    // The reason why the field's text cannot be sent; empty when it can.
+    QString fieldProblem(const QWidget *field) const;
+    // Marks the field and tells its problem under it; with showNew false only a note already
+    // shown is updated or taken away.
+    void checkField(QWidget *field, bool showNew);
+    void refreshFieldNotes();
+    void updateDescriptionCount();
+    // text is made again when the language changes; folder, when given, gets "Open folder".
+    void showNotice(std::function<QString()> text, const QString &folder = QString());
+    void refreshNotice();
+    void clearNotice();
+    void clearNoticeOnEdit();
     void initKeyboardNavigation();
     void initContentScrolling();
     int placeholderHeight() const;
@@ -136,6 +157,8 @@ private:
     void initScreenshotArea();
     void chooseScreenshotFile();
     void pasteScreenshot();
+    void initPictureIntoTextFields();
+    static bool clipboardHasPictureOnly();
     static QString notLocalFileText();
     bool attachPicture(const QFileInfo &fileInfo);
     static void removeLeftScreenCopies();
@@ -164,6 +187,10 @@ private:
                                 const QSslCertificate &certificate,
                                 const QList<QSslError> &errors);
     QString failureDetail(const SzpUploadResult &result) const;
+    // What the user can do with a request that was not delivered, naming the support
+    // address where one is configured.
+    static QString keptRequestAdvice();
+    static QString supportEmail();
 
     // The form's fields: their values, widgets, captions, names and checks.
     struct FormField;
@@ -213,6 +240,9 @@ private:
     QPixmap applicationScreenshot;
     QFileInfo droppedImageFile;
     QPixmap droppedImage;
+    // What the user knows the own picture as: its file's name, or a pasted picture.
+    QString m_pictureName;
+    bool m_picturePasted = false;
     int screenshotType = 0;
     int hoverHintCount = 0;
     // The covers of each picture, kept while the other one is chosen.
@@ -240,6 +270,17 @@ private:
     QPushButton *m_previewRequestButton = nullptr;
     QPushButton *m_saveRequestButton = nullptr;
     QWidget *m_requestLinks = nullptr;
+
+    // The result above the status line, and the reasons under the fields.
+    QWidget *m_notice = nullptr;
+    QLabel *m_noticeLabel = nullptr;
+    QPushButton *m_openNoticeFolderButton = nullptr;
+    std::function<QString()> m_noticeText;
+    QString m_noticeFolder;
+    QHash<QWidget *, QLabel *> m_fieldNotes;
+    QLabel *m_descriptionCount = nullptr;
+    // applyForm() is filling the fields: their changes are not the user's.
+    bool m_applyingForm = false;
 
     // Where the keyboard was when "Send request" was pressed.
     QPointer<QWidget> m_focusBeforeSending;

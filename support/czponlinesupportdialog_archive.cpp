@@ -63,7 +63,7 @@ void CzpOnlineSupportDialog::showArchiveProblem(EzpArchiveProblem problem)
         break;
     }
 
-    showAlert(nullptr,
+    showAlert(this,
               tr("Transfer error"),
               text + QLatin1Char(' ') + tr(" Please contact our support staff."),
               detail,

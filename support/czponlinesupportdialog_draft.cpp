@@ -98,6 +98,8 @@ void CzpOnlineSupportDialog::writeDraft()
     if (!droppedImage.isNull())
         draft.ownCovers = m_ownCovers;
     draft.requestKey = m_send->requestKeyOf(draft.form, keyPicture());
+    draft.pictureName = m_pictureName;
+    draft.picturePasted = m_picturePasted;
 
     QByteArray picture;
     QString suffix;
@@ -130,9 +132,10 @@ void CzpOnlineSupportDialog::writeDraft()
     }
     if (shortened && !m_draftShortenedShown && !m_draftSettled) {
         m_draftShortenedShown = true;
-        statusBar->showMessage(tr("The draft cannot keep a description this long: only its "
-                                  "beginning is kept until the request is sent."),
-                               10000);
+        showNotice([] {
+            return tr("The draft cannot keep a description this long: only its beginning is "
+                      "kept until the request is sent.");
+        });
     }
 }
 
@@ -150,6 +153,8 @@ bool CzpOnlineSupportDialog::restoreDraft()
         if (!picture.isNull()) {
             droppedImage = QPixmap::fromImage(picture);
             droppedImageFile = QFileInfo(draft->picturePath);
+            m_pictureName = draft->pictureName;
+            m_picturePasted = draft->picturePasted;
         }
     }
     const bool shortened = applyForm(draft->form);
@@ -182,17 +187,17 @@ bool CzpOnlineSupportDialog::restoreDraft()
     focusWhereLeftOff();
     QTimer::singleShot(0, this, &CzpOnlineSupportDialog::focusWhereLeftOff);
 
-    // Last: changing the screenshot choice clears the status line.
-    const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
-    const QString saved = locale.toString(draft->saved.toLocalTime(), QLocale::ShortFormat);
-    if (shortened)
-        statusBar->showMessage(tr("Your unsent request from %1 has been restored; its description "
-                                  "was longer than %2 characters and was shortened to that.")
-                                   .arg(saved, locale.toString(zpMaximumDescriptionLength)),
-                               10000);
-    else
-        statusBar->showMessage(tr("Your unsent request from %1 has been restored.").arg(saved),
-                               5000);
+    // In the language chosen when it is read.
+    const QDateTime saved = draft->saved.toLocalTime();
+    showNotice([saved, shortened] {
+        const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
+        const QString when = locale.toString(saved, QLocale::ShortFormat);
+        if (shortened)
+            return tr("Your unsent request from %1 has been restored; its description was "
+                      "longer than %2 characters and was shortened to that.")
+                .arg(when, locale.toString(zpMaximumDescriptionLength));
+        return tr("Your unsent request from %1 has been restored.").arg(when);
+    });
     return true;
 }
 

@@ -181,7 +181,7 @@ void CzpOnlineSupportDialog::saveRequestToFile()
     // Said before the file is named: without any file there is no request to save.
     const SzpRequestPreview preview = describeRequest();
     if (preview.entries.isEmpty()) {
-        showAlert(nullptr,
+        showAlert(this,
                   tr("Save request"),
                   tr("No log or preference files were found, so the request cannot be saved "
                      "or sent."),
@@ -223,7 +223,7 @@ void CzpOnlineSupportDialog::saveRequestToFile()
     request.time = QDateTime::currentDateTimeUtc();
     const QString shown = QDir::toNativeSeparators(path);
     if (archiveBytes.isEmpty() || !zpWriteSavedRequest(path, archiveBytes, request)) {
-        showAlert(nullptr,
+        showAlert(this,
                   tr("Save request"),
                   tr("The request could not be saved to %1.").arg(shown),
                   QString(),
@@ -231,8 +231,12 @@ void CzpOnlineSupportDialog::saveRequestToFile()
                   false);
         return;
     }
-    const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
-    statusBar->showMessage(tr("The request has been saved to %1 (%2).")
-                               .arg(shown, locale.formattedDataSize(QFileInfo(path).size())),
-                           5000);
+    const qint64 size = QFileInfo(path).size();
+    showNotice(
+        [shown, size] {
+            const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
+            return tr("The request has been saved to %1 (%2).")
+                .arg(shown, locale.formattedDataSize(size));
+        },
+        QFileInfo(path).absolutePath());
 }

@@ -21,14 +21,19 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -109,7 +114,7 @@ void CzpOnlineSupportDialog::initScreenshotArea()
             this,
             &CzpOnlineSupportDialog::slotImageFileNotSupported);
     connect(area, &CzpDroppableIconArea::signalNotLocalFile, this, [this] {
-        statusBar->showMessage(notLocalFileText(), 0);
+        showNotice(&CzpOnlineSupportDialog::notLocalFileText);
     });
     connect(area, &QAbstractButton::clicked, this, &CzpOnlineSupportDialog::slotIconAreaClicked);
     connect(area,
@@ -168,10 +173,13 @@ void CzpOnlineSupportDialog::pasteScreenshot()
                 path = zpWritePastedPicture(image);
         }
         if (hadImage) {
-            if (path.isEmpty())
-                statusBar->showMessage(tr("Could not read dropped image file"), 5000);
-            else if (attachPicture(QFileInfo(path)))
+            if (path.isEmpty()) {
+                showNotice([] { return tr("Could not read dropped image file"); });
+            } else if (attachPicture(QFileInfo(path))) {
+                m_pictureName.clear();
+                m_picturePasted = true;
                 statusBar->showMessage(tr("Own screenshot image pasted"), 2500);
+            }
             return;
         }
     }
@@ -185,7 +193,7 @@ void CzpOnlineSupportDialog::pasteScreenshot()
     if (data && data->hasUrls()) {
         const QString path = CzpDroppableIconArea::localFilePath(data->urls().constFirst());
         if (path.isEmpty())
-            statusBar->showMessage(notLocalFileText(), 0);
+            showNotice(&CzpOnlineSupportDialog::notLocalFileText);
         else
             ui->screenshotArea->offerFile(path);
         return;
@@ -217,6 +225,14 @@ void CzpOnlineSupportDialog::updateScreenshotArea()
         text.clear();
     }
     area->setText(text);
+    // What the mouse and the keyboard can do here, for the eye and the screen reader.
+    const QString ways = picture.isNull()
+                             ? tr("Click to choose a picture file, or drop or paste a picture "
+                                  "here (Ctrl+V).")
+                             : tr("Click to open the screenshot in the image viewer. Drop or "
+                                  "paste a picture here (Ctrl+V) to use it instead.");
+    area->setToolTip(ways);
+    area->setAccessibleDescription(ways);
 }
 
 void CzpOnlineSupportDialog::slotScreenshotTypeChanged(int index)
@@ -243,17 +259,19 @@ bool CzpOnlineSupportDialog::attachPicture(const QFileInfo &fileInfo)
     QPixmap picture;
     const EzpPictureRead read = zpReadPicture(fileInfo.filePath(), &picture);
     if (read != EzpPictureRead::Read) {
-        statusBar->showMessage(read == EzpPictureRead::TooLarge
-                                   ? tr("The image is too large to attach. Please use a "
-                                        "smaller image.")
-                                   : tr("Could not read dropped image file"),
-                               5000);
+        const bool tooLarge = read == EzpPictureRead::TooLarge;
+        showNotice([tooLarge] {
+            return tooLarge ? tr("The image is too large to attach. Please use a smaller image.")
+                            : tr("Could not read dropped image file");
+        });
         return false;
     }
     if (droppedImageFile.filePath() != fileInfo.filePath())
         dropPastedCopy(droppedImageFile);
     droppedImage = picture;
     droppedImageFile = fileInfo;
+    m_pictureName = fileInfo.fileName();
+    m_picturePasted = false;
     m_ownCovers.clear();
 
     // Switching the choice clears the status line, so the switch comes before the caller's
@@ -276,8 +294,10 @@ bool CzpOnlineSupportDialog::attachPicture(const QFileInfo &fileInfo)
 void CzpOnlineSupportDialog::slotImageFileNotSupported(QString wrongSuffix,
                                                        QString supportedImageFiles)
 {
-    statusBar->showMessage(
-        tr("File type %1 is not supported. Use only: %2").arg(wrongSuffix, supportedImageFiles), 0);
+    showNotice([wrongSuffix, supportedImageFiles] {
+        return tr("File type %1 is not supported. Use only: %2")
+            .arg(wrongSuffix, supportedImageFiles);
+    });
 }
 
 void CzpOnlineSupportDialog::slotIconAreaClicked()
@@ -295,6 +315,11 @@ void CzpOnlineSupportDialog::slotIconAreaClicked()
     }
 
     if (screenshotType == NoScreenshot || path.isEmpty()) {
+        // Nothing to show: the click chooses a picture, as the area's tool tip says.
+        if (!chosenScreenshot()) {
+            chooseScreenshotFile();
+            return;
+        }
         statusBar->showMessage(tr("No screenshot to show in image viewer"), 5000);
         return;
     }
@@ -369,8 +394,12 @@ QString CzpOnlineSupportDialog::screenshotDescription() const
 {
     if (screenshotType == ApplicationScreenshot)
         return tr("The whole screen as it was when the tool started.");
-    return tr("The picture %1, as it will be sent.")
-        .arg(QDir::toNativeSeparators(droppedImageFile.fileName()));
+    if (m_picturePasted)
+        return tr("The pasted picture, as it will be sent.");
+    // A draft of an earlier version keeps the picture without its name.
+    if (m_pictureName.isEmpty())
+        return tr("The picture kept with your unsent request, as it will be sent.");
+    return tr("The picture %1, as it will be sent.").arg(m_pictureName);
 }
 
 void CzpOnlineSupportDialog::showScreenshotCovers()

@@ -1,4 +1,5 @@
 #include "base/czpapplication.h"
+#include "form/zpinputvalidation.h"
 #include "send/czpsupportsend.h"
 #include "support/czponlinesupportdialog.h"
 #include "transmit/zpfilecollection.h"
@@ -43,10 +44,20 @@ QString answerExcerpt(const QString &answer)
 
 } // namespace
 
+QString CzpOnlineSupportDialog::supportEmail()
+{
+    const QString configured = qEnvironmentVariable("SUPPORTCOURIER_SUPPORT_EMAIL").trimmed();
+    if (isValidEmailAddress(configured))
+        return configured;
+    const QString builtIn = QStringLiteral(SUPPORTCOURIER_SUPPORT_EMAIL);
+    return isValidEmailAddress(builtIn) ? builtIn : QString();
+}
+
 void CzpOnlineSupportDialog::slotPostSupportRequest()
 {
     if (isSending() || !validateAllInput())
         return;
+    clearNotice();
 
     // The disabled button would hand the focus on to Cancel, where the second Space of a
     // quick double press would end the program: the keyboard rests until the attempt ends.
@@ -95,7 +106,7 @@ void CzpOnlineSupportDialog::finishPacking(const SzpPackingResult &result)
     if (result.cancelled) {
         hideUploadProgress();
         enableSendingAgain();
-        statusBar->showMessage(tr("Sending was stopped. Your request is kept."), 10000);
+        showNotice([] { return tr("Sending was stopped. Your request is kept."); });
         return;
     }
     QFile *archiveFile = openPackedArchive(result);
@@ -164,10 +175,12 @@ void CzpOnlineSupportDialog::initSending()
             [this](const QString &proxy, bool again) {
                 QString user = m_proxyUserName;
                 QString password;
+                statusBar->showMessage(tr("Waiting for the proxy's user name and password ..."));
                 if (CzpProxyAuthDialog::ask(this, proxy, again, &user, &password)) {
                     m_proxyUserName = user;
                     m_send->setProxyCredentials(user, password);
                 }
+                statusBar->showMessage(tr("Sending support request ..."));
             });
 }
 
@@ -266,7 +279,7 @@ void CzpOnlineSupportDialog::showSendResult(const SzpUploadResult &result)
                          "%1, and a new list was begun.")
                           .arg(QDir::toNativeSeparators(keptAside));
         }
-        showAlert(nullptr,
+        showAlert(this,
                   tr("Data successfully transmitted"),
                   tr("The required data has been successfully transmitted."),
                   detail,
@@ -278,15 +291,24 @@ void CzpOnlineSupportDialog::showSendResult(const SzpUploadResult &result)
 
     statusBar->clearMessage();
     enableSendingAgain();
-    showAlert(nullptr,
+    showAlert(this,
               tr("Failed to transfer data"),
               tr("Failed to transfer the required data.") + QLatin1Char('\n')
                   + tr("Please contact our support staff, if this error message shows up again."),
-              failureDetail(result) + QStringLiteral("\n\n")
-                  + tr("Your request is kept. Send it again later, or use \"Save request…\" and "
-                       "e-mail the saved file to our support staff."),
+              failureDetail(result) + QStringLiteral("\n\n") + keptRequestAdvice(),
               zpAlertIconPath(),
               false);
+}
+
+QString CzpOnlineSupportDialog::keptRequestAdvice()
+{
+    const QString email = supportEmail();
+    if (email.isEmpty())
+        return tr("Your request is kept. Send it again later, or use \"Save request…\" and send "
+                  "the saved file to our support staff the way you usually reach them.");
+    return tr("Your request is kept. Send it again later, or use \"Save request…\" and e-mail "
+              "the saved file to our support staff at %1.")
+        .arg(email);
 }
 
 QString CzpOnlineSupportDialog::failureDetail(const SzpUploadResult &result) const
@@ -302,7 +324,20 @@ QString CzpOnlineSupportDialog::failureDetail(const SzpUploadResult &result) con
     case EzpUploadFailure::ProxyCredentialsRefused:
         return tr("The proxy did not accept the user name and password.");
     case EzpUploadFailure::ProxyUnreachable:
-        return tr("The proxy server could not be reached.");
+        if (result.proxy.isEmpty())
+            return tr("The proxy server could not be reached.");
+        switch (result.networkError) {
+        case QNetworkReply::ProxyConnectionRefusedError:
+            return tr("The proxy server at %1 could not be reached: the connection was refused.")
+                .arg(result.proxy);
+        case QNetworkReply::ProxyNotFoundError:
+            return tr("The proxy server at %1 could not be reached: its name was not found.")
+                .arg(result.proxy);
+        default:
+            return tr("The proxy server at %1 could not be reached: it closed the connection or "
+                      "did not answer.")
+                .arg(result.proxy);
+        }
     case EzpUploadFailure::ServiceUnreachable:
         return tr("The support service at %1 could not be reached: the connection was refused.")
             .arg(result.host);
@@ -315,7 +350,16 @@ QString CzpOnlineSupportDialog::failureDetail(const SzpUploadResult &result) con
             .arg(result.host);
     case EzpUploadFailure::SecureConnectionFailed:
         return tr("The secure connection to %1 was refused or abandoned.").arg(result.host);
+    case EzpUploadFailure::SecureGreetingUnanswered:
+        return tr("The server at %1 accepted the connection but did not begin the secure "
+                  "connection within %2 seconds. It may not be an HTTPS server: check the "
+                  "address and port.")
+            .arg(result.host, QString::number(CzpTransferGuard::greetingLimitMs / 1000));
     case EzpUploadFailure::NoAnswerInTime:
+        if (!result.proxy.isEmpty())
+            return tr("No answer came from %1 through the proxy server at %2 within the time "
+                      "limit.")
+                .arg(result.host, result.proxy);
         return tr("No answer came from %1 within the time limit.").arg(result.host);
     case EzpUploadFailure::ConnectionClosed:
         return tr("The connection to %1 ended before the service answered.").arg(result.host);
@@ -384,7 +428,7 @@ void CzpOnlineSupportDialog::stopSending(bool wait)
     hideUploadProgress();
     enableSendingAgain();
     if (!wait)
-        statusBar->showMessage(tr("Sending was stopped. Your request is kept."), 10000);
+        showNotice([] { return tr("Sending was stopped. Your request is kept."); });
 }
 
 void CzpOnlineSupportDialog::noteStartedAgain()
@@ -426,14 +470,32 @@ bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
                             certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper()));
     }
 
-    const bool ignore = askIgnoreSslErrors(
-        this,
-        tr("An SSL error occurred"),
-        tr("Zephane failed to establish a secure connection to the server. The following SSL "
-           "errors occurred:"),
-        detail,
-        tr("Ignore error and transmit data."),
-        tr("Abort"));
+    const QString acceptText = tr("Ignore error and transmit data.");
+    const QString rejectText = tr("Abort");
+    // How to decide: the fingerprint alone tells the user nothing.
+    if (!certificate.isNull()) {
+        detail += QStringLiteral("\n\n")
+                  + tr("Compare this fingerprint with the one our support staff publish. Choose "
+                       "\"%1\" only when the two are the same. When you cannot compare them, "
+                       "choose \"%2\".")
+                        .arg(acceptText, rejectText);
+    } else {
+        detail += QStringLiteral("\n\n")
+                  + tr("Without a certificate to compare, choose \"%1\".").arg(rejectText);
+    }
+
+    // The status line says what the send waits for while the question is open.
+    statusBar->showMessage(tr("Waiting for your answer about the server's certificate ..."));
+    const bool ignore
+        = askIgnoreSslErrors(this,
+                             tr("An SSL error occurred"),
+                             tr("Zephane failed to establish a secure connection to the server. "
+                                "The following SSL errors occurred:"),
+                             detail,
+                             acceptText,
+                             rejectText);
+    if (ignore)
+        statusBar->showMessage(tr("Sending support request ..."));
     if (!ignore) {
         hideUploadProgress();
         enableSendingAgain();

@@ -39,7 +39,14 @@ bool CzpOnlineSupportDialog::validateAllInput()
     if (messages.isEmpty())
         return true;
 
-    showAlert(nullptr,
+    // The reasons stay at their fields once the alert is closed.
+    for (QWidget *field : std::initializer_list<QWidget *>{ui->emailLineEdit,
+                                                           ui->confirmEmailLineEdit,
+                                                           ui->ticketNumberLineEdit,
+                                                           ui->subjectLineEdit})
+        checkField(field, true);
+
+    showAlert(this,
               tr("Transfer data not valid"),
               messages.join(QLatin1Char('\n')),
               QString(),
@@ -50,37 +57,20 @@ bool CzpOnlineSupportDialog::validateAllInput()
 
 void CzpOnlineSupportDialog::slotTicketNumberChanged()
 {
-    const bool valid = isValidTicketNumber(readForm().ticket);
-    ui->ticketNumberLineEdit->setMarked(!valid);
-    if (!valid)
-        statusBar->showMessage(tr("The ticket number is not valid!"), 5000);
+    checkField(ui->ticketNumberLineEdit, true);
 }
 
 void CzpOnlineSupportDialog::slotSubjectChanged()
 {
-    const bool empty = zpIsBlank(readForm().subject);
-    ui->subjectLineEdit->setMarked(empty);
-    if (empty)
-        statusBar->showMessage(tr("The subject is empty!"), 5000);
+    checkField(ui->subjectLineEdit, true);
 }
 
 void CzpOnlineSupportDialog::slotEMailAddressChanged()
 {
-    const bool valid = isValidEmailAddress(zpWithoutOuterBlanks(readForm().email));
-    ui->emailLineEdit->setMarked(!valid);
-    if (!valid)
-        statusBar->showMessage(tr("The email address is not valid!"), 5000);
+    checkField(ui->emailLineEdit, true);
 }
 
 void CzpOnlineSupportDialog::slotConfirmEMailAddressChanged()
 {
-    const SzpSupportForm form = readForm();
-    const QString confirmation = zpWithoutOuterBlanks(form.confirmEmail);
-    const bool valid = isValidEmailAddress(confirmation);
-    const bool same = confirmation == zpWithoutOuterBlanks(form.email);
-    ui->confirmEmailLineEdit->setMarked(!(valid && same));
-    if (!valid)
-        statusBar->showMessage(tr("The confirmed email address is not valid!"), 5000);
-    else if (!same)
-        statusBar->showMessage(tr("Email address and confirmed email address differ!"), 5000);
+    checkField(ui->confirmEmailLineEdit, true);
 }

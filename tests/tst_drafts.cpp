@@ -268,7 +268,7 @@ void tst_Drafts::keptRestoredAndSent()
                                       "Your unsent request from %1 has been restored.")
               .arg(CzpSingleton<CzpApplication>::instance().locale().toString(
                   draft->saved.toLocalTime(), QLocale::ShortFormat));
-    QCOMPARE(zpStatusMessage(second), restored);
+    QCOMPARE(zpNoticeText(second), restored);
     const auto *area = child<CzpDroppableIconArea>(second, "screenshotArea");
     QCOMPARE(!area->icon().isNull(), picture != NoPicture);
 
@@ -566,7 +566,7 @@ void tst_Drafts::descriptionBeyondLimit()
         "CzpOnlineSupportDialog",
         "The draft cannot keep a description this long: only its beginning is kept until the "
         "request is sent.");
-    QTRY_COMPARE_WITH_TIMEOUT(zpStatusMessage(m_dialog.get()), notice, zptest::networkTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(zpNoticeText(m_dialog.get()), notice, zptest::networkTimeout);
     QVERIFY(QFileInfo(zpDraftPath()).size() <= zpDraftLimitBytes);
 
     // Once: a further change writes the draft again without a word.
@@ -752,8 +752,8 @@ void tst_Drafts::unboundedDraftIsBounded()
     const QString problem = child<QTextEdit>(m_dialog.get(), "textEdit")->toPlainText();
     if (kind == QLatin1String("description")) {
         QCOMPARE(problem, QString(zpMaximumDescriptionLength, QLatin1Char('x')));
-        QVERIFY2(zpStatusMessage(m_dialog.get()).contains(QStringLiteral("was shortened")),
-                 qPrintable(zpStatusMessage(m_dialog.get())));
+        QVERIFY2(zpNoticeText(m_dialog.get()).contains(QStringLiteral("was shortened")),
+                 qPrintable(zpNoticeText(m_dialog.get())));
     }
     // The covers as the dialog keeps them, read back from the draft it writes.
     m_dialog->close();

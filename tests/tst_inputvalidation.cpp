@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -58,9 +59,16 @@ private:
     {
         return m_dialog->findChild<CzpPlaceholderLineEdit *>(QLatin1String(name));
     }
-    QString statusMessage() const
+    // The reasons shown under the fields.
+    QString fieldNotes() const
     {
-        return m_dialog->findChild<QStatusBar *>(QStringLiteral("statusBar"))->currentMessage();
+        QStringList shown;
+        const QList<QLabel *> labels = m_dialog->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            if (label->objectName().endsWith(QLatin1String("Note")) && !label->isHidden())
+                shown.append(label->text());
+        }
+        return shown.join(QLatin1Char('\n'));
     }
 
     std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
@@ -301,9 +309,9 @@ void tst_InputValidation::fieldCheck()
     QTest::keyClick(checked, Qt::Key_Return);
 
     QCOMPARE(checked->isMarked(), marked);
-    QCOMPARE(statusMessage(), message);
+    QCOMPARE(fieldNotes(), message);
 
-    // A later success takes the mark away but leaves a message on display.
+    // A later success takes the mark and the reason away.
     if (marked) {
         if (field == "confirmEmailLineEdit")
             checked->setText(emailAddress);
@@ -317,7 +325,7 @@ void tst_InputValidation::fieldCheck()
             return;
         QTest::keyClick(checked, Qt::Key_Return);
         QVERIFY(!checked->isMarked());
-        QCOMPARE(statusMessage(), message);
+        QCOMPARE(fieldNotes(), QString());
     }
 }
 
@@ -334,7 +342,7 @@ void tst_InputValidation::leavingEmailField()
     QCOMPARE(QApplication::focusWidget(), edit("confirmEmailLineEdit"));
     QVERIFY(email->isMarked());
     QCOMPARE(email->property("marked").toBool(), true);
-    QCOMPARE(statusMessage(), QStringLiteral("The email address is not valid!"));
+    QCOMPARE(fieldNotes(), QStringLiteral("The email address is not valid!"));
     // Editing the address does not check the confirmation again.
     QVERIFY(!edit("confirmEmailLineEdit")->isMarked());
     m_dialog->hide();

@@ -154,8 +154,7 @@ void tst_LongInput::pasteBeyondTheLimit()
     const QString text = edit->toPlainText();
     QCOMPARE(text.size(), zpMaximumDescriptionLength);
     QVERIFY(text.startsWith(QStringLiteral("Before: xxx")));
-    const QString message
-        = m_dialog->findChild<QStatusBar *>(QStringLiteral("statusBar"))->currentMessage();
+    const QString message = m_dialog->noticeText();
     QVERIFY2(message.contains(QStringLiteral("at most 200,000 characters")), qPrintable(message));
 }
 

@@ -424,7 +424,11 @@ void tst_OnlineSupportDialog::returnInLineEdits()
 
     QCOMPARE(opened, QStringList());
     QCOMPARE(QApplication::focusWidget(), edit);
-    QCOMPARE(child<QStatusBar>(dialog, "statusBar")->currentMessage(), message);
+    // The reason stands under the field, and the screen reader tells it with the field.
+    const auto *note
+        = child<QLabel>(dialog, (field + QLatin1String("Note")).toLatin1().constData());
+    QCOMPARE(note->isVisible() ? note->text() : QString(), message);
+    QCOMPARE(edit->accessibleDescription(), message);
     dialog.close();
 }
 
@@ -734,11 +738,25 @@ void tst_OnlineSupportDialog::formGrid_data()
     QTest::addRow("subjectLineEdit") << "subjectLineEdit" << 7 << 1 << 1 << QStringList();
     QTest::addRow("descriptionLabel") << "descriptionLabel" << 8 << 0 << 1 << QStringList();
     QTest::addRow("textEdit") << "textEdit" << 10 << 0 << 2 << QStringList();
+    QTest::addRow("descriptionCountLabel")
+        << "descriptionCountLabel" << 8 << 1 << 1 << QStringList();
 }
 
 namespace {
+// A field with a note under it: the field's own item and the note share its cell.
+QLayoutItem *withoutNote(QLayoutItem *item)
+{
+    QLayout *cell = item->layout();
+    if (!cell || !cell->objectName().endsWith(QLatin1String("Cell")) || cell->count() != 2)
+        return item;
+    const QWidget *note = cell->itemAt(1)->widget();
+    const QString field = cell->objectName().chopped(4);
+    return note && note->objectName() == field + QLatin1String("Note") ? cell->itemAt(0) : item;
+}
+
 QString itemName(QLayoutItem *item)
 {
+    item = withoutNote(item);
     if (item->widget())
         return item->widget()->objectName();
     if (item->layout())
@@ -747,8 +765,9 @@ QString itemName(QLayoutItem *item)
 }
 } // namespace
 
-// Each widget of the form's grid in its cell; the grid holds the sixteen cells and nothing else
-// (rows 0 and 9 stay empty).
+// Each widget of the form's grid in its cell; the grid holds the sixteen cells and the count of
+// the description beside its caption, and nothing else (rows 0 and 9 stay empty). The checked
+// fields share their cells with the notes that tell their problems.
 void tst_OnlineSupportDialog::formGrid()
 {
     QFETCH(QString, name);
@@ -761,7 +780,7 @@ void tst_OnlineSupportDialog::formGrid()
     auto *grid = dialog.findChild<QGridLayout *>(QStringLiteral("gridLayout"));
     QVERIFY(grid);
     QCOMPARE(grid->parentWidget(), child(dialog, "descriptionWidget"));
-    QCOMPARE(grid->count(), 16);
+    QCOMPARE(grid->count(), 17);
 
     int found = -1;
     for (int index = 0; index < grid->count(); ++index) {
@@ -781,7 +800,7 @@ void tst_OnlineSupportDialog::formGrid()
     QCOMPARE(rowSpan, 1);
     QCOMPARE(actualColumnSpan, columnSpan);
 
-    if (QLayout *box = grid->itemAt(found)->layout()) {
+    if (QLayout *box = withoutNote(grid->itemAt(found))->layout()) {
         QStringList items;
         for (int index = 0; index < box->count(); ++index)
             items.append(itemName(box->itemAt(index)));

@@ -626,7 +626,11 @@ void tst_RequestPreview::savedRequestImportsAsSent()
     const QString saved = saveThroughTheLink(dialog);
     QVERIFY(!saved.isEmpty());
     QTRY_VERIFY(QFileInfo::exists(saved));
-    QVERIFY(zpStatusMessage(dialog).contains(QStringLiteral("has been saved")));
+    // The whole path, until the user goes on, with the way to its folder.
+    QVERIFY(zpNoticeText(dialog).contains(QStringLiteral("has been saved to ")
+                                          + QDir::toNativeSeparators(saved)));
+    QVERIFY(
+        dialog->findChild<QPushButton *>(QStringLiteral("openNoticeFolderButton"))->isVisible());
 #ifdef Q_OS_UNIX
     // The user's alone, whatever the file-creation mask.
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
@@ -866,7 +870,7 @@ void tst_RequestPreview::coversLeaveWithThePicture()
             dialog->keepDrafts(false);
             dialog->show();
             QCoreApplication::processEvents();
-            QVERIFY(zpStatusMessage(dialog).contains(QStringLiteral("restored")));
+            QVERIFY(zpNoticeText(dialog).contains(QStringLiteral("restored")));
         }
         zpSendButton(dialog)->click();
         QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);

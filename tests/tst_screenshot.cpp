@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QLocalServer>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -24,6 +25,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 
@@ -44,7 +46,6 @@ const QString applicationText = QStringLiteral("Application Screenshot");
 const QString ownText = QStringLiteral("Own Screenshot");
 const QString dropHint = QStringLiteral("Drop image here");
 const QString hoverHint = QStringLiteral("Click screenshot to open in image viewer.");
-const QString nothingToShow = QStringLiteral("No screenshot to show in image viewer");
 const QString showingSoon = QStringLiteral("Image will be shown soon in image viewer");
 
 QString today()
@@ -145,6 +146,8 @@ private:
     {
         return m_dialog->findChild<CzpDroppableIconArea *>(QStringLiteral("screenshotArea"));
     }
+    // Failures stay above the status line until the next action.
+    QString noticeText() const { return m_dialog->noticeText(); }
     QString statusMessage() const
     {
         return m_dialog->findChild<QStatusBar *>(QStringLiteral("statusBar"))->currentMessage();
@@ -395,7 +398,7 @@ void tst_Screenshot::dropFile()
         QCOMPARE(area()->iconSize(), QSize(128, 64));
         QVERIFY(!area()->icon().isNull());
     } else {
-        QCOMPARE(statusMessage(), QStringLiteral("Could not read dropped image file"));
+        QCOMPARE(noticeText(), QStringLiteral("Could not read dropped image file"));
         QVERIFY(area()->icon().isNull());
         QCOMPARE(area()->text(), dropHint);
         QCOMPARE(m_dialog->collectScreenshotFile(QStringLiteral("ZP9/")).files.size(), 0);
@@ -445,7 +448,7 @@ void tst_Screenshot::failedDropKeepsEarlierPicture()
     QCoreApplication::sendEvent(area(), &enter);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &second, Qt::LeftButton, {});
     QCoreApplication::sendEvent(area(), &drop);
-    QCOMPARE(statusMessage(), message);
+    QCOMPARE(noticeText(), message);
 
     // Shown, chosen and sent as before.
     QCOMPARE(currentType(), 2);
@@ -496,8 +499,8 @@ void tst_Screenshot::onlyLocalFilesAreRead()
         QGuiApplication::clipboard()->setMimeData(data);
         QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
     }
-    QVERIFY2(statusMessage().startsWith(QStringLiteral("Only a file on this computer")),
-             qPrintable(statusMessage()));
+    QVERIFY2(noticeText().startsWith(QStringLiteral("Only a file on this computer")),
+             qPrintable(noticeText()));
     QCOMPARE(currentType(), 0);
     // Long enough for a connection the tool had started to arrive on loopback.
     constexpr int connectionGraceMs = 300;
@@ -514,16 +517,15 @@ void tst_Screenshot::refusedFileType()
         suffixes.append(QString::fromUtf8(format).toLower());
 
     QVERIFY(!dropFile(path));
-    QCOMPARE(statusMessage(),
+    QCOMPARE(noticeText(),
              QStringLiteral("File type txt is not supported. Use only: ")
                  + suffixes.join(QStringLiteral(", ")));
-    QVERIFY(statusMessage().contains(QLatin1String("png, ")));
+    QVERIFY(noticeText().contains(QLatin1String("png, ")));
     QCOMPARE(currentType(), 0);
 
     // A suffix carrying place markers is shown as it is.
     QVERIFY(!dropFile(writeText(QStringLiteral("odd.%2"), "text")));
-    QVERIFY(
-        statusMessage().startsWith(QLatin1String("File type %2 is not supported. Use only: bmp")));
+    QVERIFY(noticeText().startsWith(QLatin1String("File type %2 is not supported. Use only: bmp")));
 }
 
 void tst_Screenshot::hoverHintLimit()
@@ -598,15 +600,35 @@ void tst_Screenshot::clickOpensViewer()
 
 void tst_Screenshot::clickWithNothingToShow()
 {
+    // With no picture to show, the click chooses one: the file chooser opens, and closing it
+    // leaves everything as it was.
     showDialog();
-    QTest::mouseClick(area(), Qt::LeftButton);
-    QCOMPARE(statusMessage(), nothingToShow);
+    QStringList opened;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, m_dialog.get(), [&opened] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QLatin1String("screenshotFileChooser")) {
+            opened.append(modal->objectName());
+            static_cast<QDialog *>(modal)->reject();
+        }
+    });
+    watch.start(20);
+    for (int type : {0, 2}) {
+        choose(type);
+        opened.clear();
+        QTest::mouseClick(area(), Qt::LeftButton);
+        QCOMPARE(opened, QStringList{QStringLiteral("screenshotFileChooser")});
+        QCOMPARE(currentType(), type);
+        QVERIFY(area()->toolTip().startsWith(QLatin1String("Click to choose a picture file")));
+    }
 
-    choose(2);
+    // A picture to show opens the viewer, not the chooser.
+    choose(1);
+    opened.clear();
     QTest::mouseClick(area(), Qt::LeftButton);
-    QCOMPARE(statusMessage(), nothingToShow);
-
-    QVERIFY(m_viewer.opened.isEmpty());
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(m_viewer.opened.size(), 1);
+    QVERIFY(area()->toolTip().startsWith(QLatin1String("Click to open the screenshot")));
     m_dialog->hide();
 }
 
@@ -704,7 +726,7 @@ void tst_Screenshot::screenshotFile()
     QVERIFY(QFile::remove(path));
 }
 
-// A picture on the clipboard, pasted where no text field takes it, ends like a dropped file:
+// A picture alone on the clipboard, pasted anywhere in the form, ends like a dropped file:
 // stored as an owner-only PNG in the working folder, "Own Screenshot" chosen, and in the
 // archive as the screenshot.
 void tst_Screenshot::pastedPicture_data()
@@ -716,8 +738,9 @@ void tst_Screenshot::pastedPicture_data()
     QTest::addRow("screenshot choice") << "screenshotComboBox" << true;
     QTest::addRow("language choice") << "languageComboBox" << true;
     QTest::addRow("send button") << "sendRequestButton" << true;
-    // A text field takes Ctrl+V for itself.
-    QTest::addRow("e-mail field") << "emailLineEdit" << false;
+    // A text field takes no picture: people paste where the cursor is.
+    QTest::addRow("e-mail field") << "emailLineEdit" << true;
+    QTest::addRow("description") << "textEdit" << true;
 }
 
 void tst_Screenshot::pastedPicture()
@@ -750,6 +773,11 @@ void tst_Screenshot::pastedPicture()
     QCOMPARE(currentType(), 2);
     QVERIFY(!area()->icon().isNull());
     QCOMPARE(statusMessage(), QStringLiteral("Own screenshot image pasted"));
+    // A text field keeps its text.
+    if (const auto *line = qobject_cast<QLineEdit *>(target))
+        QCOMPARE(line->text(), QString());
+    if (const auto *text = qobject_cast<QTextEdit *>(target))
+        QCOMPARE(text->toPlainText(), QString());
 
     const SzpFileGroup screenshot = m_dialog->collectSupportFiles().constLast();
     QCOMPARE(screenshot.folder, QStringLiteral("Screenshot"));
@@ -869,7 +897,7 @@ void tst_Screenshot::specialFilesRefused()
     clock.start();
     QVERIFY(dropFile(path));
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(statusMessage(), QStringLiteral("Could not read dropped image file"));
+    QCOMPARE(noticeText(), QStringLiteral("Could not read dropped image file"));
     // The earlier picture stays chosen and shown.
     QCOMPARE(currentType(), 2);
     QCOMPARE(area()->iconSize(), QSize(128, 64));
@@ -914,7 +942,7 @@ void tst_Screenshot::largePictures()
         QCOMPARE(area()->iconSize(), QSize(64 * size.width() / size.height(), 64));
     } else {
         QCOMPARE(currentType(), 0);
-        QCOMPARE(statusMessage(),
+        QCOMPARE(noticeText(),
                  QStringLiteral("The image is too large to attach. Please use a smaller image."));
     }
 }

@@ -19,6 +19,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
@@ -43,7 +44,6 @@ enum class EzpTrigger {
     ResetPreferences,
     ResetNothing,
     ClickWithScreenshot,
-    ClickWithoutScreenshot,
     HoverOverScreenshot,
     UnreadableDrop,
     PictureDrop,
@@ -89,6 +89,7 @@ int runNoGrabProbe()
     zpscreenprobe::printResult(QJsonObject{
         {QStringLiteral("message"), statusBar->currentMessage()},
         {QStringLiteral("time"), displayTime(statusBar)},
+        {QStringLiteral("notice"), dialog.noticeText()},
     });
     return 0;
 }
@@ -188,37 +189,38 @@ void tst_StatusLine::displayTimes_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("time");
 
+    // kept: not a timed message at all, but words that stay until the user's next action,
+    // above the status line or under their field.
+    const int kept = -1;
     QTest::addRow("no start-up screenshot")
-        << EzpTrigger::NoStartupScreenshot << "Could not take application screenshot" << 5000;
+        << EzpTrigger::NoStartupScreenshot << "Could not take application screenshot" << kept;
     QTest::addRow("e-mail not valid")
-        << EzpTrigger::InvalidEmail << "The email address is not valid!" << 5000;
+        << EzpTrigger::InvalidEmail << "The email address is not valid!" << kept;
     QTest::addRow("confirmation not valid")
-        << EzpTrigger::InvalidConfirmation << "The confirmed email address is not valid!" << 5000;
+        << EzpTrigger::InvalidConfirmation << "The confirmed email address is not valid!" << kept;
     QTest::addRow("confirmation differs")
         << EzpTrigger::DifferentConfirmation << "Email address and confirmed email address differ!"
-        << 5000;
-    QTest::addRow("subject empty") << EzpTrigger::EmptySubject << "The subject is empty!" << 5000;
+        << kept;
+    QTest::addRow("subject empty") << EzpTrigger::EmptySubject << "The subject is empty!" << kept;
     QTest::addRow("ticket not valid")
-        << EzpTrigger::InvalidTicket << "The ticket number is not valid!" << 5000;
+        << EzpTrigger::InvalidTicket << "The ticket number is not valid!" << kept;
     QTest::addRow("sending") << EzpTrigger::Send << "Sending support request ..." << 5000;
     // "Continue" with the reset dialog's preset choice, the Zephane preferences.
     QTest::addRow("reset result") << EzpTrigger::ResetPreferences
-                                  << "Zephane preferences were deleted." << 5000;
+                                  << "Zephane preferences were deleted." << kept;
     QTest::addRow("reset with nothing to delete")
-        << EzpTrigger::ResetNothing << "No preferences were found; nothing was deleted." << 5000;
+        << EzpTrigger::ResetNothing << "No preferences were found; nothing was deleted." << kept;
     QTest::addRow("viewer opens soon")
         << EzpTrigger::ClickWithScreenshot << "Image will be shown soon in image viewer" << 2500;
-    QTest::addRow("nothing for the viewer")
-        << EzpTrigger::ClickWithoutScreenshot << "No screenshot to show in image viewer" << 5000;
     QTest::addRow("hover hint") << EzpTrigger::HoverOverScreenshot
                                 << "Click screenshot to open in image viewer." << 2500;
     QTest::addRow("unreadable drop")
-        << EzpTrigger::UnreadableDrop << "Could not read dropped image file" << 5000;
+        << EzpTrigger::UnreadableDrop << "Could not read dropped image file" << kept;
     QTest::addRow("picture dropped")
         << EzpTrigger::PictureDrop << "Own screenshot image file dropped" << 2500;
     QTest::addRow("file type refused")
         << EzpTrigger::RefusedFileType
-        << QStringLiteral("File type txt is not supported. Use only: ") + supportedTypes() << 0;
+        << QStringLiteral("File type txt is not supported. Use only: ") + supportedTypes() << kept;
 }
 
 void tst_StatusLine::displayTimes()
@@ -233,8 +235,8 @@ void tst_StatusLine::displayTimes()
             QJsonArray{zpscreenprobe::screen(QStringLiteral("blank"), 0, 0, 0, 0, 1.0)});
         QVERIFY2(!result.contains(QStringLiteral("probeError")),
                  qPrintable(result.value(QStringLiteral("probeError")).toString()));
-        QCOMPARE(result.value(QStringLiteral("message")).toString(), message);
-        QCOMPARE(result.value(QStringLiteral("time")).toInt(), time);
+        QCOMPARE(result.value(QStringLiteral("notice")).toString(), message);
+        QCOMPARE(result.value(QStringLiteral("message")).toString(), QString());
         return;
     }
 
@@ -317,10 +319,6 @@ void tst_StatusLine::displayTimes()
         QTRY_COMPARE(m_viewer.opened, 1);
         m_viewer.opened = 0;
         break;
-    case EzpTrigger::ClickWithoutScreenshot:
-        chooseScreenshot(0);
-        QTest::mouseClick(area, Qt::LeftButton);
-        break;
     case EzpTrigger::HoverOverScreenshot: {
         chooseScreenshot(1);
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -355,9 +353,23 @@ void tst_StatusLine::displayTimes()
     }
     }
 
-    QCOMPARE(statusBar->currentMessage(), message);
-    QCOMPARE(displayTime(statusBar), time);
     QVERIFY(answerer.boxes.isEmpty());
+    if (time >= 0) {
+        QCOMPARE(statusBar->currentMessage(), message);
+        QCOMPARE(displayTime(statusBar), time);
+        return;
+    }
+    // Kept words stay past any display time, and the status line stays free for what happens.
+    QTest::qWait(5500);
+    QStringList shown;
+    if (!zpNoticeText(dialog).isEmpty())
+        shown.append(zpNoticeText(dialog));
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->objectName().endsWith(QLatin1String("Note")) && label->isVisible())
+            shown.append(label->text());
+    }
+    QCOMPARE(shown, QStringList{message});
 }
 
 void tst_StatusLine::sendingMessageWhole_data()
@@ -456,10 +468,16 @@ void tst_StatusLine::longMessageReadable()
     auto *statusBar = qobject_cast<CzpStatusBar *>(statusBarOf(dialog));
     QVERIFY(statusBar);
     auto *area = child<CzpDroppableIconArea>(dialog, "screenshotArea");
-    // A name that would be markup if it were read as such.
+    // A name that would be markup if it were read as such: the refusal stands whole above the
+    // status line, as plain text.
     Q_EMIT area->signalFileTypeNotSupported(QStringLiteral("<b>txt</b>"), supportedTypes());
-    const QString message = statusBar->currentMessage();
+    const QString message = zpNoticeText(dialog);
     QVERIFY(message.startsWith(QStringLiteral("File type <b>txt</b> is not supported.")));
+    QCOMPARE(child<QLabel>(dialog, "noticeLabel")->textFormat(), Qt::PlainText);
+    QVERIFY(child<QLabel>(dialog, "noticeLabel")->wordWrap());
+
+    // The status line itself shortens what does not fit.
+    statusBar->showMessage(message);
     statusBar->repaint();
 
     const QString shown = statusBar->shownMessage();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,6 +90,12 @@ QPushButton *zpSendButton(const QWidget *dialog)
 QString zpStatusMessage(const QWidget *dialog)
 {
     return child<QStatusBar>(dialog, "statusBar")->currentMessage();
+}
+
+QString zpNoticeText(const QWidget *dialog)
+{
+    const auto *notice = child<QWidget>(dialog, "notice");
+    return notice->isHidden() ? QString() : child<QLabel>(dialog, "noticeLabel")->text();
 }
 
 CzpModalAnswerer::CzpModalAnswerer()
