@@ -1,6 +1,7 @@
 // Sending through a real HTTP proxy (tinyproxy) on loopback, chosen the way the system says
 // (https_proxy): the request arrives through the proxy's CONNECT, and a proxy that wants a
-// user name and password gets them from the user, for that attempt only.
+// user name and password gets them from the user, for that attempt only. A proxy that cannot
+// be reached, or that cannot reach the service, is named as the cause it is.
 
 #include "support/czponlinesupportdialog.h"
 #include "tests/helpers/czpsendfixture.h"
@@ -15,7 +16,9 @@
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +40,12 @@ constexpr int dialogPollInterval = 20;
 constexpr int silentServiceStallLimit = 3000;
 // After the last box has closed, long enough for a wrongly repeated question to open.
 constexpr int lateQuestionGrace = 500;
+// A proxy that takes the connection and never answers: the stall limit has to run out after
+// the greeting's watch and its probe through that proxy have come to nothing.
+constexpr int silentProxyStallLimit
+    = CzpTransferGuard::greetingLimitMs + CzpTransferGuard::greetingProbeLimitMs + 2000;
+// From the service's connection to the alert, for a service that never begins TLS.
+constexpr int greetingFailureWithin = 15000;
 
 const QString proxyUser = QStringLiteral("courier");
 const QString proxyPassword = QStringLiteral("s3cret42");
@@ -72,6 +81,64 @@ quint16 freeLoopbackPort()
     QTcpServer probe;
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
 }
+
+bool tinyproxyInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("tinyproxy")).isEmpty();
+}
+
+// What stands at the proxy's address.
+enum class EzpProxyPeer {
+    Nothing,        // nothing listens there
+    ClosesAtOnce,   // takes every connection and closes it
+    Silent,         // takes the connection and never answers
+    NameNotFound,   // answers the tunnel's request: the service's name was not found (404)
+    ServiceRefuses, // answers the tunnel's request: the service refused (503)
+    Tinyproxy,      // a real proxy, in front of a service that never begins TLS
+};
+
+// A proxy on loopback that fails in one of the ways of EzpProxyPeer, counting connections.
+class FakeProxy final : public QTcpServer
+{
+public:
+    explicit FakeProxy(EzpProxyPeer peer)
+        : m_peer(peer)
+    {}
+
+    int connections() const { return m_connections; }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        ++m_connections;
+        if (m_peer == EzpProxyPeer::ClosesAtOnce) {
+            socket->close();
+            return;
+        }
+        if (m_peer == EzpProxyPeer::Silent)
+            return;
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            QByteArray &head = m_heads[socket];
+            head += socket->readAll();
+            if (!head.contains("\r\n\r\n"))
+                return;
+            socket->write(m_peer == EzpProxyPeer::NameNotFound
+                              ? "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"
+                              : "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n");
+            socket->disconnectFromHost();
+        });
+    }
+
+private:
+    EzpProxyPeer m_peer;
+    QHash<QTcpSocket *, QByteArray> m_heads;
+    int m_connections = 0;
+};
 
 // tinyproxy in the foreground on a free loopback port, with its configuration and log in a
 // temporary folder, allowed to connect only to the test server's port.
@@ -231,6 +298,8 @@ private Q_SLOTS:
 
     void sendThroughProxy_data();
     void sendThroughProxy();
+    void failureNamesItsCause_data();
+    void failureNamesItsCause();
 
 private:
     QString m_hostName;
@@ -247,8 +316,6 @@ void tst_Proxy::initTestCase()
                          + QStringLiteral(". The toolkit sends neither localhost nor a loopback "
                                           "address through a proxy, and no other address may "
                                           "be used.")));
-    if (QStandardPaths::findExecutable(QStringLiteral("tinyproxy")).isEmpty())
-        QSKIP("tinyproxy is not installed (scripts/install-deps installs it).");
 }
 
 void tst_Proxy::init()
@@ -304,6 +371,8 @@ void tst_Proxy::sendThroughProxy()
     QFETCH(bool, delivered);
     QFETCH(bool, silent);
 
+    if (!tinyproxyInstalled())
+        QSKIP("tinyproxy is not installed (scripts/install-deps installs it).");
     if (silent) {
         m_server->setHoldReplies(true);
         CzpTransferGuard::setStallLimitForTesting(silentServiceStallLimit);
@@ -368,6 +437,118 @@ void tst_Proxy::sendThroughProxy()
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(zpStatusMessage(dialog).isEmpty());
         QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
+    }
+}
+
+void tst_Proxy::failureNamesItsCause_data()
+{
+    QTest::addColumn<EzpProxyPeer>("peer");
+    QTest::addColumn<int>("stallLimit"); // 0: the program's own
+    QTest::addColumn<QString>("cause");  // the alert's first paragraph, with <proxy> and <service>
+
+    using P = EzpProxyPeer;
+    // The proxy's own failures name the proxy, not the service it never reached.
+    QTest::addRow("nothing listens at the proxy's address")
+        << P::Nothing << 0
+        << QStringLiteral("The proxy server at <proxy> could not be reached: the connection was "
+                          "refused.");
+    QTest::addRow("the proxy closes every connection at once")
+        << P::ClosesAtOnce << 0
+        << QStringLiteral(
+               "The proxy server at <proxy> could not be reached: it closed the connection "
+               "or did not answer.");
+    // The tunnel through it cannot be told from a service that keeps silent: the probe of the
+    // greeting's watch gets no tunnel either, and the stall limit ends the attempt.
+    QTest::addRow("the proxy takes the connection and never answers")
+        << P::Silent << silentProxyStallLimit
+        << QStringLiteral(
+               "No answer came from <service> through the proxy server at <proxy> within the "
+               "time limit.");
+    // What the proxy reports of the service is the service's failure.
+    QTest::addRow("the proxy does not find the service's name")
+        << P::NameNotFound << 0
+        << QStringLiteral("The support service at <service> could not be reached: the name was not "
+                          "found.");
+    QTest::addRow("the service refuses the proxy's connection")
+        << P::ServiceRefuses << 0
+        << QStringLiteral(
+               "The support service at <service> could not be reached: the connection was "
+               "refused.");
+    QTest::addRow("the service behind the proxy never begins TLS")
+        << P::Tinyproxy << 0
+        << QStringLiteral(
+               "The server at <service> accepted the connection but did not begin the secure "
+               "connection within 10 seconds. It may not be an HTTPS server: check "
+               "the address and port.");
+}
+
+void tst_Proxy::failureNamesItsCause()
+{
+    QFETCH(EzpProxyPeer, peer);
+    QFETCH(int, stallLimit);
+    QFETCH(QString, cause);
+
+    FakeProxy fake(peer);
+    quint16 proxyPort = 0;
+    if (peer == EzpProxyPeer::Nothing) {
+        proxyPort = freeLoopbackPort();
+    } else if (peer == EzpProxyPeer::Tinyproxy) {
+        if (!tinyproxyInstalled())
+            QSKIP("tinyproxy is not installed (scripts/install-deps installs it).");
+        m_server->setFault(EzpServerFault::SilentAfterAccept);
+        QString error;
+        QVERIFY2(m_proxy->start(m_server->serverPort(), false, &error), qPrintable(error));
+        proxyPort = m_proxy->port();
+    } else {
+        QVERIFY(fake.listen(QHostAddress::LocalHost));
+        proxyPort = fake.serverPort();
+    }
+    QVERIFY(proxyPort > 0);
+    qputenv("https_proxy", QByteArray("http://127.0.0.1:") + QByteArray::number(proxyPort));
+    CzpTransferGuard::setStallLimitForTesting(stallLimit);
+    CzpTransferGuard::setAnswerWaitForTesting(stallLimit);
+    const QString proxy = QStringLiteral("127.0.0.1:%1").arg(proxyPort);
+    const QString service = QStringLiteral("%1:%2").arg(m_hostName).arg(m_server->serverPort());
+
+    CzpModalAnswerer answerer;
+    CzpOnlineSupportDialog *dialog = openDialog();
+    const SzpTypedForm typed = zpFormOf(dialog);
+    QElapsedTimer clock;
+    clock.start();
+    zpSendButton(dialog)->click();
+    if (peer == EzpProxyPeer::Tinyproxy) {
+        // From the service's connection on, through the tunnel.
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->connections() > 0, zptest::networkTimeout);
+        clock.restart();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
+    const qint64 elapsed = clock.elapsed();
+    const CzpModalAnswerer::Box alert = answerer.boxes.first();
+    QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
+    cause.replace(QLatin1String("<proxy>"), proxy).replace(QLatin1String("<service>"), service);
+    QCOMPARE(alert.detail.section(QStringLiteral("\n\n"), 0, 0), cause);
+    QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
+    QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
+    QVERIFY(m_server->requests().isEmpty());
+
+    switch (peer) {
+    case EzpProxyPeer::Nothing:
+        break;
+    case EzpProxyPeer::ClosesAtOnce:
+    case EzpProxyPeer::NameNotFound:
+    case EzpProxyPeer::ServiceRefuses:
+        QVERIFY(fake.connections() > 0);
+        break;
+    case EzpProxyPeer::Silent:
+        QVERIFY2(elapsed >= stallLimit, qPrintable(QString::number(elapsed)));
+        // The tool's connection and the greeting watch's probe, both through the proxy.
+        QCOMPARE(fake.connections(), 2);
+        break;
+    case EzpProxyPeer::Tinyproxy:
+        QVERIFY2(elapsed < greetingFailureWithin, qPrintable(QString::number(elapsed)));
+        // The tool's tunnel and the probe's: the probe asked the service, through the proxy.
+        QCOMPARE(m_server->connections(), 2);
+        break;
     }
 }
 

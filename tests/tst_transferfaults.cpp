@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -27,6 +28,8 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -83,6 +86,29 @@ enum class EzpWire {
     TestServer, // the test server with its fault
 };
 
+// What stands at the service's address instead of a TLS server.
+enum class EzpPlainPeer {
+    SilentAfterAccept,   // takes the connection, reads nothing and never says a word
+    WaitsForRequestLine, // a plain-HTTP server: reads the greeting as the start of a request
+                         // and waits for the rest of its head, which never comes
+    AnswersPlainHttp,    // a plain-HTTP server that answers whatever arrives with a 400
+    FullBacklog,         // listens, but takes no connection: the queue is full
+};
+
+// Loopback takes connections at once; a connection that has not stood after this long was
+// dropped by the system, not delayed.
+constexpr int backlogProbeWait = 1000;
+// A full backlog leaves the connection hanging until the stall limit, which has to run out
+// after the greeting's watch and its probe have come to nothing.
+constexpr int fullBacklogStallLimit
+    = CzpTransferGuard::greetingLimitMs + CzpTransferGuard::greetingProbeLimitMs + 3000;
+// How much earlier than the tool's own connection the listener may note it: the watch starts
+// when the connection is begun, the listener sees it a moment later.
+constexpr int acceptSlack = 250;
+// The question kept open for longer than the greeting's watch and its probe together.
+constexpr int pastGreetingWatch
+    = CzpTransferGuard::greetingLimitMs + CzpTransferGuard::greetingProbeLimitMs + 1000;
+
 } // namespace
 
 class tst_TransferFaults final : public QObject, private CzpSendFixture
@@ -111,6 +137,8 @@ private Q_SLOTS:
     void certificateAnswerHoldsForTheAttempt();
     void certificateAnswerEndsWithTheAttempt_data();
     void certificateAnswerEndsWithTheAttempt();
+    void unansweredGreetingEndsWithItsCause_data();
+    void unansweredGreetingEndsWithItsCause();
 };
 
 // Stands between the tool and the test server on loopback and passes the bytes on both ways
@@ -149,6 +177,94 @@ private:
     quint16 m_serverPort;
     bool m_cut = false;
     int m_connections = 0;
+};
+
+// A loopback listener that is no TLS server, in one of the ways of EzpPlainPeer. It notes when
+// the first connection came, how many came (the tool's and the probes it makes) and what was
+// read.
+class PlainListener final : public QTcpServer
+{
+public:
+    bool start(EzpPlainPeer peer, QString *why)
+    {
+        m_peer = peer;
+        if (peer != EzpPlainPeer::FullBacklog) {
+            if (!listen(QHostAddress::LocalHost)) {
+                *why = errorString();
+                return false;
+            }
+            return true;
+        }
+        // The system queues connections nobody takes up to the backlog and drops the handshake
+        // of every one beyond it: a client's connection hangs as on a host that drops packets.
+        setListenBacklogSize(0);
+        if (!listen(QHostAddress::LocalHost)) {
+            *why = errorString();
+            return false;
+        }
+        pauseAccepting();
+        constexpr int mostQueued = 64;
+        for (int i = 0; i < mostQueued; ++i) {
+            auto filler = std::make_unique<QTcpSocket>();
+            filler->connectToHost(QHostAddress::LocalHost, serverPort());
+            const bool queued = filler->waitForConnected(backlogProbeWait);
+            if (queued) {
+                m_fillers.push_back(std::move(filler));
+                continue;
+            }
+            // Once more, to be sure the first one was dropped, not slow.
+            QTcpSocket check;
+            check.connectToHost(QHostAddress::LocalHost, serverPort());
+            if (check.waitForConnected(backlogProbeWait))
+                break;
+            return true;
+        }
+        *why = QStringLiteral("this system takes connections beyond a full backlog");
+        return false;
+    }
+
+    QString hostAndPort() const { return QStringLiteral("localhost:%1").arg(serverPort()); }
+    int connections() const { return m_connections; }
+    qint64 bytesRead() const { return m_bytesRead; }
+    // Milliseconds since the first connection came, -1 before.
+    qint64 sinceFirstConnection() const
+    {
+        return m_firstConnection.isValid() ? m_firstConnection.elapsed() : -1;
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        if (!m_firstConnection.isValid())
+            m_firstConnection.start();
+        ++m_connections;
+        if (m_peer == EzpPlainPeer::SilentAfterAccept)
+            return;
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            const QByteArray bytes = socket->readAll();
+            m_bytesRead += bytes.size();
+            QByteArray &head = m_heads[socket];
+            head += bytes;
+            if (m_peer == EzpPlainPeer::WaitsForRequestLine && !head.contains("\r\n\r\n"))
+                return;
+            socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: "
+                          "close\r\n\r\n");
+            socket->disconnectFromHost();
+        });
+    }
+
+private:
+    EzpPlainPeer m_peer = EzpPlainPeer::SilentAfterAccept;
+    std::vector<std::unique_ptr<QTcpSocket>> m_fillers;
+    QHash<QTcpSocket *, QByteArray> m_heads;
+    QElapsedTimer m_firstConnection;
+    int m_connections = 0;
+    qint64 m_bytesRead = 0;
 };
 
 void tst_TransferFaults::initTestCase()
@@ -372,24 +488,30 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
 void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion_data()
 {
     QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("openMs"); // how long the user reads the question
     QTest::addColumn<bool>("delivered");
 
-    QTest::addRow("ignore") << zptest::ignoreButton << true;
-    QTest::addRow("abort") << zptest::abortButton << false;
+    QTest::addRow("ignore") << zptest::ignoreButton << 3 * shortStallLimit << true;
+    QTest::addRow("abort") << zptest::abortButton << 3 * shortStallLimit << false;
+    // The server answered the greeting with its certificate: however long the user reads,
+    // the greeting's watch has nothing left to report.
+    QTest::addRow("ignore after the greeting's watch")
+        << zptest::ignoreButton << pastGreetingWatch << true;
 }
 
-// The question stays open three times as long as the stall limit, as a user reading it might;
-// the request is given up only if the user says so, and then reported once.
+// The question stays open for longer than the stall limit, as a user reading it might; the
+// request is given up only if the user says so, and then reported once.
 void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
 {
     QFETCH(QString, choice);
+    QFETCH(int, openMs);
     QFETCH(bool, delivered);
 
     // No trust in the test authority: its certificate raises the question.
     CzpTransferGuard::setStallLimitForTesting(shortStallLimit);
     CzpTransferGuard::setAnswerWaitForTesting(shortStallLimit);
     CzpModalAnswerer answerer;
-    answerer.keepOpen(zptest::questionTitle, 3 * shortStallLimit);
+    answerer.keepOpen(zptest::questionTitle, openMs);
     answerer.answer(zptest::questionTitle, choice);
 
     const SzpTypedForm form;
@@ -404,7 +526,7 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
     QCOMPARE(answerer.boxes.size(), 2);
     const CzpModalAnswerer::Box question = answerer.boxes.at(0);
     QVERIFY2(question.title.endsWith(zptest::questionTitle), qPrintable(question.title));
-    QVERIFY(question.answeredAt - question.openedAt >= 3 * shortStallLimit);
+    QVERIFY(question.answeredAt - question.openedAt >= openMs);
     const CzpModalAnswerer::Box alert = answerer.boxes.at(1);
     QVERIFY(alert.openedAt >= question.answeredAt);
     if (delivered) {
@@ -676,6 +798,100 @@ void tst_TransferFaults::certificateAnswerEndsWithTheAttempt()
     QCOMPARE(answerer.count(zptest::questionTitle), 2);
     QCOMPARE(m_server->requests().size(), 2);
     QCOMPARE(m_server->connections(), 2);
+}
+
+void tst_TransferFaults::unansweredGreetingEndsWithItsCause_data()
+{
+    QTest::addColumn<EzpPlainPeer>("peer");
+    QTest::addColumn<int>("stallLimit"); // 0: the program's own
+    QTest::addColumn<QString>("cause");  // the alert's first paragraph; %1: the service
+
+    const QString unanswered = QStringLiteral(
+        "The server at %1 accepted the connection but did not begin the secure connection "
+        "within 10 seconds. It may not be an HTTPS server: check the address and port.");
+    QTest::addRow("silent after accepting") << EzpPlainPeer::SilentAfterAccept << 0 << unanswered;
+    QTest::addRow("plain HTTP, waiting for the rest of a request")
+        << EzpPlainPeer::WaitsForRequestLine << 0 << unanswered;
+    // The toolkit takes a plain-HTTP answer to its greeting for a failed handshake at once.
+    QTest::addRow("plain HTTP, answering the greeting with 400")
+        << EzpPlainPeer::AnswersPlainHttp << 0
+        << QStringLiteral("The secure connection to %1 was refused or abandoned.");
+    // Nobody takes the connection: the probe does not stand either, and the stall limit ends
+    // the attempt as before.
+    QTest::addRow("connection dropped by a full backlog")
+        << EzpPlainPeer::FullBacklog << fullBacklogStallLimit
+        << QStringLiteral("No answer came from %1 within the time limit.");
+}
+
+// A server that takes the connection and never begins TLS ends the attempt soon after the
+// greeting's watch, with a cause of its own that names the server; one that answers in plain
+// HTTP fails the handshake at once, and a host that takes no connection is not this cause.
+void tst_TransferFaults::unansweredGreetingEndsWithItsCause()
+{
+    QFETCH(EzpPlainPeer, peer);
+    QFETCH(int, stallLimit);
+    QFETCH(QString, cause);
+
+    PlainListener listener;
+    QString why;
+    const bool started = listener.start(peer, &why);
+    if (!started && peer == EzpPlainPeer::FullBacklog)
+        QSKIP(qPrintable(QStringLiteral("Cannot leave a connection hanging on loopback: ") + why));
+    QVERIFY2(started, qPrintable(why));
+    qputenv("SUPPORTCOURIER_SERVICE_HOST", listener.hostAndPort().toLatin1());
+    CzpTransferGuard::setStallLimitForTesting(stallLimit);
+    CzpTransferGuard::setAnswerWaitForTesting(stallLimit);
+
+    CzpModalAnswerer answerer;
+    qint64 connectionToAlert = -1;
+    answerer.whileOpen = [&](const CzpModalAnswerer::Box &) {
+        if (connectionToAlert < 0)
+            connectionToAlert = listener.sinceFirstConnection();
+    };
+    CzpOnlineSupportDialog *dialog = openDialog();
+    const SzpTypedForm typed = zpFormOf(dialog);
+    QElapsedTimer clock;
+    clock.start();
+    zpSendButton(dialog)->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 1, zptest::networkTimeout);
+    const qint64 elapsed = clock.elapsed();
+    const CzpModalAnswerer::Box alert = answerer.boxes.first();
+    std::fprintf(stderr,
+                 "%s: alert %lld ms after the click, %lld ms after the first connection, %d "
+                 "connections\n",
+                 QTest::currentDataTag(),
+                 elapsed,
+                 connectionToAlert,
+                 listener.connections());
+    QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
+    QCOMPARE(alert.detail.section(QStringLiteral("\n\n"), 0, 0), cause.arg(listener.hostAndPort()));
+    QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
+    QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));
+
+    switch (peer) {
+    case EzpPlainPeer::SilentAfterAccept:
+    case EzpPlainPeer::WaitsForRequestLine:
+        // Not before the watch ran out, and well before the stall limit: the probe stood at
+        // once.
+        QVERIFY2(connectionToAlert >= CzpTransferGuard::greetingLimitMs - acceptSlack,
+                 qPrintable(QString::number(connectionToAlert)));
+        QVERIFY2(connectionToAlert < 15000, qPrintable(QString::number(connectionToAlert)));
+        // The tool's connection and the probe's, nothing more.
+        QCOMPARE(listener.connections(), 2);
+        if (peer == EzpPlainPeer::WaitsForRequestLine)
+            QVERIFY(listener.bytesRead() > 0);
+        break;
+    case EzpPlainPeer::AnswersPlainHttp:
+        QVERIFY2(connectionToAlert < CzpTransferGuard::greetingLimitMs,
+                 qPrintable(QString::number(connectionToAlert)));
+        QVERIFY(listener.bytesRead() > 0);
+        break;
+    case EzpPlainPeer::FullBacklog:
+        QVERIFY2(elapsed >= stallLimit, qPrintable(QString::number(elapsed)));
+        QCOMPARE(listener.connections(), 0);
+        break;
+    }
 }
 
 ZP_TEST_MAIN_IN_FAKE_HOME(tst_TransferFaults)

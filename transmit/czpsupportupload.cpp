@@ -17,12 +17,15 @@
 
 namespace {
 
-QString hostOf(const QUrl &url)
+QString endpointOf(const QString &host, int port)
 {
-    const int port = url.port();
-    const QString host = url.host(QUrl::FullyEncoded);
     const QString shown = host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(host) : host;
     return port < 0 ? shown : QStringLiteral("%1:%2").arg(shown).arg(port);
+}
+
+QString hostOf(const QUrl &url)
+{
+    return endpointOf(url.host(QUrl::FullyEncoded), url.port());
 }
 
 } // namespace
@@ -87,6 +90,10 @@ void CzpSupportUpload::abort()
 void CzpSupportUpload::handleSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
 {
     const QPointer<CzpTransferGuard> guard = CzpTransferGuard::of(reply);
+    // Certificate errors come with the server's answer to the greeting; the question about
+    // them may take longer than the greeting's watch.
+    if (guard)
+        guard->noteGreetingAnswered();
     // The server drops a half-open connection while the user reads the question, and the
     // toolkit reports the same errors again on its new connection: the answer given holds for
     // them. After "Abort" the reply is on its way out and nothing is asked any more.
@@ -197,10 +204,12 @@ std::optional<SzpUploadResult> CzpSupportUpload::handleFinished(QNetworkReply *r
     if (result.delivered)
         result.requestNumber = zpRequestNumberOf(result.answer);
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.networkError = reply->error();
+    result.networkError = guard ? guard->networkError() : reply->error();
     result.errorString = reply->errorString();
     result.endedByUser = guard && guard->isEnded();
     result.host = hostOf(reply->url());
+    if (guard && guard->proxy().type() != QNetworkProxy::NoProxy)
+        result.proxy = endpointOf(guard->proxy().hostName(), guard->proxy().port());
     result.failure = failureOf(reply, result);
     return result;
 }
@@ -230,7 +239,10 @@ EzpUploadFailure CzpSupportUpload::failureOf(QNetworkReply *reply,
     case QNetworkReply::TimeoutError:
         return EzpUploadFailure::NoAnswerInTime;
     case QNetworkReply::OperationCanceledError:
-        // Aborted by the guard: its watch or its deadline ran out.
+        // Aborted by the guard: the server left the greeting unanswered, or a watch or the
+        // deadline ran out.
+        if (guard && guard->greetingUnanswered())
+            return EzpUploadFailure::SecureGreetingUnanswered;
         return guard && guard->timedOut() ? EzpUploadFailure::NoAnswerInTime
                                           : EzpUploadFailure::ConnectionClosed;
     case QNetworkReply::RemoteHostClosedError:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transmit/czptransferguard.h"
 #include "transmit/zpservicerequest.h"
 
 #include <QList>
@@ -20,25 +21,25 @@ class QNetworkAccessManager;
 class QNetworkProxy;
 class QNetworkRequest;
 
-class CzpTransferGuard;
-
 // Why an upload was not delivered, as far as the tool can tell.
 enum class EzpUploadFailure {
-    None,                    // delivered
-    CertificateRefused,      // the user chose not to go on over the unverified connection
-    ProxyQuestionCancelled,  // the user cancelled the proxy's question for credentials
-    ProxyCredentialsRefused, // the proxy did not accept the credentials
-    ProxyUnreachable,        // the proxy refused the connection, or its name was not found
-    ServiceUnreachable,      // the service refused the connection
-    HostNotFound,            // the service's name was not found
-    NoNetwork,               // no network to reach anything with
-    SecureConnectionFailed,  // the secure connection was refused or abandoned
-    NoAnswerInTime,          // nothing moved for the stall limit, or the answer took too long
-    ConnectionClosed,        // the connection ended before the service answered
-    ServiceRefused,          // the service answered with an error status
-    AnswerNotOk,             // the service answered, but not "OK"
-    Redirected,              // sent elsewhere, where the toolkit fetched a page without the upload
-    OtherNetworkError,       // anything else the network layer reports (errorString)
+    None,                     // delivered
+    CertificateRefused,       // the user chose not to go on over the unverified connection
+    ProxyQuestionCancelled,   // the user cancelled the proxy's question for credentials
+    ProxyCredentialsRefused,  // the proxy did not accept the credentials
+    ProxyUnreachable,         // the proxy refused the connection, its name was not found, or it
+                              // closed the connection or kept silent before the tunnel stood
+    ServiceUnreachable,       // the service refused the connection
+    HostNotFound,             // the service's name was not found
+    NoNetwork,                // no network to reach anything with
+    SecureConnectionFailed,   // the secure connection was refused or abandoned
+    SecureGreetingUnanswered, // the server took the connection and never began the secure one
+    NoAnswerInTime,           // nothing moved for the stall limit, or the answer took too long
+    ConnectionClosed,         // the connection ended before the service answered
+    ServiceRefused,           // the service answered with an error status
+    AnswerNotOk,              // the service answered, but not "OK"
+    Redirected,               // sent elsewhere, where the toolkit fetched a page without the upload
+    OtherNetworkError,        // anything else the network layer reports (errorString)
 };
 
 // How one upload ended, as far as the tool can tell.
@@ -50,7 +51,10 @@ struct SzpUploadResult
     QString requestNumber;
     // The beginning of the answer, decoded, at most the guard's reply limit.
     QString answer;
-    // Why it was not delivered, as the network layer saw it.
+    // Why it was not delivered, as the network layer saw it. For a proxy that could not be
+    // reached, the proxy error it stands for (ProxyConnectionRefusedError, ProxyNotFoundError,
+    // ProxyConnectionClosedError, ProxyTimeoutError): the toolkit reports a refused proxy as an
+    // unknown error and a proxy's name not found as the service's.
     int httpStatus = 0; // 0: no answer of the service arrived
     QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
     QString errorString;
@@ -60,6 +64,8 @@ struct SzpUploadResult
     EzpUploadFailure failure = EzpUploadFailure::None;
     // "host" or "host:port" of the service.
     QString host;
+    // "host:port" of the proxy the request went through; empty when it went directly.
+    QString proxy;
 };
 
 // One "Send request": posts the body, attaches a guard to every reply, posts once more when a

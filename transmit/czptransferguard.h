@@ -2,21 +2,24 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QSslError>
 
 class QNetworkAccessManager;
-class QNetworkReply;
+class QTcpSocket;
 class QTimer;
 
-// What one attempt of a support request carries along besides its data: the watch that gives
-// up a request which moves no data, the deadline of the answer, the bounded copy of the reply
-// body, the user's answer to the certificate question and the count of proxy credential
-// questions. It asks nobody anything; the upload (CzpSupportUpload) does. The
-// guard is a child of its reply, so it lives and dies with that one attempt; every slot that is
-// handed a reply finds the guard of exactly that attempt, and nothing of it outlives the
-// attempt.
+// What one attempt of a support request carries along besides its data: the proxy it goes
+// through, the watch that gives up a request which moves no data, the watch of the secure
+// connection's greeting, the deadline of the answer, the bounded copy of the reply body, the
+// user's answer to the certificate question and the count of proxy credential questions. It asks
+// nobody anything; the upload (CzpSupportUpload) does. The guard is a child of its reply, so it
+// lives and dies with that one attempt; every slot that is handed a reply finds the guard of
+// exactly that attempt, and nothing of it outlives the attempt.
 class CzpTransferGuard final : public QObject
 {
     Q_OBJECT
@@ -41,6 +44,16 @@ public:
     static void setAnswerWaitForTesting(int milliseconds);
     static int answerWait();
 
+    // A TLS server answers the greeting of a new connection within milliseconds, even over a
+    // slow link: only a few kilobytes pass. When nothing has come back this long after the
+    // connection was begun, the tool asks whether the server takes connections at all (a probe
+    // connection, bounded by greetingProbeLimitMs). If it does, the server is not speaking TLS
+    // there (a plain-HTTP server waiting for its request line, a silent service), and the
+    // attempt ends at once instead of at the stall limit; if it does not, the host is
+    // unreachable, which the other watches report.
+    static constexpr int greetingLimitMs = 10000;
+    static constexpr int greetingProbeLimitMs = 3000;
+
     // The most of a reply body the tool keeps. The success rule reads only its beginning; a
     // longer reply is ended there and judged on what was read.
     static constexpr qint64 replyLimit = 64 * 1024;
@@ -57,10 +70,23 @@ public:
     // The guard attached to reply, or null.
     static CzpTransferGuard *of(QNetworkReply *reply);
 
+    // The proxy the reply goes through, as its manager chose it; NoProxy when it goes directly.
+    const QNetworkProxy &proxy() const { return m_proxy; }
+    // The reply's error, with a proxy that could not be reached named as such
+    // (ProxyConnectionRefusedError, ProxyNotFoundError, ProxyConnectionClosedError,
+    // ProxyTimeoutError), whatever the toolkit reported it as.
+    QNetworkReply::NetworkError networkError() const;
+
     // While the user reads a question about the connection, the handshake waits for the
-    // answer, and so does the watch.
+    // answer, and so do the watches.
     void pauseWatch();
     void resumeWatch();
+    // The server answered the secure connection's greeting: with certificate errors, before
+    // the question about them is asked.
+    void noteGreetingAnswered();
+    // The server took the connection and left the greeting unanswered: the watch of the
+    // greeting aborted the reply.
+    bool greetingUnanswered() const { return m_greetingUnanswered; }
     // The reply has ended: an expiring watch must not abort what the user is being told about.
     void finish();
 
@@ -104,15 +130,26 @@ private:
     void abortReply();
     void timeOut();
     void noteUploadProgress(qint64 sent, qint64 total);
+    void noteStartedConnecting();
+    void probeGreeting();
+    void dropProbe();
 
     QNetworkReply *m_reply;
+    QNetworkProxy m_proxy;
     QTimer *m_stallTimer;
     QTimer *m_answerTimer;
+    QTimer *m_greetingTimer;
+    // The probe connection of the greeting watch, while it is under way.
+    QPointer<QTcpSocket> m_probe;
     QByteArray m_body;
     bool m_overflow = false;
     bool m_ended = false;
     bool m_timedOut = false;
     bool m_uploadStarted = false;
+    bool m_startedConnecting = false;
+    bool m_greetingAnswered = false;
+    bool m_greetingUnanswered = false;
+    bool m_paused = false;
     int m_proxyQuestions = 0;
     // Error code and certificate digest of every error the user chose to ignore.
     QList<QPair<int, QByteArray>> m_accepted;
