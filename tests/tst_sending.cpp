@@ -33,9 +33,10 @@
 
 namespace {
 
+// Without a support address configured, the usual way to the support staff.
 const QString nextStep = QStringLiteral("Your request is kept. Send it again later, or use \"Save "
-                                        "request…\" and e-mail the saved file to our support "
-                                        "staff.");
+                                        "request…\" and send the saved file to our support "
+                                        "staff the way you usually reach them.");
 
 // The form as a user without a ticket number types it.
 // The network manager of the attempt, as soon as the packing has ended and the dialog made
@@ -659,7 +660,9 @@ void tst_Sending::stopSendingKeepsTheForm()
     QTRY_VERIFY(zpSendButton(dialog)->isEnabled());
     QVERIFY(!stop->isVisible());
     QVERIFY(!progressBar(dialog)->isVisible());
-    QCOMPARE(zpStatusMessage(dialog), QStringLiteral("Sending was stopped. Your request is kept."));
+    // Kept above the status line until the user goes on.
+    QTRY_COMPARE(zpNoticeText(dialog),
+                 QStringLiteral("Sending was stopped. Your request is kept."));
     QVERIFY(answerer.boxes.isEmpty());
     QVERIFY(dialog->isVisible());
     QVERIFY2(zpFormOf(dialog) == typed, qPrintable(zpFormOf(dialog).describe()));

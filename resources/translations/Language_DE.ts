@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Bitte beschreiben Sie Ihr Anliegen kurz und klicken Sie auf „Anfrage senden“.</translation>
     </message>
@@ -29,9 +29,8 @@
         <translation>Screenshot-Vorschau</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
-        <translation>Legen Sie hier eine Bilddatei ab, oder klicken Sie, um den Screenshot in der Bildanzeige zu öffnen.</translation>
+        <translation type="vanished">Legen Sie hier eine Bilddatei ab, oder klicken Sie, um den Screenshot in der Bildanzeige zu öffnen.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -40,7 +39,7 @@
         <translation>Screenshot</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-320"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>E-Mail-Adresse</translation>
@@ -75,12 +74,17 @@
         <translation>Problembeschreibung</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
         <translation>Die Problembeschreibung fasst höchstens %1 Zeichen; was darüber hinausging, wurde weggelassen.</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+77"/>
+        <source>Paste picture as screenshot</source>
+        <translation>Bild als Screenshot einfügen</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Bitte beschreiben Sie die Situation Schritt für Schritt und so knapp wie möglich.</translation>
     </message>
@@ -100,7 +104,7 @@
         <translation>- Was haben Sie bereits unternommen, um das Problem zu beheben, und hatten Sie damit zumindest teilweise Erfolg – in welcher Hinsicht?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Ohne Screenshot</translation>
@@ -126,12 +130,12 @@
         <translation>Bilder (%1)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Own screenshot image pasted</source>
         <translation>Eigenes Bild eingefügt</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The clipboard holds no image.</source>
         <translation>Die Zwischenablage enthält kein Bild.</translation>
     </message>
@@ -151,9 +155,29 @@
         <translation>Kein Bild verfügbar</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>Click to choose a picture file, or drop or paste a picture here (Ctrl+V).</source>
+        <translation>Klicken Sie, um eine Bilddatei auszuwählen, oder legen Sie hier ein Bild ab bzw. fügen Sie es ein (Ctrl+V).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Klicken Sie, um den Screenshot in der Bildanzeige zu öffnen. Legen Sie hier ein Bild ab oder fügen Sie es ein (Ctrl+V), um stattdessen dieses zu verwenden.</translation>
+    </message>
+    <message>
         <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>Der ganze Bildschirm, wie er beim Start des Programms war.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture, as it will be sent.</source>
+        <translation>Das eingefügte Bild, so wie es gesendet wird.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture kept with your unsent request, as it will be sent.</source>
+        <translation>Das mit Ihrer nicht gesendeten Anfrage aufbewahrte Bild, so wie es gesendet wird.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -161,28 +185,28 @@
         <translation>Das Bild %1, so wie es gesendet wird.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Screenshot: %1</source>
         <translation>Screenshot: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
         <source>Could not take application screenshot</source>
         <translation>Der automatische Screenshot konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>Das Bild wird gleich in der Bildanzeige geöffnet</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Kein Screenshot zum Anzeigen vorhanden</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Für den Screenshot konnte keine Bildanzeige gestartet werden.</translation>
     </message>
@@ -192,33 +216,33 @@
         <translation>Klicken Sie auf den Screenshot, um ihn in der Bildanzeige zu öffnen.</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+77"/>
+        <location line="-166"/>
+        <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>Die abgelegte Bilddatei konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
         <translation>Das Bild ist zu groß zum Anhängen. Bitte verwenden Sie ein kleineres Bild.</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Own screenshot image file dropped</source>
         <translation>Eigene Bilddatei übernommen</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Der Dateityp %1 wird nicht unterstützt. Zulässig sind nur: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
         <source>The email address is not valid!</source>
         <translation>Die E-Mail-Adresse ist ungültig!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>The confirmed email address is not valid!</source>
         <translation>Die bestätigte E-Mail-Adresse ist ungültig!</translation>
     </message>
@@ -228,17 +252,37 @@
         <translation>E-Mail-Adresse und Bestätigung stimmen nicht überein!</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+46"/>
+        <source>%1 of at least %2 characters</source>
+        <translation>%1 von mindestens %2 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the folder of the saved file</source>
+        <translation>Ordner der gespeicherten Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="-78"/>
         <source>The subject is empty!</source>
         <translation>Der Betreff ist leer!</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-95"/>
+        <source>No file manager could be started.</source>
+        <translation>Es konnte kein Dateimanager gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>The ticket number is not valid!</source>
         <translation>Die Ticketnummer ist ungültig!</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+16"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>Bitte geben Sie eine gültige Ticketnummer ein oder lassen Sie das Feld leer.</translation>
     </message>
@@ -263,7 +307,7 @@
         <translation>Bitte bestätigen Sie Ihre E-Mail-Adresse.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Transfer data not valid</source>
         <translation>Ungültige Angaben</translation>
     </message>
@@ -299,9 +343,11 @@
         <translation> Bitte wenden Sie sich an unser Support-Team.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
         <location line="+81"/>
-        <location line="+66"/>
+        <location line="+23"/>
+        <location line="+45"/>
+        <location line="+270"/>
         <source>Sending support request ...</source>
         <translation>Supportanfrage wird gesendet ...</translation>
     </message>
@@ -310,7 +356,7 @@
         <translation type="vanished">Fortschritt der Übertragung</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-215"/>
         <source>Data successfully transmitted</source>
         <translation>Daten erfolgreich übertragen</translation>
     </message>
@@ -329,13 +375,13 @@
         <translation type="vanished">Dateien werden gepackt: %1 von %2 (%3 von %4)</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+290"/>
+        <location line="-164"/>
+        <location line="+322"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Das Senden wurde beendet. Ihre Anfrage bleibt erhalten.</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-222"/>
         <source>Progress of the request</source>
         <translation>Fortschritt der Anfrage</translation>
     </message>
@@ -349,17 +395,22 @@
         <translation type="vanished">Anfrage gesendet; warte auf die Antwort des Supportdienstes (%1)</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
         <translation>Packe %1 von %2 Dateien (%3 von %4)</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+84"/>
+        <source>Waiting for the proxy&apos;s user name and password ...</source>
+        <translation>Warte auf Benutzername und Passwort für den Proxy ...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Gesendet; warte auf Antwort: %1</translation>
     </message>
@@ -384,12 +435,11 @@
         <translation>Bitte wenden Sie sich an unser Support-Team, falls diese Fehlermeldung erneut erscheint.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>Ihre Anfrage bleibt erhalten. Senden Sie sie später erneut, oder wählen Sie &quot;Anfrage speichern…&quot; und schicken Sie die gespeicherte Datei per E-Mail an unser Support-Team.</translation>
+        <translation type="vanished">Ihre Anfrage bleibt erhalten. Senden Sie sie später erneut, oder wählen Sie &quot;Anfrage speichern…&quot; und schicken Sie die gespeicherte Datei per E-Mail an unser Support-Team.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+23"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>Sie haben entschieden, nicht über eine Verbindung zu senden, deren Zertifikat nicht geprüft werden konnte.</translation>
     </message>
@@ -404,12 +454,27 @@
         <translation>Der Proxy hat den Benutzernamen und das Passwort nicht akzeptiert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The proxy server could not be reached.</source>
         <translation>Der Proxyserver war nicht erreichbar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: the connection was refused.</source>
+        <translation>Der Proxyserver unter %1 war nicht erreichbar: Die Verbindung wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: its name was not found.</source>
+        <translation>Der Proxyserver unter %1 war nicht erreichbar: Sein Name wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: it closed the connection or did not answer.</source>
+        <translation>Der Proxyserver unter %1 war nicht erreichbar: Er hat die Verbindung geschlossen oder nicht geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The support service at %1 could not be reached: the connection was refused.</source>
         <translation>Der Support-Dienst unter %1 war nicht erreichbar: Die Verbindung wurde abgelehnt.</translation>
     </message>
@@ -430,6 +495,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The server at %1 accepted the connection but did not begin the secure connection within %2 seconds. It may not be an HTTPS server: check the address and port.</source>
+        <translation>Der Server unter %1 hat die Verbindung angenommen, aber innerhalb von %2 Sekunden keine sichere Verbindung aufgebaut. Möglicherweise ist es kein HTTPS-Server: Prüfen Sie Adresse und Port.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer came from %1 through the proxy server at %2 within the time limit.</source>
+        <translation>Von %1 kam über den Proxyserver unter %2 innerhalb der Frist keine Antwort.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No answer came from %1 within the time limit.</source>
         <translation>Von %1 kam innerhalb der Frist keine Antwort.</translation>
     </message>
@@ -499,7 +574,22 @@
         <translation>SHA-256-Fingerabdruck: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Compare this fingerprint with the one our support staff publish. Choose &quot;%1&quot; only when the two are the same. When you cannot compare them, choose &quot;%2&quot;.</source>
+        <translation>Vergleichen Sie diesen Fingerabdruck mit dem von unserem Support-Team veröffentlichten. Wählen Sie &quot;%1&quot; nur, wenn beide übereinstimmen. Wenn Sie sie nicht vergleichen können, wählen Sie &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without a certificate to compare, choose &quot;%1&quot;.</source>
+        <translation>Wenn Sie kein Zertifikat zum Vergleichen haben, wählen Sie &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for your answer about the server&apos;s certificate ...</source>
+        <translation>Warte auf Ihre Antwort zum Zertifikat des Servers ...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>An SSL error occurred</source>
         <translation>Ein SSL-Fehler ist aufgetreten</translation>
     </message>
@@ -509,27 +599,37 @@
         <translation>Zephane konnte keine sichere Verbindung zum Server herstellen. Folgende SSL-Fehler sind aufgetreten:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-19"/>
         <source>Ignore error and transmit data.</source>
         <translation>Fehler ignorieren und Daten übertragen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-166"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
+        <translation>Ihre Anfrage bleibt erhalten. Senden Sie sie später erneut, oder wählen Sie &quot;Anfrage speichern…&quot; und schicken Sie die gespeicherte Datei auf dem gewohnten Weg an unser Support-Team.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff at %1.</source>
+        <translation>Ihre Anfrage bleibt erhalten. Senden Sie sie später erneut, oder wählen Sie &quot;Anfrage speichern…&quot; und schicken Sie die gespeicherte Datei per E-Mail an unser Support-Team unter %1.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Abort</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Der Entwurf kann eine so lange Beschreibung nicht aufbewahren: Bis die Anfrage gesendet ist, wird nur ihr Anfang aufbewahrt.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>Ihre nicht gesendete Anfrage vom %1 wurde wiederhergestellt; ihre Problembeschreibung war länger als %2 Zeichen und wurde darauf gekürzt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Ihre nicht gesendete Anfrage vom %1 wurde wiederhergestellt.</translation>
     </message>
@@ -571,7 +671,7 @@
         <translation>Die Anfrage konnte nicht unter %1 gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The request has been saved to %1 (%2).</source>
         <translation>Die Anfrage wurde unter %1 gespeichert (%2).</translation>
     </message>

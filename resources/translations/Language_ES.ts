@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Describa brevemente su incidencia y haga clic en «Enviar solicitud».</translation>
     </message>
@@ -29,9 +29,8 @@
         <translation>Vista previa de la captura de pantalla</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
-        <translation>Suelte aquí un archivo de imagen o haga clic para abrir la captura de pantalla en el visor de imágenes.</translation>
+        <translation type="vanished">Suelte aquí un archivo de imagen o haga clic para abrir la captura de pantalla en el visor de imágenes.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -40,7 +39,7 @@
         <translation>Captura de pantalla</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-320"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Correo electrónico</translation>
@@ -75,12 +74,17 @@
         <translation>Descripción del problema</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
         <translation>La descripción admite como máximo %1 caracteres; lo que pasaba de ahí se ha dejado fuera.</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+77"/>
+        <source>Paste picture as screenshot</source>
+        <translation>Pegar imagen como captura de pantalla</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Describa la situación paso a paso, de la forma más concisa posible.</translation>
     </message>
@@ -100,7 +104,7 @@
         <translation>- ¿Qué ha intentado ya para solucionar el problema? ¿Lo ha conseguido al menos en parte? ¿En qué sentido?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sin captura de pantalla</translation>
@@ -126,12 +130,12 @@
         <translation>Imágenes (%1)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Own screenshot image pasted</source>
         <translation>Se ha pegado su imagen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The clipboard holds no image.</source>
         <translation>El portapapeles no contiene ninguna imagen.</translation>
     </message>
@@ -151,9 +155,29 @@
         <translation>No hay ninguna imagen disponible</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>Click to choose a picture file, or drop or paste a picture here (Ctrl+V).</source>
+        <translation>Haga clic para elegir un archivo de imagen, o suelte o pegue una imagen aquí (Ctrl+V).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Haga clic para abrir la captura de pantalla en el visor de imágenes. Suelte o pegue una imagen aquí (Ctrl+V) para usarla en su lugar.</translation>
+    </message>
+    <message>
         <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>La pantalla completa tal como estaba al iniciarse la herramienta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture, as it will be sent.</source>
+        <translation>La imagen pegada, tal como se enviará.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture kept with your unsent request, as it will be sent.</source>
+        <translation>La imagen conservada con su solicitud no enviada, tal como se enviará.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -161,28 +185,28 @@
         <translation>La imagen %1, tal como se enviará.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Screenshot: %1</source>
         <translation>Captura de pantalla: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
         <source>Could not take application screenshot</source>
         <translation>No se ha podido realizar la captura automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>La imagen se abrirá en breve en el visor de imágenes</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>No screenshot to show in image viewer</source>
         <translation>No hay ninguna captura que mostrar en el visor de imágenes</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>No se ha podido abrir ningún visor de imágenes para la captura de pantalla.</translation>
     </message>
@@ -192,33 +216,33 @@
         <translation>Haga clic en la captura para abrirla en el visor de imágenes.</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+77"/>
+        <location line="-166"/>
+        <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>No se ha podido leer el archivo de imagen</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
         <translation>La imagen es demasiado grande para adjuntarla. Utilice una imagen más pequeña.</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Own screenshot image file dropped</source>
         <translation>Se ha añadido su archivo de imagen</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>El tipo de archivo %1 no es compatible. Use solo: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
         <source>The email address is not valid!</source>
         <translation>La dirección de correo electrónico no es válida.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>The confirmed email address is not valid!</source>
         <translation>La dirección de correo electrónico de confirmación no es válida.</translation>
     </message>
@@ -228,17 +252,37 @@
         <translation>La dirección de correo electrónico y su confirmación no coinciden.</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+46"/>
+        <source>%1 of at least %2 characters</source>
+        <translation>%1 de al menos %2 caracteres</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the folder of the saved file</source>
+        <translation>Abrir la carpeta del archivo guardado</translation>
+    </message>
+    <message>
+        <location line="-78"/>
         <source>The subject is empty!</source>
         <translation>El asunto está vacío.</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-95"/>
+        <source>No file manager could be started.</source>
+        <translation>No se ha podido abrir ningún administrador de archivos.</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>The ticket number is not valid!</source>
         <translation>El número de incidencia no es válido.</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+16"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>Introduzca un número de incidencia válido o deje este campo en blanco.</translation>
     </message>
@@ -263,7 +307,7 @@
         <translation>Confirme su dirección de correo electrónico.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Transfer data not valid</source>
         <translation>Datos no válidos</translation>
     </message>
@@ -299,9 +343,11 @@
         <translation> Póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
         <location line="+81"/>
-        <location line="+66"/>
+        <location line="+23"/>
+        <location line="+45"/>
+        <location line="+270"/>
         <source>Sending support request ...</source>
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
@@ -310,7 +356,7 @@
         <translation type="vanished">Progreso del envío</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-215"/>
         <source>Data successfully transmitted</source>
         <translation>Datos enviados correctamente</translation>
     </message>
@@ -329,13 +375,13 @@
         <translation type="vanished">Empaquetando archivos: %1 de %2 (%3 de %4)</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+290"/>
+        <location line="-164"/>
+        <location line="+322"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Se detuvo el envío. Su solicitud se conserva.</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-222"/>
         <source>Progress of the request</source>
         <translation>Progreso de la solicitud</translation>
     </message>
@@ -349,17 +395,22 @@
         <translation type="vanished">Solicitud enviada; esperando la respuesta del servicio de soporte (%1)</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
         <translation>Empaquetando %1/%2 archivos (%3 de %4)</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+84"/>
+        <source>Waiting for the proxy&apos;s user name and password ...</source>
+        <translation>Esperando el nombre de usuario y la contraseña del proxy...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Enviado; esperando la respuesta: %1</translation>
     </message>
@@ -384,12 +435,11 @@
         <translation>Si este mensaje de error vuelve a aparecer, póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>Su solicitud se conserva. Vuelva a enviarla más tarde o use &quot;Guardar solicitud…&quot; y envíe el archivo guardado por correo electrónico a nuestro equipo de soporte.</translation>
+        <translation type="vanished">Su solicitud se conserva. Vuelva a enviarla más tarde o use &quot;Guardar solicitud…&quot; y envíe el archivo guardado por correo electrónico a nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+23"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>Ha decidido no enviar a través de una conexión cuyo certificado no se ha podido verificar.</translation>
     </message>
@@ -404,12 +454,27 @@
         <translation>El proxy no ha aceptado el nombre de usuario y la contraseña.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The proxy server could not be reached.</source>
         <translation>No se ha podido acceder al servidor proxy.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: the connection was refused.</source>
+        <translation>No se ha podido acceder al servidor proxy en %1: se ha rechazado la conexión.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: its name was not found.</source>
+        <translation>No se ha podido acceder al servidor proxy en %1: no se ha encontrado su nombre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: it closed the connection or did not answer.</source>
+        <translation>No se ha podido acceder al servidor proxy en %1: ha cerrado la conexión o no ha respondido.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The support service at %1 could not be reached: the connection was refused.</source>
         <translation>No se ha podido acceder al servicio de soporte en %1: se ha rechazado la conexión.</translation>
     </message>
@@ -430,6 +495,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The server at %1 accepted the connection but did not begin the secure connection within %2 seconds. It may not be an HTTPS server: check the address and port.</source>
+        <translation>El servidor en %1 ha aceptado la conexión, pero no ha iniciado la conexión segura en %2 segundos. Puede que no sea un servidor HTTPS: compruebe la dirección y el puerto.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer came from %1 through the proxy server at %2 within the time limit.</source>
+        <translation>No se ha recibido respuesta de %1 a través del servidor proxy en %2 dentro del tiempo límite.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No answer came from %1 within the time limit.</source>
         <translation>No se ha recibido respuesta de %1 dentro del tiempo límite.</translation>
     </message>
@@ -499,7 +574,22 @@
         <translation>Huella digital SHA-256: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Compare this fingerprint with the one our support staff publish. Choose &quot;%1&quot; only when the two are the same. When you cannot compare them, choose &quot;%2&quot;.</source>
+        <translation>Compare esta huella digital con la que publica nuestro equipo de soporte. Elija &quot;%1&quot; solo si ambas coinciden. Si no puede compararlas, elija &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without a certificate to compare, choose &quot;%1&quot;.</source>
+        <translation>Si no dispone de un certificado para comparar, elija &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for your answer about the server&apos;s certificate ...</source>
+        <translation>Esperando su respuesta sobre el certificado del servidor...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>An SSL error occurred</source>
         <translation>Se ha producido un error de SSL</translation>
     </message>
@@ -509,27 +599,37 @@
         <translation>Zephane no ha podido establecer una conexión segura con el servidor. Se han producido los siguientes errores de SSL:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-19"/>
         <source>Ignore error and transmit data.</source>
         <translation>Omitir el error y enviar los datos.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-166"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
+        <translation>Su solicitud se conserva. Vuelva a enviarla más tarde o use &quot;Guardar solicitud…&quot; y envíe el archivo guardado a nuestro equipo de soporte por la vía habitual.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff at %1.</source>
+        <translation>Su solicitud se conserva. Vuelva a enviarla más tarde o use &quot;Guardar solicitud…&quot; y envíe el archivo guardado por correo electrónico a nuestro equipo de soporte a %1.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Abort</source>
         <translation>Anular</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>El borrador no puede guardar una descripción tan larga: solo se guarda su comienzo hasta que se envíe la solicitud.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>Se ha restaurado su solicitud no enviada del %1; su descripción tenía más de %2 caracteres y se ha acortado a esa longitud.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Se ha restaurado su solicitud no enviada del %1.</translation>
     </message>
@@ -571,7 +671,7 @@
         <translation>No se ha podido guardar la solicitud en %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The request has been saved to %1 (%2).</source>
         <translation>La solicitud se ha guardado en %1 (%2).</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Veuillez décrire brièvement votre problème, puis cliquer sur «&#xa0;Envoyer&#xa0;».</translation>
     </message>
@@ -29,9 +29,8 @@
         <translation>Aperçu de la capture d&apos;écran</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
-        <translation>Déposez un fichier image ici, ou cliquez pour ouvrir la capture d&apos;écran dans la visionneuse d&apos;images.</translation>
+        <translation type="vanished">Déposez un fichier image ici, ou cliquez pour ouvrir la capture d&apos;écran dans la visionneuse d&apos;images.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -40,7 +39,7 @@
         <translation>Capture d&apos;écran</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-320"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Adresse e-mail</translation>
@@ -75,12 +74,17 @@
         <translation>Description du problème</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
         <translation>La description compte au plus %1 caractères&#xa0;; ce qui dépassait a été laissé de côté.</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+77"/>
+        <source>Paste picture as screenshot</source>
+        <translation>Coller l&apos;image comme capture d&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Veuillez décrire la situation étape par étape, aussi brièvement que possible.</translation>
     </message>
@@ -100,7 +104,7 @@
         <translation>- Qu&apos;avez-vous déjà essayé pour résoudre le problème, et avez-vous obtenu au moins un succès partiel, sur quel point&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sans capture d&apos;écran</translation>
@@ -126,12 +130,12 @@
         <translation>Images (%1)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Own screenshot image pasted</source>
         <translation>Votre image a été collée</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The clipboard holds no image.</source>
         <translation>Le presse-papiers ne contient aucune image.</translation>
     </message>
@@ -151,9 +155,29 @@
         <translation>Aucune image disponible</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>Click to choose a picture file, or drop or paste a picture here (Ctrl+V).</source>
+        <translation>Cliquez pour choisir un fichier image, ou déposez ou collez une image ici (Ctrl+V).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Cliquez pour ouvrir la capture d&apos;écran dans la visionneuse d&apos;images. Déposez ou collez une image ici (Ctrl+V) pour l&apos;utiliser à la place.</translation>
+    </message>
+    <message>
         <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>L&apos;écran entier tel qu&apos;il était au démarrage de l&apos;outil.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture, as it will be sent.</source>
+        <translation>L&apos;image collée, telle qu&apos;elle sera envoyée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture kept with your unsent request, as it will be sent.</source>
+        <translation>L&apos;image conservée avec votre demande non envoyée, telle qu&apos;elle sera envoyée.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -161,28 +185,28 @@
         <translation>L&apos;image %1, telle qu&apos;elle sera envoyée.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Screenshot: %1</source>
         <translation>Capture d&apos;écran&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
         <source>Could not take application screenshot</source>
         <translation>Impossible de réaliser la capture automatique</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>L&apos;image va s&apos;ouvrir dans la visionneuse d&apos;images</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Aucune capture d&apos;écran à afficher dans la visionneuse</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Aucune visionneuse d&apos;images n&apos;a pu être lancée pour la capture d&apos;écran.</translation>
     </message>
@@ -192,33 +216,33 @@
         <translation>Cliquez sur la capture d&apos;écran pour l&apos;ouvrir dans la visionneuse d&apos;images.</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+77"/>
+        <location line="-166"/>
+        <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>Impossible de lire le fichier image déposé</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
         <translation>L&apos;image est trop grande pour être jointe. Veuillez utiliser une image plus petite.</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Own screenshot image file dropped</source>
         <translation>Votre fichier image a été ajouté</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Le type de fichier %1 n&apos;est pas pris en charge. Utilisez uniquement&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
         <source>The email address is not valid!</source>
         <translation>L&apos;adresse e-mail n&apos;est pas valide&#xa0;!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>The confirmed email address is not valid!</source>
         <translation>L&apos;adresse e-mail de confirmation n&apos;est pas valide&#xa0;!</translation>
     </message>
@@ -228,17 +252,37 @@
         <translation>L&apos;adresse e-mail et sa confirmation ne correspondent pas&#xa0;!</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+46"/>
+        <source>%1 of at least %2 characters</source>
+        <translation>%1 sur au moins %2 caractères</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the folder of the saved file</source>
+        <translation>Ouvrir le dossier du fichier enregistré</translation>
+    </message>
+    <message>
+        <location line="-78"/>
         <source>The subject is empty!</source>
         <translation>L&apos;objet est vide&#xa0;!</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-95"/>
+        <source>No file manager could be started.</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu être lancé.</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>The ticket number is not valid!</source>
         <translation>Le numéro de ticket n&apos;est pas valide&#xa0;!</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+16"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>Veuillez saisir un numéro de ticket valide ou laisser ce champ vide.</translation>
     </message>
@@ -263,7 +307,7 @@
         <translation>Veuillez confirmer votre adresse e-mail.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Transfer data not valid</source>
         <translation>Données non valides</translation>
     </message>
@@ -299,9 +343,11 @@
         <translation> Veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
         <location line="+81"/>
-        <location line="+66"/>
+        <location line="+23"/>
+        <location line="+45"/>
+        <location line="+270"/>
         <source>Sending support request ...</source>
         <translation>Envoi de la demande d&apos;assistance...</translation>
     </message>
@@ -310,7 +356,7 @@
         <translation type="vanished">Progression de l&apos;envoi</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-215"/>
         <source>Data successfully transmitted</source>
         <translation>Données transmises avec succès</translation>
     </message>
@@ -329,13 +375,13 @@
         <translation type="vanished">Compression des fichiers : %1 sur %2 (%3 sur %4)</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+290"/>
+        <location line="-164"/>
+        <location line="+322"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>L&apos;envoi a été arrêté. Votre demande est conservée.</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-222"/>
         <source>Progress of the request</source>
         <translation>Progression de la demande</translation>
     </message>
@@ -349,17 +395,22 @@
         <translation type="vanished">Demande envoyée ; attente de la réponse du service d&apos;assistance (%1)</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
         <translation>Compression : %1 sur %2 fichiers (%3 sur %4)</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+84"/>
+        <source>Waiting for the proxy&apos;s user name and password ...</source>
+        <translation>Attente du nom d&apos;utilisateur et du mot de passe du proxy...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Envoyé ; attente de la réponse : %1</translation>
     </message>
@@ -384,12 +435,11 @@
         <translation>Si ce message d&apos;erreur s&apos;affiche de nouveau, veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>Votre demande est conservée. Renvoyez-la plus tard, ou utilisez &quot;Enregistrer la demande…&quot; et envoyez le fichier enregistré par e-mail à notre équipe d&apos;assistance.</translation>
+        <translation type="vanished">Votre demande est conservée. Renvoyez-la plus tard, ou utilisez &quot;Enregistrer la demande…&quot; et envoyez le fichier enregistré par e-mail à notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+23"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>Vous avez choisi de ne pas envoyer par une connexion dont le certificat n&apos;a pas pu être vérifié.</translation>
     </message>
@@ -404,12 +454,27 @@
         <translation>Le proxy n&apos;a pas accepté le nom d&apos;utilisateur et le mot de passe.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The proxy server could not be reached.</source>
         <translation>Le serveur proxy est injoignable.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: the connection was refused.</source>
+        <translation>Le serveur proxy à l&apos;adresse %1 est injoignable : la connexion a été refusée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: its name was not found.</source>
+        <translation>Le serveur proxy à l&apos;adresse %1 est injoignable : son nom est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: it closed the connection or did not answer.</source>
+        <translation>Le serveur proxy à l&apos;adresse %1 est injoignable : il a fermé la connexion ou n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The support service at %1 could not be reached: the connection was refused.</source>
         <translation>Le service d&apos;assistance à l&apos;adresse %1 est injoignable : la connexion a été refusée.</translation>
     </message>
@@ -430,6 +495,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The server at %1 accepted the connection but did not begin the secure connection within %2 seconds. It may not be an HTTPS server: check the address and port.</source>
+        <translation>Le serveur à l&apos;adresse %1 a accepté la connexion mais n&apos;a pas établi la connexion sécurisée dans les %2 secondes. Ce n&apos;est peut-être pas un serveur HTTPS : vérifiez l&apos;adresse et le port.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer came from %1 through the proxy server at %2 within the time limit.</source>
+        <translation>Aucune réponse de %1 via le serveur proxy à l&apos;adresse %2 dans le délai imparti.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No answer came from %1 within the time limit.</source>
         <translation>Aucune réponse de %1 dans le délai imparti.</translation>
     </message>
@@ -499,7 +574,22 @@
         <translation>Empreinte SHA-256 : %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Compare this fingerprint with the one our support staff publish. Choose &quot;%1&quot; only when the two are the same. When you cannot compare them, choose &quot;%2&quot;.</source>
+        <translation>Comparez cette empreinte avec celle que publie notre équipe d&apos;assistance. Choisissez &quot;%1&quot; uniquement si les deux sont identiques. Si vous ne pouvez pas les comparer, choisissez &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without a certificate to compare, choose &quot;%1&quot;.</source>
+        <translation>Si vous n&apos;avez pas de certificat à comparer, choisissez &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for your answer about the server&apos;s certificate ...</source>
+        <translation>Attente de votre réponse concernant le certificat du serveur...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>An SSL error occurred</source>
         <translation>Une erreur SSL s&apos;est produite</translation>
     </message>
@@ -509,27 +599,37 @@
         <translation>Zephane n&apos;a pas pu établir de connexion sécurisée avec le serveur. Les erreurs SSL suivantes se sont produites&#xa0;:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-19"/>
         <source>Ignore error and transmit data.</source>
         <translation>Ignorer l&apos;erreur et transmettre les données.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-166"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
+        <translation>Votre demande est conservée. Renvoyez-la plus tard, ou utilisez &quot;Enregistrer la demande…&quot; et envoyez le fichier enregistré à notre équipe d&apos;assistance par votre moyen habituel.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff at %1.</source>
+        <translation>Votre demande est conservée. Renvoyez-la plus tard, ou utilisez &quot;Enregistrer la demande…&quot; et envoyez le fichier enregistré par e-mail à notre équipe d&apos;assistance à l&apos;adresse %1.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Abort</source>
         <translation>Abandonner</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Le brouillon ne peut pas conserver une description aussi longue : seul son début est conservé jusqu&apos;à l&apos;envoi de la demande.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>Votre demande non envoyée du %1 a été restaurée&#xa0;; sa description dépassait %2 caractères et a été raccourcie à cette longueur.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Votre demande non envoyée du %1 a été restaurée.</translation>
     </message>
@@ -571,7 +671,7 @@
         <translation>La demande n’a pas pu être enregistrée dans %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The request has been saved to %1 (%2).</source>
         <translation>La demande a été enregistrée dans %1 (%2).</translation>
     </message>

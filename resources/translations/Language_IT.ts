@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descrivere brevemente il problema e fare clic su «Invia richiesta».</translation>
     </message>
@@ -29,9 +29,8 @@
         <translation>Anteprima dello screenshot</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
-        <translation>Trascinare qui un file immagine oppure fare clic per aprire lo screenshot nel visualizzatore di immagini.</translation>
+        <translation type="vanished">Trascinare qui un file immagine oppure fare clic per aprire lo screenshot nel visualizzatore di immagini.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -40,7 +39,7 @@
         <translation>Screenshot</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-320"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Indirizzo e-mail</translation>
@@ -75,12 +74,17 @@
         <translation>Descrizione del problema</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
         <translation>La descrizione può contenere al massimo %1 caratteri; la parte eccedente è stata tralasciata.</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+77"/>
+        <source>Paste picture as screenshot</source>
+        <translation>Incolla immagine come screenshot</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Descrivere la situazione passo dopo passo, nel modo più conciso possibile.</translation>
     </message>
@@ -100,7 +104,7 @@
         <translation>- Che cosa si è già tentato per risolvere il problema? Si è ottenuto almeno un successo parziale, e sotto quale aspetto?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Senza screenshot</translation>
@@ -126,12 +130,12 @@
         <translation>Immagini (%1)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Own screenshot image pasted</source>
         <translation>Immagine personale incollata</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The clipboard holds no image.</source>
         <translation>Gli appunti non contengono alcuna immagine.</translation>
     </message>
@@ -151,9 +155,29 @@
         <translation>Nessuna immagine disponibile</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>Click to choose a picture file, or drop or paste a picture here (Ctrl+V).</source>
+        <translation>Fare clic per scegliere un file immagine, oppure trascinare o incollare qui un&apos;immagine (Ctrl+V).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Fare clic per aprire lo screenshot nel visualizzatore di immagini. Trascinare o incollare qui un&apos;immagine (Ctrl+V) per usarla al suo posto.</translation>
+    </message>
+    <message>
         <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>L&apos;intero schermo com&apos;era all&apos;avvio dello strumento.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture, as it will be sent.</source>
+        <translation>L&apos;immagine incollata, così come verrà inviata.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture kept with your unsent request, as it will be sent.</source>
+        <translation>L&apos;immagine conservata con la richiesta non inviata, così come verrà inviata.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -161,28 +185,28 @@
         <translation>L&apos;immagine %1, così come verrà inviata.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Screenshot: %1</source>
         <translation>Screenshot: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
         <source>Could not take application screenshot</source>
         <translation>Impossibile acquisire lo screenshot automatico</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>L&apos;immagine verrà aperta a breve nel visualizzatore di immagini</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Nessuno screenshot da aprire nel visualizzatore di immagini</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Non è stato possibile avviare un visualizzatore di immagini per lo screenshot.</translation>
     </message>
@@ -192,33 +216,33 @@
         <translation>Fare clic sullo screenshot per aprirlo nel visualizzatore di immagini.</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+77"/>
+        <location line="-166"/>
+        <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>Impossibile leggere il file immagine trascinato</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
         <translation>L&apos;immagine è troppo grande per essere allegata. Usare un&apos;immagine più piccola.</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Own screenshot image file dropped</source>
         <translation>File immagine personale aggiunto</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Il tipo di file %1 non è supportato. Usare solo: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
         <source>The email address is not valid!</source>
         <translation>L&apos;indirizzo e-mail non è valido!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>The confirmed email address is not valid!</source>
         <translation>L&apos;indirizzo e-mail di conferma non è valido!</translation>
     </message>
@@ -228,17 +252,37 @@
         <translation>L&apos;indirizzo e-mail e la conferma non corrispondono!</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+46"/>
+        <source>%1 of at least %2 characters</source>
+        <translation>%1 di almeno %2 caratteri</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the folder of the saved file</source>
+        <translation>Apri la cartella del file salvato</translation>
+    </message>
+    <message>
+        <location line="-78"/>
         <source>The subject is empty!</source>
         <translation>L&apos;oggetto è vuoto!</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-95"/>
+        <source>No file manager could be started.</source>
+        <translation>Impossibile avviare un gestore di file.</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>The ticket number is not valid!</source>
         <translation>Il numero di ticket non è valido!</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+16"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>Immettere un numero di ticket valido o lasciare vuoto il campo.</translation>
     </message>
@@ -263,7 +307,7 @@
         <translation>Confermare l&apos;indirizzo e-mail.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Transfer data not valid</source>
         <translation>Dati non validi</translation>
     </message>
@@ -299,9 +343,11 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
         <location line="+81"/>
-        <location line="+66"/>
+        <location line="+23"/>
+        <location line="+45"/>
+        <location line="+270"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
@@ -310,7 +356,7 @@
         <translation type="vanished">Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-215"/>
         <source>Data successfully transmitted</source>
         <translation>Dati trasmessi correttamente</translation>
     </message>
@@ -329,13 +375,13 @@
         <translation type="vanished">Compressione dei file: %1 di %2 (%3 di %4)</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+290"/>
+        <location line="-164"/>
+        <location line="+322"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>L&apos;invio è stato interrotto. La richiesta viene conservata.</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-222"/>
         <source>Progress of the request</source>
         <translation>Avanzamento della richiesta</translation>
     </message>
@@ -349,17 +395,22 @@
         <translation type="vanished">Richiesta inviata; in attesa della risposta del servizio di assistenza (%1)</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
         <translation>Compressione di %1 su %2 file (%3 su %4)</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+84"/>
+        <source>Waiting for the proxy&apos;s user name and password ...</source>
+        <translation>In attesa del nome utente e della password del proxy...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Stop</source>
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Inviata; in attesa della risposta: %1</translation>
     </message>
@@ -384,12 +435,11 @@
         <translation>Se il messaggio di errore si ripresenta, contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>La richiesta viene conservata. Inviarla di nuovo più tardi, oppure usare «Salva richiesta…» e inviare il file salvato per e-mail al nostro servizio di assistenza.</translation>
+        <translation type="vanished">La richiesta viene conservata. Inviarla di nuovo più tardi, oppure usare «Salva richiesta…» e inviare il file salvato per e-mail al nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+23"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>Si è scelto di non inviare tramite una connessione il cui certificato non è stato possibile verificare.</translation>
     </message>
@@ -404,12 +454,27 @@
         <translation>Il proxy non ha accettato il nome utente e la password.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The proxy server could not be reached.</source>
         <translation>Impossibile raggiungere il server proxy.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: the connection was refused.</source>
+        <translation>Impossibile raggiungere il server proxy all&apos;indirizzo %1: la connessione è stata rifiutata.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: its name was not found.</source>
+        <translation>Impossibile raggiungere il server proxy all&apos;indirizzo %1: il nome non è stato trovato.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: it closed the connection or did not answer.</source>
+        <translation>Impossibile raggiungere il server proxy all&apos;indirizzo %1: ha chiuso la connessione o non ha risposto.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The support service at %1 could not be reached: the connection was refused.</source>
         <translation>Impossibile raggiungere il servizio di assistenza all&apos;indirizzo %1: la connessione è stata rifiutata.</translation>
     </message>
@@ -430,6 +495,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The server at %1 accepted the connection but did not begin the secure connection within %2 seconds. It may not be an HTTPS server: check the address and port.</source>
+        <translation>Il server all&apos;indirizzo %1 ha accettato la connessione ma non ha avviato la connessione sicura entro %2 secondi. Potrebbe non essere un server HTTPS: verificare l&apos;indirizzo e la porta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer came from %1 through the proxy server at %2 within the time limit.</source>
+        <translation>Nessuna risposta da %1 tramite il server proxy all&apos;indirizzo %2 entro il tempo limite.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No answer came from %1 within the time limit.</source>
         <translation>Nessuna risposta da %1 entro il tempo limite.</translation>
     </message>
@@ -499,7 +574,22 @@
         <translation>Impronta digitale SHA-256: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Compare this fingerprint with the one our support staff publish. Choose &quot;%1&quot; only when the two are the same. When you cannot compare them, choose &quot;%2&quot;.</source>
+        <translation>Confrontare questa impronta digitale con quella pubblicata dal nostro servizio di assistenza. Scegliere «%1» solo se le due coincidono. Se non è possibile confrontarle, scegliere «%2».</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without a certificate to compare, choose &quot;%1&quot;.</source>
+        <translation>Se non si dispone di un certificato da confrontare, scegliere «%1».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for your answer about the server&apos;s certificate ...</source>
+        <translation>In attesa della risposta sul certificato del server...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>An SSL error occurred</source>
         <translation>Si è verificato un errore SSL</translation>
     </message>
@@ -509,27 +599,37 @@
         <translation>Zephane non è riuscito a stabilire una connessione protetta con il server. Si sono verificati i seguenti errori SSL:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-19"/>
         <source>Ignore error and transmit data.</source>
         <translation>Ignora l&apos;errore e trasmetti i dati.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-166"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
+        <translation>La richiesta viene conservata. Inviarla di nuovo più tardi, oppure usare «Salva richiesta…» e inviare il file salvato al nostro servizio di assistenza nel modo consueto.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff at %1.</source>
+        <translation>La richiesta viene conservata. Inviarla di nuovo più tardi, oppure usare «Salva richiesta…» e inviare il file salvato per e-mail al nostro servizio di assistenza all&apos;indirizzo %1.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Abort</source>
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>La bozza non può conservare una descrizione così lunga: ne viene conservato solo l&apos;inizio finché la richiesta non sarà inviata.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>La richiesta non inviata del %1 è stata ripristinata; la sua descrizione superava %2 caratteri ed è stata accorciata a tale lunghezza.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>La richiesta non inviata del %1 è stata ripristinata.</translation>
     </message>
@@ -571,7 +671,7 @@
         <translation>Impossibile salvare la richiesta in %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The request has been saved to %1 (%2).</source>
         <translation>La richiesta è stata salvata in %1 (%2).</translation>
     </message>

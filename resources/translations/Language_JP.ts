@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>問題の概要を入力し、［リクエストを送信］をクリックしてください。</translation>
     </message>
@@ -29,9 +29,8 @@
         <translation>スクリーンショットのプレビュー</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
-        <translation>ここに画像ファイルをドロップするか、クリックしてスクリーンショットを画像ビューアーで開きます。</translation>
+        <translation type="vanished">ここに画像ファイルをドロップするか、クリックしてスクリーンショットを画像ビューアーで開きます。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -40,7 +39,7 @@
         <translation>スクリーンショット</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-320"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>メールアドレス</translation>
@@ -75,12 +74,17 @@
         <translation>問題の説明</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
         <translation>問題の説明は最大 %1 文字です。それを超えた部分は取り込まれませんでした。</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+77"/>
+        <source>Paste picture as screenshot</source>
+        <translation>画像をスクリーンショットとして貼り付け</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>状況を順を追って、できるだけ簡潔にご説明ください。</translation>
     </message>
@@ -100,7 +104,7 @@
         <translation>- 問題を解決するために既に何を試しましたか？一部でも改善した点があれば、どのような点かお知らせください。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>スクリーンショットなし</translation>
@@ -126,12 +130,12 @@
         <translation>画像 (%1)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Own screenshot image pasted</source>
         <translation>お手持ちの画像を貼り付けました</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The clipboard holds no image.</source>
         <translation>クリップボードに画像がありません。</translation>
     </message>
@@ -151,9 +155,29 @@
         <translation>画像がありません</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>Click to choose a picture file, or drop or paste a picture here (Ctrl+V).</source>
+        <translation>クリックして画像ファイルを選択するか、ここに画像をドロップまたは貼り付けてください (Ctrl+V)。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>クリックするとスクリーンショットを画像ビューアーで開きます。代わりに使う画像をここにドロップまたは貼り付けてください (Ctrl+V)。</translation>
+    </message>
+    <message>
         <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>ツールの起動時の画面全体です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture, as it will be sent.</source>
+        <translation>貼り付けた画像 (送信される状態) です。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture kept with your unsent request, as it will be sent.</source>
+        <translation>未送信のリクエストと一緒に保持されている画像 (送信される状態) です。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -161,28 +185,28 @@
         <translation>送信される状態の画像 %1 です。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Screenshot: %1</source>
         <translation>スクリーンショット: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
         <source>Could not take application screenshot</source>
         <translation>自動スクリーンショットを撮影できませんでした</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>まもなく画像ビューアーで画像が開きます</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>No screenshot to show in image viewer</source>
         <translation>画像ビューアーで表示するスクリーンショットがありません</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>スクリーンショットを表示する画像ビューアーを起動できませんでした。</translation>
     </message>
@@ -192,33 +216,33 @@
         <translation>スクリーンショットをクリックすると画像ビューアーで開きます。</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+77"/>
+        <location line="-166"/>
+        <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>ドロップされた画像ファイルを読み込めませんでした</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
         <translation>画像が大きすぎるため添付できません。小さい画像を使用してください。</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Own screenshot image file dropped</source>
         <translation>お手持ちの画像ファイルを追加しました</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>ファイルの種類 %1 はサポートされていません。使用できる種類: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
         <source>The email address is not valid!</source>
         <translation>メールアドレスが無効です。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>The confirmed email address is not valid!</source>
         <translation>確認用のメールアドレスが無効です。</translation>
     </message>
@@ -228,17 +252,37 @@
         <translation>メールアドレスと確認用のメールアドレスが一致しません。</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+46"/>
+        <source>%1 of at least %2 characters</source>
+        <translation>%1 / %2 文字以上</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the folder of the saved file</source>
+        <translation>保存したファイルのフォルダーを開く</translation>
+    </message>
+    <message>
+        <location line="-78"/>
         <source>The subject is empty!</source>
         <translation>件名が入力されていません。</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-95"/>
+        <source>No file manager could be started.</source>
+        <translation>ファイルマネージャーを起動できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>The ticket number is not valid!</source>
         <translation>チケット番号が無効です。</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+16"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>有効なチケット番号を入力するか、この欄を空欄のままにしてください。</translation>
     </message>
@@ -263,7 +307,7 @@
         <translation>確認用のメールアドレスを正しく入力してください。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Transfer data not valid</source>
         <translation>入力内容が正しくありません</translation>
     </message>
@@ -299,9 +343,11 @@
         <translation>サポート担当者にお問い合わせください。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
         <location line="+81"/>
-        <location line="+66"/>
+        <location line="+23"/>
+        <location line="+45"/>
+        <location line="+270"/>
         <source>Sending support request ...</source>
         <translation>サポートリクエストを送信しています...</translation>
     </message>
@@ -310,7 +356,7 @@
         <translation type="vanished">送信の進行状況</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-215"/>
         <source>Data successfully transmitted</source>
         <translation>データを送信しました</translation>
     </message>
@@ -329,13 +375,13 @@
         <translation type="vanished">ファイルをまとめています: %1 / %2 (%3 / %4)</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+290"/>
+        <location line="-164"/>
+        <location line="+322"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>送信を中止しました。リクエストは保持されています。</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-222"/>
         <source>Progress of the request</source>
         <translation>リクエストの進行状況</translation>
     </message>
@@ -349,17 +395,22 @@
         <translation type="vanished">リクエストを送信しました。サポートサービスの応答を待っています (%1)</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
         <translation>ファイルをまとめています: %1 / %2 (%3 / %4)</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+84"/>
+        <source>Waiting for the proxy&apos;s user name and password ...</source>
+        <translation>プロキシのユーザー名とパスワードを待っています...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Stop</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>送信済み。応答を待っています: %1</translation>
     </message>
@@ -384,12 +435,11 @@
         <translation>このエラーメッセージが再び表示される場合は、サポート担当者にお問い合わせください。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>リクエストは保持されています。後でもう一度送信するか、&quot;リクエストを保存…&quot; を使い、保存したファイルをサポート担当者にメールで送ってください。</translation>
+        <translation type="vanished">リクエストは保持されています。後でもう一度送信するか、&quot;リクエストを保存…&quot; を使い、保存したファイルをサポート担当者にメールで送ってください。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+23"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>証明書を検証できない接続では送信しないことを選択しました。</translation>
     </message>
@@ -404,12 +454,27 @@
         <translation>プロキシはユーザー名とパスワードを受け付けませんでした。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The proxy server could not be reached.</source>
         <translation>プロキシサーバーに接続できませんでした。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: the connection was refused.</source>
+        <translation>%1 のプロキシサーバーに接続できませんでした: 接続が拒否されました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: its name was not found.</source>
+        <translation>%1 のプロキシサーバーに接続できませんでした: 名前が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: it closed the connection or did not answer.</source>
+        <translation>%1 のプロキシサーバーに接続できませんでした: 接続が閉じられたか、応答がありませんでした。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The support service at %1 could not be reached: the connection was refused.</source>
         <translation>%1 のサポートサービスに接続できませんでした: 接続が拒否されました。</translation>
     </message>
@@ -430,6 +495,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The server at %1 accepted the connection but did not begin the secure connection within %2 seconds. It may not be an HTTPS server: check the address and port.</source>
+        <translation>%1 のサーバーは接続を受け付けましたが、%2 秒以内に安全な接続を開始しませんでした。HTTPS サーバーではない可能性があります。アドレスとポートを確認してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer came from %1 through the proxy server at %2 within the time limit.</source>
+        <translation>制限時間内に %2 のプロキシサーバー経由で %1 から応答がありませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No answer came from %1 within the time limit.</source>
         <translation>制限時間内に %1 から応答がありませんでした。</translation>
     </message>
@@ -499,7 +574,22 @@
         <translation>SHA-256 フィンガープリント: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Compare this fingerprint with the one our support staff publish. Choose &quot;%1&quot; only when the two are the same. When you cannot compare them, choose &quot;%2&quot;.</source>
+        <translation>このフィンガープリントを、サポート担当者が公開しているものと比較してください。両者が一致する場合にのみ &quot;%1&quot; を選択してください。比較できない場合は &quot;%2&quot; を選択してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without a certificate to compare, choose &quot;%1&quot;.</source>
+        <translation>比較する証明書がない場合は &quot;%1&quot; を選択してください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for your answer about the server&apos;s certificate ...</source>
+        <translation>サーバーの証明書についての回答を待っています...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>An SSL error occurred</source>
         <translation>SSL エラーが発生しました</translation>
     </message>
@@ -509,27 +599,37 @@
         <translation>Zephane はサーバーとの安全な接続を確立できませんでした。次の SSL エラーが発生しました:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-19"/>
         <source>Ignore error and transmit data.</source>
         <translation>エラーを無視してデータを送信</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-166"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
+        <translation>リクエストは保持されています。後でもう一度送信するか、&quot;リクエストを保存…&quot; を使い、保存したファイルをいつもの方法でサポート担当者に送ってください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff at %1.</source>
+        <translation>リクエストは保持されています。後でもう一度送信するか、&quot;リクエストを保存…&quot; を使い、保存したファイルをサポート担当者 (%1) にメールで送ってください。</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>下書きにはこれほど長い説明を保存できません。リクエストを送信するまで、説明の冒頭だけが保存されます。</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>%1 の未送信の依頼を復元しました。説明が %2 文字を超えていたため、その長さに短縮しました。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>%1 の未送信のリクエストを復元しました。</translation>
     </message>
@@ -571,7 +671,7 @@
         <translation>リクエストを %1 に保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The request has been saved to %1 (%2).</source>
         <translation>リクエストを %1 に保存しました (%2)。</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>문제를 간단히 설명한 후 [요청 보내기]를 클릭하십시오.</translation>
     </message>
@@ -29,9 +29,8 @@
         <translation>스크린샷 미리 보기</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
-        <translation>여기에 이미지 파일을 끌어다 놓거나, 클릭하여 이미지 뷰어에서 스크린샷을 엽니다.</translation>
+        <translation type="vanished">여기에 이미지 파일을 끌어다 놓거나, 클릭하여 이미지 뷰어에서 스크린샷을 엽니다.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -40,7 +39,7 @@
         <translation>스크린샷</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-320"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>이메일 주소</translation>
@@ -75,12 +74,17 @@
         <translation>문제 설명</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
         <translation>문제 설명은 최대 %1자까지 입력할 수 있습니다. 초과한 부분은 제외되었습니다.</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+77"/>
+        <source>Paste picture as screenshot</source>
+        <translation>그림을 스크린샷으로 붙여넣기</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>상황을 단계별로 최대한 간결하게 설명해 주십시오.</translation>
     </message>
@@ -100,7 +104,7 @@
         <translation>- 문제를 해결하기 위해 이미 어떤 시도를 했습니까? 부분적으로라도 효과가 있었다면 어떤 점에서였습니까?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>스크린샷 없음</translation>
@@ -126,12 +130,12 @@
         <translation>이미지 (%1)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Own screenshot image pasted</source>
         <translation>이미지를 붙여 넣었습니다</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The clipboard holds no image.</source>
         <translation>클립보드에 이미지가 없습니다.</translation>
     </message>
@@ -151,9 +155,29 @@
         <translation>사용 가능한 이미지가 없습니다</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>Click to choose a picture file, or drop or paste a picture here (Ctrl+V).</source>
+        <translation>클릭하여 그림 파일을 선택하거나 여기에 그림을 놓거나 붙여 넣으십시오(Ctrl+V).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>클릭하면 스크린샷이 이미지 뷰어에서 열립니다. 대신 사용할 그림을 여기에 놓거나 붙여 넣으십시오(Ctrl+V).</translation>
+    </message>
+    <message>
         <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>도구를 시작할 때의 전체 화면입니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture, as it will be sent.</source>
+        <translation>붙여 넣은 그림(보낼 상태 그대로)입니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture kept with your unsent request, as it will be sent.</source>
+        <translation>보내지 않은 요청과 함께 보관된 그림(보낼 상태 그대로)입니다.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -161,28 +185,28 @@
         <translation>보낼 상태 그대로의 그림 %1입니다.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Screenshot: %1</source>
         <translation>스크린샷: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
         <source>Could not take application screenshot</source>
         <translation>자동 스크린샷을 찍을 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>잠시 후 이미지 뷰어에서 이미지가 열립니다</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>No screenshot to show in image viewer</source>
         <translation>이미지 뷰어에 표시할 스크린샷이 없습니다</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>스크린샷을 표시할 이미지 뷰어를 시작할 수 없습니다.</translation>
     </message>
@@ -192,33 +216,33 @@
         <translation>스크린샷을 클릭하면 이미지 뷰어에서 열립니다.</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+77"/>
+        <location line="-166"/>
+        <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>놓은 이미지 파일을 읽을 수 없습니다</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
         <translation>이미지가 너무 커서 첨부할 수 없습니다. 더 작은 이미지를 사용하십시오.</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Own screenshot image file dropped</source>
         <translation>이미지 파일을 추가했습니다</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>%1 파일 형식은 지원되지 않습니다. 다음 형식만 사용하십시오: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
         <source>The email address is not valid!</source>
         <translation>이메일 주소가 올바르지 않습니다!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>The confirmed email address is not valid!</source>
         <translation>확인용 이메일 주소가 올바르지 않습니다!</translation>
     </message>
@@ -228,17 +252,37 @@
         <translation>이메일 주소와 확인용 이메일 주소가 일치하지 않습니다!</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+46"/>
+        <source>%1 of at least %2 characters</source>
+        <translation>%1 / 최소 %2자</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Open folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the folder of the saved file</source>
+        <translation>저장한 파일의 폴더 열기</translation>
+    </message>
+    <message>
+        <location line="-78"/>
         <source>The subject is empty!</source>
         <translation>제목이 비어 있습니다!</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-95"/>
+        <source>No file manager could be started.</source>
+        <translation>파일 관리자를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>The ticket number is not valid!</source>
         <translation>티켓 번호가 올바르지 않습니다!</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+16"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>올바른 티켓 번호를 입력하거나 이 필드를 비워 두십시오.</translation>
     </message>
@@ -263,7 +307,7 @@
         <translation>이메일 주소를 확인해 주십시오.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Transfer data not valid</source>
         <translation>입력한 데이터가 올바르지 않음</translation>
     </message>
@@ -299,9 +343,11 @@
         <translation> 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
         <location line="+81"/>
-        <location line="+66"/>
+        <location line="+23"/>
+        <location line="+45"/>
+        <location line="+270"/>
         <source>Sending support request ...</source>
         <translation>지원 요청을 보내는 중...</translation>
     </message>
@@ -310,7 +356,7 @@
         <translation type="vanished">전송 진행률</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-215"/>
         <source>Data successfully transmitted</source>
         <translation>데이터 전송 완료</translation>
     </message>
@@ -329,13 +375,13 @@
         <translation type="vanished">파일 묶는 중: %1/%2 (%3/%4)</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+290"/>
+        <location line="-164"/>
+        <location line="+322"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>전송을 중지했습니다. 요청은 보관됩니다.</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-222"/>
         <source>Progress of the request</source>
         <translation>요청 진행 상황</translation>
     </message>
@@ -349,17 +395,22 @@
         <translation type="vanished">요청을 보냈습니다. 지원 서비스의 응답을 기다리는 중 (%1)</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
         <translation>파일 묶는 중: %1/%2 (%3/%4)</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+84"/>
+        <source>Waiting for the proxy&apos;s user name and password ...</source>
+        <translation>프록시 사용자 이름과 암호를 기다리는 중...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>전송됨. 응답 대기 중: %1</translation>
     </message>
@@ -384,12 +435,11 @@
         <translation>이 오류 메시지가 다시 나타나면 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>요청은 그대로 보관됩니다. 나중에 다시 보내거나 &quot;요청 저장…&quot;을 사용하여 저장한 파일을 지원팀에 이메일로 보내십시오.</translation>
+        <translation type="vanished">요청은 그대로 보관됩니다. 나중에 다시 보내거나 &quot;요청 저장…&quot;을 사용하여 저장한 파일을 지원팀에 이메일로 보내십시오.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+23"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>인증서를 확인할 수 없는 연결로는 보내지 않도록 선택했습니다.</translation>
     </message>
@@ -404,12 +454,27 @@
         <translation>프록시가 사용자 이름과 암호를 받아들이지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The proxy server could not be reached.</source>
         <translation>프록시 서버에 연결할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: the connection was refused.</source>
+        <translation>%1의 프록시 서버에 연결할 수 없습니다: 연결이 거부되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: its name was not found.</source>
+        <translation>%1의 프록시 서버에 연결할 수 없습니다: 이름을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: it closed the connection or did not answer.</source>
+        <translation>%1의 프록시 서버에 연결할 수 없습니다: 연결을 닫았거나 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The support service at %1 could not be reached: the connection was refused.</source>
         <translation>%1의 지원 서비스에 연결할 수 없습니다: 연결이 거부되었습니다.</translation>
     </message>
@@ -430,6 +495,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The server at %1 accepted the connection but did not begin the secure connection within %2 seconds. It may not be an HTTPS server: check the address and port.</source>
+        <translation>%1의 서버가 연결을 받아들였지만 %2초 안에 보안 연결을 시작하지 않았습니다. HTTPS 서버가 아닐 수 있습니다. 주소와 포트를 확인하십시오.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer came from %1 through the proxy server at %2 within the time limit.</source>
+        <translation>제한 시간 안에 %2의 프록시 서버를 통해 %1에서 응답이 없었습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No answer came from %1 within the time limit.</source>
         <translation>제한 시간 안에 %1에서 응답이 없었습니다.</translation>
     </message>
@@ -499,7 +574,22 @@
         <translation>SHA-256 지문: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Compare this fingerprint with the one our support staff publish. Choose &quot;%1&quot; only when the two are the same. When you cannot compare them, choose &quot;%2&quot;.</source>
+        <translation>이 지문을 지원팀이 게시한 지문과 비교하십시오. 두 지문이 같을 때만 &quot;%1&quot;을(를) 선택하십시오. 비교할 수 없으면 &quot;%2&quot;을(를) 선택하십시오.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without a certificate to compare, choose &quot;%1&quot;.</source>
+        <translation>비교할 인증서가 없으면 &quot;%1&quot;을(를) 선택하십시오.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for your answer about the server&apos;s certificate ...</source>
+        <translation>서버 인증서에 대한 응답을 기다리는 중...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>An SSL error occurred</source>
         <translation>SSL 오류가 발생했습니다</translation>
     </message>
@@ -509,27 +599,37 @@
         <translation>Zephane에서 서버와 보안 연결을 설정하지 못했습니다. 다음 SSL 오류가 발생했습니다:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-19"/>
         <source>Ignore error and transmit data.</source>
         <translation>오류를 무시하고 데이터 전송</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-166"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
+        <translation>요청은 그대로 보관됩니다. 나중에 다시 보내거나 &quot;요청 저장…&quot;을 사용하여 저장한 파일을 평소 연락하는 방법으로 지원팀에 보내십시오.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff at %1.</source>
+        <translation>요청은 그대로 보관됩니다. 나중에 다시 보내거나 &quot;요청 저장…&quot;을 사용하여 저장한 파일을 지원팀(%1)에 이메일로 보내십시오.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Abort</source>
         <translation>중단</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>초안에는 이렇게 긴 설명을 저장할 수 없습니다. 요청을 보낼 때까지 설명의 앞부분만 저장됩니다.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>%1의 보내지 않은 요청을 복원했습니다. 설명이 %2자를 넘어 그 길이로 줄였습니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>%1의 보내지 않은 요청을 복원했습니다.</translation>
     </message>
@@ -571,7 +671,7 @@
         <translation>요청을 %1에 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The request has been saved to %1 (%2).</source>
         <translation>요청을 %1에 저장했습니다(%2).</translation>
     </message>

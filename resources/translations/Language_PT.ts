@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descreva brevemente o seu problema e clique em «Enviar pedido».</translation>
     </message>
@@ -29,9 +29,8 @@
         <translation>Pré-visualização da captura de ecrã</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
-        <translation>Largue aqui um ficheiro de imagem ou clique para abrir a captura de ecrã no visualizador de imagens.</translation>
+        <translation type="vanished">Largue aqui um ficheiro de imagem ou clique para abrir a captura de ecrã no visualizador de imagens.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -40,7 +39,7 @@
         <translation>Captura de ecrã</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-320"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Endereço de e-mail</translation>
@@ -75,12 +74,17 @@
         <translation>Descrição do problema</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
         <translation>A descrição aceita no máximo %1 caracteres; o texto excedente foi omitido.</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+77"/>
+        <source>Paste picture as screenshot</source>
+        <translation>Colar imagem como captura de ecrã</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Descreva a situação passo a passo, da forma mais concisa possível.</translation>
     </message>
@@ -100,7 +104,7 @@
         <translation>- O que já tentou fazer para resolver o problema? Teve pelo menos algum sucesso parcial e em que aspeto?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sem captura de ecrã</translation>
@@ -126,12 +130,12 @@
         <translation>Imagens (%1)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Own screenshot image pasted</source>
         <translation>A sua imagem foi colada</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The clipboard holds no image.</source>
         <translation>A área de transferência não contém nenhuma imagem.</translation>
     </message>
@@ -151,9 +155,29 @@
         <translation>Nenhuma imagem disponível</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>Click to choose a picture file, or drop or paste a picture here (Ctrl+V).</source>
+        <translation>Clique para escolher um ficheiro de imagem, ou largue ou cole aqui uma imagem (Ctrl+V).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Clique para abrir a captura de ecrã no visualizador de imagens. Largue ou cole aqui uma imagem (Ctrl+V) para a utilizar em vez dessa.</translation>
+    </message>
+    <message>
         <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>O ecrã inteiro tal como estava quando a ferramenta foi iniciada.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture, as it will be sent.</source>
+        <translation>A imagem colada, tal como será enviada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture kept with your unsent request, as it will be sent.</source>
+        <translation>A imagem guardada com o seu pedido não enviado, tal como será enviada.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -161,28 +185,28 @@
         <translation>A imagem %1, tal como será enviada.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Screenshot: %1</source>
         <translation>Captura de ecrã: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
         <source>Could not take application screenshot</source>
         <translation>Não foi possível obter a captura de ecrã automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>A imagem será aberta em breve no visualizador de imagens</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Não há nenhuma captura de ecrã para mostrar no visualizador</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Não foi possível iniciar nenhum visualizador de imagens para a captura de ecrã.</translation>
     </message>
@@ -192,33 +216,33 @@
         <translation>Clique na captura de ecrã para a abrir no visualizador de imagens.</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+77"/>
+        <location line="-166"/>
+        <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>Não foi possível ler o ficheiro de imagem largado</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
         <translation>A imagem é demasiado grande para ser anexada. Utilize uma imagem mais pequena.</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Own screenshot image file dropped</source>
         <translation>O seu ficheiro de imagem foi adicionado</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>O tipo de ficheiro %1 não é suportado. Utilize apenas: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
         <source>The email address is not valid!</source>
         <translation>O endereço de e-mail não é válido!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>The confirmed email address is not valid!</source>
         <translation>O endereço de e-mail de confirmação não é válido!</translation>
     </message>
@@ -228,17 +252,37 @@
         <translation>O endereço de e-mail e a confirmação não coincidem!</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+46"/>
+        <source>%1 of at least %2 characters</source>
+        <translation>%1 de pelo menos %2 caracteres</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the folder of the saved file</source>
+        <translation>Abrir a pasta do ficheiro guardado</translation>
+    </message>
+    <message>
+        <location line="-78"/>
         <source>The subject is empty!</source>
         <translation>O assunto está vazio!</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-95"/>
+        <source>No file manager could be started.</source>
+        <translation>Não foi possível iniciar nenhum gestor de ficheiros.</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>The ticket number is not valid!</source>
         <translation>O número do pedido não é válido!</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+16"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>Introduza um número de pedido válido ou deixe este campo em branco.</translation>
     </message>
@@ -263,7 +307,7 @@
         <translation>Confirme o seu endereço de e-mail.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Transfer data not valid</source>
         <translation>Dados inválidos</translation>
     </message>
@@ -299,9 +343,11 @@
         <translation> Contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
         <location line="+81"/>
-        <location line="+66"/>
+        <location line="+23"/>
+        <location line="+45"/>
+        <location line="+270"/>
         <source>Sending support request ...</source>
         <translation>A enviar o pedido de suporte...</translation>
     </message>
@@ -310,7 +356,7 @@
         <translation type="vanished">Progresso do envio</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-215"/>
         <source>Data successfully transmitted</source>
         <translation>Dados transmitidos com êxito</translation>
     </message>
@@ -329,13 +375,13 @@
         <translation type="vanished">A comprimir ficheiros: %1 de %2 (%3 de %4)</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+290"/>
+        <location line="-164"/>
+        <location line="+322"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>O envio foi interrompido. O seu pedido foi mantido.</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-222"/>
         <source>Progress of the request</source>
         <translation>Progresso do pedido</translation>
     </message>
@@ -349,17 +395,22 @@
         <translation type="vanished">Pedido enviado; a aguardar a resposta do serviço de suporte (%1)</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
         <translation>A comprimir %1 de %2 ficheiros (%3 de %4)</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+84"/>
+        <source>Waiting for the proxy&apos;s user name and password ...</source>
+        <translation>A aguardar o nome de utilizador e a palavra-passe do proxy...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Enviado; a aguardar a resposta: %1</translation>
     </message>
@@ -384,12 +435,11 @@
         <translation>Se esta mensagem de erro voltar a aparecer, contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>O seu pedido foi mantido. Envie-o novamente mais tarde ou utilize «Guardar pedido…» e envie o ficheiro guardado por e-mail à nossa equipa de suporte.</translation>
+        <translation type="vanished">O seu pedido foi mantido. Envie-o novamente mais tarde ou utilize «Guardar pedido…» e envie o ficheiro guardado por e-mail à nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+23"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>Optou por não enviar através de uma ligação cujo certificado não foi possível verificar.</translation>
     </message>
@@ -404,12 +454,27 @@
         <translation>O proxy não aceitou o nome de utilizador e a palavra-passe.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The proxy server could not be reached.</source>
         <translation>Não foi possível contactar o servidor proxy.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: the connection was refused.</source>
+        <translation>Não foi possível contactar o servidor proxy em %1: a ligação foi recusada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: its name was not found.</source>
+        <translation>Não foi possível contactar o servidor proxy em %1: o nome não foi encontrado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: it closed the connection or did not answer.</source>
+        <translation>Não foi possível contactar o servidor proxy em %1: fechou a ligação ou não respondeu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The support service at %1 could not be reached: the connection was refused.</source>
         <translation>Não foi possível contactar o serviço de suporte em %1: a ligação foi recusada.</translation>
     </message>
@@ -430,6 +495,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The server at %1 accepted the connection but did not begin the secure connection within %2 seconds. It may not be an HTTPS server: check the address and port.</source>
+        <translation>O servidor em %1 aceitou a ligação, mas não iniciou a ligação segura em %2 segundos. Pode não ser um servidor HTTPS: verifique o endereço e a porta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer came from %1 through the proxy server at %2 within the time limit.</source>
+        <translation>Não chegou nenhuma resposta de %1 através do servidor proxy em %2 dentro do tempo limite.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No answer came from %1 within the time limit.</source>
         <translation>Não chegou nenhuma resposta de %1 dentro do tempo limite.</translation>
     </message>
@@ -499,7 +574,22 @@
         <translation>Impressão digital SHA-256: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Compare this fingerprint with the one our support staff publish. Choose &quot;%1&quot; only when the two are the same. When you cannot compare them, choose &quot;%2&quot;.</source>
+        <translation>Compare esta impressão digital com a publicada pela nossa equipa de suporte. Escolha «%1» apenas se forem iguais. Se não as puder comparar, escolha «%2».</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without a certificate to compare, choose &quot;%1&quot;.</source>
+        <translation>Se não tiver um certificado para comparar, escolha «%1».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for your answer about the server&apos;s certificate ...</source>
+        <translation>A aguardar a sua resposta sobre o certificado do servidor...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>An SSL error occurred</source>
         <translation>Ocorreu um erro de SSL</translation>
     </message>
@@ -509,27 +599,37 @@
         <translation>O Zephane não conseguiu estabelecer uma ligação segura ao servidor. Ocorreram os seguintes erros de SSL:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-19"/>
         <source>Ignore error and transmit data.</source>
         <translation>Ignorar o erro e transmitir os dados.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-166"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
+        <translation>O seu pedido foi mantido. Envie-o novamente mais tarde ou utilize «Guardar pedido…» e envie o ficheiro guardado à nossa equipa de suporte pela via habitual.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff at %1.</source>
+        <translation>O seu pedido foi mantido. Envie-o novamente mais tarde ou utilize «Guardar pedido…» e envie o ficheiro guardado por e-mail à nossa equipa de suporte para %1.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Abort</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>O rascunho não consegue guardar uma descrição tão longa: até o pedido ser enviado, só é guardado o seu início.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>O seu pedido não enviado de %1 foi restaurado; a descrição tinha mais de %2 caracteres e foi encurtada para esse comprimento.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>O seu pedido não enviado de %1 foi restaurado.</translation>
     </message>
@@ -571,7 +671,7 @@
         <translation>Não foi possível guardar o pedido em %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The request has been saved to %1 (%2).</source>
         <translation>O pedido foi guardado em %1 (%2).</translation>
     </message>

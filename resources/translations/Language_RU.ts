@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Кратко опишите вашу проблему и нажмите «Отправить запрос».</translation>
     </message>
@@ -29,9 +29,8 @@
         <translation>Предварительный просмотр снимка экрана</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
-        <translation>Перетащите сюда файл изображения или щёлкните, чтобы открыть снимок экрана в программе просмотра изображений.</translation>
+        <translation type="vanished">Перетащите сюда файл изображения или щёлкните, чтобы открыть снимок экрана в программе просмотра изображений.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -40,7 +39,7 @@
         <translation>Снимок экрана</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-320"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Адрес электронной почты</translation>
@@ -75,12 +74,17 @@
         <translation>Описание проблемы</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
         <translation>Описание может содержать не более %1 символов; то, что выходило за этот предел, не вошло.</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+77"/>
+        <source>Paste picture as screenshot</source>
+        <translation>Вставить изображение как снимок экрана</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Опишите ситуацию по шагам, как можно короче.</translation>
     </message>
@@ -100,7 +104,7 @@
         <translation>- Что вы уже предприняли для решения проблемы и удалось ли добиться хотя бы частичного успеха — в чём именно?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Без снимка экрана</translation>
@@ -126,12 +130,12 @@
         <translation>Изображения (%1)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Own screenshot image pasted</source>
         <translation>Ваше изображение вставлено</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The clipboard holds no image.</source>
         <translation>В буфере обмена нет изображения.</translation>
     </message>
@@ -151,9 +155,29 @@
         <translation>Изображение недоступно</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>Click to choose a picture file, or drop or paste a picture here (Ctrl+V).</source>
+        <translation>Щёлкните, чтобы выбрать файл изображения, или перетащите либо вставьте изображение сюда (Ctrl+V).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Щёлкните, чтобы открыть снимок экрана в программе просмотра. Перетащите или вставьте сюда изображение (Ctrl+V), чтобы использовать его вместо снимка.</translation>
+    </message>
+    <message>
         <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>Весь экран в том виде, в каком он был при запуске программы.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture, as it will be sent.</source>
+        <translation>Вставленное изображение в том виде, в каком оно будет отправлено.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture kept with your unsent request, as it will be sent.</source>
+        <translation>Изображение, сохранённое вместе с неотправленным запросом, в том виде, в каком оно будет отправлено.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -161,28 +185,28 @@
         <translation>Изображение %1 в том виде, в каком оно будет отправлено.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Screenshot: %1</source>
         <translation>Снимок экрана: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
         <source>Could not take application screenshot</source>
         <translation>Не удалось сделать автоматический снимок экрана</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>Изображение скоро откроется в программе просмотра</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Нет снимка экрана для просмотра</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Не удалось запустить программу просмотра изображений для снимка экрана.</translation>
     </message>
@@ -192,33 +216,33 @@
         <translation>Щёлкните снимок экрана, чтобы открыть его в программе просмотра.</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+77"/>
+        <location line="-166"/>
+        <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>Не удалось прочитать файл изображения</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
         <translation>Изображение слишком велико для вложения. Используйте изображение меньшего размера.</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Own screenshot image file dropped</source>
         <translation>Ваш файл изображения добавлен</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Тип файла %1 не поддерживается. Допустимые типы: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
         <source>The email address is not valid!</source>
         <translation>Недопустимый адрес электронной почты!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>The confirmed email address is not valid!</source>
         <translation>Недопустимый адрес в поле подтверждения!</translation>
     </message>
@@ -228,17 +252,37 @@
         <translation>Адрес электронной почты и подтверждение не совпадают!</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+46"/>
+        <source>%1 of at least %2 characters</source>
+        <translation>%1 из не менее чем %2 символов</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the folder of the saved file</source>
+        <translation>Открыть папку сохранённого файла</translation>
+    </message>
+    <message>
+        <location line="-78"/>
         <source>The subject is empty!</source>
         <translation>Тема не указана!</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-95"/>
+        <source>No file manager could be started.</source>
+        <translation>Не удалось запустить файловый менеджер.</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>The ticket number is not valid!</source>
         <translation>Недопустимый номер заявки!</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+16"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>Введите правильный номер заявки или оставьте это поле пустым.</translation>
     </message>
@@ -263,7 +307,7 @@
         <translation>Подтвердите адрес электронной почты.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Transfer data not valid</source>
         <translation>Недопустимые данные</translation>
     </message>
@@ -299,9 +343,11 @@
         <translation> Обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
         <location line="+81"/>
-        <location line="+66"/>
+        <location line="+23"/>
+        <location line="+45"/>
+        <location line="+270"/>
         <source>Sending support request ...</source>
         <translation>Отправка запроса в службу поддержки...</translation>
     </message>
@@ -310,7 +356,7 @@
         <translation type="vanished">Ход отправки</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-215"/>
         <source>Data successfully transmitted</source>
         <translation>Данные успешно переданы</translation>
     </message>
@@ -329,13 +375,13 @@
         <translation type="vanished">Упаковка файлов: %1 из %2 (%3 из %4)</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+290"/>
+        <location line="-164"/>
+        <location line="+322"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Отправка остановлена. Ваш запрос сохранён.</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-222"/>
         <source>Progress of the request</source>
         <translation>Ход выполнения запроса</translation>
     </message>
@@ -349,17 +395,22 @@
         <translation type="vanished">Запрос отправлен; ожидание ответа службы поддержки (%1)</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
         <translation>Упаковка %1/%2 файлов (%3 из %4)</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+84"/>
+        <source>Waiting for the proxy&apos;s user name and password ...</source>
+        <translation>Ожидание имени пользователя и пароля для прокси-сервера...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Отправлено; ожидание ответа: %1</translation>
     </message>
@@ -384,12 +435,11 @@
         <translation>Если это сообщение об ошибке появится снова, обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>Ваш запрос сохранён. Отправьте его позже ещё раз или воспользуйтесь командой &quot;Сохранить запрос…&quot; и отправьте сохранённый файл по электронной почте в нашу службу поддержки.</translation>
+        <translation type="vanished">Ваш запрос сохранён. Отправьте его позже ещё раз или воспользуйтесь командой &quot;Сохранить запрос…&quot; и отправьте сохранённый файл по электронной почте в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+23"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>Вы решили не отправлять данные через соединение, сертификат которого не удалось проверить.</translation>
     </message>
@@ -404,12 +454,27 @@
         <translation>Прокси-сервер не принял имя пользователя и пароль.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The proxy server could not be reached.</source>
         <translation>Не удалось связаться с прокси-сервером.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: the connection was refused.</source>
+        <translation>Не удалось связаться с прокси-сервером по адресу %1: соединение отклонено.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: its name was not found.</source>
+        <translation>Не удалось связаться с прокси-сервером по адресу %1: его имя не найдено.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: it closed the connection or did not answer.</source>
+        <translation>Не удалось связаться с прокси-сервером по адресу %1: он закрыл соединение или не ответил.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The support service at %1 could not be reached: the connection was refused.</source>
         <translation>Не удалось связаться со службой поддержки по адресу %1: соединение отклонено.</translation>
     </message>
@@ -430,6 +495,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The server at %1 accepted the connection but did not begin the secure connection within %2 seconds. It may not be an HTTPS server: check the address and port.</source>
+        <translation>Сервер по адресу %1 принял соединение, но не установил защищённое соединение в течение %2 с. Возможно, это не HTTPS-сервер: проверьте адрес и порт.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer came from %1 through the proxy server at %2 within the time limit.</source>
+        <translation>Ответ от %1 через прокси-сервер по адресу %2 не получен в отведённое время.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No answer came from %1 within the time limit.</source>
         <translation>Ответ от %1 не получен в отведённое время.</translation>
     </message>
@@ -499,7 +574,22 @@
         <translation>Отпечаток SHA-256: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Compare this fingerprint with the one our support staff publish. Choose &quot;%1&quot; only when the two are the same. When you cannot compare them, choose &quot;%2&quot;.</source>
+        <translation>Сравните этот отпечаток с отпечатком, опубликованным нашей службой поддержки. Выбирайте &quot;%1&quot;, только если они совпадают. Если сравнить их невозможно, выберите &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without a certificate to compare, choose &quot;%1&quot;.</source>
+        <translation>Если сертификата для сравнения нет, выберите &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for your answer about the server&apos;s certificate ...</source>
+        <translation>Ожидание вашего ответа о сертификате сервера...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>An SSL error occurred</source>
         <translation>Произошла ошибка SSL</translation>
     </message>
@@ -509,27 +599,37 @@
         <translation>Zephane не удалось установить защищённое соединение с сервером. Возникли следующие ошибки SSL:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-19"/>
         <source>Ignore error and transmit data.</source>
         <translation>Игнорировать ошибку и передать данные.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-166"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
+        <translation>Ваш запрос сохранён. Отправьте его позже ещё раз или воспользуйтесь командой &quot;Сохранить запрос…&quot; и отправьте сохранённый файл в нашу службу поддержки обычным для вас способом.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff at %1.</source>
+        <translation>Ваш запрос сохранён. Отправьте его позже ещё раз или воспользуйтесь командой &quot;Сохранить запрос…&quot; и отправьте сохранённый файл по электронной почте в нашу службу поддержки по адресу %1.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Abort</source>
         <translation>Прервать</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Черновик не может сохранить такое длинное описание: до отправки запроса сохраняется только его начало.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>Ваш неотправленный запрос от %1 восстановлен; его описание было длиннее %2 символов и сокращено до этой длины.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Ваш неотправленный запрос от %1 восстановлен.</translation>
     </message>
@@ -571,7 +671,7 @@
         <translation>Не удалось сохранить запрос в %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The request has been saved to %1 (%2).</source>
         <translation>Запрос сохранён в %1 (%2).</translation>
     </message>

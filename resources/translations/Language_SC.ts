@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>请简要描述您的问题，然后单击“发送请求”。</translation>
     </message>
@@ -29,9 +29,8 @@
         <translation>屏幕截图预览</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
-        <translation>将图像文件拖放到此处，或单击以在图像查看器中打开屏幕截图。</translation>
+        <translation type="vanished">将图像文件拖放到此处，或单击以在图像查看器中打开屏幕截图。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -40,7 +39,7 @@
         <translation>屏幕截图</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-320"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>电子邮件地址</translation>
@@ -75,12 +74,17 @@
         <translation>问题描述</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
         <translation>问题描述最多 %1 个字符；超出部分未被采用。</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+77"/>
+        <source>Paste picture as screenshot</source>
+        <translation>将图片粘贴为屏幕截图</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>请尽量简洁地逐步描述当时的情况。</translation>
     </message>
@@ -100,7 +104,7 @@
         <translation>- 您已尝试过哪些方法来解决该问题？是否至少取得了部分成效？具体体现在哪些方面？</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>不附屏幕截图</translation>
@@ -126,12 +130,12 @@
         <translation>图像 (%1)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Own screenshot image pasted</source>
         <translation>已粘贴您的图像</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The clipboard holds no image.</source>
         <translation>剪贴板中没有图像。</translation>
     </message>
@@ -151,9 +155,29 @@
         <translation>没有可用的图像</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>Click to choose a picture file, or drop or paste a picture here (Ctrl+V).</source>
+        <translation>单击以选择图片文件，或将图片拖放或粘贴到此处 (Ctrl+V)。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>单击即可在图像查看器中打开屏幕截图。将图片拖放或粘贴到此处 (Ctrl+V) 可改用该图片。</translation>
+    </message>
+    <message>
         <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>工具启动时的整个屏幕。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture, as it will be sent.</source>
+        <translation>粘贴的图片，即将发送的样子。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture kept with your unsent request, as it will be sent.</source>
+        <translation>与您未发送的请求一起保留的图片，即将发送的样子。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -161,28 +185,28 @@
         <translation>图片 %1，即将发送的样子。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Screenshot: %1</source>
         <translation>屏幕截图: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
         <source>Could not take application screenshot</source>
         <translation>无法获取自动屏幕截图</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>图像即将在图像查看器中打开</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>No screenshot to show in image viewer</source>
         <translation>没有可在图像查看器中显示的屏幕截图</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>无法启动图像查看器来显示屏幕截图。</translation>
     </message>
@@ -192,33 +216,33 @@
         <translation>单击屏幕截图即可在图像查看器中打开。</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+77"/>
+        <location line="-166"/>
+        <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>无法读取拖放的图像文件</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
         <translation>图像太大，无法附加。请使用较小的图像。</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Own screenshot image file dropped</source>
         <translation>已添加您的图像文件</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支持文件类型 %1。仅可使用：%2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
         <source>The email address is not valid!</source>
         <translation>电子邮件地址无效！</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>The confirmed email address is not valid!</source>
         <translation>确认的电子邮件地址无效！</translation>
     </message>
@@ -228,17 +252,37 @@
         <translation>电子邮件地址与确认的地址不一致！</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+46"/>
+        <source>%1 of at least %2 characters</source>
+        <translation>%1/至少 %2 个字符</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the folder of the saved file</source>
+        <translation>打开已保存文件所在的文件夹</translation>
+    </message>
+    <message>
+        <location line="-78"/>
         <source>The subject is empty!</source>
         <translation>主题为空！</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-95"/>
+        <source>No file manager could be started.</source>
+        <translation>无法启动文件管理器。</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>The ticket number is not valid!</source>
         <translation>工单编号无效！</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+16"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>请输入有效的工单编号，或将此字段留空。</translation>
     </message>
@@ -263,7 +307,7 @@
         <translation>请确认您的电子邮件地址。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Transfer data not valid</source>
         <translation>提交的数据无效</translation>
     </message>
@@ -299,9 +343,11 @@
         <translation>请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
         <location line="+81"/>
-        <location line="+66"/>
+        <location line="+23"/>
+        <location line="+45"/>
+        <location line="+270"/>
         <source>Sending support request ...</source>
         <translation>正在发送支持请求...</translation>
     </message>
@@ -310,7 +356,7 @@
         <translation type="vanished">上传进度</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-215"/>
         <source>Data successfully transmitted</source>
         <translation>数据已成功传输</translation>
     </message>
@@ -329,13 +375,13 @@
         <translation type="vanished">正在打包文件：%1/%2（%3/%4）</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+290"/>
+        <location line="-164"/>
+        <location line="+322"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>已停止发送。您的请求已保留。</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-222"/>
         <source>Progress of the request</source>
         <translation>请求进度</translation>
     </message>
@@ -349,17 +395,22 @@
         <translation type="vanished">请求已发送；正在等待支持服务的答复（%1）</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
         <translation>正在打包文件：%1/%2（%3/%4）</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+84"/>
+        <source>Waiting for the proxy&apos;s user name and password ...</source>
+        <translation>正在等待代理的用户名和密码...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>已发送；正在等待答复：%1</translation>
     </message>
@@ -384,12 +435,11 @@
         <translation>如果此错误消息再次出现，请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>您的请求已保留。请稍后重新发送，或使用&quot;保存请求…&quot;并通过电子邮件将保存的文件发送给我们的支持人员。</translation>
+        <translation type="vanished">您的请求已保留。请稍后重新发送，或使用&quot;保存请求…&quot;并通过电子邮件将保存的文件发送给我们的支持人员。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+23"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>您选择了不通过无法验证证书的连接发送。</translation>
     </message>
@@ -404,12 +454,27 @@
         <translation>代理未接受该用户名和密码。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The proxy server could not be reached.</source>
         <translation>无法连接到代理服务器。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: the connection was refused.</source>
+        <translation>无法连接到 %1 上的代理服务器：连接被拒绝。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: its name was not found.</source>
+        <translation>无法连接到 %1 上的代理服务器：找不到其名称。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: it closed the connection or did not answer.</source>
+        <translation>无法连接到 %1 上的代理服务器：它关闭了连接或未作答复。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The support service at %1 could not be reached: the connection was refused.</source>
         <translation>无法连接到 %1 上的支持服务：连接被拒绝。</translation>
     </message>
@@ -430,6 +495,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The server at %1 accepted the connection but did not begin the secure connection within %2 seconds. It may not be an HTTPS server: check the address and port.</source>
+        <translation>%1 上的服务器接受了连接，但未在 %2 秒内开始安全连接。它可能不是 HTTPS 服务器：请检查地址和端口。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer came from %1 through the proxy server at %2 within the time limit.</source>
+        <translation>在时限内未通过 %2 上的代理服务器收到 %1 的答复。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No answer came from %1 within the time limit.</source>
         <translation>在时限内未收到 %1 的答复。</translation>
     </message>
@@ -499,7 +574,22 @@
         <translation>SHA-256 指纹：%1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Compare this fingerprint with the one our support staff publish. Choose &quot;%1&quot; only when the two are the same. When you cannot compare them, choose &quot;%2&quot;.</source>
+        <translation>请将此指纹与我们的支持人员公布的指纹进行比较。仅当两者相同时才选择&quot;%1&quot;。如果无法比较，请选择&quot;%2&quot;。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without a certificate to compare, choose &quot;%1&quot;.</source>
+        <translation>如果没有可供比较的证书，请选择&quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for your answer about the server&apos;s certificate ...</source>
+        <translation>正在等待您对服务器证书的答复...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>An SSL error occurred</source>
         <translation>发生 SSL 错误</translation>
     </message>
@@ -509,27 +599,37 @@
         <translation>Zephane 无法与服务器建立安全连接。发生了以下 SSL 错误：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-19"/>
         <source>Ignore error and transmit data.</source>
         <translation>忽略错误并传输数据。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-166"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
+        <translation>您的请求已保留。请稍后重新发送，或使用&quot;保存请求…&quot;并通过您惯用的方式将保存的文件发送给我们的支持人员。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff at %1.</source>
+        <translation>您的请求已保留。请稍后重新发送，或使用&quot;保存请求…&quot;并通过电子邮件将保存的文件发送给我们的支持人员 (%1)。</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>草稿无法保存这么长的描述：在请求发送之前，只保存其开头部分。</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>已恢复您 %1 未发送的请求；其描述超过 %2 个字符，已缩短到该长度。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>已恢复您在 %1 未发送的请求。</translation>
     </message>
@@ -571,7 +671,7 @@
         <translation>无法将请求保存到 %1。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The request has been saved to %1 (%2).</source>
         <translation>请求已保存到 %1 (%2)。</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+417"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>請簡要描述您的問題，然後按一下「傳送請求」。</translation>
     </message>
@@ -29,9 +29,8 @@
         <translation>螢幕截圖預覽</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Drop an image file here, or click to open the screenshot in the image viewer.</source>
-        <translation>將影像檔拖放到此處，或按一下以在影像檢視器中開啟螢幕截圖。</translation>
+        <translation type="vanished">將影像檔拖放到此處，或按一下以在影像檢視器中開啟螢幕截圖。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -40,7 +39,7 @@
         <translation>螢幕截圖</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-320"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>電子郵件地址</translation>
@@ -75,12 +74,17 @@
         <translation>問題描述</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The description takes at most %1 characters; what went beyond that was left out.</source>
         <translation>問題描述最多 %1 個字元；超出的部分已略去。</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+77"/>
+        <source>Paste picture as screenshot</source>
+        <translation>將圖片貼上為螢幕截圖</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>請盡量簡潔地逐步描述當時的情況。</translation>
     </message>
@@ -100,7 +104,7 @@
         <translation>- 您已嘗試過哪些方法來解決此問題？是否至少有部分成效？具體是在哪些方面？</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+60"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>不附螢幕截圖</translation>
@@ -126,12 +130,12 @@
         <translation>影像 (%1)</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Own screenshot image pasted</source>
         <translation>已貼上您的影像</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The clipboard holds no image.</source>
         <translation>剪貼簿中沒有影像。</translation>
     </message>
@@ -151,9 +155,29 @@
         <translation>沒有可用的影像</translation>
     </message>
     <message>
+        <location line="+15"/>
+        <source>Click to choose a picture file, or drop or paste a picture here (Ctrl+V).</source>
+        <translation>按一下以選擇圖片檔，或將圖片拖放或貼上到此處 (Ctrl+V)。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>按一下即可在影像檢視器中開啟螢幕截圖。將圖片拖放或貼上到此處 (Ctrl+V) 即可改用該圖片。</translation>
+    </message>
+    <message>
         <location line="+164"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>工具啟動時的整個螢幕。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The pasted picture, as it will be sent.</source>
+        <translation>貼上的圖片，將以此樣貌傳送。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture kept with your unsent request, as it will be sent.</source>
+        <translation>與您未傳送的請求一併保留的圖片，將以此樣貌傳送。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -161,28 +185,28 @@
         <translation>圖片 %1，將以此樣貌傳送。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Screenshot: %1</source>
         <translation>螢幕截圖：%1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-337"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
         <source>Could not take application screenshot</source>
         <translation>無法擷取自動螢幕截圖</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-92"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>影像即將在影像檢視器中開啟</translation>
     </message>
     <message>
         <location line="-5"/>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>No screenshot to show in image viewer</source>
         <translation>沒有可在影像檢視器中顯示的螢幕截圖</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>無法啟動影像檢視器來顯示螢幕截圖。</translation>
     </message>
@@ -192,33 +216,33 @@
         <translation>按一下螢幕截圖即可在影像檢視器中開啟。</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+77"/>
+        <location line="-166"/>
+        <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>無法讀取拖放的影像檔</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>The image is too large to attach. Please use a smaller image.</source>
         <translation>影像太大，無法附加。請使用較小的影像。</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Own screenshot image file dropped</source>
         <translation>已加入您的影像檔</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支援檔案類型 %1。僅可使用：%2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+72"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
         <source>The email address is not valid!</source>
         <translation>電子郵件地址無效！</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>The confirmed email address is not valid!</source>
         <translation>確認的電子郵件地址無效！</translation>
     </message>
@@ -228,17 +252,37 @@
         <translation>電子郵件地址與確認的地址不一致！</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+46"/>
+        <source>%1 of at least %2 characters</source>
+        <translation>%1/至少 %2 個字元</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Open folder</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the folder of the saved file</source>
+        <translation>開啟已儲存檔案所在的資料夾</translation>
+    </message>
+    <message>
+        <location line="-78"/>
         <source>The subject is empty!</source>
         <translation>主旨為空白！</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-95"/>
+        <source>No file manager could be started.</source>
+        <translation>無法啟動檔案管理員。</translation>
+    </message>
+    <message>
+        <location line="+93"/>
         <source>The ticket number is not valid!</source>
         <translation>案件編號無效！</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location filename="../../support/czponlinesupportdialog_validation.cpp" line="+16"/>
         <source>Please enter a valid ticket number or leave this field blank.</source>
         <translation>請輸入有效的案件編號，或將此欄位留空。</translation>
     </message>
@@ -263,7 +307,7 @@
         <translation>請確認您的電子郵件地址。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Transfer data not valid</source>
         <translation>傳輸資料無效</translation>
     </message>
@@ -299,9 +343,11 @@
         <translation> 請聯絡我們的支援人員。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+68"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
         <location line="+81"/>
-        <location line="+66"/>
+        <location line="+23"/>
+        <location line="+45"/>
+        <location line="+270"/>
         <source>Sending support request ...</source>
         <translation>正在傳送支援請求...</translation>
     </message>
@@ -310,7 +356,7 @@
         <translation type="vanished">上傳進度</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="-215"/>
         <source>Data successfully transmitted</source>
         <translation>資料已成功傳輸</translation>
     </message>
@@ -329,13 +375,13 @@
         <translation type="vanished">正在封裝檔案：%1/%2（%3/%4）</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+290"/>
+        <location line="-164"/>
+        <location line="+322"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>已停止傳送。您的請求已保留。</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-222"/>
         <source>Progress of the request</source>
         <translation>請求進度</translation>
     </message>
@@ -349,17 +395,22 @@
         <translation type="vanished">請求已傳送；正在等候支援服務的回覆（%1）</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
         <translation>正在封裝檔案：%1/%2（%3/%4）</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+84"/>
+        <source>Waiting for the proxy&apos;s user name and password ...</source>
+        <translation>正在等候 Proxy 的使用者名稱和密碼...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>已傳送；正在等候回覆：%1</translation>
     </message>
@@ -384,12 +435,11 @@
         <translation>如果此錯誤訊息再次出現，請聯絡我們的支援人員。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff.</source>
-        <translation>您的請求已保留。請稍後重新傳送，或使用「儲存請求…」並以電子郵件將儲存的檔案寄給我們的支援人員。</translation>
+        <translation type="vanished">您的請求已保留。請稍後重新傳送，或使用「儲存請求…」並以電子郵件將儲存的檔案寄給我們的支援人員。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+23"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>您選擇不透過無法驗證憑證的連線傳送。</translation>
     </message>
@@ -404,12 +454,27 @@
         <translation>Proxy 未接受此使用者名稱和密碼。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The proxy server could not be reached.</source>
         <translation>無法連線到 Proxy 伺服器。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: the connection was refused.</source>
+        <translation>無法連線到 %1 上的 Proxy 伺服器：連線遭到拒絕。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: its name was not found.</source>
+        <translation>無法連線到 %1 上的 Proxy 伺服器：找不到其名稱。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The proxy server at %1 could not be reached: it closed the connection or did not answer.</source>
+        <translation>無法連線到 %1 上的 Proxy 伺服器：伺服器關閉了連線或未回應。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The support service at %1 could not be reached: the connection was refused.</source>
         <translation>無法連線到 %1 上的支援服務：連線遭到拒絕。</translation>
     </message>
@@ -430,6 +495,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The server at %1 accepted the connection but did not begin the secure connection within %2 seconds. It may not be an HTTPS server: check the address and port.</source>
+        <translation>%1 上的伺服器接受了連線，但未在 %2 秒內開始安全連線。它可能不是 HTTPS 伺服器：請檢查位址和連接埠。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer came from %1 through the proxy server at %2 within the time limit.</source>
+        <translation>在時限內未透過 %2 上的 Proxy 伺服器收到 %1 的回應。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No answer came from %1 within the time limit.</source>
         <translation>在時限內未收到 %1 的回應。</translation>
     </message>
@@ -499,7 +574,22 @@
         <translation>SHA-256 指紋：%1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
+        <source>Compare this fingerprint with the one our support staff publish. Choose &quot;%1&quot; only when the two are the same. When you cannot compare them, choose &quot;%2&quot;.</source>
+        <translation>請將此指紋與我們的支援人員公布的指紋比對。僅在兩者相同時才選擇「%1」。如果無法比對，請選擇「%2」。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without a certificate to compare, choose &quot;%1&quot;.</source>
+        <translation>如果沒有可供比對的憑證，請選擇「%1」。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for your answer about the server&apos;s certificate ...</source>
+        <translation>正在等候您對伺服器憑證的回覆...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>An SSL error occurred</source>
         <translation>發生 SSL 錯誤</translation>
     </message>
@@ -509,27 +599,37 @@
         <translation>Zephane 無法與伺服器建立安全連線。發生了下列 SSL 錯誤：</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-19"/>
         <source>Ignore error and transmit data.</source>
         <translation>忽略錯誤並傳輸資料。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-166"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
+        <translation>您的請求已保留。請稍後重新傳送，或使用「儲存請求…」並以您慣用的方式將儲存的檔案寄給我們的支援人員。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and e-mail the saved file to our support staff at %1.</source>
+        <translation>您的請求已保留。請稍後重新傳送，或使用「儲存請求…」並以電子郵件將儲存的檔案寄給我們的支援人員 (%1)。</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+133"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>草稿無法保存這麼長的描述：在請求傳送之前，只會保存其開頭部分。</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+60"/>
         <source>Your unsent request from %1 has been restored; its description was longer than %2 characters and was shortened to that.</source>
         <translation>已還原您在 %1 未傳送的請求；其描述超過 %2 個字元，已縮短為該長度。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>已還原您在 %1 未傳送的請求。</translation>
     </message>
@@ -571,7 +671,7 @@
         <translation>無法將請求儲存到 %1。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The request has been saved to %1 (%2).</source>
         <translation>請求已儲存到 %1 (%2)。</translation>
     </message>
