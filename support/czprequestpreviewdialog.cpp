@@ -72,6 +72,8 @@ QPlainTextEdit *readOnlyText(const QString &text, const QString &name, int lines
 {
     auto *edit = new QPlainTextEdit(text, parent);
     edit->setReadOnly(true);
+    // Read, selected and copied with the keyboard as with the mouse.
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     edit->setTabChangesFocus(true);
     edit->setAccessibleName(name);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -173,9 +175,12 @@ void CzpRequestPreviewDialog::fillRequest(const SzpRequestPreview &preview)
         m_requestFields->removeRow(0);
     QWidget *parent = m_requestBox;
 
-    auto *address
-        = readOnlyLine(QString::fromUtf8(preview.url.toEncoded()), tr("Service address"), parent);
+    // Whole, wrapped anywhere (an address has no blanks to wrap at), and selectable.
+    auto *address = readOnlyText(
+        QString::fromUtf8(preview.url.toEncoded()), tr("Service address"), 4, parent);
     address->setObjectName(QStringLiteral("previewAddress"));
+    address->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    address->setWordWrapMode(QTextOption::WrapAnywhere);
     m_requestFields->addRow(tr("Service address"), address);
 
     // The address's values as the service reads them, one a line: what the query carries
@@ -203,7 +208,8 @@ void CzpRequestPreviewDialog::fillRequest(const SzpRequestPreview &preview)
     problem->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_requestFields->addRow(fieldName(problemText), problem);
 
-    // The six parts of the body in their order, the archive with what it weighs packed.
+    // The six parts of the body in their order, each with what it weighs: a text as it
+    // travels (UTF-8), the archive packed.
     const QLocale locale = chosenLocale();
     QStringList parts;
     for (const SzpBodyPart &part : zpBodyParts) {
@@ -215,9 +221,15 @@ void CzpRequestPreviewDialog::fillRequest(const SzpRequestPreview &preview)
                                   QLatin1String(part.fileName),
                                   locale.formattedDataSize(preview.archiveSize)));
         else if (!part.field)
-            parts.append(QStringLiteral("%1 = %2").arg(name, QLatin1String(part.value)));
+            //: A fixed part of the request body: its name, its value and the value's size.
+            parts.append(tr("%1 = %2, %3")
+                             .arg(name,
+                                  QLatin1String(part.value),
+                                  locale.formattedDataSize(qstrlen(part.value))));
         else
-            parts.append(name);
+            //: A text part of the request body: its name and the size of its text.
+            parts.append(tr("%1, %2").arg(
+                name, locale.formattedDataSize(part.text(preview.fields).toUtf8().size())));
     }
     auto *formParts = readOnlyText(parts.join(QLatin1Char('\n')), tr("Form parts"), 6, parent);
     formParts->setObjectName(QStringLiteral("previewFormParts"));

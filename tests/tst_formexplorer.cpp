@@ -827,17 +827,17 @@ QString tst_FormExplorer::checkPreview(QWidget *preview) const
 {
     const QString channel = QStringLiteral("told");
     const QString email = zpWithoutOuterBlanks(m_record.texts[Email]);
-    const auto *address = preview->findChild<QLineEdit *>(QStringLiteral("previewAddress"));
+    const auto *address = preview->findChild<QPlainTextEdit *>(QStringLiteral("previewAddress"));
     if (!address)
         return QStringLiteral("told: no address in \"What will be sent?\"");
     SzpDelivered told;
-    told.target = QUrl(address->text(), QUrl::StrictMode)
+    told.target = QUrl(address->toPlainText(), QUrl::StrictMode)
                       .toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
-    // The read-only lines after the address: e-mail, name, ticket number, subject.
+    // The read-only lines: e-mail, name, ticket number, subject.
     QStringList lines;
     const QList<QLineEdit *> edits = preview->findChildren<QLineEdit *>();
     for (const QLineEdit *edit : edits) {
-        if (edit != address && edit->isReadOnly())
+        if (edit->isReadOnly())
             lines.append(edit->text());
     }
     if (lines.size() < 4)

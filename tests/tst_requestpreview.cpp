@@ -428,6 +428,9 @@ void tst_RequestPreview::viewOfTheRequest()
     bool thumbnail = false;
     QString shownProblem;
     QString address;
+    bool addressWraps = false;
+    bool addressSelectable = false;
+    QString formParts;
     QString queryValues;
     onceModal<CzpRequestPreviewDialog>([&](CzpRequestPreviewDialog *view) {
         auto *list = view->findChild<QTreeWidget *>(QStringLiteral("previewEntryList"));
@@ -443,7 +446,14 @@ void tst_RequestPreview::viewOfTheRequest()
         const auto *picture
             = view->findChild<QAbstractButton *>(QStringLiteral("previewThumbnail"));
         thumbnail = !picture->icon().isNull() && picture->isEnabled();
-        address = view->findChild<QLineEdit *>(QStringLiteral("previewAddress"))->text();
+        const auto *addressView
+            = view->findChild<QPlainTextEdit *>(QStringLiteral("previewAddress"));
+        address = addressView->toPlainText();
+        addressWraps = addressView->lineWrapMode() == QPlainTextEdit::WidgetWidth
+                       && addressView->wordWrapMode() == QTextOption::WrapAnywhere;
+        addressSelectable = addressView->textInteractionFlags() & Qt::TextSelectableByKeyboard;
+        formParts
+            = view->findChild<QPlainTextEdit *>(QStringLiteral("previewFormParts"))->toPlainText();
         queryValues = view->findChild<QPlainTextEdit *>(QStringLiteral("previewQueryValues"))
                           ->toPlainText();
         shownProblem
@@ -468,7 +478,25 @@ void tst_RequestPreview::viewOfTheRequest()
              qPrintable(total));
     QVERIFY(thumbnail);
     QCOMPARE(shownProblem, SzpTypedForm().problem);
+    // The address whole, wrapped where the view is narrower, and selectable.
     QCOMPARE(address, QString::fromUtf8(preview.url.toEncoded()));
+    QVERIFY(addressWraps);
+    QVERIFY(addressSelectable);
+    // Every part of the body with its size: a text as it travels (UTF-8), the archive packed.
+    const QLocale c = QLocale::c();
+    const QStringList partLines = formParts.split(QLatin1Char('\n'));
+    QCOMPARE(partLines.size(), 6);
+    QVERIFY2(partLines.contains(
+                 QStringLiteral("email, ")
+                 + c.formattedDataSize(QByteArrayLiteral("j.mueller@example.com").size())),
+             qPrintable(formParts));
+    QVERIFY2(partLines.contains(QStringLiteral("problem, ")
+                                + c.formattedDataSize(SzpTypedForm().problem.toUtf8().size())),
+             qPrintable(formParts));
+    for (const QString &line : partLines)
+        QVERIFY2(line.endsWith(QLatin1String(" bytes")) || line.endsWith(QLatin1String("KiB"))
+                     || line.endsWith(QLatin1String("MiB")),
+                 qPrintable(line));
     const QStringList lines = queryValues.split(QLatin1Char('\n'));
     QCOMPARE(lines.constFirst(), QStringLiteral("Language page: /zp-service/en.html"));
     QVERIFY(lines.contains(QStringLiteral("appid = qzc")));

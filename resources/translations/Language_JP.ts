@@ -846,7 +846,7 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+55"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+57"/>
         <source>What will be sent?</source>
         <translation>送信される内容</translation>
     </message>
@@ -856,8 +856,8 @@
         <translation>リクエスト</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+2"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Service address</source>
         <translation>サービスのアドレス</translation>
     </message>
@@ -877,9 +877,12 @@
         <translation type="vanished">zip = archive.zip、%1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
+        <location line="+6"/>
         <source>%1 = %2, %3</source>
-        <extracomment>The archive&apos;s part of the request body: its name, its file name and its packed size.</extracomment>
+        <extracomment>The archive&apos;s part of the request body: its name, its file name and its packed size.
+----------
+A fixed part of the request body: its name, its value and the value&apos;s size.</extracomment>
         <translation>%1 = %2、%3</translation>
     </message>
     <message>
@@ -900,7 +903,13 @@
         <translation>ログファイルも環境設定ファイルも見つかりませんでした。検索した場所:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-16"/>
+        <source>%1, %2</source>
+        <extracomment>A text part of the request body: its name and the size of its text.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Without them the request cannot be sent.</source>
         <translation>これらのファイルがないとリクエストを送信できません。</translation>
     </message>

@@ -846,7 +846,7 @@
 <context>
     <name>CzpRequestPreviewDialog</name>
     <message>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+55"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+57"/>
         <source>What will be sent?</source>
         <translation>将发送哪些内容？</translation>
     </message>
@@ -856,8 +856,8 @@
         <translation>请求</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+2"/>
+        <location line="+14"/>
+        <location line="+4"/>
         <source>Service address</source>
         <translation>服务地址</translation>
     </message>
@@ -877,9 +877,12 @@
         <translation type="vanished">zip = archive.zip，%1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
+        <location line="+6"/>
         <source>%1 = %2, %3</source>
-        <extracomment>The archive&apos;s part of the request body: its name, its file name and its packed size.</extracomment>
+        <extracomment>The archive&apos;s part of the request body: its name, its file name and its packed size.
+----------
+A fixed part of the request body: its name, its value and the value&apos;s size.</extracomment>
         <translation>%1 = %2，%3</translation>
     </message>
     <message>
@@ -900,7 +903,13 @@
         <translation>未找到任何日志文件或首选项文件。已搜索以下位置:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-16"/>
+        <source>%1, %2</source>
+        <extracomment>A text part of the request body: its name and the size of its text.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Without them the request cannot be sent.</source>
         <translation>没有这些文件，无法发送请求。</translation>
     </message>
