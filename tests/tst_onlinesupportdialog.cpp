@@ -424,10 +424,11 @@ void tst_OnlineSupportDialog::returnInLineEdits()
 
     QCOMPARE(opened, QStringList());
     QCOMPARE(QApplication::focusWidget(), edit);
-    // The reason stands under the field, and the screen reader tells it with the field.
-    const auto *note
-        = child<QLabel>(dialog, (field + QLatin1String("Note")).toLatin1().constData());
-    QCOMPARE(note->isVisible() ? note->text() : QString(), message);
+    // The reason stands under the field, and the screen reader tells it with the field. The
+    // name has no check and no note.
+    const auto *note = dialog.findChild<QLabel *>(field + QLatin1String("Note"));
+    QCOMPARE(note && note->isVisible() ? note->text() : QString(), message);
+    QCOMPARE(!note, message.isEmpty());
     QCOMPARE(edit->accessibleDescription(), message);
     dialog.close();
 }

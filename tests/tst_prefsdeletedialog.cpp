@@ -527,7 +527,9 @@ void tst_PrefsDeleteDialog::supportDialogShowsResult()
     QVERIFY(driver.ran());
     QVERIFY(blocksSupportDialog);
     QVERIFY(supportDialog.isVisible());
-    QCOMPARE(statusBar->currentMessage(), message);
+    // The result stays above the status line until the user goes on; the status line is free.
+    QCOMPARE(supportDialog.noticeText(), message);
+    QCOMPARE(statusBar->currentMessage(), QString());
 
     const Snapshot after = snapshot();
     if (!proceed) {
