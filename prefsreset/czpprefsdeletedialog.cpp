@@ -45,15 +45,15 @@ void CzpPrefsDeleteDialog::slotResetPrefs()
     // Told before the reset: afterwards the kept settings cannot be told from a reset's.
     const bool found = CzpPreferenceFileRemover::hasPreferences(editions);
     if (!CzpPreferenceFileRemover::removePreferences(editions))
-        m_resultMessage = tr("No preferences were deleted.");
+        m_result = QT_TR_NOOP("No preferences were deleted.");
     else if (!found)
-        m_resultMessage = tr("No preferences were found; nothing was deleted.");
+        m_result = QT_TR_NOOP("No preferences were found; nothing was deleted.");
     else if (all)
-        m_resultMessage = tr("Zephane and Vivid preferences were deleted.");
+        m_result = QT_TR_NOOP("Zephane and Vivid preferences were deleted.");
     else if (zephane)
-        m_resultMessage = tr("Zephane preferences were deleted.");
+        m_result = QT_TR_NOOP("Zephane preferences were deleted.");
     else if (vivid)
-        m_resultMessage = tr("Vivid preferences were deleted.");
+        m_result = QT_TR_NOOP("Vivid preferences were deleted.");
 
     accept();
 }

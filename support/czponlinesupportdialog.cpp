@@ -613,8 +613,9 @@ void CzpOnlineSupportDialog::slotResetPrefs()
 {
     CzpPrefsDeleteDialog dialog;
     clearNotice();
-    if (dialog.exec()) {
-        const QString result = dialog.resultMessage();
-        showNotice([result] { return result; });
+    if (dialog.exec() && dialog.resultSource()) {
+        // Translated again at a switch of the language; the reset's dialog is gone by then.
+        const char *result = dialog.resultSource();
+        showNotice([result] { return CzpPrefsDeleteDialog::tr(result); });
     }
 }
