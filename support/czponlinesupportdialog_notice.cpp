@@ -4,6 +4,7 @@
 #include "ui_czponlinesupportwidget.h"
 #include "widgets/czpplaceholderlineedit.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -217,6 +218,9 @@ void CzpOnlineSupportDialog::showNotice(std::function<QString()> text, const QSt
     m_noticeFolder = folder;
     refreshNotice();
     m_notice->show();
+    // Told to a screen reader as it comes, like the status line's message.
+    QAccessibleEvent event(m_noticeLabel, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
 }
 
 void CzpOnlineSupportDialog::refreshNotice()

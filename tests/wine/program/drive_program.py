@@ -37,6 +37,7 @@ every check passed, 77 when the scenario cannot run on this machine.
 import argparse
 import json
 import os
+import re
 import shutil
 import socket
 import struct
@@ -503,18 +504,36 @@ def fill_form(session, dialog, fields, screenshot_down_presses):
     session.type(fields["problem"])
 
 
+def owner_of(session, window):
+    """The X window a box stays above (its WM_TRANSIENT_FOR), or None."""
+    result = subprocess.run(["xprop", "-id", str(window), "WM_TRANSIENT_FOR"],
+                            env=session.env(), stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, universal_newlines=True, timeout=10)
+    match = re.search(r"window id # (0x[0-9a-fA-F]+)", result.stdout)
+    return int(match.group(1), 16) if match else None
+
+
+def check_owned(session, title_pattern, dialog, program):
+    """The box belongs to the dialog: the window manager keeps it above it, and a click on the
+    dialog cannot put it behind."""
+    box = session.wait_window(title_pattern, 60, program)
+    check_equal(owner_of(session, box), int(dialog), f"owner of the box {title_pattern!r}")
+
+
 def send_and_answer(session, dialog, program, before_question=None):
     """Clicks "Send request", accepts the certificate question and confirms the success.
     `before_question` answers what comes between the click and the question."""
     session.click_from_lower_corner(dialog, True, BUTTON_OFFSET)
     if before_question:
         before_question()
+    check_owned(session, ALERT_TITLE, dialog, program)
     question = session.accept_question(ALERT_TITLE, program)
     deadline = time.monotonic() + 60
     while not any(not p.name.startswith(".") for p in session.spool.glob("*")):
         check(time.monotonic() < deadline,
               f"no request reached the service after the box {question!r}")
         time.sleep(0.2)
+    check_owned(session, ALERT_TITLE, dialog, program)
     session.answer(ALERT_TITLE, "Return", program)
     code = program.wait(60)
     check_equal(code, 1, "exit code after a successful transmission")
