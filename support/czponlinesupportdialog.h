@@ -174,7 +174,9 @@ private:
     void showPackingProgress(const SzpPackingProgress &progress);
     void finishPacking(const SzpPackingResult &result);
     QFile *openPackedArchive(const SzpPackingResult &result);
-    void showArchiveProblem(EzpArchiveProblem problem);
+    void showArchiveProblem(EzpArchiveProblem problem, const QString &writeError = QString());
+    // The folder the archive is written in.
+    static QString workingFolder();
     void showSendResult(const SzpUploadResult &result);
     void showSendProgress();
     void showUploadProgress();

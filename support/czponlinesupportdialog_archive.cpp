@@ -1,8 +1,11 @@
+#include "locations/zplocations.h"
+#include "locations/zplocations_platform.h"
 #include "support/czponlinesupportdialog.h"
 #include "transmit/zpfilecollection.h"
 #include "transmit/zpsupportarchive.h"
 #include "widgets/zpalert.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <memory>
@@ -21,13 +24,19 @@ QString CzpOnlineSupportDialog::buildSupportArchive()
     return path;
 }
 
+QString CzpOnlineSupportDialog::workingFolder()
+{
+    return stripLocationPrefix(dataLocation(TempWork, true));
+}
+
 QFile *CzpOnlineSupportDialog::openSupportArchive()
 {
     EzpArchiveProblem problem = EzpArchiveProblem::None;
-    QFile *file = zpOpenSupportArchive(collectSupportFiles(), &problem);
+    QString writeError;
+    QFile *file = zpOpenSupportArchive(collectSupportFiles(), &problem, &writeError);
     forgetRemovedScreenCopies();
     if (!file)
-        showArchiveProblem(problem);
+        showArchiveProblem(problem, writeError);
     return file;
 }
 
@@ -40,11 +49,12 @@ QFile *CzpOnlineSupportDialog::openPackedArchive(const SzpPackingResult &result)
             return file.release();
         problem = EzpArchiveProblem::NotReadable;
     }
-    showArchiveProblem(problem);
+    showArchiveProblem(problem, result.writeError);
     return nullptr;
 }
 
-void CzpOnlineSupportDialog::showArchiveProblem(EzpArchiveProblem problem)
+void CzpOnlineSupportDialog::showArchiveProblem(EzpArchiveProblem problem,
+                                                const QString &writeError)
 {
     QString text;
     QString detail;
@@ -57,6 +67,12 @@ void CzpOnlineSupportDialog::showArchiveProblem(EzpArchiveProblem problem)
         break;
     case EzpArchiveProblem::NotWritten:
         text = tr("Failed to zip logs and preference files into zip archive.");
+        // The system's own words say why (a full disk); the folder says where to make room.
+        if (!writeError.isEmpty())
+            detail = tr("The archive could not be written in %1: %2")
+                         .arg(QDir::toNativeSeparators(workingFolder()), writeError)
+                     + QStringLiteral("\n\n")
+                     + tr("Make room on that drive, then send again: your request is kept.");
         break;
     case EzpArchiveProblem::NotReadable:
         text = tr("Failed to open zip archive for reading.");

@@ -62,6 +62,7 @@ public:
 
     QStringList titles;
     QStringList texts;
+    QStringList details;
 
 private:
     void closeAlert()
@@ -71,6 +72,7 @@ private:
             return;
         titles.append(box->windowTitle());
         texts.append(box->text());
+        details.append(box->informativeText());
         box->done(QMessageBox::Ok);
     }
 
@@ -138,6 +140,7 @@ private Q_SLOTS:
     void packedSizeWithoutWriting();
     void packingBesideTheEventLoop_data();
     void packingBesideTheEventLoop();
+    void refusedWriteEndsAtOnce();
 
 private:
     QString dataPath(const QString &relative) const
@@ -461,8 +464,14 @@ void tst_SupportArchive::transferErrors()
         QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         break;
     case EzpArchiveFault::WriteFails:
-        // No truncated archive is left to be sent by mistake.
+        // No truncated archive is left to be sent by mistake, and the box says why, where,
+        // and what to do.
         QVERIFY(!QFileInfo::exists(archivePath()));
+        QCOMPARE(alerts.details,
+                 QStringList{QStringLiteral("The archive could not be written in %1: File too large"
+                                            "\n\nMake room on that drive, then send again: your "
+                                            "request is kept.")
+                                 .arg(QDir::toNativeSeparators(workingFolder()))});
         break;
     case EzpArchiveFault::UnreadableArchive:
         QVERIFY(QFileInfo::exists(archivePath()));
@@ -796,4 +805,49 @@ void tst_SupportArchive::packingBesideTheEventLoop()
 }
 
 QTEST_MAIN(tst_SupportArchive)
+// A write the system refuses (a full disk, here a file size limit) ends the archive at the
+// entry it happened in: the other logs are not read for an archive that cannot be written, and
+// the system's reason comes back to be told.
+void tst_SupportArchive::refusedWriteEndsAtOnce()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), permissionsOfMode(0700)));
+    SzpFileGroup group{QStringLiteral("ZP9/"), {}, QStringLiteral("Logs")};
+    for (int i = 0; i < 6; ++i) {
+        // Incompressible, so that each entry is larger than the limit on its own.
+        QByteArray content(256 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(quint32(i + 1));
+        for (char &byte : content)
+            byte = char(generator.bounded(256));
+        const QString path = dir.filePath(QStringLiteral("log%1.txt").arg(i));
+        writeFile(path, content);
+        group.files.append(QFileInfo(path));
+    }
+    const QString archive = dir.filePath(QStringLiteral("archive.zip"));
+    int mostEntries = 0;
+    QString writeError;
+    bool written = true;
+    {
+        const CzpResourceLimit limit(RLIMIT_FSIZE, 64 * 1024);
+        QVERIFY(limit.active);
+        written = zpWriteZipArchive(
+            archive,
+            {group},
+            [&mostEntries](int entries, qint64) {
+                mostEntries = qMax(mostEntries, entries);
+                return true;
+            },
+            &writeError);
+    }
+    QVERIFY(!written);
+    QCOMPARE(writeError, QStringLiteral("File too large"));
+    QCOMPARE(mostEntries, 0);
+    QVERIFY(!QFileInfo::exists(archive));
+#else
+    QSKIP("the file size limit is a Unix facility");
+#endif
+}
+
 #include "tst_supportarchive.moc"

@@ -196,8 +196,10 @@ void CzpArchiveJob::start(const QImage &screenshot, const QString &screenshotPre
 
         result.path = archive.path;
         result.cancelled = archive.stopped;
-        if (!archive.stopped)
+        if (!archive.stopped) {
             result.problem = zpArchiveProblemOf(archive);
+            result.writeError = archive.writeError;
+        }
         finish(result);
     });
     shared->thread->setObjectName(QStringLiteral("request packing"));

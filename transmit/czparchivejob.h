@@ -28,6 +28,7 @@ struct SzpPackingResult
 {
     QString path;
     EzpArchiveProblem problem = EzpArchiveProblem::None;
+    QString writeError; // what the system said of a refused write of the archive
     bool cancelled = false;
 };
 

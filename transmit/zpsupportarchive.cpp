@@ -22,18 +22,25 @@ public:
     {}
 
     bool hasWriteFailed() const { return m_writeFailed; }
+    // What the system said of the first write that failed ("No space left on device").
+    QString writeError() const { return m_writeError; }
 
 protected:
     qint64 writeData(const char *data, qint64 length) override
     {
         const qint64 written = QFile::writeData(data, length);
-        if (written != length)
+        if (written != length) {
             m_writeFailed = true;
+            // A short write comes without a word; the next one tells the system's reason.
+            if (m_writeError.isEmpty() && error() != QFileDevice::NoError)
+                m_writeError = errorString();
+        }
         return written;
     }
 
 private:
     bool m_writeFailed = false;
+    QString m_writeError;
 };
 
 } // namespace
@@ -93,6 +100,7 @@ bool readInPieces(QFile &file,
 }
 
 bool addGroupEntries(QZipWriter &writer,
+                     const CzpArchiveFile &archive,
                      const SzpFileGroup &group,
                      int *entriesDone,
                      qint64 *bytesDone,
@@ -108,6 +116,9 @@ bool addGroupEntries(QZipWriter &writer,
         writer.setCreationPermissions(file.permissions());
         writer.addFile(zpArchiveEntryName(group, info), content);
         file.close();
+        // A full disk stays full: the other files are not read for an archive that cannot be.
+        if (archive.hasWriteFailed())
+            return false;
         ++*entriesDone;
         if (progress && !progress(*entriesDone, *bytesDone))
             return false;
@@ -207,7 +218,8 @@ qint64 zpPackedArchiveSize(const QList<SzpFileGroup> &groups,
 
 bool zpWriteZipArchive(const QString &path,
                        const QList<SzpFileGroup> &groups,
-                       const ZpArchiveProgress &progress)
+                       const ZpArchiveProgress &progress,
+                       QString *writeError)
 {
     if (!zpIsPrivateFolder(QFileInfo(path).path()) || !zpIsReplaceableFile(path))
         return false;
@@ -228,13 +240,15 @@ bool zpWriteZipArchive(const QString &path,
         qint64 bytesDone = 0;
         bool complete = true;
         for (const SzpFileGroup &group : groups) {
-            complete = addGroupEntries(writer, group, &entriesDone, &bytesDone, progress);
+            complete = addGroupEntries(writer, file, group, &entriesDone, &bytesDone, progress);
             if (!complete)
                 break;
         }
         writer.close();
         written = complete && writer.status() == QZipWriter::NoError && !file.hasWriteFailed()
                   && file.error() == QFileDevice::NoError;
+        if (writeError && file.hasWriteFailed())
+            *writeError = file.writeError();
     }
     if (!written)
         file.remove();
@@ -261,7 +275,8 @@ SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups,
                                 stopped = !progress(entries, bytes);
                                 return !stopped;
                             })
-                                     : ZpArchiveProgress());
+                                     : ZpArchiveProgress(),
+                            &archive.writeError);
     archive.stopped = stopped;
 
     // Removed whether or not the archive could be written: the picture of the user's screen
@@ -284,10 +299,14 @@ EzpArchiveProblem zpArchiveProblemOf(const SzpSupportArchive &archive)
     return EzpArchiveProblem::None;
 }
 
-QFile *zpOpenSupportArchive(const QList<SzpFileGroup> &groups, EzpArchiveProblem *problem)
+QFile *zpOpenSupportArchive(const QList<SzpFileGroup> &groups,
+                            EzpArchiveProblem *problem,
+                            QString *writeError)
 {
     const SzpSupportArchive archive = zpWriteSupportArchive(groups);
     *problem = zpArchiveProblemOf(archive);
+    if (writeError)
+        *writeError = archive.writeError;
     if (*problem != EzpArchiveProblem::None)
         return nullptr;
     auto file = std::make_unique<QFile>(archive.path);

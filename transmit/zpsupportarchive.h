@@ -50,16 +50,19 @@ constexpr qint64 zpArchiveReadPieceBytes = qint64(4) << 20;
 // Writes the groups into a new archive at path, replacing an earlier archive. Refuses a
 // folder or an existing entry at path that is not the user's own or is a symbolic link
 // (Unix). Returns false when the archive could not be written completely or progress stopped
-// it; a partly written archive is removed again.
+// it; a partly written archive is removed again. A write the system refused (a full disk)
+// ends the writing at once, and writeError, when given, gets what the system said of it.
 bool zpWriteZipArchive(const QString &path,
                        const QList<SzpFileGroup> &groups,
-                       const ZpArchiveProgress &progress = {});
+                       const ZpArchiveProgress &progress = {},
+                       QString *writeError = nullptr);
 
 struct SzpSupportArchive
 {
     QString path;         // empty when no group holds a file
     bool written = false; // whether a complete archive is at path
     bool stopped = false; // progress stopped the writing; nothing is at path
+    QString writeError;   // what the system said of a refused write; empty for none
 };
 
 // Writes the groups into "archive.zip" in the working folder and removes the screenshot file
@@ -81,4 +84,6 @@ EzpArchiveProblem zpArchiveProblemOf(const SzpSupportArchive &archive);
 
 // Writes the groups' archive as zpWriteSupportArchive does and opens it for reading: the file,
 // which the caller owns, or null with the reason in problem.
-QFile *zpOpenSupportArchive(const QList<SzpFileGroup> &groups, EzpArchiveProblem *problem);
+QFile *zpOpenSupportArchive(const QList<SzpFileGroup> &groups,
+                            EzpArchiveProblem *problem,
+                            QString *writeError = nullptr);

@@ -237,7 +237,7 @@
         <translation>Der Dateityp %1 wird nicht unterstützt. Zulässig sind nur: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
         <source>The email address is not valid!</source>
         <translation>Die E-Mail-Adresse ist ungültig!</translation>
     </message>
@@ -257,7 +257,7 @@
         <translation>%1 von mindestens %2 Zeichen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -267,7 +267,7 @@
         <translation>Ordner der gespeicherten Datei öffnen</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>The subject is empty!</source>
         <translation>Der Betreff ist leer!</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Ungültige Angaben</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Es wurden keine Protokoll- oder Einstellungsdateien gefunden!</translation>
     </message>
@@ -326,6 +326,16 @@
         <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>Die Protokoll- und Einstellungsdateien konnten nicht in ein ZIP-Archiv gepackt werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive could not be written in %1: %2</source>
+        <translation>Das Archiv konnte nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make room on that drive, then send again: your request is kept.</source>
+        <translation>Schaffen Sie Platz auf diesem Laufwerk und senden Sie dann erneut: Ihre Anfrage bleibt erhalten.</translation>
     </message>
     <message>
         <location line="+3"/>

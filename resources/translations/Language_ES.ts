@@ -237,7 +237,7 @@
         <translation>El tipo de archivo %1 no es compatible. Use solo: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
         <source>The email address is not valid!</source>
         <translation>La dirección de correo electrónico no es válida.</translation>
     </message>
@@ -257,7 +257,7 @@
         <translation>%1 de al menos %2 caracteres</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Open folder</source>
         <translation>Abrir carpeta</translation>
     </message>
@@ -267,7 +267,7 @@
         <translation>Abrir la carpeta del archivo guardado</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>The subject is empty!</source>
         <translation>El asunto está vacío.</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Datos no válidos</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>No se ha encontrado ningún archivo de registro ni de preferencias.</translation>
     </message>
@@ -326,6 +326,16 @@
         <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>No se han podido comprimir los registros y los archivos de preferencias en un archivo ZIP.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive could not be written in %1: %2</source>
+        <translation>No se pudo escribir el archivo en %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make room on that drive, then send again: your request is kept.</source>
+        <translation>Libere espacio en esa unidad y vuelva a enviar: su solicitud se conserva.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -237,7 +237,7 @@
         <translation>Le type de fichier %1 n&apos;est pas pris en charge. Utilisez uniquement&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
         <source>The email address is not valid!</source>
         <translation>L&apos;adresse e-mail n&apos;est pas valide&#xa0;!</translation>
     </message>
@@ -257,7 +257,7 @@
         <translation>%1 sur au moins %2 caractères</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Open folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
@@ -267,7 +267,7 @@
         <translation>Ouvrir le dossier du fichier enregistré</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>The subject is empty!</source>
         <translation>L&apos;objet est vide&#xa0;!</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Données non valides</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Aucun fichier journal ni fichier de préférences n&apos;a été trouvé&#xa0;!</translation>
     </message>
@@ -326,6 +326,16 @@
         <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>Impossible de compresser les journaux et les fichiers de préférences dans une archive ZIP.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive could not be written in %1: %2</source>
+        <translation>L&apos;archive n&apos;a pas pu être écrite dans %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make room on that drive, then send again: your request is kept.</source>
+        <translation>Libérez de la place sur ce lecteur, puis envoyez à nouveau : votre demande est conservée.</translation>
     </message>
     <message>
         <location line="+3"/>

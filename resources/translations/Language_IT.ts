@@ -237,7 +237,7 @@
         <translation>Il tipo di file %1 non è supportato. Usare solo: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
         <source>The email address is not valid!</source>
         <translation>L&apos;indirizzo e-mail non è valido!</translation>
     </message>
@@ -257,7 +257,7 @@
         <translation>%1 di almeno %2 caratteri</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Open folder</source>
         <translation>Apri cartella</translation>
     </message>
@@ -267,7 +267,7 @@
         <translation>Apri la cartella del file salvato</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>The subject is empty!</source>
         <translation>L&apos;oggetto è vuoto!</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Dati non validi</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Impossibile trovare file di log o delle preferenze!</translation>
     </message>
@@ -326,6 +326,16 @@
         <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>Impossibile comprimere i file di log e delle preferenze in un archivio ZIP.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive could not be written in %1: %2</source>
+        <translation>Non è stato possibile scrivere l&apos;archivio in %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make room on that drive, then send again: your request is kept.</source>
+        <translation>Liberare spazio su quell&apos;unità, quindi inviare di nuovo: la richiesta viene conservata.</translation>
     </message>
     <message>
         <location line="+3"/>

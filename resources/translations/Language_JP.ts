@@ -237,7 +237,7 @@
         <translation>ファイルの種類 %1 はサポートされていません。使用できる種類: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
         <source>The email address is not valid!</source>
         <translation>メールアドレスが無効です。</translation>
     </message>
@@ -257,7 +257,7 @@
         <translation>%1 / %2 文字以上</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Open folder</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -267,7 +267,7 @@
         <translation>保存したファイルのフォルダーを開く</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>The subject is empty!</source>
         <translation>件名が入力されていません。</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>入力内容が正しくありません</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>ログファイルも環境設定ファイルも見つかりませんでした。</translation>
     </message>
@@ -326,6 +326,16 @@
         <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>ログファイルと環境設定ファイルを ZIP アーカイブに圧縮できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive could not be written in %1: %2</source>
+        <translation>%1 にアーカイブを書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make room on that drive, then send again: your request is kept.</source>
+        <translation>そのドライブの空き容量を確保してから、もう一度送信してください。リクエストは保持されています。</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -237,7 +237,7 @@
         <translation>%1 파일 형식은 지원되지 않습니다. 다음 형식만 사용하십시오: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
         <source>The email address is not valid!</source>
         <translation>이메일 주소가 올바르지 않습니다!</translation>
     </message>
@@ -257,7 +257,7 @@
         <translation>%1 / 최소 %2자</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Open folder</source>
         <translation>폴더 열기</translation>
     </message>
@@ -267,7 +267,7 @@
         <translation>저장한 파일의 폴더 열기</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>The subject is empty!</source>
         <translation>제목이 비어 있습니다!</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>입력한 데이터가 올바르지 않음</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>로그 파일이나 환경 설정 파일을 찾을 수 없습니다!</translation>
     </message>
@@ -326,6 +326,16 @@
         <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>로그 및 환경 설정 파일을 ZIP 압축 파일로 묶지 못했습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive could not be written in %1: %2</source>
+        <translation>%1에 아카이브를 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make room on that drive, then send again: your request is kept.</source>
+        <translation>해당 드라이브의 공간을 확보한 후 다시 보내십시오. 요청은 보관됩니다.</translation>
     </message>
     <message>
         <location line="+3"/>

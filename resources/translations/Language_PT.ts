@@ -237,7 +237,7 @@
         <translation>O tipo de ficheiro %1 não é suportado. Utilize apenas: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
         <source>The email address is not valid!</source>
         <translation>O endereço de e-mail não é válido!</translation>
     </message>
@@ -257,7 +257,7 @@
         <translation>%1 de pelo menos %2 caracteres</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Open folder</source>
         <translation>Abrir pasta</translation>
     </message>
@@ -267,7 +267,7 @@
         <translation>Abrir a pasta do ficheiro guardado</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>The subject is empty!</source>
         <translation>O assunto está vazio!</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Dados inválidos</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Não foi encontrado nenhum ficheiro de registo nem de preferências!</translation>
     </message>
@@ -326,6 +326,16 @@
         <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>Não foi possível comprimir os registos e os ficheiros de preferências num arquivo ZIP.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive could not be written in %1: %2</source>
+        <translation>Não foi possível escrever o arquivo ZIP em %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make room on that drive, then send again: your request is kept.</source>
+        <translation>Liberte espaço nessa unidade e envie novamente: o seu pedido é mantido.</translation>
     </message>
     <message>
         <location line="+3"/>

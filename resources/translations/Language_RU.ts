@@ -237,7 +237,7 @@
         <translation>Тип файла %1 не поддерживается. Допустимые типы: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
         <source>The email address is not valid!</source>
         <translation>Недопустимый адрес электронной почты!</translation>
     </message>
@@ -257,7 +257,7 @@
         <translation>%1 из не менее чем %2 символов</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Open folder</source>
         <translation>Открыть папку</translation>
     </message>
@@ -267,7 +267,7 @@
         <translation>Открыть папку сохранённого файла</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>The subject is empty!</source>
         <translation>Тема не указана!</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Недопустимые данные</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Не найдено ни одного файла журнала или настроек!</translation>
     </message>
@@ -326,6 +326,16 @@
         <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>Не удалось упаковать журналы и файлы настроек в ZIP-архив.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive could not be written in %1: %2</source>
+        <translation>Не удалось записать архив в %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make room on that drive, then send again: your request is kept.</source>
+        <translation>Освободите место на этом диске и отправьте снова: ваш запрос сохранён.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -237,7 +237,7 @@
         <translation>不支持文件类型 %1。仅可使用：%2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
         <source>The email address is not valid!</source>
         <translation>电子邮件地址无效！</translation>
     </message>
@@ -257,7 +257,7 @@
         <translation>%1/至少 %2 个字符</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Open folder</source>
         <translation>打开文件夹</translation>
     </message>
@@ -267,7 +267,7 @@
         <translation>打开已保存文件所在的文件夹</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>The subject is empty!</source>
         <translation>主题为空！</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>提交的数据无效</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>未找到任何日志文件或首选项文件！</translation>
     </message>
@@ -326,6 +326,16 @@
         <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>无法将日志和首选项文件压缩为 ZIP 存档。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive could not be written in %1: %2</source>
+        <translation>无法将压缩文件写入 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make room on that drive, then send again: your request is kept.</source>
+        <translation>请在该驱动器上腾出空间，然后重新发送：您的请求已保留。</translation>
     </message>
     <message>
         <location line="+3"/>

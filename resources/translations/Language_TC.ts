@@ -237,7 +237,7 @@
         <translation>不支援檔案類型 %1。僅可使用：%2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
         <source>The email address is not valid!</source>
         <translation>電子郵件地址無效！</translation>
     </message>
@@ -257,7 +257,7 @@
         <translation>%1/至少 %2 個字元</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Open folder</source>
         <translation>開啟資料夾</translation>
     </message>
@@ -267,7 +267,7 @@
         <translation>開啟已儲存檔案所在的資料夾</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-81"/>
         <source>The subject is empty!</source>
         <translation>主旨為空白！</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>傳輸資料無效</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+54"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>找不到任何記錄檔或偏好設定檔！</translation>
     </message>
@@ -326,6 +326,16 @@
         <location line="+4"/>
         <source>Failed to zip logs and preference files into zip archive.</source>
         <translation>無法將記錄檔和偏好設定檔壓縮成 ZIP 壓縮檔。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive could not be written in %1: %2</source>
+        <translation>無法將壓縮檔寫入 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Make room on that drive, then send again: your request is kept.</source>
+        <translation>請在該磁碟機上騰出空間，然後重新傳送：您的請求已保留。</translation>
     </message>
     <message>
         <location line="+3"/>
