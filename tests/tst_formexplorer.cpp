@@ -7,7 +7,10 @@
 //
 //   shown     every field shows what was typed into it; the language and the screenshot
 //             choice are the ones chosen; the screenshot area shows a picture exactly when the
-//             choice has one, in that picture's proportions;
+//             choice has one, in that picture's proportions; a reason shown under a field is
+//             the problem that field has now, never one it had; the description's count is
+//             shown exactly while it is short of the minimum and no ticket number is given,
+//             with the number of characters typed;
 //   restored  after the program ended (closed, or ended by SIGTERM in a child process) the
 //             next start shows the same form;
 //   told      "What will be sent?" lists exactly the values the request will carry;
@@ -51,6 +54,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -525,6 +529,8 @@ private:
     QString run(const QList<SzpStep> &steps, int *failedAt);
     QString perform(const SzpStep &step);
     QString checkShown() const;
+    // The reasons under the fields and the description's count, against what was typed.
+    QString checkRules() const;
     QString checkBody(const QMap<QString, QString> &body, const QString &channel) const;
     QString checkDelivered(const SzpDelivered &delivered, const QString &channel) const;
     QString checkPreview(QWidget *preview) const;
@@ -705,6 +711,66 @@ QString tst_FormExplorer::checkShown() const
                 .arg(area->iconSize().height())
                 .arg(picture->size.width())
                 .arg(picture->size.height());
+    }
+    return checkRules();
+}
+
+QString tst_FormExplorer::checkRules() const
+{
+    const auto translated = [](const char *text) {
+        return QCoreApplication::translate("CzpOnlineSupportDialog", text);
+    };
+    const QString email = zpWithoutOuterBlanks(m_record.texts[Email]);
+    const QString confirmation = zpWithoutOuterBlanks(m_record.texts[Confirmation]);
+    struct Rule
+    {
+        int field;
+        QString problem; // what is wrong with the field as typed; empty when nothing is
+    };
+    const Rule rules[] = {
+        {Email,
+         isValidEmailAddress(email) ? QString() : translated("The email address is not valid!")},
+        {Confirmation,
+         !isValidEmailAddress(confirmation)
+             ? translated("The confirmed email address is not valid!")
+         : confirmation != email ? translated("Email address and confirmed email address differ!")
+                                 : QString()},
+        {Ticket,
+         isValidTicketNumber(m_record.texts[Ticket])
+             ? QString()
+             : translated("The ticket number is not valid!")},
+        {Subject,
+         zpIsBlank(m_record.texts[Subject]) ? translated("The subject is empty!") : QString()},
+    };
+    for (const Rule &rule : rules) {
+        const auto *note
+            = widget<QLabel>((QByteArray(fieldNames[rule.field]) + "Note").constData());
+        if (!note)
+            return QStringLiteral("shown: %1 has no note")
+                .arg(QLatin1String(fieldNames[rule.field]));
+        if (!note->isHidden() && note->text() != rule.problem)
+            return QStringLiteral("shown: under %1 stands \"%2\", its problem is \"%3\"")
+                .arg(QLatin1String(fieldNames[rule.field]), note->text(), rule.problem);
+    }
+
+    const auto *count = widget<QLabel>("descriptionCountLabel");
+    const qsizetype described = zpDescribedLength(m_record.texts[Problem]);
+    const bool short_ = m_record.texts[Ticket].isEmpty() && described < zpMinimumDescriptionLength;
+    if (!count || count->isHidden() == short_)
+        return QStringLiteral("shown: the description's count is %1 with %2 characters and "
+                              "ticket \"%3\"")
+            .arg(count && !count->isHidden() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+            .arg(described)
+            .arg(m_record.texts[Ticket]);
+    if (short_) {
+        const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
+        const QString expected
+            = translated("%1 of at least %2 characters")
+                  .arg(locale.toString(described), locale.toString(zpMinimumDescriptionLength));
+        if (count->text() != expected)
+            return QStringLiteral("shown: the count says \"%1\", typed were %2 characters")
+                .arg(count->text())
+                .arg(described);
     }
     return QString();
 }
