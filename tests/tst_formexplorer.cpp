@@ -5,6 +5,7 @@
 // after every step, checks what must always hold against a record of its own of what the user
 // did, never against the dialog's idea of its form:
 //
+//   kept      a result shown above the status line goes with the next change of a field;
 //   shown     every field shows what was typed into it; the language and the screenshot
 //             choice are the ones chosen; the screenshot area shows a picture exactly when the
 //             choice has one, in that picture's proportions; a reason shown under a field is
@@ -1280,9 +1281,17 @@ QString tst_FormExplorer::run(const QList<SzpStep> &steps, int *failedAt)
     m_record = SzpRecord();
     startDialog();
     for (int i = 0; i < steps.size(); ++i) {
+        const SzpRecord before = m_record;
         QString failure = perform(steps.at(i));
         if (failure.isEmpty())
             failure = checkShown();
+        // A result kept above the status line lasts until the user's next change of the form.
+        bool edited = false;
+        for (int field = 0; field < 6; ++field)
+            edited = edited || before.texts[field] != m_record.texts[field];
+        if (failure.isEmpty() && edited && !m_dialog->noticeText().isEmpty())
+            failure = QStringLiteral("kept: \"%1\" still stands after the form was changed")
+                          .arg(m_dialog->noticeText());
         if (!failure.isEmpty()) {
             *failedAt = i;
             return failure;
