@@ -40,11 +40,8 @@ bool CzpOnlineSupportDialog::validateAllInput()
         return true;
 
     // The reasons stay at their fields once the alert is closed.
-    for (QWidget *field : std::initializer_list<QWidget *>{ui->emailLineEdit,
-                                                           ui->confirmEmailLineEdit,
-                                                           ui->ticketNumberLineEdit,
-                                                           ui->subjectLineEdit})
-        checkField(field, true);
+    for (auto it = m_fieldNotes.cbegin(); it != m_fieldNotes.cend(); ++it)
+        checkField(it.key(), true);
 
     showAlert(this,
               tr("Transfer data not valid"),

@@ -1,13 +1,13 @@
 #include "form/zpinputvalidation.h"
 #include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/helpers/zpdialogdriver.h"
 #include "tests/helpers/zpmodalbox.h"
 #include "widgets/czpplaceholderlineedit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -60,16 +60,7 @@ private:
         return m_dialog->findChild<CzpPlaceholderLineEdit *>(QLatin1String(name));
     }
     // The reasons shown under the fields.
-    QString fieldNotes() const
-    {
-        QStringList shown;
-        const QList<QLabel *> labels = m_dialog->findChildren<QLabel *>();
-        for (const QLabel *label : labels) {
-            if (label->objectName().endsWith(QLatin1String("Note")) && !label->isHidden())
-                shown.append(label->text());
-        }
-        return shown.join(QLatin1Char('\n'));
-    }
+    QString fieldNotes() const { return zpFieldNotes(m_dialog.get()).join(QLatin1Char('\n')); }
 
     std::unique_ptr<CzpOnlineSupportDialog> m_dialog;
 };

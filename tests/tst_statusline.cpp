@@ -364,11 +364,7 @@ void tst_StatusLine::displayTimes()
     QStringList shown;
     if (!zpNoticeText(dialog).isEmpty())
         shown.append(zpNoticeText(dialog));
-    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
-    for (const QLabel *label : labels) {
-        if (label->objectName().endsWith(QLatin1String("Note")) && label->isVisible())
-            shown.append(label->text());
-    }
+    shown += zpFieldNotes(dialog);
     QCOMPARE(shown, QStringList{message});
 }
 

@@ -92,6 +92,17 @@ QString zpStatusMessage(const QWidget *dialog)
     return child<QStatusBar>(dialog, "statusBar")->currentMessage();
 }
 
+QStringList zpFieldNotes(const QWidget *dialog)
+{
+    QStringList shown;
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->objectName().endsWith(QLatin1String("Note")) && !label->isHidden())
+            shown.append(label->text());
+    }
+    return shown;
+}
+
 QString zpNoticeText(const QWidget *dialog)
 {
     const auto *notice = child<QWidget>(dialog, "notice");

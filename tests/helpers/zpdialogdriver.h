@@ -46,6 +46,8 @@ QPushButton *zpSendButton(const QWidget *dialog);
 QString zpStatusMessage(const QWidget *dialog);
 // The result kept above the status line until the next action; empty when none is shown.
 QString zpNoticeText(const QWidget *dialog);
+// The reasons shown under the form's fields.
+QStringList zpFieldNotes(const QWidget *dialog);
 
 // Answers every message box that becomes the active modal widget: records what it showed and
 // clicks the button chosen for its title (the first button otherwise), after keeping it open
