@@ -175,8 +175,6 @@ private:
     void finishPacking(const SzpPackingResult &result);
     QFile *openPackedArchive(const SzpPackingResult &result);
     void showArchiveProblem(EzpArchiveProblem problem, const QString &writeError = QString());
-    // The folder the archive is written in.
-    static QString workingFolder();
     void showSendResult(const SzpUploadResult &result);
     void showSendProgress();
     void showUploadProgress();

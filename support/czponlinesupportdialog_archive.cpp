@@ -1,5 +1,3 @@
-#include "locations/zplocations.h"
-#include "locations/zplocations_platform.h"
 #include "support/czponlinesupportdialog.h"
 #include "transmit/zpfilecollection.h"
 #include "transmit/zpsupportarchive.h"
@@ -22,11 +20,6 @@ QString CzpOnlineSupportDialog::buildSupportArchive()
     const QString path = zpWriteSupportArchive(collectSupportFiles()).path;
     forgetRemovedScreenCopies();
     return path;
-}
-
-QString CzpOnlineSupportDialog::workingFolder()
-{
-    return stripLocationPrefix(dataLocation(TempWork, true));
 }
 
 QFile *CzpOnlineSupportDialog::openSupportArchive()
@@ -70,7 +63,7 @@ void CzpOnlineSupportDialog::showArchiveProblem(EzpArchiveProblem problem,
         // The system's own words say why (a full disk); the folder says where to make room.
         if (!writeError.isEmpty())
             detail = tr("The archive could not be written in %1: %2")
-                         .arg(QDir::toNativeSeparators(workingFolder()), writeError)
+                         .arg(QDir::toNativeSeparators(zpArchiveFolder()), writeError)
                      + QStringLiteral("\n\n")
                      + tr("Make room on that drive, then send again: your request is kept.");
         break;

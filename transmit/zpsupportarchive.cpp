@@ -255,6 +255,11 @@ bool zpWriteZipArchive(const QString &path,
     return written;
 }
 
+QString zpArchiveFolder()
+{
+    return stripLocationPrefix(dataLocation(TempWork, true));
+}
+
 SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups,
                                         const ZpArchiveProgress &progress)
 {
@@ -265,8 +270,7 @@ SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups,
     if (!anyFile)
         return archive;
 
-    archive.path = stripLocationPrefix(dataLocation(TempWork, true)) + QLatin1Char('/')
-                   + zpArchiveFileName();
+    archive.path = zpArchiveFolder() + QLatin1Char('/') + zpArchiveFileName();
     bool stopped = false;
     archive.written
         = zpWriteZipArchive(archive.path,

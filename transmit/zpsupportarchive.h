@@ -65,6 +65,9 @@ struct SzpSupportArchive
     QString writeError;   // what the system said of a refused write; empty for none
 };
 
+// The working folder, where the archive is written.
+QString zpArchiveFolder();
+
 // Writes the groups into "archive.zip" in the working folder and removes the screenshot file
 // of the groups afterwards: it exists only to travel in the archive.
 SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups,
