@@ -97,6 +97,9 @@ public:
     static bool openInImageViewer(const QString &path);
     static void fitComboBoxWidth(QComboBox *comboBox, int extra);
     static void fillLanguageComboBox(QComboBox *comboBox);
+    // The key of the tool's settings under which the language last chosen in the list is kept,
+    // as a locale name ("ja_JP").
+    static QString languageSettingsKey();
 
     // Cancel, Escape and the window's close button: while a request is being sent, the user
     // is asked first.
@@ -168,6 +171,9 @@ private:
     static void noteStep(const char *step);
     void updateScreenshotArea();
     void initLanguageComboBox();
+    // The entry of the list the user last chose, -1 for none or one this version lacks.
+    static int rememberedLanguageEntry();
+    void rememberLanguage(int entry);
     void refreshLanguageTexts();
     void initSending();
     QPixmap keyPicture() const;

@@ -3,13 +3,17 @@
 #include "ui_czponlinesupportwidget.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QLocale>
 #include <QPixmap>
+#include <QSettings>
 #include <QStatusBar>
+
+#include <iterator>
 
 namespace {
 
@@ -17,16 +21,43 @@ struct LanguageEntry
 {
     const char *iconPath;
     QLocale::Country country;
-    QLocale::Language language; // QLocale::AnyLanguage: the entry has the fixed text below
+    const char *name; // in English, whatever the language in force
 };
 
-// Only these four are offered, although the resources carry catalogues for more languages.
+// English first: it is the language until the user chooses another. Every language the tool
+// carries a catalogue for follows; the four of the first release keep their places, so a draft
+// or a remembered choice of theirs still names the same entry. The later entries have an icon
+// in their own script instead of a flag.
 constexpr LanguageEntry languageEntries[] = {
-    {":/ZP8_items/Logos/eng.png", QLocale::UnitedStates, QLocale::AnyLanguage},
-    {":/ZP8_items/Logos/de.png", QLocale::Germany, QLocale::German},
-    {":/ZP8_items/Logos/fr.png", QLocale::France, QLocale::French},
-    {":/ZP8_items/Logos/es.png", QLocale::Spain, QLocale::Spanish},
+    {":/ZP8_items/Logos/eng.png", QLocale::UnitedStates, "US/English"},
+    {":/ZP8_items/Logos/de.png", QLocale::Germany, "German"},
+    {":/ZP8_items/Logos/fr.png", QLocale::France, "French"},
+    {":/ZP8_items/Logos/es.png", QLocale::Spain, "Spanish"},
+    {":/ZP8_items/Logos/it.png", QLocale::Italy, "Italian"},
+    {":/ZP8_items/Logos/jp.png", QLocale::Japan, "Japanese"},
+    {":/ZP8_items/Logos/ko.png", QLocale::SouthKorea, "Korean"},
+    {":/ZP8_items/Logos/pt.png", QLocale::Portugal, "Portuguese"},
+    {":/ZP8_items/Logos/ru.png", QLocale::Russia, "Russian"},
+    {":/ZP8_items/Logos/sc.png", QLocale::China, "Chinese (Simplified)"},
+    {":/ZP8_items/Logos/tc.png", QLocale::Taiwan, "Chinese (Traditional)"},
 };
+
+// The tool's own settings: an INI file beside the applications' stores, never one of theirs,
+// so that resetting their preferences leaves it alone.
+QSettings toolSettings()
+{
+    return QSettings(QSettings::IniFormat,
+                     QSettings::UserScope,
+                     QCoreApplication::organizationName(),
+                     QCoreApplication::applicationName());
+}
+
+// The entry's locale as stored: "ja_JP", "zh_TW". A name, not the toolkit's enumerator value,
+// so that the file stays readable and means the same to every version of the toolkit.
+QString storedName(const LanguageEntry &entry)
+{
+    return QLocale(QLocale::AnyLanguage, entry.country).name();
+}
 
 // The flag as an icon made from its file name would be, the @2x artwork included where a screen
 // has a higher pixel ratio. The files are read as the PNG images they are: a reader left to find
@@ -59,10 +90,9 @@ void CzpOnlineSupportDialog::fillLanguageComboBox(QComboBox *comboBox)
     // The entries are deliberately not translated: a user who picked a language by mistake
     // must still find their own language's name in English, the tool's source language.
     for (const LanguageEntry &entry : languageEntries) {
-        const QString text = entry.language == QLocale::AnyLanguage
-                                 ? QStringLiteral("US/English")
-                                 : QLocale::languageToString(entry.language);
-        comboBox->addItem(flagIcon(QString::fromLatin1(entry.iconPath)), text, int(entry.country));
+        comboBox->addItem(flagIcon(QString::fromLatin1(entry.iconPath)),
+                          QString::fromLatin1(entry.name),
+                          int(entry.country));
     }
 }
 
@@ -75,11 +105,43 @@ void CzpOnlineSupportDialog::initLanguageComboBox()
             this,
             SLOT(slotLanguageChanged(int)));
 
-    // Whatever the system's language, every run starts in US English.
-    ui->languageComboBox->setCurrentIndex(0);
+    // Whatever the system's language, a run starts in the language the user last chose in
+    // this list, and in US English until they have chosen one.
+    ui->languageComboBox->setCurrentIndex(qMax(0, rememberedLanguageEntry()));
+    connect(ui->languageComboBox,
+            QOverload<int>::of(&QComboBox::activated),
+            this,
+            &CzpOnlineSupportDialog::rememberLanguage);
     CzpApplicationSetup::translateQApp(
         QLocale::Country(ui->languageComboBox->currentData().toInt()));
     refreshLanguageTexts();
+}
+
+QString CzpOnlineSupportDialog::languageSettingsKey()
+{
+    return QStringLiteral("language");
+}
+
+int CzpOnlineSupportDialog::rememberedLanguageEntry()
+{
+    const QString name = toolSettings().value(languageSettingsKey()).toString();
+    if (name.isEmpty())
+        return -1;
+    for (int i = 0; i < int(std::size(languageEntries)); ++i) {
+        if (storedName(languageEntries[i]) == name)
+            return i;
+    }
+    return -1;
+}
+
+// Only a choice the user made counts (activated, by mouse, keyboard or wheel); a language put
+// back from a draft is not remembered.
+void CzpOnlineSupportDialog::rememberLanguage(int entry)
+{
+    if (entry < 0 || entry >= int(std::size(languageEntries)))
+        return;
+    QSettings settings = toolSettings();
+    settings.setValue(languageSettingsKey(), storedName(languageEntries[entry]));
 }
 
 void CzpOnlineSupportDialog::slotLanguageChanged(int language)

@@ -1,11 +1,13 @@
-// Language switching in the support dialog: the four entries, the start in US English, and
-// what choosing another language does to the texts and the fields of both dialogs.
+// Language switching in the support dialog: its entries, one per catalogue the tool carries, the
+// start in US English or in the language last chosen, and what choosing another language does
+// to the texts and the fields of both dialogs.
 
 #include "base/czpapplication.h"
 #include "prefsreset/czpprefsdeletedialog.h"
 #include "shell/czpapplicationsetup.h"
 #include "shell/zptranslation.h"
 #include "support/czponlinesupportdialog.h"
+#include "transmit/zpservicerequest.h"
 #include "widgets/czpdroppableiconarea.h"
 
 #include <QAbstractButton>
@@ -17,12 +19,15 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <iterator>
 
 namespace {
 
@@ -122,10 +127,39 @@ const DialogTexts spanish = {
     QStringLiteral("es"),
 };
 
-const QStringList entryTexts = {QStringLiteral("US/English"),
-                                QStringLiteral("German"),
-                                QStringLiteral("French"),
-                                QStringLiteral("Spanish")};
+// The list's entries in their order: the name shown (English, whatever the language in force),
+// the country the entry switches to, its icon's file name, the language page of the service
+// and a text of the window in that language.
+struct LanguageEntryRow
+{
+    const char *name;
+    QLocale::Country country;
+    const char *icon;
+    const char *page;
+    const char *sendButton;
+};
+
+const LanguageEntryRow languageEntryRows[] = {
+    {"US/English", QLocale::UnitedStates, "eng", "en", "Send request"},
+    {"German", QLocale::Germany, "de", "de", "Anfrage senden"},
+    {"French", QLocale::France, "fr", "fr", "Envoyer"},
+    {"Spanish", QLocale::Spain, "es", "es", "Enviar solicitud"},
+    {"Italian", QLocale::Italy, "it", "it", "Invia richiesta"},
+    {"Japanese", QLocale::Japan, "jp", "jp", "リクエストを送信"},
+    {"Korean", QLocale::SouthKorea, "ko", "ko", "요청 보내기"},
+    {"Portuguese", QLocale::Portugal, "pt", "pt", "Enviar pedido"},
+    {"Russian", QLocale::Russia, "ru", "ru", "Отправить запрос"},
+    {"Chinese (Simplified)", QLocale::China, "sc", "cn", "发送请求"},
+    {"Chinese (Traditional)", QLocale::Taiwan, "tc", "cn", "傳送請求"},
+};
+
+QStringList entryTexts()
+{
+    QStringList texts;
+    for (const LanguageEntryRow &row : languageEntryRows)
+        texts << QString::fromUtf8(row.name);
+    return texts;
+}
 
 template<typename T>
 T *child(const QWidget *parent, const char *name)
@@ -186,17 +220,39 @@ private Q_SLOTS:
     void resetDialogTexts_data();
     void resetDialogTexts();
 
-    void flagOfEveryEntry_data();
-    void flagOfEveryEntry();
+    void everyEntry_data();
+    void everyEntry();
+    void rememberedAcrossStarts_data();
+    void rememberedAcrossStarts();
+
+private:
+    // The tool's own settings, here in a folder of the test's own.
+    QSettings toolSettings() const;
+
+    QTemporaryDir m_settingsHome;
 };
+
+QSettings tst_LanguageSwitch::toolSettings() const
+{
+    return QSettings(QSettings::IniFormat,
+                     QSettings::UserScope,
+                     QCoreApplication::organizationName(),
+                     QCoreApplication::applicationName());
+}
 
 void tst_LanguageSwitch::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_settingsHome.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsHome.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Halvern Rarodav"));
+    QCoreApplication::setApplicationName(QStringLiteral("SupportCourier"));
 }
 
 void tst_LanguageSwitch::cleanup()
 {
+    // Every test function starts as a first run, whatever the one before it chose.
+    toolSettings().remove(CzpOnlineSupportDialog::languageSettingsKey());
     CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
     deliverLanguageChange();
     QLocale::setDefault(QLocale::c());
@@ -213,21 +269,9 @@ void tst_LanguageSwitch::startsInEnglish()
     deliverLanguageChange();
 
     const auto *languages = child<QComboBox>(&dialog, "languageComboBox");
-    QCOMPARE(itemTexts(languages), entryTexts);
-    const QList<int> countries
-        = {QLocale::UnitedStates, QLocale::Germany, QLocale::France, QLocale::Spain};
-    const QStringList flags
-        = {QStringLiteral("eng"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
-    for (int i = 0; i < languages->count(); ++i) {
-        QCOMPARE(languages->itemData(i).toInt(), countries.at(i));
-        QVERIFY(!languages->itemIcon(i).pixmap(languages->iconSize()).isNull());
-        // Each flag is drawn for the combo's icon size, and at twice that for double-density
-        // screens, where the icon picks the "@2x" file by itself.
-        const QString flag = QStringLiteral(":/ZP8_items/Logos/") + flags.at(i);
-        QCOMPARE(QImage(flag + QStringLiteral(".png")).size(), languages->iconSize());
-        QCOMPARE(QImage(flag + QStringLiteral("@2x.png")).size(), languages->iconSize() * 2);
-    }
-    QCOMPARE(languages->maxVisibleItems(), 4);
+    QCOMPARE(itemTexts(languages), entryTexts());
+    // The whole list opens without a scroll bar.
+    QCOMPARE(languages->maxVisibleItems(), languages->count());
     QCOMPARE(languages->currentIndex(), 0);
 
     const CzpApplication &application = CzpSingleton<CzpApplication>::instance();
@@ -353,7 +397,7 @@ void tst_LanguageSwitch::switchLanguage()
     }
 
     // The language entries keep their English names.
-    QCOMPARE(itemTexts(languages), entryTexts);
+    QCOMPARE(itemTexts(languages), entryTexts());
 
     // Everything the user typed stays, and so do the focus and the cursor.
     QCOMPARE(ticket->text(), QStringLiteral("4711"));
@@ -462,43 +506,132 @@ void tst_LanguageSwitch::resetDialogTexts()
     QCOMPARE(child<QAbstractButton>(&dialog, "continuePushButton")->text(), texts.continueText);
 }
 
-void tst_LanguageSwitch::flagOfEveryEntry_data()
+void tst_LanguageSwitch::everyEntry_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("flag");
-
-    QTest::addRow("US/English") << 0 << ":/ZP8_items/Logos/eng";
-    QTest::addRow("German") << 1 << ":/ZP8_items/Logos/de";
-    QTest::addRow("French") << 2 << ":/ZP8_items/Logos/fr";
-    QTest::addRow("Spanish") << 3 << ":/ZP8_items/Logos/es";
+    for (int i = 0; i < int(std::size(languageEntryRows)); ++i)
+        QTest::addRow("%s", languageEntryRows[i].name) << i;
 }
 
-// Entry i shows the flag of its own language, pixel for pixel.
-void tst_LanguageSwitch::flagOfEveryEntry()
+// Entry i shows its own icon, pixel for pixel, switches the window to its language and sends
+// the request to its language's page.
+void tst_LanguageSwitch::everyEntry()
 {
     QFETCH(int, index);
-    QFETCH(QString, flag);
+    const LanguageEntryRow &row = languageEntryRows[index];
 
     CzpOnlineSupportDialog dialog;
-    const auto *languages = child<QComboBox>(&dialog, "languageComboBox");
-    const QIcon icon = languages->itemIcon(index);
-    const QSize size = languages->iconSize();
+    deliverLanguageChange();
+    auto *languages = child<QComboBox>(&dialog, "languageComboBox");
+    QCOMPARE(languages->count(), int(std::size(languageEntryRows)));
+    QCOMPARE(languages->itemText(index), QString::fromUtf8(row.name));
+    QCOMPARE(languages->itemData(index).toInt(), int(row.country));
+
     // Pixels only, whatever formats and ratios the two pictures carry.
     const auto comparable = [](const QImage &image) {
         QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         pixels.setDevicePixelRatio(1.0);
         return pixels;
     };
+    const auto iconFile = [](const char *icon, const char *suffix) {
+        return QStringLiteral(":/ZP8_items/Logos/%1%2.png")
+            .arg(QLatin1String(icon), QLatin1String(suffix));
+    };
+    const QSize size = languages->iconSize();
+    const QImage normal(iconFile(row.icon, ""));
+    // Drawn for the combo's icon size, and at twice that for double-density screens, where the
+    // icon picks the "@2x" file by itself.
+    QCOMPARE(normal.size(), size);
+    QCOMPARE(QImage(iconFile(row.icon, "@2x")).size(), size * 2);
+    QCOMPARE(comparable(languages->itemIcon(index).pixmap(size, 1.0).toImage()),
+             comparable(normal));
+    // The icons differ from each other, or the comparison above would prove nothing.
+    for (const LanguageEntryRow &other : languageEntryRows) {
+        if (&other != &row)
+            QVERIFY2(comparable(QImage(iconFile(other.icon, ""))) != comparable(normal),
+                     other.icon);
+    }
 
-    const QImage normal(flag + QStringLiteral(".png"));
-    QVERIFY(!normal.isNull());
-    QCOMPARE(comparable(icon.pixmap(size, 1.0).toImage()), comparable(normal));
+    languages->setCurrentIndex(index);
+    deliverLanguageChange();
+    QCOMPARE(child<QAbstractButton>(&dialog, "sendRequestButton")->text(),
+             QString::fromUtf8(row.sendButton));
+    QCOMPARE(CzpSingleton<CzpApplication>::instance().country(), row.country);
+    QCOMPARE(buildServiceUrl(QStringList()).path(),
+             QStringLiteral("/zp-service/%1.html").arg(QLatin1String(row.page)));
+}
 
-    // The flags differ from each other, or the comparison above would prove nothing.
-    for (const char *other : {"eng", "de", "fr", "es"}) {
-        const QString otherFlag = QStringLiteral(":/ZP8_items/Logos/") + QLatin1String(other);
-        if (otherFlag != flag)
-            QVERIFY(comparable(QImage(otherFlag + QStringLiteral(".png"))) != comparable(normal));
+void tst_LanguageSwitch::rememberedAcrossStarts_data()
+{
+    // What the settings hold before the first start, the entries the user chooses from the
+    // keyboard in it, and the entry the second start opens with.
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<int>("secondStart");
+
+    QTest::addRow("nothing chosen") << QString() << QList<int>{} << 0;
+    QTest::addRow("Japanese") << QString() << QList<int>{5} << 5;
+    QTest::addRow("Traditional Chinese, not Simplified") << QString() << QList<int>{10} << 10;
+    QTest::addRow("Russian, then English") << QString() << QList<int>{8, 0} << 0;
+    QTest::addRow("Korean kept, nothing chosen") << QStringLiteral("ko_KR") << QList<int>{} << 6;
+    QTest::addRow("Korean kept, German chosen") << QStringLiteral("ko_KR") << QList<int>{1} << 1;
+    QTest::addRow("a language the list lacks") << QStringLiteral("pl_PL") << QList<int>{} << 0;
+    QTest::addRow("not a language") << QStringLiteral("\\x00") << QList<int>{} << 0;
+}
+
+void tst_LanguageSwitch::rememberedAcrossStarts()
+{
+    QFETCH(QString, stored);
+    QFETCH(QList<int>, choices);
+    QFETCH(int, secondStart);
+
+    const QString key = CzpOnlineSupportDialog::languageSettingsKey();
+    {
+        QSettings settings = toolSettings();
+        QVERIFY2(settings.fileName().startsWith(m_settingsHome.path()),
+                 qPrintable(settings.fileName()));
+        if (stored.isEmpty())
+            settings.remove(key);
+        else
+            settings.setValue(key, stored);
+    }
+
+    {
+        CzpOnlineSupportDialog dialog;
+        deliverLanguageChange();
+        auto *languages = child<QComboBox>(&dialog, "languageComboBox");
+        const int first = stored == QLatin1String("ko_KR") ? 6 : 0;
+        QCOMPARE(languages->currentIndex(), first);
+        QCOMPARE(CzpSingleton<CzpApplication>::instance().country(),
+                 languageEntryRows[first].country);
+        // Set from a draft or by the program: not a choice of the user's.
+        languages->setCurrentIndex(3);
+        deliverLanguageChange();
+        // Chosen as a user does: the keys that walk the closed list to the entry.
+        languages->setFocus();
+        for (int choice : choices) {
+            QTest::keyClick(languages, Qt::Key_Home);
+            for (int i = 0; i < choice; ++i)
+                QTest::keyClick(languages, Qt::Key_Down);
+            deliverLanguageChange();
+            QCOMPARE(languages->currentIndex(), choice);
+        }
+    }
+
+    // The next start, the language in force from the first one reset as a new process has it.
+    CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
+    deliverLanguageChange();
+    CzpOnlineSupportDialog dialog;
+    deliverLanguageChange();
+    const auto *languages = child<QComboBox>(&dialog, "languageComboBox");
+    QCOMPARE(languages->currentIndex(), secondStart);
+    const LanguageEntryRow &row = languageEntryRows[secondStart];
+    QCOMPARE(CzpSingleton<CzpApplication>::instance().country(), row.country);
+    QCOMPARE(child<QAbstractButton>(&dialog, "sendRequestButton")->text(),
+             QString::fromUtf8(row.sendButton));
+    if (!choices.isEmpty()) {
+        QCOMPARE(toolSettings().value(key).toString(),
+                 QLocale(QLocale::AnyLanguage, row.country).name());
     }
 }
 
