@@ -231,7 +231,8 @@ def check_icons(resources, ico_path):
     if not check(len(groups) == 1, "%d icon groups, expected one" % len(groups)):
         return
     group_id = next(iter(groups))
-    check(group_id == 1, "icon group id %r" % group_id)
+    # The name the toolkit's Windows platform plug-in loads the window class's icon by.
+    check(group_id == "IDI_ICON1", "icon group id %r" % group_id)
     group = only_language(groups[group_id])
     if not check(group is not None, "icon group in several languages"):
         return

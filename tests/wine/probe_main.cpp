@@ -76,7 +76,7 @@ void checkIconAndManifest()
 {
     const HINSTANCE self = GetModuleHandleW(nullptr);
     for (int size : {16, 32, 48, 256}) {
-        HICON icon = static_cast<HICON>(LoadImageW(self, MAKEINTRESOURCEW(1), IMAGE_ICON, size,
+        HICON icon = static_cast<HICON>(LoadImageW(self, L"IDI_ICON1", IMAGE_ICON, size,
                                                   size, LR_DEFAULTCOLOR));
         ZP_CHECK_MSG(icon != nullptr, "no icon of " + std::to_string(size) + " px");
         ICONINFO info = {};
