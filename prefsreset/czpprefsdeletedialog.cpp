@@ -20,8 +20,9 @@ CzpPrefsDeleteDialog::CzpPrefsDeleteDialog(QWidget *parent)
     connect(ui->cancelPushButton, &QPushButton::clicked, this, &QWidget::close);
 
     // The width stays; the height is what the texts need at that width, never less than the
-    // designed 249 pixels. A language or font whose introduction wraps to more lines gets them
-    // instead of a cut-off last line.
+    // designed 249 pixels. A language or font whose introduction or question wraps to more
+    // lines gets them instead of a cut-off last line, and a longer question wraps instead of
+    // widening the dialog.
     ensurePolished();
     const int needed = layout()->totalHeightForWidth(width());
     if (needed > height())

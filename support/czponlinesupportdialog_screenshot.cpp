@@ -68,6 +68,9 @@ void CzpOnlineSupportDialog::fillScreenshotComboBox()
     entries.append({tr("Own Screenshot"), OwnScreenshot});
 
     QComboBox *comboBox = ui->screenshotComboBox;
+    // The same room beside the text as at the first show (showEvent): the style sheet's frame,
+    // padding and arrow take more than 20 pixels, and a longer translation lost its last letters.
+    constexpr int besideText = 40;
     // A later fill, for a change of language, puts only the entries' texts into the new
     // language: the user's choice, its picture and its covers stay as they are.
     bool sameEntries = comboBox->count() == entries.size();
@@ -76,7 +79,7 @@ void CzpOnlineSupportDialog::fillScreenshotComboBox()
     if (sameEntries) {
         for (int i = 0; i < comboBox->count(); ++i)
             comboBox->setItemText(i, entries.at(i).text);
-        fitComboBoxWidth(comboBox, 20);
+        fitComboBoxWidth(comboBox, besideText);
         return;
     }
 
@@ -84,7 +87,7 @@ void CzpOnlineSupportDialog::fillScreenshotComboBox()
     comboBox->clear();
     for (const Entry &entry : entries)
         comboBox->addItem(entry.text, entry.type);
-    fitComboBoxWidth(comboBox, 20);
+    fitComboBoxWidth(comboBox, besideText);
     comboBox->setCurrentIndex(comboBox->findData(screenshotType, Qt::UserRole, Qt::MatchExactly));
 
     connect(comboBox,
