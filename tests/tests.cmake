@@ -20,6 +20,49 @@ set_tests_properties(tst_inputvalidation_without_jit PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_ENABLE_REGEXP_JIT=0"
     TIMEOUT 120)
 
+# Text fit: besides the run with the machine's own fonts, runs with font set-ups of their own
+# (tests/fonts/), each named after the family that answers for sans-serif there: DejaVu Sans,
+# Noto Sans and Liberation Sans, the defaults of Debian desktops, with Noto Sans CJK for the
+# ideographs, kana and hangul of the language FC_LANG names; and Noto Sans CJK alone, which a
+# Debian system in Japanese, Korean or Chinese draws everything in. The toolkit asks for Han
+# characters in the process's language, so every CJK language is a run of its own. The test
+# checks the fonts it really gets.
+if(TARGET tst_textfit)
+    set_tests_properties(tst_textfit PROPERTIES LABELS textfit)
+    find_file(ZP_SYSTEM_FONTS_CONF fonts.conf PATHS /etc/fonts NO_DEFAULT_PATH)
+    function(zp_add_textfit_run name family fc_lang)
+        set(ZP_TEXTFIT_FAMILY "${family}")
+        string(REPLACE " " "-" zp_conf_name "${family}")
+        set(zp_conf ${CMAKE_CURRENT_BINARY_DIR}/fonts/textfit-${zp_conf_name}.conf)
+        configure_file(fonts/textfit-fonts.conf.in ${zp_conf} @ONLY)
+        add_test(NAME ${name} COMMAND tst_textfit)
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;FONTCONFIG_FILE=${zp_conf};FC_LANG=${fc_lang};ZP_TEXTFIT_FAMILY=${family}"
+            LABELS textfit
+            TIMEOUT 300)
+    endfunction()
+    # The languages of Latin or Cyrillic script share one run per family, in English.
+    set(zp_cjk_languages ja ko zh-cn zh-tw)
+    set(zp_cjk_family_ja "Noto Sans CJK JP")
+    set(zp_cjk_family_ko "Noto Sans CJK KR")
+    set(zp_cjk_family_zh-cn "Noto Sans CJK SC")
+    set(zp_cjk_family_zh-tw "Noto Sans CJK TC")
+    foreach(zp_font IN ITEMS "dejavu:DejaVu Sans" "noto:Noto Sans" "liberation:Liberation Sans")
+        string(REPLACE ":" ";" zp_font "${zp_font}")
+        list(GET zp_font 0 zp_name)
+        list(GET zp_font 1 zp_family)
+        zp_add_textfit_run(textfit_${zp_name} "${zp_family}" en)
+        foreach(zp_lang IN LISTS zp_cjk_languages)
+            string(REPLACE "-" "_" zp_suffix ${zp_lang})
+            zp_add_textfit_run(textfit_${zp_name}_${zp_suffix} "${zp_family}" ${zp_lang})
+        endforeach()
+    endforeach()
+    foreach(zp_lang IN LISTS zp_cjk_languages)
+        string(REPLACE "-" "_" zp_suffix ${zp_lang})
+        zp_add_textfit_run(textfit_cjk_${zp_suffix} "${zp_cjk_family_${zp_lang}}" ${zp_lang})
+    endforeach()
+endif()
+
 # The tests that start the local support service need it built first.
 if(TARGET supportcourier-service)
     foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_serviceload
