@@ -7,6 +7,7 @@
 #include "transmit/zprequestfile.h"
 #include "ui_czponlinesupportwidget.h"
 #include "widgets/zpalert.h"
+#include "widgets/zpdesign.h"
 
 #include <QDate>
 #include <QDir>
@@ -45,11 +46,29 @@ QPushButton:pressed { background: transparent; color: #256dbc; }
 QPushButton:disabled { color: #8c8c8c; text-decoration: none; border-color: transparent; }
 )";
 
+// The same in the high-contrast look's colours (resources/zpHighContrast.qss).
+const char highContrastLinkStyle[] = R"(
+QPushButton {
+    background: transparent;
+    border: 1px solid transparent;
+    border-radius: 2px;
+    padding: 0px 3px;
+    height: 14px;
+    min-height: 0px;
+    color: #66ccff;
+    text-decoration: underline;
+}
+QPushButton:hover { color: #ffffff; border-color: transparent; }
+QPushButton:focus { border: 1px solid #ffff00; }
+QPushButton:pressed { background: transparent; color: #ffff00; }
+QPushButton:disabled { color: #a8a8a8; text-decoration: none; border-color: transparent; }
+)";
+
 } // namespace
 
 QString CzpOnlineSupportDialog::linkStyleSheet()
 {
-    return QLatin1String(linkStyle);
+    return QLatin1String(zpIsHighContrast() ? highContrastLinkStyle : linkStyle);
 }
 
 QPushButton *CzpOnlineSupportDialog::makeLinkButton(const char *objectName, QWidget *parent)

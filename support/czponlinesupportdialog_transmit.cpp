@@ -267,10 +267,12 @@ void CzpOnlineSupportDialog::showSendResult(const SzpUploadResult &result)
     hideUploadProgress();
 
     if (result.delivered) {
-        // The service's reference for the request, for the user to quote when asked.
+        // The service's reference for the request, for the user to quote when asked: on a
+        // line of its own, so that it is never broken at one of its hyphens and a double click
+        // takes it without a full stop.
         QString detail = result.requestNumber.isEmpty()
                              ? QString()
-                             : tr("Your request number is %1.").arg(result.requestNumber);
+                             : tr("Your request number:\n%1").arg(result.requestNumber);
         const QString keptAside = m_send->sentListKeptAside();
         if (!keptAside.isEmpty()) {
             if (!detail.isEmpty())

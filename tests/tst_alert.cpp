@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -89,6 +90,8 @@ private Q_SLOTS:
 
     void alertContents_data();
     void alertContents();
+    void wordLinesShownWhole_data();
+    void wordLinesShownWhole();
     void alertPlacedOnParent();
 
     void parentGoesAwayWhileAlertOpen();
@@ -233,6 +236,59 @@ void tst_Alert::alertContents()
     QVERIFY(!seen.helpButton);
     QVERIFY(seen.cursorSet);
     QCOMPARE(seen.parent, nullptr);
+}
+
+void tst_Alert::wordLinesShownWhole_data()
+{
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("word"); // the line that must show on one line, and copy whole
+
+    const QString number = QStringLiteral("20261213T005927Z-6109710ddde9");
+    QTest::addRow("request number") << QStringLiteral("Your request number:\n") + number << number;
+    QTest::addRow("number in a long Russian sentence")
+        << QStringLiteral("Номер вашего запроса, который следует указывать при обращении в "
+                          "службу поддержки:\n")
+               + number
+        << number;
+    QTest::addRow("the longest a number can be")
+        << QStringLiteral("Your request number:\n") + QStringLiteral("a-").repeated(32)
+        << QStringLiteral("a-").repeated(32);
+}
+
+// A line that is a single word, such as the request number, is never broken at one of its
+// hyphens, and it can be selected and copied as it is.
+void tst_Alert::wordLinesShownWhole()
+{
+    QFETCH(QString, detail);
+    QFETCH(QString, word);
+
+    bool seen = false;
+    zpOnModalMessageBox([&](QMessageBox *box) {
+        seen = true;
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        // Laid out in the label's own width: the word's line takes one line of text.
+        QTextLayout layout(word, label->font());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(label->contentsRect().width());
+        layout.endLayout();
+        QCOMPARE(line.textLength(), word.size());
+
+        QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        QVERIFY(label->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+        label->setSelection(int(detail.size() - word.size()), int(word.size()));
+        QCOMPARE(label->selectedText(), word);
+        box->button(QMessageBox::Ok)->click();
+    });
+    showAlert(nullptr,
+              QStringLiteral("Data successfully transmitted"),
+              QStringLiteral("The required data has been successfully transmitted."),
+              detail,
+              m_iconPath,
+              false);
+    QVERIFY(seen);
 }
 
 void tst_Alert::alertPlacedOnParent()

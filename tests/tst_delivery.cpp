@@ -269,7 +269,7 @@ void tst_Delivery::lostAnswerThenSendAgainFilesOnce()
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
     QVERIFY2(answerer.boxes.at(1).title.endsWith(successTitle),
              qPrintable(answerer.boxes.at(1).title));
-    QCOMPARE(answerer.boxes.at(1).detail, QStringLiteral("Your request number is %1.").arg(id));
+    QCOMPARE(answerer.boxes.at(1).detail, QStringLiteral("Your request number:\n%1").arg(id));
     QCOMPARE(spool(), QStringList{id});
     QVERIFY(selectable);
 

@@ -213,7 +213,7 @@ void tst_Design::darkRuleValues_data()
                                << QStringList{"background: #706e6f", "height: 18px",
                                               "border: 1px solid #202223", "border-radius: 2px"};
     QTest::addRow("line edit focus") << "QLineEdit:focus"
-                                     << QStringList{"border: 1px solid #529df0", "outline: none"};
+                                     << QStringList{"border: 2px solid #529df0", "outline: none"};
     QTest::addRow("text edit") << "QTextEdit"
                                << QStringList{"background: #706e6f", "border: 1px solid #202223"};
     QTest::addRow("text browser") << "QTextBrowser" << QStringList{"background: transparent"};

@@ -231,10 +231,10 @@ void tst_Sending::replyRules_data()
     QTest::addRow("OK with status 500") << 500 << QByteArray("OK") << false << true << none;
     QTest::addRow("OK and request number")
         << 200 << QByteArray("OK 20261213T005927Z-6109710ddde9") << false << true
-        << QStringLiteral("Your request number is 20261213T005927Z-6109710ddde9.");
+        << QStringLiteral("Your request number:\n20261213T005927Z-6109710ddde9");
     QTest::addRow("OK, request number and more lines")
         << 200 << QByteArray("OK v9.1_7-a\r\nstored\n") << false << true
-        << QStringLiteral("Your request number is v9.1_7-a.");
+        << QStringLiteral("Your request number:\nv9.1_7-a");
     QTest::addRow("OK and markup")
         << 200 << QByteArray("OK<html><b>x</b></html>") << false << true << none;
     QTest::addRow("OK and a reference too long")
@@ -583,7 +583,7 @@ void tst_Sending::endToEndWithLocalService()
     QCOMPARE(stored.size(), 1);
     // The service's answer names the request, and the success alert passes the name on.
     QCOMPARE(answerer.boxes.at(1).detail,
-             QStringLiteral("Your request number is %1.").arg(stored.first()));
+             QStringLiteral("Your request number:\n%1").arg(stored.first()));
     QFile json(serviceDir.filePath(QStringLiteral("spool/") + stored.first()
                                    + QStringLiteral("/request.json")));
     QVERIFY(json.open(QIODevice::ReadOnly));

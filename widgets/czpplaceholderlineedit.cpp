@@ -2,6 +2,7 @@
 
 #include "widgets/zpdesign.h"
 
+#include <QEvent>
 #include <QStyle>
 
 CzpPlaceholderLineEdit::CzpPlaceholderLineEdit(QWidget *parent)
@@ -34,4 +35,11 @@ void CzpPlaceholderLineEdit::repolish()
 {
     style()->unpolish(this);
     style()->polish(this);
+}
+
+void CzpPlaceholderLineEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        zpKeepPlaceholderColour(this);
 }

@@ -16,6 +16,9 @@ public:
     bool isMarked() const { return m_marked; }
     void setMarked(bool marked);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 protected Q_SLOTS:
     virtual void slotTextChanged(const QString &text);
 

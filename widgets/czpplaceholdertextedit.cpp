@@ -2,6 +2,7 @@
 
 #include "widgets/zpdesign.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QStyle>
@@ -107,4 +108,11 @@ void CzpPlaceholderTextEdit::slotTextChanged()
     }
 
     setWrapping(longestRun(toPlainText()));
+}
+
+void CzpPlaceholderTextEdit::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        zpKeepPlaceholderColour(this);
 }

@@ -29,6 +29,7 @@ Q_SIGNALS:
     void signalInputCut();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
 

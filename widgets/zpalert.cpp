@@ -52,8 +52,23 @@ private:
 void setPlainInformativeText(QMessageBox *box, const QString &text)
 {
     box->setInformativeText(text);
-    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        label->setTextFormat(Qt::PlainText);
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (!label)
+        return;
+    label->setTextFormat(Qt::PlainText);
+    // A line that is one word (a request number, a file name) is shown whole: the label is at
+    // least as wide as the widest such line, so it is never broken at a hyphen or a dot. A
+    // very long one (a deep path) may still wrap, rather than make the box wider than a screen.
+    constexpr int widestWholeLine = 480;
+    label->ensurePolished();
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString word = line.trimmed();
+        if (!word.isEmpty() && !word.contains(QLatin1Char(' ')))
+            widest = qMax(widest, label->fontMetrics().horizontalAdvance(word));
+    }
+    if (widest > 0)
+        label->setMinimumWidth(qMin(widest + 2, widestWholeLine));
 }
 
 QString styleSheetText()

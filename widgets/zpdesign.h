@@ -9,10 +9,24 @@
 void zpSetDarkDesign(bool dark);
 bool zpIsDarkDesign();
 
+// High contrast, on top of either design: black ground, white text, a yellow focus frame, every
+// text at 7 : 1 or more. The system asks for it through Windows' high-contrast setting, or on any
+// system through the environment variable SUPPORTCOURIER_HIGH_CONTRAST=1.
+bool zpSystemAsksForHighContrast();
+void zpSetHighContrast(bool on);
+bool zpIsHighContrast();
+
 QColor zpLinkColor();
 QColor zpWindowColor();
 QString zpPlaceholderTextColorName();
 QString zpStyleSheet();
 
-// Applies palette and style sheet to the running application; part of the start-up set-up.
+class QWidget;
+// In high contrast, gives widget's placeholder the look's placeholder colour at full strength:
+// from a style sheet's text colour the toolkit makes it half transparent, which no colour keeps
+// at 7 : 1. Called again whenever the style sheet has set the widget's colours anew.
+void zpKeepPlaceholderColour(QWidget *widget);
+
+// Applies palette and style sheet to the running application, high contrast where the system
+// asks for it; part of the start-up set-up.
 void zpApplyLook();

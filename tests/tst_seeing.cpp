@@ -1,0 +1,367 @@
+// What a user with low vision or without a mouse relies on: the high-contrast look that the
+// system asks for, with every text of the windows at 7 : 1 or more against its ground, and a
+// keyboard focus frame that never looks like the mouse-over frame, in every look.
+
+#include "prefsreset/czpprefsdeletedialog.h"
+#include "support/czponlinesupportdialog.h"
+#include "support/czprequestpreviewdialog.h"
+#include "tests/helpers/zpmodalbox.h"
+#include "widgets/zpalert.h"
+#include "widgets/zpdesign.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// WCAG 2's relative luminance and contrast ratio.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+           + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// A colour with transparency as it shows on the ground below it.
+QColor over(const QColor &top, const QColor &ground)
+{
+    const double alpha = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * alpha + ground.redF() * (1 - alpha)),
+                            float(top.greenF() * alpha + ground.greenF() * (1 - alpha)),
+                            float(top.blueF() * alpha + ground.blueF() * (1 - alpha)));
+}
+
+// The ground a widget's text is drawn on: its own background where it paints one, else that of
+// the nearest ancestor that does, down to the window's.
+QColor groundOf(const QWidget *widget, QPalette::ColorRole role)
+{
+    QColor colour = widget->palette().color(role);
+    for (const QWidget *w = widget; colour.alpha() == 0 && w->parentWidget();) {
+        w = w->parentWidget();
+        colour = w->palette().color(w->backgroundRole());
+    }
+    return colour.alpha() == 255 ? colour : over(colour, QColor(Qt::black));
+}
+
+// Every text a window shows, with the two colours it is drawn in and their contrast.
+struct TextOnGround
+{
+    QString what;
+    double ratio;
+};
+
+QList<TextOnGround> textsOf(const QWidget *window)
+{
+    QList<TextOnGround> texts;
+    const auto add = [&texts](const QWidget *widget,
+                              const QString &kind,
+                              const QColor &text,
+                              const QColor &ground) {
+        texts.append({QStringLiteral("%1 %2 (%3 on %4)")
+                          .arg(kind, widget->objectName(), text.name(), ground.name()),
+                      contrast(over(text, ground), ground)});
+    };
+    QList<const QWidget *> widgets{window};
+    for (const QWidget *widget : window->findChildren<QWidget *>())
+        widgets.append(widget);
+    for (const QWidget *widget : qAsConst(widgets)) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        const QPalette &palette = widget->palette();
+        const QPalette::ColorGroup group
+            = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            if (!label->text().isEmpty())
+                add(label,
+                    QStringLiteral("label"),
+                    palette.color(group, label->foregroundRole()),
+                    groundOf(label, label->backgroundRole()));
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            if (!button->text().isEmpty())
+                add(button,
+                    QStringLiteral("button"),
+                    palette.color(group, button->foregroundRole()),
+                    groundOf(button, button->backgroundRole()));
+        } else if (qobject_cast<const QLineEdit *>(widget)
+                   || qobject_cast<const QTextEdit *>(widget)
+                   || qobject_cast<const QPlainTextEdit *>(widget)
+                   || qobject_cast<const QComboBox *>(widget)) {
+            const QColor ground = groundOf(widget, QPalette::Base);
+            add(widget, QStringLiteral("field"), palette.color(group, QPalette::Text), ground);
+            const auto *line = qobject_cast<const QLineEdit *>(widget);
+            const auto *text = qobject_cast<const QTextEdit *>(widget);
+            if ((line && !line->placeholderText().isEmpty())
+                || (text && !text->placeholderText().isEmpty()))
+                add(widget,
+                    QStringLiteral("placeholder"),
+                    palette.color(group, QPalette::PlaceholderText),
+                    ground);
+            add(widget,
+                QStringLiteral("selection"),
+                palette.color(group, QPalette::HighlightedText),
+                palette.color(group, QPalette::Highlight));
+        }
+    }
+    return texts;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+void applyLook(bool dark, bool highContrast)
+{
+    if (highContrast)
+        qputenv("SUPPORTCOURIER_HIGH_CONTRAST", "1");
+    else
+        qunsetenv("SUPPORTCOURIER_HIGH_CONTRAST");
+    zpApplyLook();
+    if (!dark) {
+        // The family's light design, as its applications wear it.
+        zpSetDarkDesign(false);
+        qApp->setStyleSheet(zpStyleSheet());
+    }
+}
+
+} // namespace
+
+class tst_Seeing final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void systemAsksForHighContrast_data();
+    void systemAsksForHighContrast();
+    void textContrast_data();
+    void textContrast();
+    void focusFrameIsNotHoverFrame_data();
+    void focusFrameIsNotHoverFrame();
+};
+
+void tst_Seeing::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_Seeing::cleanup()
+{
+    applyLook(true, false);
+}
+
+void tst_Seeing::systemAsksForHighContrast_data()
+{
+    QTest::addColumn<QByteArray>("variable"); // empty: not set
+    QTest::addColumn<bool>("highContrast");
+
+    QTest::addRow("not set") << QByteArray() << false;
+    QTest::addRow("1") << QByteArray("1") << true;
+    QTest::addRow("0") << QByteArray("0") << false;
+    QTest::addRow("empty") << QByteArray("") << false;
+    QTest::addRow("yes") << QByteArray("yes") << false;
+}
+
+void tst_Seeing::systemAsksForHighContrast()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(bool, highContrast);
+
+    if (variable.isNull())
+        qunsetenv("SUPPORTCOURIER_HIGH_CONTRAST");
+    else
+        qputenv("SUPPORTCOURIER_HIGH_CONTRAST", variable);
+    zpApplyLook();
+    QCOMPARE(zpIsHighContrast(), highContrast);
+    QCOMPARE(qApp->styleSheet().contains(QLatin1String("zpHighContrast.qss")), highContrast);
+    QCOMPARE(QGuiApplication::palette().color(QPalette::Window) == QColor(Qt::black), highContrast);
+    qunsetenv("SUPPORTCOURIER_HIGH_CONTRAST");
+}
+
+void tst_Seeing::textContrast_data()
+{
+    QTest::addColumn<bool>("highContrast");
+    QTest::addColumn<QString>("window");
+
+    for (const char *window : {"support dialog",
+                               "support dialog, notes",
+                               "reset dialog",
+                               "message box",
+                               "what will be sent"}) {
+        QTest::addRow("high contrast, %s", window) << true << QString::fromLatin1(window);
+    }
+    // The measure itself, on the ordinary look: its fields' grey on grey is below 7 : 1, so a
+    // measure that found nothing there would prove nothing above.
+    QTest::addRow("dark look, support dialog") << false << QStringLiteral("support dialog");
+}
+
+void tst_Seeing::textContrast()
+{
+    QFETCH(bool, highContrast);
+    QFETCH(QString, window);
+
+    applyLook(true, highContrast);
+    QCOMPARE(zpIsHighContrast(), highContrast);
+
+    QList<TextOnGround> texts;
+    if (window.startsWith(QLatin1String("support dialog"))) {
+        CzpOnlineSupportDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (window.endsWith(QLatin1String("notes"))) {
+            // Send with an empty form: the notes beside the fields and the notice line speak,
+            // after the box that says so.
+            zpOnModalMessageBox([](QMessageBox *box) { box->accept(); });
+            dialog.findChild<QAbstractButton *>(QStringLiteral("sendRequestButton"))->click();
+        }
+        settle();
+        texts = textsOf(&dialog);
+    } else if (window == QLatin1String("reset dialog")) {
+        CzpPrefsDeleteDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        settle();
+        texts = textsOf(&dialog);
+    } else if (window == QLatin1String("message box")) {
+        zpOnModalMessageBox([&texts](QMessageBox *box) {
+            settle();
+            texts = textsOf(box);
+            box->accept();
+        });
+        showAlert(nullptr,
+                  QStringLiteral("Title"),
+                  QStringLiteral("Text of the box"),
+                  QStringLiteral("Details"),
+                  zpAlertIconPath(),
+                  false);
+    } else {
+        CzpOnlineSupportDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *preview = dialog.findChild<QAbstractButton *>(QStringLiteral("previewRequestButton"));
+        QVERIFY(preview);
+        QTimer::singleShot(0, &dialog, [&texts] {
+            QWidget *view = QApplication::activeModalWidget();
+            QVERIFY(qobject_cast<CzpRequestPreviewDialog *>(view));
+            settle();
+            texts = textsOf(view);
+            view->close();
+        });
+        preview->click();
+    }
+    // A title, a text and a button at the least, or the window was not looked at.
+    QVERIFY(texts.size() >= 3);
+
+    QStringList below;
+    for (const TextOnGround &text : qAsConst(texts)) {
+        if (text.ratio < 7.0)
+            below << QStringLiteral("%1: %2 : 1").arg(text.what).arg(text.ratio, 0, 'f', 1);
+    }
+    if (highContrast)
+        QVERIFY2(below.isEmpty(), qPrintable(below.join(u'\n')));
+    else
+        QVERIFY(!below.isEmpty());
+}
+
+void tst_Seeing::focusFrameIsNotHoverFrame_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("highContrast");
+    QTest::addColumn<QString>("widget");
+
+    const struct
+    {
+        const char *name;
+        bool dark;
+        bool highContrast;
+    } looks[] = {{"dark", true, false}, {"light", false, false}, {"high contrast", true, true}};
+    for (const auto &look : looks) {
+        for (const char *widget : {"line edit", "text edit", "combo box", "push button"}) {
+            QTest::addRow("%s, %s", look.name, widget)
+                << look.dark << look.highContrast << QString::fromLatin1(widget);
+        }
+    }
+}
+
+// The widget drawn at rest, under the mouse and with the keyboard focus: three different
+// pictures, so that neither state can pass for another.
+void tst_Seeing::focusFrameIsNotHoverFrame()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, highContrast);
+    QFETCH(QString, widget);
+
+    applyLook(dark, highContrast);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QWidget *subject = nullptr;
+    if (widget == QLatin1String("line edit"))
+        subject = new QLineEdit(QStringLiteral("text"));
+    else if (widget == QLatin1String("text edit"))
+        subject = new QTextEdit(QStringLiteral("text"));
+    else if (widget == QLatin1String("combo box"))
+        subject = new QComboBox;
+    else
+        subject = new QPushButton(QStringLiteral("Send request"));
+    if (auto *combo = qobject_cast<QComboBox *>(subject))
+        combo->addItem(QStringLiteral("US/English"));
+    subject->setFocusPolicy(Qt::StrongFocus);
+    auto *other = new QPushButton(QStringLiteral("elsewhere"));
+    layout->addWidget(subject);
+    layout->addWidget(other);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    // The window's margin: on neither widget.
+    QTest::mouseMove(&window, QPoint(1, 1));
+    QTRY_VERIFY(!subject->underMouse());
+    const QImage rest = subject->grab().toImage();
+
+    // The pointer moved onto it, as a user moves it.
+    QTest::mouseMove(subject);
+    QTRY_VERIFY(subject->underMouse());
+    QCoreApplication::processEvents();
+    const QImage hover = subject->grab().toImage();
+    QTest::mouseMove(&window, QPoint(1, 1));
+    QTRY_VERIFY(!subject->underMouse());
+    QCoreApplication::processEvents();
+
+    subject->setFocus();
+    QTRY_VERIFY(subject->hasFocus());
+    const QImage focus = subject->grab().toImage();
+
+    QVERIFY2(hover != rest, "the mouse-over shows nothing");
+    QVERIFY2(focus != rest, "the focus shows nothing");
+    QVERIFY2(focus != hover, "the focus frame looks like the mouse-over frame");
+}
+
+QTEST_MAIN(tst_Seeing)
+#include "tst_seeing.moc"
