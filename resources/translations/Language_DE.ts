@@ -120,7 +120,7 @@
         <translation>Eigener Screenshot</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Choose a screenshot</source>
         <translation>Bildschirmfoto auswählen</translation>
     </message>
@@ -307,18 +307,18 @@
         <translation>Bitte bestätigen Sie Ihre E-Mail-Adresse.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>Transfer data not valid</source>
         <translation>Ungültige Angaben</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+57"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Es wurden keine Protokoll- oder Einstellungsdateien gefunden!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+188"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+207"/>
         <source>The tool looked in:</source>
         <translation>Gesucht wurde in:</translation>
     </message>
@@ -357,7 +357,7 @@
         <location line="+81"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>Sending support request ...</source>
         <translation>Supportanfrage wird gesendet ...</translation>
     </message>
@@ -376,22 +376,21 @@
         <translation>Die benötigten Daten wurden erfolgreich übertragen.</translation>
     </message>
     <message>
-        <location line="-11"/>
         <source>Your request number is %1.</source>
-        <translation>Ihre Anfragenummer lautet %1.</translation>
+        <translation type="vanished">Ihre Anfragenummer lautet %1.</translation>
     </message>
     <message>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
         <translation type="vanished">Dateien werden gepackt: %1 von %2 (%3 von %4)</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+322"/>
+        <location line="-177"/>
+        <location line="+324"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Das Senden wurde beendet. Ihre Anfrage bleibt erhalten.</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-224"/>
         <source>Progress of the request</source>
         <translation>Fortschritt der Anfrage</translation>
     </message>
@@ -425,7 +424,14 @@
         <translation>Gesendet; warte auf Antwort: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
+        <source>Your request number:
+%1</source>
+        <translation>Ihre Anfragenummer:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Die Liste der früher gesendeten Anfragen konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt, und eine neue Liste wurde begonnen.</translation>
     </message>
@@ -757,7 +763,7 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+48"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+49"/>
         <source>No preferences were deleted.</source>
         <translation>Es wurden keine Einstellungen gelöscht.</translation>
     </message>
@@ -800,7 +806,7 @@
         <translation>Welche Einstellungen möchten Sie zurücksetzen?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Zephane 9 preferences</source>
         <translation>Einstellungen von Zephane 9</translation>
     </message>

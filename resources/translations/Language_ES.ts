@@ -120,7 +120,7 @@
         <translation>Captura propia</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Choose a screenshot</source>
         <translation>Elegir una captura de pantalla</translation>
     </message>
@@ -307,18 +307,18 @@
         <translation>Confirme su dirección de correo electrónico.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>Transfer data not valid</source>
         <translation>Datos no válidos</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+57"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>No se ha encontrado ningún archivo de registro ni de preferencias.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+188"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+207"/>
         <source>The tool looked in:</source>
         <translation>Se ha buscado en:</translation>
     </message>
@@ -357,7 +357,7 @@
         <location line="+81"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>Sending support request ...</source>
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
@@ -376,22 +376,21 @@
         <translation>Los datos necesarios se han enviado correctamente.</translation>
     </message>
     <message>
-        <location line="-11"/>
         <source>Your request number is %1.</source>
-        <translation>Su número de solicitud es %1.</translation>
+        <translation type="vanished">Su número de solicitud es %1.</translation>
     </message>
     <message>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
         <translation type="vanished">Empaquetando archivos: %1 de %2 (%3 de %4)</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+322"/>
+        <location line="-177"/>
+        <location line="+324"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Se detuvo el envío. Su solicitud se conserva.</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-224"/>
         <source>Progress of the request</source>
         <translation>Progreso de la solicitud</translation>
     </message>
@@ -425,7 +424,14 @@
         <translation>Enviado; esperando la respuesta: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
+        <source>Your request number:
+%1</source>
+        <translation>Su número de solicitud:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>No se pudo leer la lista de solicitudes enviadas anteriormente. Se ha guardado como %1 y se ha empezado una lista nueva.</translation>
     </message>
@@ -757,7 +763,7 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+48"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+49"/>
         <source>No preferences were deleted.</source>
         <translation>No se ha eliminado ninguna preferencia.</translation>
     </message>
@@ -800,7 +806,7 @@
         <translation>¿Qué preferencias desea restablecer?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Zephane 9 preferences</source>
         <translation>Preferencias de Zephane 9</translation>
     </message>

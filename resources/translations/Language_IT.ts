@@ -120,7 +120,7 @@
         <translation>Screenshot personale</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Choose a screenshot</source>
         <translation>Scegli uno screenshot</translation>
     </message>
@@ -307,18 +307,18 @@
         <translation>Confermare l&apos;indirizzo e-mail.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>Transfer data not valid</source>
         <translation>Dati non validi</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+57"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Impossibile trovare file di log o delle preferenze!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+188"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+207"/>
         <source>The tool looked in:</source>
         <translation>Cartelle esaminate:</translation>
     </message>
@@ -357,7 +357,7 @@
         <location line="+81"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
@@ -376,22 +376,21 @@
         <translation>I dati richiesti sono stati trasmessi correttamente.</translation>
     </message>
     <message>
-        <location line="-11"/>
         <source>Your request number is %1.</source>
-        <translation>Il numero della richiesta è %1.</translation>
+        <translation type="vanished">Il numero della richiesta è %1.</translation>
     </message>
     <message>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
         <translation type="vanished">Compressione dei file: %1 di %2 (%3 di %4)</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+322"/>
+        <location line="-177"/>
+        <location line="+324"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>L&apos;invio è stato interrotto. La richiesta viene conservata.</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-224"/>
         <source>Progress of the request</source>
         <translation>Avanzamento della richiesta</translation>
     </message>
@@ -425,7 +424,14 @@
         <translation>Inviata; in attesa della risposta: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
+        <source>Your request number:
+%1</source>
+        <translation>Numero della richiesta:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Non è stato possibile leggere l&apos;elenco delle richieste inviate in precedenza. È stato conservato come %1 ed è stato iniziato un nuovo elenco.</translation>
     </message>
@@ -757,7 +763,7 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+48"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+49"/>
         <source>No preferences were deleted.</source>
         <translation>Non è stata eliminata alcuna preferenza.</translation>
     </message>
@@ -800,7 +806,7 @@
         <translation>Selezionare le preferenze da ripristinare:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Zephane 9 preferences</source>
         <translation>Preferenze di Zephane 9</translation>
     </message>

@@ -120,7 +120,7 @@
         <translation>Captura de ecrã própria</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Choose a screenshot</source>
         <translation>Escolher uma captura de ecrã</translation>
     </message>
@@ -307,18 +307,18 @@
         <translation>Confirme o seu endereço de e-mail.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>Transfer data not valid</source>
         <translation>Dados inválidos</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+57"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>Não foi encontrado nenhum ficheiro de registo nem de preferências!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+188"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+207"/>
         <source>The tool looked in:</source>
         <translation>Locais procurados:</translation>
     </message>
@@ -357,7 +357,7 @@
         <location line="+81"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>Sending support request ...</source>
         <translation>A enviar o pedido de suporte...</translation>
     </message>
@@ -376,22 +376,21 @@
         <translation>Os dados necessários foram transmitidos com êxito.</translation>
     </message>
     <message>
-        <location line="-11"/>
         <source>Your request number is %1.</source>
-        <translation>O número do seu pedido é %1.</translation>
+        <translation type="vanished">O número do seu pedido é %1.</translation>
     </message>
     <message>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
         <translation type="vanished">A comprimir ficheiros: %1 de %2 (%3 de %4)</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+322"/>
+        <location line="-177"/>
+        <location line="+324"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>O envio foi interrompido. O seu pedido foi mantido.</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-224"/>
         <source>Progress of the request</source>
         <translation>Progresso do pedido</translation>
     </message>
@@ -425,7 +424,14 @@
         <translation>Enviado; a aguardar a resposta: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
+        <source>Your request number:
+%1</source>
+        <translation>Número do seu pedido:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Não foi possível ler a lista de pedidos enviados anteriormente. Foi guardada como %1 e foi iniciada uma nova lista.</translation>
     </message>
@@ -757,7 +763,7 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+48"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+49"/>
         <source>No preferences were deleted.</source>
         <translation>Não foi eliminada nenhuma preferência.</translation>
     </message>
@@ -800,7 +806,7 @@
         <translation>Escolha o software cujas preferências pretende repor:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Zephane 9 preferences</source>
         <translation>Preferências do Zephane 9</translation>
     </message>

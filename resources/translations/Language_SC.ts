@@ -120,7 +120,7 @@
         <translation>自定义屏幕截图</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Choose a screenshot</source>
         <translation>选择屏幕截图</translation>
     </message>
@@ -307,18 +307,18 @@
         <translation>请确认您的电子邮件地址。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>Transfer data not valid</source>
         <translation>提交的数据无效</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+64"/>
+        <location filename="../../support/czponlinesupportdialog_archive.cpp" line="+57"/>
         <source>Failed to find any log and preferences files!</source>
         <translation>未找到任何日志文件或首选项文件！</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+188"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+207"/>
         <source>The tool looked in:</source>
         <translation>已搜索以下位置:</translation>
     </message>
@@ -357,7 +357,7 @@
         <location line="+81"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>Sending support request ...</source>
         <translation>正在发送支持请求...</translation>
     </message>
@@ -376,22 +376,21 @@
         <translation>所需数据已成功传输。</translation>
     </message>
     <message>
-        <location line="-11"/>
         <source>Your request number is %1.</source>
-        <translation>您的请求编号为 %1。</translation>
+        <translation type="vanished">您的请求编号为 %1。</translation>
     </message>
     <message>
         <source>Packing files: %1 of %2 (%3 of %4)</source>
         <translation type="vanished">正在打包文件：%1/%2（%3/%4）</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+322"/>
+        <location line="-177"/>
+        <location line="+324"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>已停止发送。您的请求已保留。</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-224"/>
         <source>Progress of the request</source>
         <translation>请求进度</translation>
     </message>
@@ -425,7 +424,14 @@
         <translation>已发送；正在等待答复：%1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
+        <source>Your request number:
+%1</source>
+        <translation>您的请求编号：
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>无法读取以前发送的请求列表。已将其保留为 %1，并开始了新列表。</translation>
     </message>
@@ -757,7 +763,7 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+48"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+49"/>
         <source>No preferences were deleted.</source>
         <translation>未删除任何首选项。</translation>
     </message>
@@ -800,7 +806,7 @@
         <translation>请选择要重置首选项的软件：</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Zephane 9 preferences</source>
         <translation>Zephane 9 首选项</translation>
     </message>
