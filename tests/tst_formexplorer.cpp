@@ -67,6 +67,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <iterator>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -101,7 +103,7 @@ const char *const fieldNames[6] = {"emailLineEdit",
                                    "textEdit"};
 enum Field { Email, Confirmation, Name, Ticket, Subject, Problem };
 // The language choice's entries and the pages they send to.
-const char *const languageCodes[4] = {"en", "de", "fr", "es"};
+const char *const languageCodes[] = {"en", "de", "fr", "es", "it", "jp", "ko", "pt", "ru", "cn", "cn"};
 
 enum class EzpStep {
     Type,
@@ -377,7 +379,7 @@ SzpStep randomStep(Random &random)
         step.text = random.pick(addresses);
         break;
     case EzpStep::Language:
-        step.choice = random.below(4);
+        step.choice = random.below(int(std::size(languageCodes)));
         break;
     case EzpStep::Choose:
         step.choice = random.below(3);
