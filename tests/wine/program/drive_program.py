@@ -14,6 +14,8 @@ Scenarios (SCENARIOS below names the Windows version, DPI and screen of each):
   reset      "Reset preferences" for "Zephane 9"; checks the files in AppData and ProgramData
              and the settings in the prefix's registry
   german     the form in German on Windows 10; checks that the request goes to de.html
+  japanese   Japanese chosen from the list on Windows 10 is kept in the tool's settings file
+             and opens the next start; that request goes to jp.html
   viewer     clicks on the application screenshot open the prefix's program for .jpg with
              temporary copies that are removed ten seconds later
   drop       an image file dragged from an X11 drag source becomes the request's screenshot
@@ -1088,6 +1090,47 @@ def scenario_german(session):
         check_equal(zipped.namelist(), ["ZP9/LogFiles/LogFile.txt"], "archive entries")
 
 
+def scenario_japanese(session):
+    appdata, _ = reset_maker_data(session)
+    write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log\n"})
+    session.start_service()
+    exe = session.args.deploy / "SupportCourier.exe"
+
+    program = session.start_program(exe)
+    dialog = session.wait_window(DIALOG_TITLE, program=program)
+    session.focus(dialog)
+    # The language list comes just before the e-mail field; Japanese is its sixth entry.
+    session.key("shift+Tab", "Home", *(["Down"] * 5), "Tab")
+    deadline = time.monotonic() + 20
+    while session.xdotool("getwindowname", dialog).strip() == "Zephane Support Request":
+        check(time.monotonic() < deadline, "the dialog did not switch to Japanese")
+        time.sleep(0.2)
+    session.save_window(dialog, "japanese-chosen")
+    # Cancel with an empty form: nothing to keep but the choice of language.
+    session.key("Escape")
+    check_equal(program.wait(60), 0, "exit code after Cancel")
+    settings = appdata / "Halvern Rarodav" / "SupportCourier.ini"
+    check(settings.exists(), f"no settings file {settings}")
+    check("language=ja_JP" in settings.read_text(errors="replace").splitlines(),
+          f"the choice is not kept in {settings}: {settings.read_text(errors='replace')!r}")
+
+    # The next start opens in Japanese.
+    program = session.start_program(exe)
+    dialog = session.wait_window("^Zephane ", program=program)
+    title = session.xdotool("getwindowname", dialog).strip()
+    check(title != "Zephane Support Request", "the second start opened in English")
+    session.save_window(dialog, "japanese-second-start")
+    fields = {"email": "tester@example.jp", "name": "Hanako", "ticket": "",
+              "subject": "Scanner stops",
+              "problem": "The scan stops half way, every time at 50 percent, since the update."}
+    fill_form(session, dialog, fields, screenshot_down_presses=0)
+    send_and_answer(session, dialog, program)
+
+    request, _ = spooled_request(session)
+    check_equal(request["language"], "jp", "language of the request page")
+    check_equal(request["form"]["subject"], fields["subject"], "form part subject")
+
+
 def visible(session, window):
     shown = (session.xdotool("search", "--onlyvisible", "--name", DIALOG_TITLE,
                              check_result=False) or "").split()
@@ -1320,6 +1363,7 @@ SCENARIOS = {
     "send": (scenario_send, Setup()),
     "reset": (scenario_reset, Setup()),
     "german": (scenario_german, Setup(windows="win10")),
+    "japanese": (scenario_japanese, Setup(windows="win10")),
     "installer": (scenario_installer, Setup()),
     "upgrade": (scenario_upgrade, Setup()),
     "viewer": (scenario_viewer, Setup()),
