@@ -127,6 +127,20 @@ QList<TextOnGround> textsOf(const QWidget *window)
     return texts;
 }
 
+// The widget's frame alone: the band of its outer two pixels, the inside blanked, so that a text
+// cursor or the text cannot tell two states apart where their frames look alike.
+QImage frameOf(QWidget *widget)
+{
+    QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1.0);
+    const int band = 2 * qRound(widget->devicePixelRatioF());
+    for (int y = band; y < image.height() - band; ++y) {
+        for (int x = band; x < image.width() - band; ++x)
+            image.setPixel(x, y, 0);
+    }
+    return image;
+}
+
 void settle()
 {
     QCoreApplication::sendPostedEvents();
@@ -308,8 +322,8 @@ void tst_Seeing::focusFrameIsNotHoverFrame_data()
     }
 }
 
-// The widget drawn at rest, under the mouse and with the keyboard focus: three different
-// pictures, so that neither state can pass for another.
+// The widget's frame drawn at rest, under the mouse and with the keyboard focus: three different
+// frames, so that neither state can pass for another.
 void tst_Seeing::focusFrameIsNotHoverFrame()
 {
     QFETCH(bool, dark);
@@ -343,20 +357,20 @@ void tst_Seeing::focusFrameIsNotHoverFrame()
     // The window's margin: on neither widget.
     QTest::mouseMove(&window, QPoint(1, 1));
     QTRY_VERIFY(!subject->underMouse());
-    const QImage rest = subject->grab().toImage();
+    const QImage rest = frameOf(subject);
 
     // The pointer moved onto it, as a user moves it.
     QTest::mouseMove(subject);
     QTRY_VERIFY(subject->underMouse());
     QCoreApplication::processEvents();
-    const QImage hover = subject->grab().toImage();
+    const QImage hover = frameOf(subject);
     QTest::mouseMove(&window, QPoint(1, 1));
     QTRY_VERIFY(!subject->underMouse());
     QCoreApplication::processEvents();
 
     subject->setFocus();
     QTRY_VERIFY(subject->hasFocus());
-    const QImage focus = subject->grab().toImage();
+    const QImage focus = frameOf(subject);
 
     QVERIFY2(hover != rest, "the mouse-over shows nothing");
     QVERIFY2(focus != rest, "the focus shows nothing");
