@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -142,6 +144,21 @@ void CzpOnlineSupportDialog::rememberLanguage(int entry)
         return;
     QSettings settings = toolSettings();
     settings.setValue(languageSettingsKey(), storedName(languageEntries[entry]));
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return;
+    // A full disk or a folder that cannot be written: this run goes on in the language chosen,
+    // and the user learns why the next one will not start in it.
+    const QString file = settings.fileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    showNotice(
+        [file] {
+            return tr("Your choice of language could not be kept for the next start: %1 could "
+                      "not be written. Make room on the disk or allow writing to its folder, then "
+                      "choose the language again.")
+                .arg(QDir::toNativeSeparators(file));
+        },
+        QFileInfo(folder).isDir() ? folder : QString());
 }
 
 void CzpOnlineSupportDialog::slotLanguageChanged(int language)

@@ -13,12 +13,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -224,6 +227,7 @@ private Q_SLOTS:
     void everyEntry();
     void rememberedAcrossStarts_data();
     void rememberedAcrossStarts();
+    void choiceNotKeptIsTold();
 
 private:
     // The tool's own settings, here in a folder of the test's own.
@@ -633,6 +637,46 @@ void tst_LanguageSwitch::rememberedAcrossStarts()
         QCOMPARE(toolSettings().value(key).toString(),
                  QLocale(QLocale::AnyLanguage, row.country).name());
     }
+}
+
+// Where the settings cannot be written (here a file stands where their folder must go, which
+// holds for every user, the super-user too), the dialog goes on in the language chosen and says
+// that the next start will not.
+void tst_LanguageSwitch::choiceNotKeptIsTold()
+{
+    QTemporaryDir blocked;
+    QVERIFY(blocked.isValid());
+    QFile blocker(blocked.filePath(QStringLiteral("settings")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName());
+    const auto restore = qScopeGuard([this] {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsHome.path());
+    });
+
+    CzpOnlineSupportDialog dialog;
+    deliverLanguageChange();
+    auto *languages = child<QComboBox>(&dialog, "languageComboBox");
+    QVERIFY(dialog.noticeText().isEmpty());
+    languages->setFocus();
+    QTest::keyClick(languages, Qt::Key_Down);
+    deliverLanguageChange();
+
+    QCOMPARE(CzpSingleton<CzpApplication>::instance().country(), QLocale::Germany);
+    QCOMPARE(child<QAbstractButton>(&dialog, "sendRequestButton")->text(), german.sendButton);
+    // Told in the language just chosen, naming the file.
+    const QString notice = dialog.noticeText();
+    QVERIFY2(notice.contains(QDir::toNativeSeparators(toolSettings().fileName())),
+             qPrintable(notice));
+    QCOMPARE(notice,
+             QCoreApplication::translate("CzpOnlineSupportDialog",
+                                         "Your choice of language could not be kept for the next "
+                                         "start: %1 could not be written. Make room on the disk "
+                                         "or allow writing to its folder, then choose the "
+                                         "language again.")
+                 .arg(QDir::toNativeSeparators(toolSettings().fileName())));
+    QVERIFY2(!notice.startsWith(QLatin1String("Your choice")), qPrintable(notice));
+    QVERIFY(!toolSettings().contains(CzpOnlineSupportDialog::languageSettingsKey()));
 }
 
 QTEST_MAIN(tst_LanguageSwitch)

@@ -695,6 +695,11 @@
         <source>The request has been saved to %1.</source>
         <translation type="vanished">Die Anfrage wurde unter %1 gespeichert.</translation>
     </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
+        <translation>Ihre Sprachwahl konnte nicht für den nächsten Start gespeichert werden: %1 ließ sich nicht schreiben. Schaffen Sie Platz auf dem Datenträger oder erlauben Sie das Schreiben in seinen Ordner, und wählen Sie die Sprache dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CzpOnlineSupportWidget</name>

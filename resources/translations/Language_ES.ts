@@ -695,6 +695,11 @@
         <source>The request has been saved to %1.</source>
         <translation type="vanished">La solicitud se ha guardado en %1.</translation>
     </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
+        <translation>No se pudo guardar el idioma elegido para el próximo inicio: no se pudo escribir %1. Libere espacio en el disco o permita escribir en su carpeta y vuelva a elegir el idioma.</translation>
+    </message>
 </context>
 <context>
     <name>CzpOnlineSupportWidget</name>

@@ -427,7 +427,7 @@
         <location line="+39"/>
         <source>Your request number:
 %1</source>
-        <translation>Votre numéro de demande :
+        <translation>Votre numéro de demande&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -694,6 +694,11 @@
     <message>
         <source>The request has been saved to %1.</source>
         <translation type="vanished">La demande a été enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
+        <translation>Votre choix de langue n'a pas pu être conservé pour le prochain démarrage : impossible d'écrire %1. Libérez de la place sur le disque ou autorisez l'écriture dans son dossier, puis choisissez à nouveau la langue.</translation>
     </message>
 </context>
 <context>

@@ -695,6 +695,11 @@
         <source>The request has been saved to %1.</source>
         <translation type="vanished">La richiesta è stata salvata in %1.</translation>
     </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
+        <translation>Non è stato possibile conservare la lingua scelta per il prossimo avvio: impossibile scrivere %1. Liberate spazio sul disco o consentite la scrittura nella sua cartella, quindi scegliete di nuovo la lingua.</translation>
+    </message>
 </context>
 <context>
     <name>CzpOnlineSupportWidget</name>

@@ -695,6 +695,11 @@
         <source>The request has been saved to %1.</source>
         <translation type="vanished">リクエストを %1 に保存しました。</translation>
     </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
+        <translation>選択した言語を次回の起動のために保存できませんでした: %1 に書き込めません。ディスクの空き容量を確保するか、そのフォルダーへの書き込みを許可してから、もう一度言語を選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>CzpOnlineSupportWidget</name>

@@ -695,6 +695,11 @@
         <source>The request has been saved to %1.</source>
         <translation type="vanished">요청을 %1에 저장했습니다.</translation>
     </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
+        <translation>선택한 언어를 다음 실행을 위해 저장하지 못했습니다: %1에 쓸 수 없습니다. 디스크 공간을 확보하거나 해당 폴더에 쓰기를 허용한 다음 언어를 다시 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CzpOnlineSupportWidget</name>

@@ -695,6 +695,11 @@
         <source>The request has been saved to %1.</source>
         <translation type="vanished">O pedido foi guardado em %1.</translation>
     </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
+        <translation>Não foi possível guardar o idioma escolhido para o próximo arranque: não foi possível escrever %1. Liberte espaço no disco ou permita a escrita na respetiva pasta e escolha novamente o idioma.</translation>
+    </message>
 </context>
 <context>
     <name>CzpOnlineSupportWidget</name>

@@ -695,6 +695,11 @@
         <source>The request has been saved to %1.</source>
         <translation type="vanished">Запрос сохранён в %1.</translation>
     </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
+        <translation>Выбранный язык не удалось сохранить для следующего запуска: не удалось записать %1. Освободите место на диске или разрешите запись в его папку, затем выберите язык снова.</translation>
+    </message>
 </context>
 <context>
     <name>CzpOnlineSupportWidget</name>

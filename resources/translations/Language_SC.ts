@@ -695,6 +695,11 @@
         <source>The request has been saved to %1.</source>
         <translation type="vanished">请求已保存到 %1。</translation>
     </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
+        <translation>无法为下次启动保存所选语言：无法写入 %1。请释放磁盘空间或允许写入其所在文件夹，然后重新选择语言。</translation>
+    </message>
 </context>
 <context>
     <name>CzpOnlineSupportWidget</name>

@@ -695,6 +695,11 @@
         <source>The request has been saved to %1.</source>
         <translation type="vanished">請求已儲存到 %1。</translation>
     </message>
+    <message>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
+        <translation>無法為下次啟動保存所選語言：無法寫入 %1。請釋放磁碟空間或允許寫入其所在資料夾，然後重新選擇語言。</translation>
+    </message>
 </context>
 <context>
     <name>CzpOnlineSupportWidget</name>
