@@ -11,10 +11,8 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QLocalSocket>
 #include <QMetaType>
-#include <QPixmap>
 
 #include <vector>
 
@@ -23,19 +21,11 @@ bool g_setupDone = false;
 
 // Every window without an icon of its own shows this one in its title bar and the task bar:
 // both dialogs and the message boxes. The images are those of the Windows executable's icon.
-// They are read as the PNG images they are: an icon made from the file names would leave the
-// reader to find the format, which loads every image-format plug-in first.
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 256}) {
-        QImageReader reader(QStringLiteral(":/ZP8_items/AppIcon/supportcourier-%1.png").arg(size),
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (const int size : {16, 24, 32, 48, 64, 256})
+        zpAddPngToIcon(icon, QStringLiteral(":/ZP8_items/AppIcon/supportcourier-%1.png").arg(size));
     return icon;
 }
 } // namespace

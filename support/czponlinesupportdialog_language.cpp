@@ -1,6 +1,7 @@
 #include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "ui_czponlinesupportwidget.h"
+#include "widgets/zpdesign.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,9 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QLocale>
-#include <QPixmap>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -61,26 +60,17 @@ QString storedName(const LanguageEntry &entry)
     return QLocale(QLocale::AnyLanguage, entry.country).name();
 }
 
-// The flag as an icon made from its file name would be, the @2x artwork included where a screen
-// has a higher pixel ratio. The files are read as the PNG images they are: a reader left to find
-// the format first asks every image-format plug-in whether it reads PNG, which loads them all
-// before the dialog's first paint.
+// The flag or tile as an icon made from its file name would be, the @2x artwork included where a
+// screen has a higher pixel ratio.
 QIcon flagIcon(const QString &path)
 {
     QIcon icon;
-    const auto add = [&icon](const QString &file) {
-        QImageReader reader(file, "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    };
-    add(path);
+    zpAddPngToIcon(icon, path);
     if (qGuiApp->devicePixelRatio() > 1.0) {
         QString larger = path;
         larger.insert(larger.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
         if (QFile::exists(larger))
-            add(larger);
+            zpAddPngToIcon(icon, larger);
     }
     return icon;
 }

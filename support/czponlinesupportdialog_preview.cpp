@@ -28,7 +28,8 @@ namespace {
 
 // Links in the dialog's own colours: the accent of hover and focus frames for the text, the
 // focus frame itself for keyboard users. The frame is there, transparent, at all times, so
-// the focus changes no size.
+// the focus changes no size. %1 text, %2 under the mouse, %3 focus frame, %4 pressed, %5
+// disabled.
 const char linkStyle[] = R"(
 QPushButton {
     background: transparent;
@@ -37,38 +38,31 @@ QPushButton {
     padding: 0px 3px;
     height: 14px;
     min-height: 0px;
-    color: #529df0;
+    color: %1;
     text-decoration: underline;
 }
-QPushButton:hover { color: #7fb6f4; border-color: transparent; }
-QPushButton:focus { border: 1px solid #529df0; }
-QPushButton:pressed { background: transparent; color: #256dbc; }
-QPushButton:disabled { color: #8c8c8c; text-decoration: none; border-color: transparent; }
-)";
-
-// The same in the high-contrast look's colours (resources/zpHighContrast.qss).
-const char highContrastLinkStyle[] = R"(
-QPushButton {
-    background: transparent;
-    border: 1px solid transparent;
-    border-radius: 2px;
-    padding: 0px 3px;
-    height: 14px;
-    min-height: 0px;
-    color: #66ccff;
-    text-decoration: underline;
-}
-QPushButton:hover { color: #ffffff; border-color: transparent; }
-QPushButton:focus { border: 1px solid #ffff00; }
-QPushButton:pressed { background: transparent; color: #ffff00; }
-QPushButton:disabled { color: #a8a8a8; text-decoration: none; border-color: transparent; }
+QPushButton:hover { color: %2; border-color: transparent; }
+QPushButton:focus { border: 1px solid %3; }
+QPushButton:pressed { background: transparent; color: %4; }
+QPushButton:disabled { color: %5; text-decoration: none; border-color: transparent; }
 )";
 
 } // namespace
 
 QString CzpOnlineSupportDialog::linkStyleSheet()
 {
-    return QLatin1String(zpIsHighContrast() ? highContrastLinkStyle : linkStyle);
+    // The high-contrast look's colours are those of resources/zpHighContrast.qss.
+    if (zpIsHighContrast())
+        return QString::fromLatin1(linkStyle).arg(QStringLiteral("#66ccff"),
+                                                  QStringLiteral("#ffffff"),
+                                                  QStringLiteral("#ffff00"),
+                                                  QStringLiteral("#ffff00"),
+                                                  QStringLiteral("#a8a8a8"));
+    return QString::fromLatin1(linkStyle).arg(QStringLiteral("#529df0"),
+                                              QStringLiteral("#7fb6f4"),
+                                              QStringLiteral("#529df0"),
+                                              QStringLiteral("#256dbc"),
+                                              QStringLiteral("#8c8c8c"));
 }
 
 QPushButton *CzpOnlineSupportDialog::makeLinkButton(const char *objectName, QWidget *parent)

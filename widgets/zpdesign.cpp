@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
@@ -95,6 +99,15 @@ QString zpStyleSheet()
     if (g_highContrast && !sheet.isEmpty())
         sheet += QLatin1Char('\n') + resourceText(QStringLiteral("zpHighContrast.qss"));
     return sheet;
+}
+
+void zpAddPngToIcon(QIcon &icon, const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        icon.addPixmap(QPixmap::fromImage(image));
 }
 
 void zpKeepPlaceholderColour(QWidget *widget)

@@ -21,7 +21,14 @@ QColor zpWindowColor();
 QString zpPlaceholderTextColorName();
 QString zpStyleSheet();
 
+class QIcon;
 class QWidget;
+
+// Adds the PNG image at path to icon, read as the PNG it is: a reader left to find the format
+// first asks every image-format plug-in whether it reads the file, which loads them all, before
+// the first paint where this runs at start. A file that cannot be read adds nothing.
+void zpAddPngToIcon(QIcon &icon, const QString &path);
+
 // In high contrast, gives widget's placeholder the look's placeholder colour at full strength:
 // from a style sheet's text colour the toolkit makes it half transparent, which no colour keeps
 // at 7 : 1. Called again whenever the style sheet has set the widget's colours anew.

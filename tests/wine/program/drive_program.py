@@ -1061,6 +1061,14 @@ def scenario_reset(session):
                 "settings of Zephane Vivid 9")
 
 
+def wait_until_not_english(session, dialog, language):
+    """The title follows the language: the window is the same, its name no longer English."""
+    deadline = time.monotonic() + 20
+    while session.xdotool("getwindowname", dialog).strip() == "Zephane Support Request":
+        check(time.monotonic() < deadline, f"the dialog did not switch to {language}")
+        time.sleep(0.2)
+
+
 def scenario_german(session):
     appdata, _ = reset_maker_data(session)
     write_files(appdata, {f"{ZEPHANE}/LogFile.txt": b"log\n"})
@@ -1071,11 +1079,7 @@ def scenario_german(session):
     session.focus(dialog)
     # The language list comes just before the e-mail field; German is its second entry.
     session.key("shift+Tab", "Down", "Tab")
-    # The title follows the language: the window is the same, its name no longer English.
-    deadline = time.monotonic() + 20
-    while session.xdotool("getwindowname", dialog).strip() == "Zephane Support Request":
-        check(time.monotonic() < deadline, "the dialog did not switch to German")
-        time.sleep(0.2)
+    wait_until_not_english(session, dialog, "German")
     fields = {"email": "pruefer@example.de", "name": "Erika Muster", "ticket": "",
               "subject": "Scanner haelt an",
               "problem": "Der Scan bricht nach der Haelfte ab, jedes Mal bei 50 Prozent."}
@@ -1101,10 +1105,7 @@ def scenario_japanese(session):
     session.focus(dialog)
     # The language list comes just before the e-mail field; Japanese is its sixth entry.
     session.key("shift+Tab", "Home", *(["Down"] * 5), "Tab")
-    deadline = time.monotonic() + 20
-    while session.xdotool("getwindowname", dialog).strip() == "Zephane Support Request":
-        check(time.monotonic() < deadline, "the dialog did not switch to Japanese")
-        time.sleep(0.2)
+    wait_until_not_english(session, dialog, "Japanese")
     session.save_window(dialog, "japanese-chosen")
     # Cancel with an empty form: nothing to keep but the choice of language.
     session.key("Escape")
