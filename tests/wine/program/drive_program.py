@@ -1115,11 +1115,22 @@ def scenario_japanese(session):
     check("language=ja_JP" in settings.read_text(errors="replace").splitlines(),
           f"the choice is not kept in {settings}: {settings.read_text(errors='replace')!r}")
 
-    # The next start opens in Japanese.
+    # The next start opens in Japanese. The ended program's window may still be on the display
+    # for a moment, and Wine may show the new one before its title is set, so the check waits
+    # for a dialog whose title is no longer English, and fails if none comes.
     program = session.start_program(exe)
-    dialog = session.wait_window("^Zephane ", program=program)
-    title = session.xdotool("getwindowname", dialog).strip()
-    check(title != "Zephane Support Request", "the second start opened in English")
+    dialog = None
+    deadline = time.monotonic() + WINDOW_TIMEOUT
+    while dialog is None:
+        for window in (session.xdotool("search", "--onlyvisible", "--name", "^Zephane ",
+                                       check_result=False) or "").split():
+            title = (session.xdotool("getwindowname", window, check_result=False) or "").strip()
+            if title and title != "Zephane Support Request":
+                dialog = window
+        if dialog is None:
+            check(program.poll() is None, f"the program ended with {program.returncode}")
+            check(time.monotonic() < deadline, "the second start did not open in Japanese")
+            time.sleep(0.2)
     session.save_window(dialog, "japanese-second-start")
     fields = {"email": "tester@example.jp", "name": "Hanako", "ticket": "",
               "subject": "Scanner stops",
