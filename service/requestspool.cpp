@@ -156,7 +156,7 @@ bool RequestSpool::store(const std::string &id,
                          const fs::path &archiveFile,
                          std::string &error) const
 {
-    const fs::path assembling = m_incoming / id;
+    const fs::path assembling = m_incoming / UploadFile::assemblyFolderName(id);
     const fs::path finished = m_root / id;
 
     std::error_code failure;

@@ -19,6 +19,7 @@ namespace {
 constexpr auto leftoverAge = std::chrono::minutes(10);
 
 const std::string uploadPrefix = "upload-";
+const std::string assemblyPrefix = "request-";
 
 bool isOld(const fs::path &path)
 {
@@ -38,10 +39,17 @@ bool lockIsFree(const fs::path &path)
     return free;
 }
 
-bool processHasEnded(const std::string &fileName)
+bool hasPrefix(const std::string &name, const std::string &prefix)
 {
-    const std::size_t end = fileName.find('-', uploadPrefix.size());
-    const std::string digits = fileName.substr(uploadPrefix.size(), end - uploadPrefix.size());
+    return name.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The process named after the prefix ("upload-1234-…") is gone; a name without a process id
+// counts as ended.
+bool processHasEnded(const std::string &name, const std::string &prefix)
+{
+    const std::size_t end = name.find('-', prefix.size());
+    const std::string digits = name.substr(prefix.size(), end - prefix.size());
     if (digits.empty() || digits.size() > 9
         || digits.find_first_not_of("0123456789") != std::string::npos)
         return true;
@@ -116,6 +124,11 @@ void UploadFile::release()
     m_fd = -1;
 }
 
+std::string UploadFile::assemblyFolderName(const std::string &requestId)
+{
+    return assemblyPrefix + std::to_string(::getpid()) + '-' + requestId;
+}
+
 void UploadFile::removeLeftovers(const fs::path &folder)
 {
     std::error_code failure;
@@ -125,12 +138,16 @@ void UploadFile::removeLeftovers(const fs::path &folder)
         const std::string name = path.filename().string();
         std::error_code ignored;
         if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
-            // A request being assembled holds its archive, still locked by its writer.
+            // A request being assembled holds its archive, still locked by its writer; before
+            // the archive is moved in, only its name tells whether its writer still runs.
             const fs::path archive = path / "archive.zip";
-            if (fs::exists(archive, ignored) ? lockIsFree(archive) : isOld(path))
+            const bool writerEnded
+                = (hasPrefix(name, assemblyPrefix) && processHasEnded(name, assemblyPrefix))
+                  || isOld(path);
+            if (fs::exists(archive, ignored) ? lockIsFree(archive) : writerEnded)
                 fs::remove_all(path, ignored);
-        } else if (name.rfind(uploadPrefix, 0) == 0 && it->is_regular_file(ignored)) {
-            if (lockIsFree(path) && (processHasEnded(name) || isOld(path)))
+        } else if (hasPrefix(name, uploadPrefix) && it->is_regular_file(ignored)) {
+            if (lockIsFree(path) && (processHasEnded(name, uploadPrefix) || isOld(path)))
                 fs::remove(path, ignored);
         } else if (isOld(path)) {
             fs::remove_all(path, ignored);

@@ -30,6 +30,11 @@ public:
     const std::filesystem::path &path() const { return m_path; }
     std::uint64_t size() const { return m_size; }
 
+    // The name in the incoming folder under which this process assembles a request: like an
+    // upload's, it names the process, so a request killed before its archive was moved in is
+    // told from one still being assembled.
+    static std::string assemblyFolderName(const std::string &requestId);
+
     // Removes from folder what no running process holds: uploads whose lock is free and
     // whose writer has ended (or that are old), request folders left half assembled.
     static void removeLeftovers(const std::filesystem::path &folder);

@@ -101,9 +101,9 @@ if(TARGET tst_requestpreview)
     endif()
 endif()
 
-# The service's key store and its forwarding are tested on their own, linked from the
-# service's library.
-foreach(zp_test IN ITEMS tst_idempotencykeys tst_serviceforwarding)
+# The service's key store, its spool and its forwarding are tested on their own, linked from
+# the service's library.
+foreach(zp_test IN ITEMS tst_idempotencykeys tst_requestspool tst_serviceforwarding)
     if(TARGET supportcourier-service-core)
         target_link_libraries(${zp_test} PRIVATE supportcourier-service-core)
     else()

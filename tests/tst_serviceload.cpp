@@ -468,8 +468,9 @@ void tst_ServiceLoad::killedWhileWritingLeavesNoHalfRequest()
         // not among the published ones.
         const QStringList leftOver = service.incomingLeftovers();
         landedMidWrite = !leftOver.isEmpty();
-        for (const QString &id : leftOver)
-            QVERIFY2(!visible.contains(id), qPrintable(id));
+        // A request is assembled as "request-<process>-<id>".
+        for (const QString &name : leftOver)
+            QVERIFY2(!visible.contains(name.section(QLatin1Char('-'), 2)), qPrintable(name));
 
         // Let the clients find out; the service is gone. A client the toolkit still has on its
         // way (it sends a request again after a lost connection) must not reach the restarted
