@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // Neither pattern can backtrack catastrophically: the e-mail pattern is anchored at the start,
 // the characters of the local part's atoms exclude the '.' between them and the '@' after them,
 // the domain's class excludes the '@', and only the bounded letter ending is retried, so a
@@ -31,6 +33,16 @@ QString zpWithoutOuterBlanks(const QString &text)
     while (to > from && isBlank(text.at(to - 1)))
         --to;
     return from == 0 && to == text.size() ? text : text.mid(from, to - from);
+}
+
+QString zpLineFieldText(const QString &text)
+{
+    const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
+    QString line = text;
+    std::replace_if(line.begin(), line.end(), isControl, QLatin1Char(' '));
+    return line;
 }
 
 bool zpIsBlank(const QString &text)

@@ -15,6 +15,9 @@ bool isValidEmailAddress(const QString &text);
 // The text without leading and trailing blanks (spaces and tabs): what the e-mail fields mean,
 // since a pasted address often brings a blank along.
 QString zpWithoutOuterBlanks(const QString &text);
+// The text of a one-line field as the form reads it: every control character (C0, DEL and C1;
+// a pasted tab or line break) a blank, since a line field holds one line of text.
+QString zpLineFieldText(const QString &text);
 // Empty, or white space only (blanks, tabs, line breaks).
 bool zpIsBlank(const QString &text);
 

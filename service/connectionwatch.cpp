@@ -106,10 +106,12 @@ bool ConnectionWatch::admit(const sockaddr *address)
     return true;
 }
 
-void ConnectionWatch::opened(const void *connection, int fd, const sockaddr *address)
+void ConnectionWatch::opened(const void *connection, int fd, const sockaddr *address, bool tls)
 {
     Tracked tracked;
     tracked.fd = fd;
+    tracked.tls = tls;
+    tracked.greeted = tracked.greetingAnswered = tracked.handshakeDone = !tls;
     describe(address, tracked.address, tracked.key, tracked.port);
     tracked.opened = Clock::now();
     const std::lock_guard<std::mutex> lock(m_mutex);
@@ -118,15 +120,43 @@ void ConnectionWatch::opened(const void *connection, int fd, const sockaddr *add
     m_connections[connection] = std::move(tracked);
 }
 
+ConnectionWatch::Tracked *ConnectionWatch::find(const void *connection)
+{
+    const auto found = m_connections.find(connection);
+    return found == m_connections.end() ? nullptr : &found->second;
+}
+
+void ConnectionWatch::greeted(const void *connection)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (Tracked *tracked = find(connection))
+        tracked->greeted = true;
+}
+
+void ConnectionWatch::answeredGreeting(const void *connection)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (Tracked *tracked = find(connection))
+        tracked->greetingAnswered = true;
+}
+
+void ConnectionWatch::handshakeDone(const void *connection)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (Tracked *tracked = find(connection))
+        tracked->handshakeDone = true;
+}
+
 void ConnectionWatch::headReceived(const void *connection)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_connections.find(connection);
-    if (found == m_connections.end())
+    Tracked *tracked = find(connection);
+    if (!tracked)
         return;
-    found->second.phase = Phase::Body;
-    found->second.bodyStart = found->second.lastBytes = Clock::now();
-    found->second.bodyBytes = 0;
+    tracked->handshakeDone = true;
+    tracked->phase = Phase::Body;
+    tracked->bodyStart = tracked->lastBytes = Clock::now();
+    tracked->bodyBytes = 0;
 }
 
 void ConnectionWatch::bodyReceived(const void *connection, std::size_t bytes)
@@ -153,6 +183,23 @@ void ConnectionWatch::closed(const void *connection)
     const auto found = m_connections.find(connection);
     if (found == m_connections.end())
         return;
+    const Tracked &tracked = found->second;
+    if (!tracked.cut && !tracked.handshakeDone) {
+        // One line per address, reason and minute: a scanner's or a health check's bare
+        // connections would otherwise fill the log.
+        std::string why;
+        if (!tracked.greeted)
+            why = "the connection ended before a complete ClientHello";
+        else if (!tracked.greetingAnswered)
+            why = "its ClientHello was refused (not TLS 1.2 or 1.3, or no cipher suite in common)";
+        else
+            why = "the client closed the connection after the service's certificate (as a "
+                  "client that does not trust it does)";
+        logThrottled(why + ' ' + tracked.key,
+                     "supportcourier-service: " + tracked.address + ":"
+                         + std::to_string(tracked.port) + " TLS handshake failed: " + why,
+                     std::chrono::minutes(1));
+    }
     if (!found->second.cut) {
         --m_counted;
         if (--m_perAddress[found->second.key] == 0)
@@ -178,7 +225,7 @@ void ConnectionWatch::closeAll(const std::string &why)
 
 // Under the mutex. The engine still owns the socket: a shutdown makes it see the end and close
 // it, and it cannot close the descriptor before closed() has taken the mutex.
-void ConnectionWatch::cut(Tracked &connection, const std::string &why)
+void ConnectionWatch::cut(Tracked &connection, const std::string &why, std::chrono::seconds throttle)
 {
     ::shutdown(connection.fd, SHUT_RDWR);
     connection.cut = true;
@@ -187,18 +234,23 @@ void ConnectionWatch::cut(Tracked &connection, const std::string &why)
         m_perAddress.erase(connection.key);
     const std::string line = "supportcourier-service: " + connection.address + ":"
                              + std::to_string(connection.port) + " closed: " + why;
-    if (why.rfind("making room", 0) == 0)
+    if (throttle.count() > 0)
+        logThrottled(why + connection.key, line, throttle);
+    else if (why.rfind("making room", 0) == 0)
         logThrottled(connection.key, line);
     else
         m_logger(line);
 }
 
-void ConnectionWatch::logThrottled(const std::string &key, const std::string &line)
+void ConnectionWatch::logThrottled(const std::string &key,
+                                   const std::string &line,
+                                   std::chrono::seconds window)
 {
-    // One line per address and ten seconds is enough to see a flood in the log.
+    // One line per address and window (ten seconds unless said) is enough to see a flood in
+    // the log.
     const Clock::time_point now = Clock::now();
     auto &last = m_lastLog[key];
-    if (last != Clock::time_point() && now - last < std::chrono::seconds(10))
+    if (last != Clock::time_point() && now - last < window)
         return;
     last = now;
     if (m_lastLog.size() > 4096)
@@ -216,9 +268,14 @@ void ConnectionWatch::watch()
             if (connection.cut)
                 continue;
             if (connection.phase == Phase::Head) {
-                if (now - connection.opened > m_limits.headDeadline)
+                if (!connection.greeted && now - connection.opened > m_limits.greetingDeadline) {
+                    cut(connection,
+                        "no TLS ClientHello within " + seconds(m_limits.greetingDeadline),
+                        std::chrono::minutes(1));
+                } else if (now - connection.opened > m_limits.headDeadline) {
                     cut(connection,
                         "no complete request head within " + seconds(m_limits.headDeadline));
+                }
                 continue;
             }
             if (connection.phase != Phase::Body)

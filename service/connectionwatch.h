@@ -31,6 +31,10 @@ struct ConnectionLimits
     std::size_t maxPerAddress = 64;
     // From the accepted connection to the end of the request head, TLS handshake included.
     std::chrono::seconds headDeadline{180};
+    // From the accepted connection to a complete TLS ClientHello. Once the service has answered
+    // it, only the head deadline counts: the tool holds the handshake open while its user reads
+    // the certificate question.
+    std::chrono::seconds greetingDeadline{10};
     // The body: no silence longer than this, and after it the bytes so far must make up
     // minBodyRate bytes a second, counted from its end.
     std::chrono::seconds bodyGrace{10};
@@ -49,11 +53,16 @@ public:
 
     // Whether a connection from this address may be taken now; may close another to make room.
     bool admit(const sockaddr *address);
-    // The connection's life, by the engine's handle for it.
-    void opened(const void *connection, int fd, const sockaddr *address);
+    // The connection's life, by the engine's handle for it. A TLS connection has to greet
+    // (send its ClientHello) within the greeting deadline, and then completes its handshake.
+    void opened(const void *connection, int fd, const sockaddr *address, bool tls);
+    void greeted(const void *connection);
+    void answeredGreeting(const void *connection);
+    void handshakeDone(const void *connection);
     void headReceived(const void *connection);
     void bodyReceived(const void *connection, std::size_t bytes);
     void bodyEnded(const void *connection);
+    // A TLS connection that closes before its handshake is done is logged with why.
     void closed(const void *connection);
 
     std::size_t openConnections() const;
@@ -72,6 +81,11 @@ private:
         std::string address; // for the log
         int port = 0;
         Phase phase = Phase::Head;
+        // The TLS handshake's steps; a plain connection starts with all of them done.
+        bool tls = false;
+        bool greeted = false;
+        bool greetingAnswered = false;
+        bool handshakeDone = false;
         Clock::time_point opened;
         Clock::time_point bodyStart;
         Clock::time_point lastBytes;
@@ -80,8 +94,15 @@ private:
     };
 
     void watch();
-    void cut(Tracked &connection, const std::string &why);
-    void logThrottled(const std::string &key, const std::string &line);
+    // Closes the connection and logs why; a throttle of more than 0 logs it once per address
+    // in that time.
+    void cut(Tracked &connection,
+             const std::string &why,
+             std::chrono::seconds throttle = std::chrono::seconds(0));
+    void logThrottled(const std::string &key,
+                      const std::string &line,
+                      std::chrono::seconds window = std::chrono::seconds(10));
+    Tracked *find(const void *connection);
 
     ConnectionLimits m_limits;
     Logger m_logger;

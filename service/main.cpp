@@ -20,6 +20,8 @@
 #include <iostream>
 #include <mutex>
 #include <pthread.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace supportservice;
@@ -62,6 +64,7 @@ ConnectionLimits connectionLimits(const ServiceOptions &options)
     limits.maxConnections = options.maxConnections;
     limits.maxPerAddress = options.maxPerAddress;
     limits.headDeadline = std::chrono::seconds(options.headTimeoutSeconds);
+    limits.greetingDeadline = std::chrono::seconds(options.greetingTimeoutSeconds);
     limits.bodyGrace = std::chrono::seconds(options.bodyTimeoutSeconds);
     limits.minBodyRate = options.minBodyRate;
     return limits;
@@ -258,7 +261,8 @@ void logStart(const ServiceOptions &options,
     const SupportLimits &requests = server.supportLimits();
     logLine("supportcourier-service: limits: " + std::to_string(connections.maxConnections)
             + " connections, " + std::to_string(connections.maxPerAddress)
-            + " per address; request head within "
+            + " per address; TLS ClientHello within "
+            + std::to_string(connections.greetingDeadline.count()) + " s and request head within "
             + std::to_string(connections.headDeadline.count()) + " s of connecting (at most "
             + std::to_string(requests.maxHeaderLines) + " header lines, "
             + std::to_string(requests.maxHeadBytes) + " bytes); body pauses up to "
@@ -332,6 +336,13 @@ int serve(const ServiceOptions &options)
 
 int main(int argc, char **argv)
 {
+    // The helpdesk's token and the mail server's password are in this process's memory: a
+    // crash must not write them to a core file, nor may another process of the user read them
+    // through ptrace or /proc/<pid>/mem.
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+
     std::string error;
     const std::optional<ServiceOptions> options = parseServiceOptions(argc, argv, error);
     if (!options) {

@@ -167,6 +167,15 @@ const std::vector<OptionSpec> &optionTable()
                   [](ServiceOptions &options, unsigned long long number) {
                       options.headTimeoutSeconds = static_cast<unsigned>(number);
                   })},
+        {"--greeting-timeout",
+         "S",
+         "time from connecting to a complete TLS ClientHello (default\n"
+         "10); once the service has answered it, --head-timeout counts",
+         positive("--greeting-timeout",
+                  86400,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.greetingTimeoutSeconds = static_cast<unsigned>(number);
+                  })},
         {"--body-timeout",
          "S",
          "longest pause within a request body (default 10)",
@@ -369,6 +378,19 @@ const std::vector<OptionSpec> &optionTable()
     return table;
 }
 
+// Whether host names this machine by itself: "localhost", or a loopback address written out
+// (127.0.0.0/8 in dotted form, ::1). A name that merely begins like one may resolve anywhere.
+bool isLoopbackHost(const std::string &host)
+{
+    if (host == "localhost")
+        return true;
+    in_addr v4{};
+    if (::inet_pton(AF_INET, host.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    return ::inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
 // Whether the host of url (scheme://host[:port]/...) is this machine.
 bool isLoopbackUrl(const std::string &url)
 {
@@ -379,10 +401,13 @@ bool isLoopbackUrl(const std::string &url)
     host = host.substr(0, host.find_first_of("/?#"));
     if (host.find('@') != std::string::npos)
         return false;
-    if (!host.empty() && host.front() == '[')
-        return host.rfind("[::1]", 0) == 0;
-    host = host.substr(0, host.find(':'));
-    return host == "localhost" || host.rfind("127.", 0) == 0;
+    if (!host.empty() && host.front() == '[') {
+        const std::size_t end = host.find(']');
+        if (end == std::string::npos || (end + 1 < host.size() && host[end + 1] != ':'))
+            return false;
+        return isLoopbackHost(host.substr(1, end - 1));
+    }
+    return isLoopbackHost(host.substr(0, host.find(':')));
 }
 
 bool startsWith(const std::string &text, const char *start)
@@ -439,7 +464,7 @@ std::string completed(ServiceOptions &options, bool spoolGiven)
     if (options.plainHttp) {
         // Unencrypted requests carry personal data: they may only come from this machine.
         const std::string &address = options.listenAddress;
-        if (address != "::1" && address != "localhost" && address.rfind("127.", 0) != 0)
+        if (!isLoopbackHost(address))
             return "--plain-http listens on a loopback address only (127.0.0.1, ::1)";
         if (!options.certificateFile.empty())
             return "--plain-http takes no certificate: TLS ends at the proxy";

@@ -30,6 +30,7 @@ struct ServiceOptions
     std::size_t maxPerAddress = 64; // in plain HTTP behind a proxy: maxConnections
     bool maxPerAddressGiven = false;
     unsigned headTimeoutSeconds = 180; // TLS handshake and request head
+    unsigned greetingTimeoutSeconds = 10; // until a complete TLS ClientHello
     unsigned bodyTimeoutSeconds = 10;  // longest pause in a body, and the rate's grace
     std::size_t minBodyRate = 1024;    // bytes a second
     std::uint64_t maxExpandedBytes = std::uint64_t(1) << 30;

@@ -37,6 +37,28 @@ int hexValue(char c)
     return -1;
 }
 
+// The longest text in UTF-8 bytes of a part with a bound of its own: a UTF-16 code unit takes at
+// most three bytes. 0 for a part without one.
+std::size_t maxPartBytes(const std::string &name)
+{
+    if (name == "problem")
+        return 3 * maxDescriptionLength;
+    if (name == "email" || name == "ticket" || name == "subject")
+        return 3 * maxLineLength;
+    return 0;
+}
+
+// A field of one line, as the tool's line edits hold it: within their length, and no control
+// character, which would turn into a line of its own in a mail or a ticket.
+Verdict checkLine(const std::string &what, const std::string &text)
+{
+    if (utf16Length(text) > maxLineLength)
+        return Refusal{400, what + " is longer than " + std::to_string(maxLineLength) + " characters"};
+    if (holdsControlCharacter(text))
+        return Refusal{400, what + " holds a control character (a line break or a tab, say)"};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string percentDecoded(std::string_view text, bool plusIsBlank)
@@ -110,6 +132,11 @@ Verdict checkQuery(const NameValues &query)
         if (!isValidUtf8(valueOf(query, name)))
             return Refusal{400, std::string("query field \"") + name + "\" is not UTF-8"};
     }
+    for (const char *name : {"email", "name"}) {
+        if (Verdict refused
+            = checkLine(std::string("query field \"") + name + '"', valueOf(query, name)))
+            return refused;
+    }
     if (valueOf(query, "action") != "jump" || valueOf(query, "jp") != "getsupport"
         || valueOf(query, "appid") != "qzc") {
         return Refusal{400, "unknown page: expected action=jump, jp=getsupport, appid=qzc"};
@@ -144,9 +171,32 @@ Verdict checkForm(const ReceivedForm &form)
     }
     if (!form.part("zip").inFile)
         return Refusal{400, "part \"zip\" must be a file"};
+    for (const char *name : {"email", "ticket", "subject"}) {
+        if (Verdict refused
+            = checkLine(std::string("part \"") + name + '"', form.part(name).content))
+            return refused;
+    }
+    if (utf16Length(form.part("problem").content) > maxDescriptionLength) {
+        return Refusal{400,
+                       "part \"problem\" is longer than " + std::to_string(maxDescriptionLength)
+                           + " characters"};
+    }
+    if (!isValidTicketNumber(form.part("ticket").content))
+        return Refusal{400, "part \"ticket\" is not a ticket number: it holds no digit"};
     if (!isValidEmailAddress(form.part("email").content))
         return Refusal{422, "the e-mail address is not valid"};
     return std::nullopt;
+}
+
+Verdict checkPartSoFar(const std::string &name, std::size_t bytes)
+{
+    const std::size_t most = maxPartBytes(name);
+    if (most == 0 || bytes <= most)
+        return std::nullopt;
+    return Refusal{400,
+                   "part \"" + name + "\" is longer than "
+                       + std::to_string(name == "problem" ? maxDescriptionLength : maxLineLength)
+                       + " characters"};
 }
 
 Verdict checkSameAddress(const NameValues &query, const ReceivedForm &form)
@@ -212,6 +262,12 @@ bool isValidEmailAddress(const std::string &address)
     const std::string_view ending = domain.substr(dot + 1);
     return ending.size() >= 2 && ending.size() <= 63
            && std::all_of(ending.begin(), ending.end(), isAsciiLetter);
+}
+
+bool isValidTicketNumber(const std::string &ticket)
+{
+    return ticket.empty()
+           || std::any_of(ticket.begin(), ticket.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace supportservice

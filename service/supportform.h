@@ -22,6 +22,11 @@ inline constexpr std::array<const char *, 7> queryNames
 inline constexpr std::array<const char *, 5> textPartNames
     = {"email", "ticket", "subject", "problem", "standalone"};
 
+// The tool's bounds, in its units (UTF-16 code units): the longest text of a one-line field
+// (e-mail address, name, subject, ticket number) and of the description.
+inline constexpr std::size_t maxLineLength = 32767;
+inline constexpr std::size_t maxDescriptionLength = 200000;
+
 // The value of name, which the checks below found exactly once.
 const std::string &valueOf(const NameValues &values, const char *name);
 
@@ -50,6 +55,10 @@ std::string percentDecoded(std::string_view text, bool plusIsBlank);
 // client that sends the address unencoded is read right too.
 NameValues parseQuery(std::string_view query);
 
+// A part's text as far as it has arrived: refused as soon as it is sure to break the part's
+// bound, however much more is on its way.
+Verdict checkPartSoFar(const std::string &name, std::size_t bytes);
+
 Verdict checkQuery(const NameValues &query);
 Verdict checkForm(const ReceivedForm &form);
 // The address of the URL is the address of the form: what the staff answer is what was sent.
@@ -57,5 +66,7 @@ Verdict checkSameAddress(const NameValues &query, const ReceivedForm &form);
 
 // The tool's own e-mail rule, so the service refuses exactly what the tool would not send.
 bool isValidEmailAddress(const std::string &address);
+// The tool's own ticket number rule: empty, or holding an ASCII digit.
+bool isValidTicketNumber(const std::string &ticket);
 
 } // namespace supportservice

@@ -198,6 +198,8 @@ Verdict SupportRequest::partData(const char *data, std::size_t size)
     m_textBytes += size;
     if (m_textBytes > m_limits.maxTextBytes)
         return Refusal{413, "the text parts are larger than this service accepts"};
+    if (Verdict refused = checkPartSoFar(part.name, part.content.size() + size))
+        return refused;
     part.content.append(data, size);
     return std::nullopt;
 }

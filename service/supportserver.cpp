@@ -121,22 +121,75 @@ struct SupportServer::Callbacks
         return static_cast<SupportServer *>(server)->m_watch.admit(address) ? MHD_YES : MHD_NO;
     }
 
-    static void connectionEvent(void *server,
+    static gnutls_session_t tlsSession(MHD_Connection *connection)
+    {
+        const MHD_ConnectionInfo *info
+            = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION);
+        return info ? static_cast<gnutls_session_t>(info->tls_session) : nullptr;
+    }
+
+    static void connectionEvent(void *serverPointer,
                                 MHD_Connection *connection,
-                                void **,
+                                void **socketContext,
                                 MHD_ConnectionNotificationCode event)
     {
-        ConnectionWatch &watch = static_cast<SupportServer *>(server)->m_watch;
+        auto *server = static_cast<SupportServer *>(serverPointer);
+        ConnectionWatch &watch = server->m_watch;
+        // The engine has freed the TLS session by the time it reports the end.
         if (event == MHD_CONNECTION_NOTIFY_CLOSED) {
             watch.closed(connection);
             return;
         }
+        const gnutls_session_t session = server->m_certificatePem.empty()
+                                             ? nullptr
+                                             : tlsSession(connection);
         const MHD_ConnectionInfo *fd
             = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         const MHD_ConnectionInfo *address
             = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-        watch.opened(
-            connection, fd ? fd->connect_fd : -1, address ? address->client_addr : nullptr);
+        watch.opened(connection,
+                     fd ? fd->connect_fd : -1,
+                     address ? address->client_addr : nullptr,
+                     session != nullptr);
+        if (session) {
+            // The handshake's steps reach the watch; the engine keeps the session's pointer to
+            // the connection, the connection's context leads back to this server.
+            *socketContext = server;
+            gnutls_handshake_set_hook_function(
+                session, GNUTLS_HANDSHAKE_ANY, GNUTLS_HOOK_BOTH, &Callbacks::handshakeStep);
+        }
+    }
+
+    static ConnectionWatch *watchOf(MHD_Connection *connection)
+    {
+        const MHD_ConnectionInfo *context
+            = connection ? MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)
+                         : nullptr;
+        return context && context->socket_context
+                   ? &static_cast<SupportServer *>(context->socket_context)->m_watch
+                   : nullptr;
+    }
+
+    // Called by GnuTLS inside the engine's handshake before and after each message is handled
+    // (when): before, an incoming one has arrived whole.
+    static int handshakeStep(gnutls_session_t session,
+                             unsigned int type,
+                             unsigned int when,
+                             unsigned int incoming,
+                             const gnutls_datum_t *)
+    {
+        auto *connection = static_cast<MHD_Connection *>(gnutls_session_get_ptr(session));
+        ConnectionWatch *watch = watchOf(connection);
+        if (!watch)
+            return 0;
+        const bool before = when == GNUTLS_HOOK_PRE;
+        if (before && incoming && type == GNUTLS_HANDSHAKE_CLIENT_HELLO)
+            watch->greeted(connection);
+        else if (before && !incoming && type == GNUTLS_HANDSHAKE_SERVER_HELLO)
+            watch->answeredGreeting(connection);
+        else if (!before && incoming && type == GNUTLS_HANDSHAKE_FINISHED)
+            watch->handshakeDone(connection);
+        return 0;
     }
 
     static MHD_Result
@@ -296,6 +349,14 @@ struct SupportServer::Callbacks
             server.m_logger(exchange->request->logLine(*exchange->answer));
             return;
         }
+        // Its archive check ended, but the client went away before the answer left.
+        if (exchange->answer) {
+            Answer unsent = std::move(*exchange->answer);
+            unsent.internal += std::string(unsent.internal.empty() ? "" : "; ")
+                               + "not sent: the connection ended first";
+            server.m_logger(exchange->request->logLine(unsent));
+            return;
+        }
         // The client went away, or was cut off, before its answer.
         Answer unanswered{400, "-", std::string()};
         unanswered.internal = "no answer: the connection ended after "
@@ -307,6 +368,10 @@ struct SupportServer::Callbacks
 
     static void engineMessage(void *serverPointer, const char *format, va_list arguments)
     {
+        // The engine says this of every handshake that did not complete, whatever the cause,
+        // without the peer: the connection watch logs each such handshake with both.
+        if (std::strstr(format, "handshake message out of context"))
+            return;
         char text[512];
         std::vsnprintf(text, sizeof text, format, arguments);
         std::string line = text;
@@ -469,7 +534,12 @@ int SupportServer::start(const std::string &address, int port, std::string &erro
     if (boundPort == 0)
         return 0;
 
-    unsigned int flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_ALLOW_SUSPEND_RESUME
+    // poll(), not epoll: with epoll, libmicrohttpd 0.9.75 keeps a connection whose TLS handshake
+    // waits for the client's next bytes in its list of ready connections (only its own reads
+    // clear the mark, and the handshake's reads are GnuTLS's), so its loop runs without
+    // waiting for as long as such a connection lives, a processor core for each. With poll()
+    // each pass asks the kernel anew and sleeps until a socket is ready.
+    unsigned int flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME
                          | MHD_USE_ERROR_LOG;
     const bool tls = !m_certificatePem.empty();
     if (tls)

@@ -1,6 +1,6 @@
 #pragma once
 
-// The service's HTTP(S) side on libmicrohttpd: one event loop (epoll) reads every connection,
+// The service's HTTP(S) side on libmicrohttpd: one event loop (poll) reads every connection,
 // so an idle or slow client costs a few KiB rather than a thread; TLS is the engine's (GnuTLS)
 // with the service's certificate. Each request is a SupportRequest: the loop hands it the head
 // and the body's pieces, and the archive check that ends it runs on a small pool of worker

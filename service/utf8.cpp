@@ -53,4 +53,33 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
+std::size_t utf16Length(std::string_view text)
+{
+    // Every sequence is one unit but a four-byte one, which is two: count the lead bytes, and
+    // those of four-byte sequences once more.
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            ++units;
+        if (byte >= 0xF0)
+            ++units;
+    }
+    return units;
+}
+
+bool holdsControlCharacter(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+        // C1, U+0080 to U+009F: 0xC2 followed by 0x80 to 0x9F.
+        if (byte == 0xC2 && pos + 1 < text.size()
+            && static_cast<unsigned char>(text[pos + 1]) <= 0x9F)
+            return true;
+    }
+    return false;
+}
+
 } // namespace supportservice

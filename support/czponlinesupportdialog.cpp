@@ -135,7 +135,7 @@ using Form = Ui::CzpOnlineSupportWidget;
 QString textOf(const QWidget *edit)
 {
     if (const auto *line = qobject_cast<const QLineEdit *>(edit))
-        return line->text();
+        return zpLineFieldText(line->text());
     return static_cast<const QTextEdit *>(edit)->toPlainText();
 }
 

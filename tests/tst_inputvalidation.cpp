@@ -45,6 +45,8 @@ private Q_SLOTS:
     void emailRule();
     void ticketRule_data();
     void ticketRule();
+    void lineFieldText_data();
+    void lineFieldText();
     void longPastedText_data();
     void longPastedText();
 
@@ -178,6 +180,38 @@ void tst_InputValidation::ticketRule()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(isValidTicketNumber(text), valid);
+}
+
+void tst_InputValidation::lineFieldText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+
+    QTest::addRow("plain") << QStringLiteral("Scanner stops") << QStringLiteral("Scanner stops");
+    QTest::addRow("letters beyond ASCII and the basic plane")
+        << QStringLiteral("Jürgen 山田 \U0001F600") << QStringLiteral("Jürgen 山田 \U0001F600");
+    QTest::addRow("pasted tab") << QStringLiteral("a\tb") << QStringLiteral("a b");
+    QTest::addRow("line breaks smuggling a line")
+        << QStringLiteral("Hello\r\nTicket number: 31337")
+        << QStringLiteral("Hello  Ticket number: 31337");
+    QTest::addRow("NUL, escape and DEL")
+        << QStringLiteral("a") + QChar(0) + QStringLiteral("\x1b\x7f")
+        << QStringLiteral("a   ");
+    QTest::addRow("C1: next line and U+009F")
+        << QStringLiteral("a\u0085b\u009f") << QStringLiteral("a b ");
+    // Format characters are no control characters: a joiner or a direction mark stays.
+    QTest::addRow("zero-width joiner and no-break space")
+        << QStringLiteral("a\u200db\u00a0c") << QStringLiteral("a\u200db\u00a0c");
+}
+
+// What the form reads from a line field is what the service takes: one line of text. The dialog
+// reads its line fields so (allInput: a line break after the address).
+void tst_InputValidation::lineFieldText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+
+    QCOMPARE(zpLineFieldText(typed), read);
 }
 
 void tst_InputValidation::longPastedText_data()
@@ -388,10 +422,18 @@ void tst_InputValidation::allInput_data()
         << QString() << QStringLiteral("Crash") << fifty
         << QStringLiteral(" anna+zephane@example.org")
         << QStringLiteral("anna+zephane@example.org ") << QStringList() << unmoved;
-    QTest::addRow("line break in the address")
+    // A line field holds one line: a pasted line break or tab is read as a blank, so one at
+    // an end goes with the blanks around the address, and one inside still breaks it.
+    QTest::addRow("line break after the address")
         << QString() << QStringLiteral("Crash") << fifty << QStringLiteral("anna@example.org\n")
-        << QStringLiteral("anna@example.org\n") << QStringList{emailMessage}
+        << QStringLiteral("anna@example.org\r\n") << QStringList() << unmoved;
+    QTest::addRow("line break inside the address")
+        << QString() << QStringLiteral("Crash") << fifty << QStringLiteral("anna@exam\nple.org")
+        << QStringLiteral("anna@exam\nple.org") << QStringList{emailMessage}
         << QStringLiteral("emailLineEdit");
+    QTest::addRow("tab as the ticket number")
+        << QStringLiteral("\t") << QStringLiteral("Crash") << QString() << address << address
+        << QStringList{ticketMessage} << QStringLiteral("ticketNumberLineEdit");
     QTest::addRow("ticket and subject")
         << QStringLiteral("abc") << QString() << QString() << address << address
         << QStringList{ticketMessage, subjectMessage} << QStringLiteral("subjectLineEdit");

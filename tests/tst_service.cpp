@@ -134,6 +134,8 @@ private Q_SLOTS:
     void refusedRequests();
     void acceptedAddresses_data();
     void acceptedAddresses();
+    void fieldBounds_data();
+    void fieldBounds();
     void malformedRequests_data();
     void malformedRequests();
     void contentLengthListIsRefused();
@@ -342,19 +344,22 @@ void tst_Service::refusedRequests_data()
 
     // A recursive pattern engine overflows its stack on a text like this and takes the
     // whole service down with it.
+    QTest::addRow("e-mail of 32 767 characters")
+        << replaced("email", QByteArray(32759, 'a') + "@example") << standardQuery << 422
+        << QStringLiteral("e-mail address is not valid");
     QTest::addRow("e-mail of 100 000 characters")
-        << replaced("email", QByteArray(100000, 'a') + "@example") << standardQuery << 422
-        << QStringLiteral("e-mail address is not valid");
+        << replaced("email", QByteArray(100000, 'a') + "@example.com") << standardQuery << 400
+        << QStringLiteral("part \"email\" is longer than 32767 characters");
     QTest::addRow("e-mail with a line break inside")
-        << replaced("email", "someone\n@example.com") << standardQuery << 422
-        << QStringLiteral("e-mail address is not valid");
+        << replaced("email", "someone\n@example.com") << standardQuery << 400
+        << QStringLiteral("part \"email\" holds a control character");
     QTest::addRow("e-mail with two line breaks at the end")
-        << replaced("email", "someone@example.com\n\n") << standardQuery << 422
-        << QStringLiteral("e-mail address is not valid");
+        << replaced("email", "someone@example.com\n\n") << standardQuery << 400
+        << QStringLiteral("part \"email\" holds a control character");
     // The tool's rule holds to the true end of the text, and so does the service's.
     QTest::addRow("e-mail with a line break at the end")
-        << replaced("email", "someone@example.com\n") << standardQuery << 422
-        << QStringLiteral("e-mail address is not valid");
+        << replaced("email", "someone@example.com\n") << standardQuery << 400
+        << QStringLiteral("part \"email\" holds a control character");
 
     // Part names are compared exactly.
     const auto renamed = [](const char *from, const QByteArray &to) {
@@ -459,9 +464,9 @@ void tst_Service::acceptedAddresses_data()
         << QByteArray("a?b=c@example.org") << QByteArray("a%3Fb%3Dc@example.org");
     QTest::addRow("apostrophe") << QByteArray("o'neil@example.org")
                                 << QByteArray("o%27neil@example.org");
-    // Within the service's 64 KiB head, far beyond what the tool lets anyone type.
-    const QByteArray longAddress = QByteArray(25000, 'a') + '@' + QByteArray(24996, 'b') + ".com";
-    QTest::addRow("50 000 characters") << longAddress << longAddress;
+    // The longest the tool lets anyone type.
+    const QByteArray longAddress = QByteArray(16000, 'a') + '@' + QByteArray(16762, 'b') + ".com";
+    QTest::addRow("32 767 characters") << longAddress << longAddress;
     QTest::addRow("longest ending") << "a@b." + QByteArray(63, 'c') << "a@b." + QByteArray(63, 'c');
 }
 
@@ -492,6 +497,117 @@ void tst_Service::acceptedAddresses()
     QCOMPARE(recordedQuery.value(QStringLiteral("name")).toString(),
              QStringLiteral("J\u00fcrgen M\u00fcller"));
     QCOMPARE(recordedQuery.value(QStringLiteral("appid")).toString(), QStringLiteral("qzc"));
+}
+
+// The service holds every field to the tool's own bounds, counted as the tool counts (UTF-16
+// code units), and takes one line of text in a one-line field: a line break there would add a
+// line of its own to what staff read.
+void tst_Service::fieldBounds_data()
+{
+    QTest::addColumn<FormParts>("parts");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("refusal"); // empty: filed
+
+    const auto line = [](const char *name) {
+        return QStringLiteral("part \"%1\" holds a control character").arg(QLatin1String(name));
+    };
+    const auto tooLong = [](const char *name, int length) {
+        return QStringLiteral("part \"%1\" is longer than %2 characters")
+            .arg(QLatin1String(name))
+            .arg(length);
+    };
+    const QByteArray threeBytes = "\xe6\x97\xa5";       // U+65E5, one UTF-16 unit
+    const QByteArray fourBytes = "\xf0\x9f\x98\x80"; // U+1F600, two UTF-16 units
+
+    QTest::addRow("subject of 32 767 characters")
+        << replaced("subject", QByteArray(32767, 's')) << standardQuery << QString();
+    QTest::addRow("subject of 32 767 three-byte characters")
+        << replaced("subject", threeBytes.repeated(32767)) << standardQuery << QString();
+    QTest::addRow("subject of 32 768 characters")
+        << replaced("subject", QByteArray(32768, 's')) << standardQuery
+        << tooLong("subject", 32767);
+    // 65,536 bytes, 16,384 characters as a person counts, 32,768 as the tool counts.
+    QTest::addRow("subject of 16 384 characters beyond the basic plane")
+        << replaced("subject", fourBytes.repeated(16384)) << standardQuery
+        << tooLong("subject", 32767);
+    QTest::addRow("subject of 200 KB")
+        << replaced("subject", QByteArray(200 * 1000, 's')) << standardQuery
+        << tooLong("subject", 32767);
+    QTest::addRow("subject with CR LF and a line of its own")
+        << replaced("subject", "Hello\r\nE-mail: attacker@example.org") << standardQuery
+        << line("subject");
+    QTest::addRow("subject with a tab")
+        << replaced("subject", "Hello\tworld") << standardQuery << line("subject");
+    QTest::addRow("subject with DEL") << replaced("subject", "Hello\x7f") << standardQuery
+                                      << line("subject");
+    QTest::addRow("subject with a C1 next line")
+        << replaced("subject", "Hello\xc2\x85world") << standardQuery << line("subject");
+    QTest::addRow("subject of other alphabets")
+        << replaced("subject",
+                    "\xd0\xa1\xd0\xba\xd0\xb0\xd0\xbd\xd0\xb5\xd1\x80 \xe2\x80\x94 "
+                    "\xe5\xb1\xb1\xe7\x94\xb0 \xc3\x9c" "bersicht \xf0\x9f\x98\x80")
+        << standardQuery << QString();
+    QTest::addRow("ticket number with CR LF")
+        << replaced("ticket", "12\r\n34") << standardQuery << line("ticket");
+    QTest::addRow("ticket number without a digit")
+        << replaced("ticket", "abc") << standardQuery
+        << QStringLiteral("part \"ticket\" is not a ticket number");
+    QTest::addRow("ticket number of 32 768 digits")
+        << replaced("ticket", QByteArray(32768, '7')) << standardQuery << tooLong("ticket", 32767);
+    QTest::addRow("ticket number with letters and a digit")
+        << replaced("ticket", "Case A-1") << standardQuery << QString();
+    QTest::addRow("description of 200 000 characters with line breaks and tabs")
+        << replaced("problem", QByteArray("It stops..\n\tAgain.\r\n").repeated(10000))
+        << standardQuery << QString();
+    QTest::addRow("description of 200 001 characters")
+        << replaced("problem", QByteArray(200001, 'p')) << standardQuery
+        << tooLong("problem", 200000);
+    QTest::addRow("name with CR LF in the query")
+        << standardParts()
+        << QString(standardQuery).replace(QStringLiteral("J%C3%BCrgen%20M"),
+                                          QStringLiteral("J%0D%0ATicket%20number:%2031337%0D%0AM"))
+        << QStringLiteral("query field \"name\" holds a control character");
+    QTest::addRow("name of 32 768 characters in the query")
+        << standardParts()
+        << QString(standardQuery)
+               .replace(QStringLiteral("J%C3%BCrgen%20M%C3%BCller"), QString(32768, QLatin1Char('n')))
+        << QStringLiteral("query field \"name\" is longer than 32767 characters");
+    QTest::addRow("name of 32 767 characters in the query")
+        << standardParts()
+        << QString(standardQuery)
+               .replace(QStringLiteral("J%C3%BCrgen%20M%C3%BCller"), QString(32767, QLatin1Char('n')))
+        << QString();
+}
+
+void tst_Service::fieldBounds()
+{
+    QFETCH(FormParts, parts);
+    QFETCH(QString, query);
+    QFETCH(QString, refusal);
+
+    const QStringList before = storedRequests();
+    QElapsedTimer timer;
+    timer.start();
+    const Answer answer = post(serviceUrl(QStringLiteral("/zp-service/en.html"), query), parts);
+    if (refusal.isEmpty()) {
+        QCOMPARE(answer.status, 200);
+        const QString id = QString::fromUtf8(answer.body.mid(3).trimmed());
+        QFile json(m_service.spool() + QStringLiteral("/%1/request.json").arg(id));
+        QVERIFY2(json.open(QIODevice::ReadOnly), answer.body.left(200).constData());
+        const QJsonObject form
+            = QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("form")).toObject();
+        for (const FormPart &part : parts) {
+            if (part.filename.isEmpty())
+                QCOMPARE(form.value(QString::fromLatin1(part.name)).toString().toUtf8(), part.content);
+        }
+        return;
+    }
+    QCOMPARE(answer.status, 400);
+    QVERIFY2(QString::fromUtf8(answer.body).contains(refusal), answer.body.left(300).constData());
+    // At once: no look into the archive, nothing filed, nothing left behind.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(storedRequests(), before);
+    QVERIFY(incomingLeftovers().isEmpty());
 }
 
 void tst_Service::malformedRequests_data()

@@ -18,11 +18,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace supportservice;
@@ -199,7 +202,12 @@ void tst_ServiceForwarding::secretFile_data()
     QTest::newRow("symbolic link") << QByteArray("s3cret-token\n") << 0600 << "link"
                                    << "cannot read";
     QTest::newRow("folder") << QByteArray() << 0700 << "folder"
-                            << "not a regular file";
+                            << "not a regular file but a folder";
+    // Opened without waiting for a writer, which might never come: named, not hung on.
+    QTest::newRow("FIFO") << QByteArray() << 0600 << "fifo"
+                          << "not a regular file but a FIFO";
+    QTest::newRow("socket") << QByteArray() << 0600 << "socket"
+                            << "cannot read";
     QTest::newRow("missing") << QByteArray() << 0600 << "missing"
                              << "cannot read";
 }
@@ -216,6 +224,17 @@ void tst_ServiceForwarding::secretFile()
     const fs::path file = folder.filePath(QStringLiteral("secret")).toStdString();
     if (kind == QLatin1String("folder")) {
         QVERIFY(fs::create_directory(file));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(file.c_str(), mode_t(mode)), 0);
+    } else if (kind == QLatin1String("socket")) {
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(file.string().size() < sizeof address.sun_path);
+        std::strcpy(address.sun_path, file.c_str());
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(listener);
     } else if (kind != QLatin1String("missing")) {
         const fs::path written = kind == QLatin1String("link") ? target : file;
         const int fd = ::open(written.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
@@ -229,7 +248,10 @@ void tst_ServiceForwarding::secretFile()
 
     std::string secret;
     std::string error;
+    QElapsedTimer clock;
+    clock.start();
     const bool read = readSecretFile(file, secret, error);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     if (expected == QLatin1String("s3cret-token")) {
         QVERIFY2(read, error.c_str());
         QCOMPARE(QString::fromStdString(secret), expected);
@@ -262,6 +284,24 @@ void tst_ServiceForwarding::forwardingOptions_data()
     QTest::newRow("a host that only starts like localhost")
         << (QStringList{"--rt-url", "http://localhost.example.org/"} + token)
         << "http:// for this machine only";
+    QTest::newRow("a name that starts like a loopback address")
+        << (QStringList{"--rt-url", "http://127.0.0.1.nip.io:8380"} + token)
+        << "http:// for this machine only";
+    QTest::newRow("a loopback address in short form")
+        << (QStringList{"--rt-url", "http://127.1:8380"} + token) << "http:// for this machine only";
+    QTest::newRow("another loopback address")
+        << (QStringList{"--rt-url", "http://127.0.0.2:8380/"} + token) << QString();
+    QTest::newRow("IPv6 loopback written out")
+        << (QStringList{"--rt-url", "http://[0:0:0:0:0:0:0:1]/"} + token) << QString();
+    QTest::newRow("IPv6 address of another host")
+        << (QStringList{"--rt-url", "http://[2001:db8::1]:8380/"} + token)
+        << "http:// for this machine only";
+    QTest::newRow("plain HTTP on a name that starts like loopback")
+        << QStringList{"--plain-http", "--listen", "127.0.0.1.nip.io"} << "loopback address only";
+    QTest::newRow("plain HTTP on all addresses")
+        << QStringList{"--plain-http", "--listen", "0.0.0.0"} << "loopback address only";
+    QTest::newRow("plain HTTP on IPv6 loopback")
+        << QStringList{"--plain-http", "--listen", "::1"} << QString();
     QTest::newRow("loopback as the user part")
         << (QStringList{"--rt-url", "http://127.0.0.1@helpdesk.example.org/"} + token)
         << "http:// for this machine only";
