@@ -40,6 +40,9 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -334,6 +337,11 @@ private Q_SLOTS:
     void slowClientsAreCutAtTheirDeadline_data();
     void slowClientsAreCutAtTheirDeadline();
     void pauseWithinTheDeadlineIsServed();
+    void unfinishedGreetingsCostNoProcessorTime_data();
+    void unfinishedGreetingsCostNoProcessorTime();
+    void certificateQuestionHoldsTheHandshake();
+    void crashLeavesNoCoreFile();
+    void secretFileSwappedForAFifo();
     void requestHeadIsLimited_data();
     void requestHeadIsLimited();
     void headFloodCostsNoMemory();
@@ -622,6 +630,284 @@ void tst_ServiceAttack::pauseWithinTheDeadlineIsServed()
     const QByteArray received = readToTheEnd(socket, 10000);
     QVERIFY2(received.startsWith("HTTP/1.1 200 "), received.left(300).constData());
     QVERIFY(received.contains("\r\n\r\nOK "));
+}
+
+namespace {
+
+// The first flight of a real TLS client (Qt's): a complete ClientHello, taken from a
+// connection to a listener of this test.
+QByteArray clientHello()
+{
+    QTcpServer listener;
+    if (!listener.listen(QHostAddress::LocalHost))
+        return QByteArray();
+    QSslSocket client;
+    client.setPeerVerifyMode(QSslSocket::VerifyNone);
+    client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), listener.serverPort());
+    if (!listener.waitForNewConnection(5000))
+        return QByteArray();
+    std::unique_ptr<QTcpSocket> accepted(listener.nextPendingConnection());
+    QByteArray hello;
+    QElapsedTimer clock;
+    clock.start();
+    // One record: its length is in bytes 3 and 4 of its header.
+    while (clock.elapsed() < 5000
+           && (hello.size() < 5
+               || hello.size() < 5 + (quint8(hello.at(3)) << 8 | quint8(hello.at(4))))) {
+        QTest::qWait(10);
+        hello += accepted->readAll();
+    }
+    return hello;
+}
+
+} // namespace
+
+void tst_ServiceAttack::unfinishedGreetingsCostNoProcessorTime_data()
+{
+    QTest::addColumn<QByteArray>("sent");  // at once
+    QTest::addColumn<bool>("trickled");    // then the same again, a byte at a time
+    QTest::addColumn<bool>("cut");         // at the greeting deadline
+    QTest::addColumn<QByteArray>("source");
+
+    QTest::addRow("silent") << QByteArray() << false << true << QByteArray("127.0.0.31");
+    // A record header that announces 512 bytes of handshake, and a few of them.
+    const QByteArray half = QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)
+                            + QByteArray(100, '\x01');
+    QTest::addRow("half a ClientHello") << half << false << true << QByteArray("127.0.0.32");
+    QTest::addRow("a ClientHello trickled") << half.left(5) << true << true
+                                            << QByteArray("127.0.0.33");
+    // The service has answered: from here the client may take the head deadline (it asks its
+    // user about the certificate).
+    QTest::addRow("a whole ClientHello, then silent")
+        << clientHello() << false << false << QByteArray("127.0.0.34");
+}
+
+// Connections that never finish their TLS greeting cost the service no processor time, however
+// many, and each is closed at the greeting deadline, logged once for its address.
+void tst_ServiceAttack::unfinishedGreetingsCostNoProcessorTime()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, trickled);
+    QFETCH(bool, cut);
+    QFETCH(QByteArray, source);
+    QVERIFY(sent.isEmpty() || sent.startsWith('\x16'));
+
+    constexpr int connections = 4;
+    constexpr int greetingSeconds = 3;
+    CzpServiceFixture service;
+    QString error;
+    QVERIFY2(service.start({QStringLiteral("--greeting-timeout"), QString::number(greetingSeconds)},
+                           &error),
+             qPrintable(error));
+    const qint64 pid = service.processId();
+
+    std::array<int, connections> fds{};
+    std::array<qint64, connections> closedAfter{};
+    for (int i = 0; i < connections; ++i) {
+        fds[i] = connectFrom(source.constData(), service.port());
+        QVERIFY(fds[i] >= 0);
+        closedAfter[i] = -1;
+        if (!sent.isEmpty())
+            QCOMPARE(::send(fds[i], sent.constData(), size_t(sent.size()), MSG_NOSIGNAL),
+                     ssize_t(sent.size()));
+    }
+    const qint64 processorBefore = processorMs(pid);
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 windowMs = greetingSeconds * 1000 + 2000;
+    for (int tick = 0; clock.elapsed() < windowMs; ++tick) {
+        QTest::qWait(trickleStepMs);
+        for (int i = 0; i < connections; ++i) {
+            if (closedAfter[i] >= 0)
+                continue;
+            if (trickled) {
+                const char byte = '\x01';
+                [[maybe_unused]] const ssize_t written
+                    = ::send(fds[i], &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            char peek = 0;
+            const ssize_t got = ::recv(fds[i], &peek, 1, MSG_PEEK | MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+                closedAfter[i] = clock.elapsed();
+        }
+    }
+    const qint64 processor = processorMs(pid) - processorBefore;
+    for (const int fd : fds)
+        ::close(fd);
+
+    QStringList closed;
+    for (const qint64 after : closedAfter)
+        closed.append(QString::number(after));
+    qInfo("%s: %d connections cost %lld ms of processor time in %lld ms; closed after %s ms",
+          QTest::currentDataTag(),
+          connections,
+          static_cast<long long>(processor),
+          static_cast<long long>(windowMs),
+          qPrintable(closed.join(QLatin1String(", "))));
+    // An engine that polls such connections without waiting spends the window on each core.
+    QVERIFY2(processor >= 0 && processor < 500, qPrintable(QString::number(processor)));
+    for (const qint64 after : closedAfter) {
+        if (cut) {
+            QVERIFY2(after >= greetingSeconds * 1000 - 200 && after <= greetingSeconds * 1000 + 1500,
+                     qPrintable(closed.join(QLatin1String(", "))));
+        } else {
+            QCOMPARE(after, qint64(-1));
+        }
+    }
+    const QString line = QStringLiteral("%1:\\d+ closed: no TLS ClientHello within %2 s")
+                             .arg(QRegularExpression::escape(QString::fromLatin1(source)))
+                             .arg(greetingSeconds);
+    QTRY_COMPARE(service.log().count(QRegularExpression(line)), cut ? 1 : 0);
+}
+
+// The tool asks its user about a certificate it cannot verify in the middle of the handshake,
+// and the user may read the question for a minute: the handshake then goes on and the request
+// is served.
+void tst_ServiceAttack::certificateQuestionHoldsTheHandshake()
+{
+    constexpr int questionMs = 60 * 1000;
+    const qsizetype logBefore = m_service.log().size();
+    // As the tool does it: the network thread waits inside the handshake until the answer to
+    // sslErrors has come, here after a minute.
+    QNetworkAccessManager manager;
+    QUrl url(QStringLiteral("https://%1/zp-service/en.html").arg(m_service.hostAndPort()));
+    url.setQuery(query);
+    QNetworkRequest request(url);
+    // No authority to trust: the service's certificate cannot be verified, as the local
+    // service's own cannot, and the user is asked.
+    QSslConfiguration configuration = request.sslConfiguration();
+    configuration.setCaCertificates({});
+    request.setSslConfiguration(configuration);
+    QHttpMultiPart *body = multipart(smallZip());
+    QNetworkReply *reply = manager.post(request, body);
+    body->setParent(reply);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 askedAfter = -1;
+    QObject::connect(reply, &QNetworkReply::sslErrors, [&](const QList<QSslError> &errors) {
+        askedAfter = clock.elapsed();
+        QTest::qWait(questionMs);
+        reply->ignoreSslErrors(errors);
+    });
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(questionMs + 30000));
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray answer = reply->readAll();
+    qInfo("the handshake waited %lld ms for its user; answered %d after %lld ms",
+          static_cast<long long>(clock.elapsed() - askedAfter),
+          status,
+          static_cast<long long>(clock.elapsed()));
+    QVERIFY(askedAfter >= 0);
+    QVERIFY2(clock.elapsed() - askedAfter >= questionMs, qPrintable(reply->errorString()));
+    QVERIFY2(status == 200 && answer.startsWith("OK "),
+             qPrintable(reply->errorString() + QLatin1Char(' ') + QString::fromUtf8(answer)));
+    delete reply;
+    // A request served well leaves its line in the log, and nothing that reads as a failure.
+    QTRY_VERIFY(m_service.log().mid(logBefore).contains(QStringLiteral("\" 200 ")));
+    const QString logged = m_service.log().mid(logBefore);
+    QVERIFY2(!logged.contains(QLatin1String("Error")) && !logged.contains(QLatin1String("failed")),
+             qPrintable(logged));
+}
+
+// The helpdesk's token and the mail password are in the service's memory: a crash writes no
+// core file, even where core files are allowed.
+void tst_ServiceAttack::crashLeavesNoCoreFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray binary = QFile::encodeName(CzpServiceProcess::binary());
+    const QByteArray data = QFile::encodeName(folder.filePath(QStringLiteral("data")));
+    const QByteArray log = QFile::encodeName(folder.filePath(QStringLiteral("service.log")));
+    const pid_t pid = ::fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+        // Core files allowed, written into the current folder.
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_CORE, &unlimited);
+        if (::chdir(QFile::encodeName(folder.path()).constData()) != 0)
+            ::_exit(126);
+        const int output = ::open(log.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(output, STDERR_FILENO);
+        ::execl(binary.constData(), binary.constData(), "--port", "0", "--data", data.constData(),
+                static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile(QString::fromLocal8Bit(log)).size() > 0
+                                 && [&] {
+                                        QFile file(QString::fromLocal8Bit(log));
+                                        return file.open(QIODevice::ReadOnly)
+                                               && file.readAll().contains("listening on");
+                                    }(),
+                             10000);
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+    QVERIFY(limits.open(QIODevice::ReadOnly));
+    const QByteArray limitsText = limits.readAll();
+    static const QRegularExpression noCore(QStringLiteral("Max core file size +0 +0 "));
+    QVERIFY2(noCore.match(QString::fromLatin1(limitsText)).hasMatch(), limitsText.constData());
+
+    QCOMPARE(::kill(pid, SIGABRT), 0);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGABRT);
+    // Whatever the system's core pattern (a file, or a program it is piped to), nothing dumped.
+    QVERIFY(!WCOREDUMP(status));
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("core*")}, QDir::Files), QStringList());
+}
+
+// A secret file replaced by a FIFO is named at the next hand-off, in the log and the status,
+// and does not hold a stop.
+void tst_ServiceAttack::secretFileSwappedForAFifo()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString token = folder.filePath(QStringLiteral("token"));
+    {
+        QFile file(token);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1-2-3-secret\n");
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    // A helpdesk address where nothing listens: every hand-off fails and is tried again soon.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 nowhere = closed.serverPort();
+    closed.close();
+    CzpServiceFixture service;
+    QString error;
+    QVERIFY2(service.start({QStringLiteral("--rt-url"),
+                            QStringLiteral("http://127.0.0.1:%1").arg(nowhere),
+                            QStringLiteral("--rt-token-file"),
+                            token,
+                            QStringLiteral("--forward-retry-max"),
+                            QStringLiteral("2")},
+                           &error),
+             qPrintable(error));
+    QCOMPARE(post(service, smallZip()).status, 200);
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QLatin1String("127.0.0.1:") + QString::number(nowhere)),
+                             20000);
+
+    QVERIFY(QFile::remove(token));
+    QCOMPARE(::mkfifo(QFile::encodeName(token).constData(), 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY2_WITH_TIMEOUT(service.log().contains(QLatin1String("but a FIFO")),
+                              qPrintable(service.log().right(800)),
+                              20000);
+    qInfo("the FIFO named in the log after %lld ms", static_cast<long long>(clock.elapsed()));
+
+    QProcess status;
+    status.start(CzpServiceProcess::binary(),
+                 service.serviceArguments() + QStringList{QStringLiteral("--status")});
+    QVERIFY(status.waitForFinished(10000));
+    const QString report = QString::fromUtf8(status.readAllStandardOutput());
+    QVERIFY2(report.contains(QLatin1String("but a FIFO")), qPrintable(report));
+
+    clock.restart();
+    service.process().terminate();
+    QVERIFY(service.process().waitForEnd(6000));
+    qInfo("SIGTERM ended the service after %lld ms", static_cast<long long>(clock.elapsed()));
+    QVERIFY2(clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void tst_ServiceAttack::requestHeadIsLimited_data()
