@@ -1,5 +1,6 @@
 #include "service/connectionwatch.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -110,8 +111,7 @@ void ConnectionWatch::opened(const void *connection, int fd, const sockaddr *add
 {
     Tracked tracked;
     tracked.fd = fd;
-    tracked.tls = tls;
-    tracked.greeted = tracked.greetingAnswered = tracked.handshakeDone = !tls;
+    tracked.handshake = tls ? Handshake::Begun : Handshake::Done;
     describe(address, tracked.address, tracked.key, tracked.port);
     tracked.opened = Clock::now();
     const std::lock_guard<std::mutex> lock(m_mutex);
@@ -126,25 +126,11 @@ ConnectionWatch::Tracked *ConnectionWatch::find(const void *connection)
     return found == m_connections.end() ? nullptr : &found->second;
 }
 
-void ConnectionWatch::greeted(const void *connection)
+void ConnectionWatch::handshakeReached(const void *connection, Handshake step)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (Tracked *tracked = find(connection))
-        tracked->greeted = true;
-}
-
-void ConnectionWatch::answeredGreeting(const void *connection)
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    if (Tracked *tracked = find(connection))
-        tracked->greetingAnswered = true;
-}
-
-void ConnectionWatch::handshakeDone(const void *connection)
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    if (Tracked *tracked = find(connection))
-        tracked->handshakeDone = true;
+        tracked->handshake = std::max(tracked->handshake, step);
 }
 
 void ConnectionWatch::headReceived(const void *connection)
@@ -153,7 +139,7 @@ void ConnectionWatch::headReceived(const void *connection)
     Tracked *tracked = find(connection);
     if (!tracked)
         return;
-    tracked->handshakeDone = true;
+    tracked->handshake = Handshake::Done;
     tracked->phase = Phase::Body;
     tracked->bodyStart = tracked->lastBytes = Clock::now();
     tracked->bodyBytes = 0;
@@ -184,13 +170,15 @@ void ConnectionWatch::closed(const void *connection)
     if (found == m_connections.end())
         return;
     const Tracked &tracked = found->second;
-    if (!tracked.cut && !tracked.handshakeDone) {
-        // One line per address, reason and minute: a scanner's or a health check's bare
-        // connections would otherwise fill the log.
+    // A connection that ended before its ClientHello was whole never began a handshake: a
+    // probe of the port, or a client that gave up at once. The greeting deadline logs those it
+    // closes.
+    if (!tracked.cut && tracked.handshake != Handshake::Begun
+        && tracked.handshake != Handshake::Done) {
+        // One line per address, reason and minute: a scanner's failing handshakes would
+        // otherwise fill the log.
         std::string why;
-        if (!tracked.greeted)
-            why = "the connection ended before a complete ClientHello";
-        else if (!tracked.greetingAnswered)
+        if (tracked.handshake == Handshake::Greeted)
             why = "its ClientHello was refused (not TLS 1.2 or 1.3, or no cipher suite in common)";
         else
             why = "the client closed the connection after the service's certificate (as a "
@@ -268,7 +256,8 @@ void ConnectionWatch::watch()
             if (connection.cut)
                 continue;
             if (connection.phase == Phase::Head) {
-                if (!connection.greeted && now - connection.opened > m_limits.greetingDeadline) {
+                if (connection.handshake == Handshake::Begun
+                    && now - connection.opened > m_limits.greetingDeadline) {
                     cut(connection,
                         "no TLS ClientHello within " + seconds(m_limits.greetingDeadline),
                         std::chrono::minutes(1));

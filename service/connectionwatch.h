@@ -53,12 +53,14 @@ public:
 
     // Whether a connection from this address may be taken now; may close another to make room.
     bool admit(const sockaddr *address);
+    // How far a TLS handshake has come, in order.
+    enum class Handshake { Begun, Greeted, Answered, Done };
+
     // The connection's life, by the engine's handle for it. A TLS connection has to greet
-    // (send its ClientHello) within the greeting deadline, and then completes its handshake.
+    // (send a complete ClientHello) within the greeting deadline; the service answers it and
+    // the client completes the handshake. A plain connection starts as Done.
     void opened(const void *connection, int fd, const sockaddr *address, bool tls);
-    void greeted(const void *connection);
-    void answeredGreeting(const void *connection);
-    void handshakeDone(const void *connection);
+    void handshakeReached(const void *connection, Handshake step);
     void headReceived(const void *connection);
     void bodyReceived(const void *connection, std::size_t bytes);
     void bodyEnded(const void *connection);
@@ -81,11 +83,7 @@ private:
         std::string address; // for the log
         int port = 0;
         Phase phase = Phase::Head;
-        // The TLS handshake's steps; a plain connection starts with all of them done.
-        bool tls = false;
-        bool greeted = false;
-        bool greetingAnswered = false;
-        bool handshakeDone = false;
+        Handshake handshake = Handshake::Done;
         Clock::time_point opened;
         Clock::time_point bodyStart;
         Clock::time_point lastBytes;

@@ -182,13 +182,14 @@ struct SupportServer::Callbacks
         ConnectionWatch *watch = watchOf(connection);
         if (!watch)
             return 0;
+        using Handshake = ConnectionWatch::Handshake;
         const bool before = when == GNUTLS_HOOK_PRE;
         if (before && incoming && type == GNUTLS_HANDSHAKE_CLIENT_HELLO)
-            watch->greeted(connection);
+            watch->handshakeReached(connection, Handshake::Greeted);
         else if (before && !incoming && type == GNUTLS_HANDSHAKE_SERVER_HELLO)
-            watch->answeredGreeting(connection);
+            watch->handshakeReached(connection, Handshake::Answered);
         else if (!before && incoming && type == GNUTLS_HANDSHAKE_FINISHED)
-            watch->handshakeDone(connection);
+            watch->handshakeReached(connection, Handshake::Done);
         return 0;
     }
 

@@ -340,6 +340,8 @@ private Q_SLOTS:
     void unfinishedGreetingsCostNoProcessorTime_data();
     void unfinishedGreetingsCostNoProcessorTime();
     void certificateQuestionHoldsTheHandshake();
+    void failedHandshakesAreLoggedWithWhy_data();
+    void failedHandshakesAreLoggedWithWhy();
     void crashLeavesNoCoreFile();
     void secretFileSwappedForAFifo();
     void requestHeadIsLimited_data();
@@ -807,6 +809,84 @@ void tst_ServiceAttack::certificateQuestionHoldsTheHandshake()
     const QString logged = m_service.log().mid(logBefore);
     QVERIFY2(!logged.contains(QLatin1String("Error")) && !logged.contains(QLatin1String("failed")),
              qPrintable(logged));
+}
+
+void tst_ServiceAttack::failedHandshakesAreLoggedWithWhy_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("ciphers"); // empty: Qt's own
+    QTest::addColumn<bool>("trusting");   // whether the client trusts the service's certificate
+    QTest::addColumn<bool>("probe");      // connect and close, no TLS at all
+    QTest::addColumn<QString>("logged");  // empty: no line
+
+    QTest::addRow("a client that does not trust the certificate")
+        << QByteArray("127.0.0.41") << QString() << false << false
+        << QStringLiteral("TLS handshake failed: the client closed the connection after the "
+                          "service's certificate");
+    // Plain RSA key exchange, without forward secrecy: none of the suites the service offers.
+    QTest::addRow("no cipher suite in common")
+        << QByteArray("127.0.0.42") << QStringLiteral("AES128-GCM-SHA256") << true << false
+        << QStringLiteral("TLS handshake failed: its ClientHello was refused");
+    QTest::addRow("a probe of the port") << QByteArray("127.0.0.43") << QString() << true << true
+                                         << QString();
+    QTest::addRow("a handshake that completes")
+        << QByteArray("127.0.0.44") << QString() << true << false << QString();
+}
+
+// A handshake that does not complete is one line: the peer and how far it came. Nothing else
+// of it is logged, and a handshake that completes logs nothing.
+void tst_ServiceAttack::failedHandshakesAreLoggedWithWhy()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, ciphers);
+    QFETCH(bool, trusting);
+    QFETCH(bool, probe);
+    QFETCH(QString, logged);
+
+    const qsizetype logBefore = m_service.log().size();
+    const int fd = connectFrom(source.constData(), m_service.port());
+    QVERIFY(fd >= 0);
+    if (probe) {
+        ::close(fd);
+    } else {
+        QSslSocket socket;
+        QSslConfiguration configuration = socket.sslConfiguration();
+        if (!trusting)
+            configuration.setCaCertificates({});
+        if (!ciphers.isEmpty()) {
+            configuration.setProtocol(QSsl::TlsV1_2);
+            configuration.setCiphers(ciphers);
+        }
+        socket.setSslConfiguration(configuration);
+        socket.setPeerVerifyName(QStringLiteral("localhost"));
+        QVERIFY(socket.setSocketDescriptor(fd));
+        socket.startClientEncryption();
+        const bool encrypted = socket.waitForEncrypted(5000);
+        QCOMPARE(encrypted, logged.isEmpty());
+        socket.disconnectFromHost();
+        if (socket.state() != QAbstractSocket::UnconnectedState)
+            socket.waitForDisconnected(2000);
+    }
+    // The service has seen the end of the connection once another request's line follows.
+    QCOMPARE(post(m_service, smallZip()).status, 200);
+    QTRY_VERIFY(m_service.log().mid(logBefore).contains(QStringLiteral("\" 200 ")));
+    if (!logged.isEmpty())
+        QTRY_VERIFY(m_service.log().mid(logBefore).contains(logged));
+    const QString peer = QString::fromLatin1(source) + QLatin1Char(':');
+    const QStringList lines = m_service.log().mid(logBefore).split(QLatin1Char('\n'));
+    QStringList aboutPeer;
+    for (const QString &line : lines) {
+        if (line.contains(peer))
+            aboutPeer.append(line);
+    }
+    if (logged.isEmpty()) {
+        QVERIFY2(aboutPeer.isEmpty(), qPrintable(aboutPeer.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(aboutPeer.size(), 1);
+        QVERIFY2(aboutPeer.first().contains(logged), qPrintable(aboutPeer.first()));
+    }
+    QVERIFY2(!m_service.log().mid(logBefore).contains(QLatin1String("Error")),
+             qPrintable(m_service.log().mid(logBefore)));
 }
 
 // The helpdesk's token and the mail password are in the service's memory: a crash writes no

@@ -26,6 +26,7 @@ import argparse
 import hashlib
 import json
 import os
+import re
 import shutil
 import signal
 import socket
@@ -236,6 +237,21 @@ def check_spool(home, expected_files, label):
     return request.get("id")
 
 
+def check_service_log(run, label):
+    """A request served well leaves nothing in the service's log that reads as a failure."""
+    line = run.line_with("scripts/run: local support service on")
+    match = re.search(r"\(log: (.*)\)$", line or "")
+    if not match:
+        fail("%s: scripts/run did not say where the service's log is:\n%s" % (label, run.output()))
+        return
+    with open(match.group(1), encoding="utf-8", errors="replace") as log:
+        wrong = [entry for entry in log.read().splitlines()
+                 if "Error" in entry or "error" in entry or "failed" in entry]
+    if wrong:
+        fail("%s: the service logged a failure for a request it served:\n%s"
+             % (label, "\n".join(wrong)))
+
+
 def write_real_data(home):
     """Data of "Zephane 9 Vivid" only, with names that the sample data never uses."""
     root = os.path.join(home.data, "Halvern Rarodav", "Zephane 9 Vivid")
@@ -299,6 +315,7 @@ def scenario(work, build, label, arguments, prepare_real_data):
             fail("%s: scripts/run ended with %r, not with the tool's 1 after a sent request:\n%s"
                  % (label, status, run.output()))
         request_id = check_spool(home, expected, label)
+        check_service_log(run, label)
         if real is not None and files_and_sizes(real) != real_before:
             fail("%s: the real data changed" % label)
         return request_id
