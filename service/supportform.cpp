@@ -37,17 +37,6 @@ int hexValue(char c)
     return -1;
 }
 
-// The longest text in UTF-8 bytes of a part with a bound of its own: a UTF-16 code unit takes at
-// most three bytes. 0 for a part without one.
-std::size_t maxPartBytes(const std::string &name)
-{
-    if (name == "problem")
-        return 3 * maxDescriptionLength;
-    if (name == "email" || name == "ticket" || name == "subject")
-        return 3 * maxLineLength;
-    return 0;
-}
-
 // A field of one line, as the tool's line edits hold it: within their length, and no control
 // character, which would turn into a line of its own in a mail or a ticket.
 Verdict checkLine(const std::string &what, const std::string &text)
@@ -176,11 +165,8 @@ Verdict checkForm(const ReceivedForm &form)
             = checkLine(std::string("part \"") + name + '"', form.part(name).content))
             return refused;
     }
-    if (utf16Length(form.part("problem").content) > maxDescriptionLength) {
-        return Refusal{400,
-                       "part \"problem\" is longer than " + std::to_string(maxDescriptionLength)
-                           + " characters"};
-    }
+    if (utf16Length(form.part("problem").content) > maxDescriptionLength)
+        return partTooLong("problem");
     if (!isValidTicketNumber(form.part("ticket").content))
         return Refusal{400, "part \"ticket\" is not a ticket number: it holds no digit"};
     if (!isValidEmailAddress(form.part("email").content))
@@ -188,15 +174,20 @@ Verdict checkForm(const ReceivedForm &form)
     return std::nullopt;
 }
 
-Verdict checkPartSoFar(const std::string &name, std::size_t bytes)
+std::size_t maxPartBytes(const std::string &name)
 {
-    const std::size_t most = maxPartBytes(name);
-    if (most == 0 || bytes <= most)
-        return std::nullopt;
+    if (name == "problem")
+        return 3 * maxDescriptionLength;
+    if (name == "email" || name == "ticket" || name == "subject")
+        return 3 * maxLineLength;
+    return 0;
+}
+
+Refusal partTooLong(const std::string &name)
+{
+    const std::size_t bound = name == "problem" ? maxDescriptionLength : maxLineLength;
     return Refusal{400,
-                   "part \"" + name + "\" is longer than "
-                       + std::to_string(name == "problem" ? maxDescriptionLength : maxLineLength)
-                       + " characters"};
+                   "part \"" + name + "\" is longer than " + std::to_string(bound) + " characters"};
 }
 
 Verdict checkSameAddress(const NameValues &query, const ReceivedForm &form)

@@ -55,9 +55,12 @@ std::string percentDecoded(std::string_view text, bool plusIsBlank);
 // client that sends the address unencoded is read right too.
 NameValues parseQuery(std::string_view query);
 
-// A part's text as far as it has arrived: refused as soon as it is sure to break the part's
-// bound, however much more is on its way.
-Verdict checkPartSoFar(const std::string &name, std::size_t bytes);
+// The most bytes a text part can take within its bound (a UTF-16 code unit takes three UTF-8
+// bytes at most), so that it is refused while it still arrives; 0 for a part without a bound
+// of its own.
+std::size_t maxPartBytes(const std::string &name);
+// The refusal of a text part beyond its bound.
+Refusal partTooLong(const std::string &name);
 
 Verdict checkQuery(const NameValues &query);
 Verdict checkForm(const ReceivedForm &form);

@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <netinet/in.h>
 #include <openssl/evp.h>
 #include <strings.h>
@@ -195,11 +196,17 @@ Verdict SupportRequest::partData(const char *data, std::size_t size)
             return Refusal{storeFailed.status, storeFailed.reason, problem};
         return std::nullopt;
     }
+    // Whichever bound the bytes cross first, wherever the pieces of the body happen to end.
+    const std::size_t textRoom = m_limits.maxTextBytes - std::min(m_textBytes, m_limits.maxTextBytes);
+    const std::size_t partBound = maxPartBytes(part.name);
+    const std::size_t partRoom = partBound == 0 ? std::numeric_limits<std::size_t>::max()
+                                                : partBound - std::min(part.content.size(), partBound);
+    if (size > textRoom || size > partRoom) {
+        if (textRoom <= partRoom)
+            return Refusal{413, "the text parts are larger than this service accepts"};
+        return partTooLong(part.name);
+    }
     m_textBytes += size;
-    if (m_textBytes > m_limits.maxTextBytes)
-        return Refusal{413, "the text parts are larger than this service accepts"};
-    if (Verdict refused = checkPartSoFar(part.name, part.content.size() + size))
-        return refused;
     part.content.append(data, size);
     return std::nullopt;
 }
