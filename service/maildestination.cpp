@@ -213,9 +213,10 @@ HandOffResult MailDestination::handOver(const FiledRequest &request,
                                                                            : "\"" + name + "\" ")
                     + "<" + request.email + ">");
     }
-    headers.add(
-        "Subject: "
-        + headerText(request.subject.empty() ? "Support request " + request.id : request.subject));
+    // The request number first, as the user was told it, so that a mail client's list shows it.
+    headers.add("Subject: "
+                + headerText("[" + request.id + "] "
+                             + (request.subject.empty() ? "Support request" : request.subject)));
     headers.add("Message-ID: " + id);
     headers.add("X-SupportCourier-Request: " + request.id);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list());

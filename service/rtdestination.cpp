@@ -65,6 +65,20 @@ std::string ticketId(const nlohmann::json &value)
 
 } // namespace
 
+std::string rtTicketSubject(const std::string &number, const std::string &subject, bool &cut)
+{
+    const std::string whole = "[" + number + "] " + subject;
+    cut = whole.size() > rtMaxSubjectBytes;
+    if (!cut)
+        return whole;
+    // Back to the start of the character the limit falls in: a UTF-8 continuation byte is
+    // never one's first.
+    std::size_t end = rtMaxSubjectBytes;
+    while (end > 0 && (static_cast<unsigned char>(whole[end]) & 0xC0) == 0x80)
+        --end;
+    return whole.substr(0, end);
+}
+
 RtDestination::RtDestination(RtSettings settings)
     : m_settings(std::move(settings))
 {
@@ -168,7 +182,8 @@ HandOffResult RtDestination::checkQueue(const std::string &token, const std::ato
         }
     }
     std::string missing;
-    for (const char *name : {rtTicketNumberField,
+    for (const char *name : {rtRequestNumberField,
+                             rtTicketNumberField,
                              rtLanguageField,
                              rtOperatingSystemField,
                              rtVersionField,
@@ -269,11 +284,15 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
     }
     nlohmann::json ticket;
     ticket["Queue"] = m_settings.queue;
-    ticket["Subject"] = request.subject;
+    bool subjectCut = false;
+    ticket["Subject"] = rtTicketSubject(request.id, request.subject, subjectCut);
     ticket["Requestor"] = request.email;
-    ticket["Content"] = request.problem;
+    // A subject too long for the helpdesk's field stands whole at the start of the message.
+    ticket["Content"] = subjectCut ? "Subject: " + request.subject + "\n\n" + request.problem
+                                   : request.problem;
     ticket["ContentType"] = "text/plain";
-    ticket["CustomFields"] = {{rtTicketNumberField, request.ticketNumber},
+    ticket["CustomFields"] = {{rtRequestNumberField, request.id},
+                              {rtTicketNumberField, request.ticketNumber},
                               {rtLanguageField, request.language},
                               {rtOperatingSystemField, request.operatingSystem},
                               {rtVersionField, request.version},

@@ -3,6 +3,7 @@
 #include "service/curlsession.h"
 #include "service/destination.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -35,6 +36,16 @@ inline constexpr const char *rtLanguageField = "Language";
 inline constexpr const char *rtOperatingSystemField = "Operating system";
 inline constexpr const char *rtVersionField = "Version";
 inline constexpr const char *rtIdentityField = "Request identity";
+// The number the user was told ("OK <number>"): the case's name for staff, found by a search.
+inline constexpr const char *rtRequestNumberField = "Request number";
+// The longest subject the helpdesk stores, in bytes of UTF-8: Request Tracker cuts a longer one
+// to its database column's 200, counted in bytes.
+inline constexpr std::size_t rtMaxSubjectBytes = 200;
+
+// The ticket's subject: the request number in brackets, then the user's subject, cut to what the
+// helpdesk stores (before a character, never inside one). cut tells whether anything was left
+// out.
+std::string rtTicketSubject(const std::string &number, const std::string &subject, bool &cut);
 
 class RtDestination final : public Destination
 {

@@ -8,6 +8,7 @@
 #include "service/maildestination.h"
 #include "service/outbox.h"
 #include "service/retention.h"
+#include "service/rtdestination.h"
 #include "service/secretfile.h"
 #include "service/serviceoptions.h"
 
@@ -167,6 +168,8 @@ private Q_SLOTS:
     void forwardingOptions();
     void mailHeaderText_data();
     void mailHeaderText();
+    void ticketSubject_data();
+    void ticketSubject();
 
     void oldestFirstOnceAcrossRestarts();
     void unreachableWaitsLongerEachTime();
@@ -348,6 +351,45 @@ void tst_ServiceForwarding::forwardingOptions()
         QVERIFY(!options);
         QVERIFY2(QString::fromStdString(problem).contains(error), problem.c_str());
     }
+}
+
+void tst_ServiceForwarding::ticketSubject_data()
+{
+    QTest::addColumn<QByteArray>("subject");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("cut");
+
+    const QByteArray number = "20261214T141232Z-a9d4b61c87b8";
+    const QByteArray prefix = "[" + number + "] "; // 32 bytes
+    QTest::newRow("short") << QByteArray("Scanner stops") << prefix + "Scanner stops" << false;
+    QTest::newRow("empty") << QByteArray() << prefix << false;
+    QTest::newRow("200 bytes in all") << QByteArray(168, 's') << prefix + QByteArray(168, 's')
+                                      << false;
+    QTest::newRow("201 bytes in all") << QByteArray(169, 's') << prefix + QByteArray(168, 's')
+                                      << true;
+    // 56 characters of three bytes: the 56th would end at byte 200, the 57th does not fit.
+    const QByteArray sun = "\xe6\x97\xa5";
+    QTest::newRow("three-byte characters, cut between two")
+        << sun.repeated(57) << prefix + sun.repeated(56) << true;
+    // 167 bytes, then a four-byte character across the limit: cut before it.
+    QTest::newRow("a four-byte character across the limit")
+        << QByteArray(167, 's') + "\xf0\x9f\x98\x80" << prefix + QByteArray(167, 's') << true;
+}
+
+// The request number leads the ticket's subject, which is cut to the 200 bytes the helpdesk
+// stores, never inside a character.
+void tst_ServiceForwarding::ticketSubject()
+{
+    QFETCH(QByteArray, subject);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, cut);
+
+    bool wasCut = !cut;
+    const std::string made
+        = rtTicketSubject("20261214T141232Z-a9d4b61c87b8", subject.toStdString(), wasCut);
+    QCOMPARE(QByteArray::fromStdString(made), expected);
+    QCOMPARE(wasCut, cut);
+    QVERIFY(made.size() <= rtMaxSubjectBytes);
 }
 
 void tst_ServiceForwarding::mailHeaderText_data()

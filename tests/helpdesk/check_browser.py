@@ -100,8 +100,8 @@ class BrowserTest(unittest.TestCase):
         self.assertTrue(browser.find_elements(By.ID, "li-home"))
         self.shot("logged-in")
 
-        # Find the ticket by its subject, as staff do: the search box.
-        search.send_keys(subject)
+        # Find the ticket by the number the user was told, in the search box.
+        search.send_keys(request_id)
         search.submit()
         self.wait.until(lambda driver: subject in driver.page_source)
         if "/Ticket/Display.html" not in browser.current_url:

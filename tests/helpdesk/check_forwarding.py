@@ -283,6 +283,10 @@ class Helpdesk:
         found = self.get("tickets?per_page=100&query=" + urllib.parse.quote(query))
         return sorted(int(item["id"]) for item in found.get("items", []))
 
+    def tickets_found(self, query):
+        found = self.get("tickets?per_page=100&query=" + urllib.parse.quote(query))
+        return sorted(int(item["id"]) for item in found.get("items", []))
+
     def ticket(self, number):
         return self.get("ticket/%d" % number)
 
@@ -393,12 +397,15 @@ class ForwardingTest(unittest.TestCase):
         number, mail = self.assert_once(key)
 
         ticket = self.helpdesk.ticket(number)
-        self.assertEqual(ticket["Subject"], fields["subject"])
+        # One number for the case: the one the user was told names the ticket and the mail.
+        self.assertEqual(ticket["Subject"], "[%s] %s" % (first, fields["subject"]))
+        for query in ("'CF.{Request number}' = '%s'" % first, "Subject LIKE '%s'" % first):
+            self.assertEqual(self.helpdesk.tickets_found(query), [number], query)
         requestors = [entry.get("id") for entry in ticket.get("Requestor", [])]
         self.assertEqual(requestors, [fields["email"]])
         self.assertEqual(self.helpdesk.custom_fields(ticket), {
-            "Ticket number": "12345", "Language": "de", "Operating system": "Linux6.1__64",
-            "Version": "9.1.7", "Request identity": key})
+            "Request number": first, "Ticket number": "12345", "Language": "de",
+            "Operating system": "Linux6.1__64", "Version": "9.1.7", "Request identity": key})
         files = {name: (kind, content) for name, kind, content
                  in self.helpdesk.attachments(number)}
         self.assertEqual(files[first + ".zip"][1], archive)
@@ -407,7 +414,7 @@ class ForwardingTest(unittest.TestCase):
         with open(os.path.join(service.spool, first, "handed-over-rt.json")) as record:
             self.assertEqual(json.load(record)["reference"], "ticket %d" % number)
 
-        self.assertEqual(str(mail["Subject"]), fields["subject"])
+        self.assertEqual(str(mail["Subject"]), "[%s] %s" % (first, fields["subject"]))
         self.assertIn(fields["email"], str(mail["Reply-To"]))
         parts = {part.get_content_type(): part for part in mail.walk()
                  if not part.is_multipart()}
@@ -425,6 +432,39 @@ class ForwardingTest(unittest.TestCase):
         lines, report = service.status()
         self.assertEqual(lines["rt"], (0, 1, 0), report)
         self.assertEqual(lines["mail"], (0, 1, 0), report)
+
+    def test_long_subject_is_cut_for_the_ticket_and_whole_in_its_message(self):
+        # 300 characters of three bytes: beyond the 200 characters the helpdesk stores.
+        service = self.service()
+        key = str(uuid.uuid4())
+        subject = "Сканер " + "日" * 293
+        request_id = service.post(fields_for(subject), make_archive(), key)
+        self.wait_handed_over(service, 1)
+        number, mail = self.assert_once(key)
+        ticket = self.helpdesk.ticket(number)
+        whole = "[%s] %s" % (request_id, subject)
+        # The helpdesk stores 200 bytes: cut before the character that would not fit.
+        self.assertEqual(ticket["Subject"],
+                         whole.encode()[:200].decode("utf-8", "ignore"))
+        self.assertEqual(self.helpdesk.tickets_found(
+            "'CF.{Request number}' = '%s'" % request_id), [number])
+        history = self.get_first_message(number)
+        self.assertIn("Subject: " + subject, history)
+        self.assertEqual(str(mail["Subject"]), whole)
+
+    def get_first_message(self, number):
+        transactions = self.helpdesk.get("ticket/%d/history?per_page=20" % number)
+        for item in transactions.get("items", []):
+            transaction = self.helpdesk.get(item["_url"].split("/REST/2.0/", 1)[1])
+            if transaction.get("Type") != "Create":
+                continue
+            for link in transaction.get("_hyperlinks", []):
+                if link.get("ref") != "attachment":
+                    continue
+                attachment = self.helpdesk.get(link["_url"].split("/REST/2.0/", 1)[1])
+                if (attachment.get("ContentType") or "").startswith("text/plain"):
+                    return base64.b64decode(attachment.get("Content") or "").decode("utf-8")
+        return ""
 
     def test_large_archive_arrives_whole(self):
         # 20 MiB that do not pack: past both the mail server's and the helpdesk's default
