@@ -87,12 +87,69 @@ bool loadFiledRequest(const fs::path &folder, FiledRequest &request, std::string
         error = recordFile.string() + " records no e-mail address";
         return false;
     }
+    std::vector<std::string> entryNames;
+    if (const auto archive = record.find("archive"); archive != record.end() && archive->is_object()) {
+        if (const auto entries = archive->find("entries");
+            entries != archive->end() && entries->is_array()) {
+            for (const nlohmann::json &entry : *entries) {
+                if (entry.is_object())
+                    entryNames.push_back(stringAt(entry, "name"));
+            }
+        }
+    }
+    request.edition = editionsOf(entryNames);
     request.archive = folder / "archive.zip";
     if (!fs::is_regular_file(request.archive, failure)) {
         error = "no archive.zip in " + folder.string();
         return false;
     }
     return true;
+}
+
+std::string editionsOf(const std::vector<std::string> &entryNames)
+{
+    // The tool's archive folders per edition; the screenshot travels in the first edition's
+    // folder whatever data came along.
+    static const std::pair<const char *, const char *> editions[]
+        = {{"ZP9/", "Zephane 9"}, {"Vivid9/", "Zephane Vivid 9"}};
+    std::string found;
+    for (const auto &[folder, name] : editions) {
+        const std::string prefix = folder;
+        const bool holdsData
+            = std::any_of(entryNames.begin(), entryNames.end(), [&](const std::string &entry) {
+                  return entry.size() > prefix.size() && entry.rfind(prefix, 0) == 0
+                         && entry.rfind(prefix + "Screenshot/", 0) != 0;
+              });
+        if (holdsData)
+            found += (found.empty() ? "" : ", ") + std::string(name);
+    }
+    return found;
+}
+
+std::string readableSystem(const std::string &os)
+{
+    // <platform><major>.<minor>_<_64 or _32>
+    static const std::pair<const char *, const char *> platforms[]
+        = {{"Win", "Windows"}, {"Linux", "Linux"}, {"Mac", "macOS"}};
+    for (const auto &[code, name] : platforms) {
+        const std::string prefix = code;
+        if (os.rfind(prefix, 0) != 0)
+            continue;
+        const std::size_t bits = os.rfind("__");
+        if (bits == std::string::npos || bits <= prefix.size())
+            return os;
+        const std::string width = os.substr(bits + 2);
+        std::string release = os.substr(prefix.size(), bits - prefix.size());
+        if ((width != "64" && width != "32")
+            || release.find_first_not_of("0123456789.") != std::string::npos
+            || release.front() == '.')
+            return os;
+        // Windows is known by its major version alone ("Windows 10").
+        if (prefix == "Win" && release.size() > 2 && release.compare(release.size() - 2, 2, ".0") == 0)
+            release.resize(release.size() - 2);
+        return std::string(name) + " " + release + " " + width + "-bit";
+    }
+    return os;
 }
 
 std::optional<ArchivePicture>

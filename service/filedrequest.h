@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace supportservice {
 
@@ -25,8 +26,17 @@ struct FiledRequest
     std::string language;
     std::string operatingSystem;
     std::string version;
+    // Which editions' data came along, from the archive's folders: "Zephane 9", "Zephane Vivid
+    // 9", both with ", " between them, or empty.
+    std::string edition;
     std::filesystem::path archive;
 };
+
+// The editions whose folders hold entries of the archive (its screenshot aside).
+std::string editionsOf(const std::vector<std::string> &entryNames);
+// The system as a person reads it, from the tool's "os" field: "Linux12.0__64" is
+// "Linux 12.0 64-bit", "Win10.0__64" "Windows 10 64-bit"; anything else as it is.
+std::string readableSystem(const std::string &os);
 
 // Reads the request in folder. False, with the reason, when the folder is not a complete
 // request (no request.json that parses and names this folder, or no archive.zip).

@@ -79,6 +79,62 @@ std::string rtTicketSubject(const std::string &number, const std::string &subjec
     return whole.substr(0, end);
 }
 
+std::string rtTicketIdOf(const std::string &ticketNumber)
+{
+    // The digits after the last '#', or the whole field when it is digits (and blanks) alone.
+    const std::size_t hash = ticketNumber.rfind('#');
+    const std::string tail = hash == std::string::npos ? ticketNumber : ticketNumber.substr(hash + 1);
+    const std::size_t begin = tail.find_first_not_of(" \t");
+    if (begin == std::string::npos)
+        return std::string();
+    std::size_t end = begin;
+    while (end < tail.size() && tail[end] >= '0' && tail[end] <= '9')
+        ++end;
+    if (end == begin || end - begin > 18)
+        return std::string();
+    const std::string rest = tail.substr(end);
+    // After "#184" an end of the helpdesk's tag may follow; a bare number stands alone.
+    const bool alone = rest.find_first_not_of(" \t") == std::string::npos;
+    const bool tagged = hash != std::string::npos && (alone || rest.front() == ']');
+    if (!alone && !tagged)
+        return std::string();
+    const std::string digits = tail.substr(begin, end - begin);
+    const std::size_t significant = digits.find_first_not_of('0');
+    return significant == std::string::npos ? std::string() : digits.substr(significant);
+}
+
+std::string rtRequestor(const std::string &name, const std::string &email)
+{
+    if (name.find_first_not_of(" \t") == std::string::npos)
+        return email;
+    // A quoted string: '"' and '\\' escaped, nothing else needs it (the service takes no line
+    // break or other control character in a name).
+    std::string quoted = "\"";
+    for (const char c : name) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\" <" + email + ">";
+}
+
+std::string RtDestination::followUpText(const FiledRequest &request)
+{
+    std::string text = "Follow-up from " + rtRequestor(request.name, request.email)
+                       + ", request " + request.id + "\n";
+    const auto line = [&](const char *label, const std::string &value) {
+        if (!value.empty())
+            text += std::string(label) + ": " + value + "\n";
+    };
+    line("Subject", request.subject);
+    line("Ticket number", request.ticketNumber);
+    line("Language", request.language);
+    line("System", readableSystem(request.operatingSystem));
+    line("Edition", request.edition);
+    line("Version", request.version);
+    return text + "\n" + request.problem;
+}
+
 RtDestination::RtDestination(RtSettings settings)
     : m_settings(std::move(settings))
 {
@@ -174,18 +230,31 @@ HandOffResult RtDestination::checkQueue(const std::string &token, const std::ato
     if (result.outcome != HandOffResult::Outcome::HandedOver)
         return result;
     const nlohmann::json queue = nlohmann::json::parse(answer.body, nullptr, false);
-    std::vector<std::string> names;
-    if (queue.contains("TicketCustomFields") && queue["TicketCustomFields"].is_array()) {
-        for (const nlohmann::json &field : queue["TicketCustomFields"]) {
-            if (field.is_object() && field.contains("name") && field["name"].is_string())
-                names.push_back(field["name"].get<std::string>());
+    const auto namesOf = [&](const char *key) {
+        std::vector<std::string> names;
+        if (queue.contains(key) && queue[key].is_array()) {
+            for (const nlohmann::json &field : queue[key]) {
+                if (field.is_object() && field.contains("name") && field["name"].is_string())
+                    names.push_back(field["name"].get<std::string>());
+            }
         }
-    }
+        return names;
+    };
+    const std::vector<std::string> names = namesOf("TicketCustomFields");
+    // A follow-up without these could not be recognised again, and would be added twice.
+    const std::vector<std::string> transactionNames = namesOf("TicketTransactionCustomFields");
     std::string missing;
+    for (const char *name : {rtRequestNumberField, rtIdentityField}) {
+        if (std::find(transactionNames.begin(), transactionNames.end(), name)
+            == transactionNames.end())
+            missing += (missing.empty() ? "\"" : ", \"") + std::string(name) + "\" (of transactions)";
+    }
     for (const char *name : {rtRequestNumberField,
                              rtTicketNumberField,
                              rtLanguageField,
                              rtOperatingSystemField,
+                             rtSystemField,
+                             rtEditionField,
                              rtVersionField,
                              rtIdentityField}) {
         if (std::find(names.begin(), names.end(), name) == names.end())
@@ -230,28 +299,12 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
         m_queueChecked = true;
     }
 
-    // Created already by an earlier attempt?
-    const std::string query
-        = "'CF.{" + std::string(rtIdentityField) + "}' = " + sqlQuoted(request.identity);
-    const Answer found = call("GET",
-                              "tickets?per_page=20&orderby=id&order=ASC&query=" + urlEncoded(query),
-                              token,
-                              std::string(),
-                              stop);
-    HandOffResult result = judged(found, "search its tickets");
+    std::string reference;
+    HandOffResult result = findHandedOver(request, token, stop, reference);
     if (result.outcome != Outcome::HandedOver)
         return result;
-    const nlohmann::json tickets = nlohmann::json::parse(found.body, nullptr, false);
-    if (tickets.contains("items") && tickets["items"].is_array()) {
-        for (const nlohmann::json &item : tickets["items"]) {
-            const std::string id
-                = item.is_object() && item.contains("id") ? ticketId(item["id"]) : std::string();
-            if (!id.empty())
-                return HandOffResult::handedOver("ticket " + id);
-        }
-    } else {
-        return HandOffResult::unreachable("the helpdesk's search answer holds no \"items\"");
-    }
+    if (!reference.empty())
+        return HandOffResult::handedOver(reference);
     // An earlier creation may still be on its way: give it time to show before sending another.
     if (const auto since = journal.inDoubtSince()) {
         const auto settled = *since + m_settings.settle;
@@ -266,6 +319,11 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
             return waiting;
         }
     }
+
+    NamedCase named;
+    result = findNamedCase(request, token, stop, named);
+    if (result.outcome != Outcome::HandedOver)
+        return result;
 
     std::string archive;
     if (!readWholeFile(request.archive, archive))
@@ -282,44 +340,242 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
                                {"FileType", "image/jpeg"},
                                {"FileContent", base64Encoded(picture->bytes)}});
     }
-    nlohmann::json ticket;
-    ticket["Queue"] = m_settings.queue;
-    bool subjectCut = false;
-    ticket["Subject"] = rtTicketSubject(request.id, request.subject, subjectCut);
-    ticket["Requestor"] = request.email;
-    // A subject too long for the helpdesk's field stands whole at the start of the message.
-    ticket["Content"] = subjectCut ? "Subject: " + request.subject + "\n\n" + request.problem
-                                   : request.problem;
-    ticket["ContentType"] = "text/plain";
-    ticket["CustomFields"] = {{rtRequestNumberField, request.id},
-                              {rtTicketNumberField, request.ticketNumber},
-                              {rtLanguageField, request.language},
-                              {rtOperatingSystemField, request.operatingSystem},
-                              {rtVersionField, request.version},
-                              {rtIdentityField, request.identity}};
-    ticket["Attachments"] = std::move(attachments);
+
+    const bool followUp = !named.ticket.empty() && named.sameRequester;
+    std::string path;
+    nlohmann::json message;
+    if (followUp) {
+        // The user's follow-up, as a comment of the intake user: the requester is not sent
+        // their own words back as if they were the helpdesk's answer.
+        path = "ticket/" + named.ticket + "/comment";
+        message["Content"] = followUpText(request);
+        message["ContentType"] = "text/plain";
+        message["TxnCustomFields"] = {{rtRequestNumberField, request.id},
+                                      {rtIdentityField, request.identity}};
+        if (named.status == "resolved" || named.status == "rejected")
+            message["Status"] = "open";
+    } else {
+        path = "ticket";
+        message["Queue"] = m_settings.queue;
+        bool subjectCut = false;
+        message["Subject"] = rtTicketSubject(request.id, request.subject, subjectCut);
+        message["Requestor"] = rtRequestor(request.name, request.email);
+        // A subject too long for the helpdesk's field stands whole at the start of the message,
+        // and so does a ticket number that names another requester's case or none.
+        std::string preface;
+        if (subjectCut)
+            preface += "Subject: " + request.subject + "\n";
+        if (!named.ticket.empty()) {
+            preface += "The ticket number \"" + request.ticketNumber + "\" names ticket #"
+                       + named.ticket + " of another requester: this request refers to it.\n";
+            message["RefersTo"] = named.ticket;
+        } else if (!request.ticketNumber.empty()) {
+            preface += "The ticket number \"" + request.ticketNumber
+                       + "\" names no case of the helpdesk.\n";
+        }
+        message["Content"] = (preface.empty() ? std::string() : preface + "\n") + request.problem;
+        message["ContentType"] = "text/plain";
+        message["CustomFields"] = {{rtRequestNumberField, request.id},
+                                   {rtTicketNumberField, request.ticketNumber},
+                                   {rtLanguageField, request.language},
+                                   {rtOperatingSystemField, request.operatingSystem},
+                                   {rtSystemField, readableSystem(request.operatingSystem)},
+                                   {rtEditionField, request.edition},
+                                   {rtVersionField, request.version},
+                                   {rtIdentityField, request.identity}};
+    }
+    message["Attachments"] = std::move(attachments);
     if (!journal.markInDoubt(problem))
         return HandOffResult::unreachable(problem);
-    const Answer created
+    const Answer sent
         = call("POST",
-               "ticket",
+               path,
                token,
-               ticket.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+               message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                stop);
-    result = judged(created, "create the ticket");
-    // An answer that is not a success says no ticket was made; so does a connection that
-    // never opened. Anything else stays in doubt.
-    if (result.outcome != Outcome::HandedOver && (created.reached || !created.sentAnything))
+    result = judged(sent, followUp ? "add the follow-up to ticket " + named.ticket
+                                   : std::string("create the ticket"));
+    // An answer that is not a success says nothing was added; so does a connection that never
+    // opened. Anything else stays in doubt.
+    if (result.outcome != Outcome::HandedOver && (sent.reached || !sent.sentAnything))
         journal.clearInDoubt();
     if (result.outcome != Outcome::HandedOver)
         return result;
-    const nlohmann::json answer = nlohmann::json::parse(created.body, nullptr, false);
+    if (followUp)
+        return HandOffResult::handedOver("ticket " + named.ticket + " (a follow-up)");
+    const nlohmann::json answer = nlohmann::json::parse(sent.body, nullptr, false);
     const std::string id = answer.contains("id") ? ticketId(answer["id"]) : std::string();
     if (id.empty()) {
         return HandOffResult::unreachable(
             "the helpdesk's answer to the new ticket names no ticket id");
     }
     return HandOffResult::handedOver("ticket " + id);
+}
+
+HandOffResult RtDestination::idsOf(const Answer &answer,
+                                   const std::string &what,
+                                   std::vector<std::string> &ids) const
+{
+    HandOffResult result = judged(answer, what);
+    if (result.outcome != HandOffResult::Outcome::HandedOver)
+        return result;
+    const nlohmann::json found = nlohmann::json::parse(answer.body, nullptr, false);
+    if (!found.contains("items") || !found["items"].is_array())
+        return HandOffResult::unreachable("the helpdesk's answer to " + what + " holds no \"items\"");
+    for (const nlohmann::json &item : found["items"]) {
+        const std::string id
+            = item.is_object() && item.contains("id") ? ticketId(item["id"]) : std::string();
+        if (!id.empty())
+            ids.push_back(id);
+    }
+    return result;
+}
+
+HandOffResult RtDestination::findHandedOver(const FiledRequest &request,
+                                            const std::string &token,
+                                            const std::atomic<bool> &stop,
+                                            std::string &reference)
+{
+    // A ticket of its own, made by an earlier attempt?
+    const std::string identity
+        = "'CF.{" + std::string(rtIdentityField) + "}' = " + sqlQuoted(request.identity);
+    std::vector<std::string> ids;
+    HandOffResult result
+        = idsOf(call("GET",
+                     "tickets?per_page=20&orderby=id&order=ASC&query=" + urlEncoded(identity),
+                     token,
+                     std::string(),
+                     stop),
+                "search its tickets",
+                ids);
+    if (result.outcome != HandOffResult::Outcome::HandedOver)
+        return result;
+    if (!ids.empty()) {
+        reference = "ticket " + ids.front();
+        return result;
+    }
+    // Or a follow-up added to a ticket?
+    result = idsOf(call("GET",
+                        "transactions?per_page=20&orderby=id&order=ASC&query="
+                            + urlEncoded(identity),
+                        token,
+                        std::string(),
+                        stop),
+                   "search its follow-ups",
+                   ids);
+    if (result.outcome != HandOffResult::Outcome::HandedOver || ids.empty())
+        return result;
+    const Answer transaction = call("GET", "transaction/" + ids.front(), token, std::string(), stop);
+    result = judged(transaction, "show a follow-up");
+    if (result.outcome != HandOffResult::Outcome::HandedOver)
+        return result;
+    const nlohmann::json found = nlohmann::json::parse(transaction.body, nullptr, false);
+    const std::string ticket = found.contains("Object") && found["Object"].is_object()
+                                       && found["Object"].contains("id")
+                                   ? ticketId(found["Object"]["id"])
+                                   : std::string();
+    reference = "ticket " + (ticket.empty() ? std::string("?") : ticket) + " (a follow-up)";
+    return result;
+}
+
+HandOffResult RtDestination::findNamedCase(const FiledRequest &request,
+                                           const std::string &token,
+                                           const std::atomic<bool> &stop,
+                                           NamedCase &named)
+{
+    named = NamedCase();
+    std::string ticket = rtTicketIdOf(request.ticketNumber);
+    std::string number = request.ticketNumber;
+    number.erase(0, number.find_first_not_of(" \t"));
+    number.erase(number.find_last_not_of(" \t") + 1);
+    if (ticket.empty() && filedAt(number)) {
+        // One of the helpdesk's request numbers: a ticket's own, or a follow-up's.
+        const std::string query
+            = "'CF.{" + std::string(rtRequestNumberField) + "}' = " + sqlQuoted(number);
+        std::vector<std::string> ids;
+        HandOffResult result = idsOf(call("GET",
+                                          "tickets?per_page=1&orderby=id&order=ASC&query="
+                                              + urlEncoded(query),
+                                          token,
+                                          std::string(),
+                                          stop),
+                                     "search the named request",
+                                     ids);
+        if (result.outcome != HandOffResult::Outcome::HandedOver)
+            return result;
+        if (ids.empty()) {
+            result = idsOf(call("GET",
+                                "transactions?per_page=1&orderby=id&order=ASC&query="
+                                    + urlEncoded(query),
+                                token,
+                                std::string(),
+                                stop),
+                           "search the named request",
+                           ids);
+            if (result.outcome != HandOffResult::Outcome::HandedOver)
+                return result;
+            if (!ids.empty()) {
+                const Answer transaction
+                    = call("GET", "transaction/" + ids.front(), token, std::string(), stop);
+                result = judged(transaction, "show the named request");
+                if (result.outcome != HandOffResult::Outcome::HandedOver)
+                    return result;
+                const nlohmann::json found = nlohmann::json::parse(transaction.body, nullptr, false);
+                if (found.contains("Object") && found["Object"].is_object()
+                    && found["Object"].contains("id"))
+                    ticket = ticketId(found["Object"]["id"]);
+                ids.clear();
+            }
+        }
+        if (!ids.empty())
+            ticket = ids.front();
+    }
+    if (ticket.empty())
+        return HandOffResult::handedOver(std::string());
+
+    const Answer shown = call("GET", "ticket/" + ticket, token, std::string(), stop);
+    // A number that names no ticket (or one the intake may not see) is no case.
+    if (shown.reached && (shown.status == 404 || shown.status == 403))
+        return HandOffResult::handedOver(std::string());
+    HandOffResult result = judged(shown, "show ticket " + ticket);
+    if (result.outcome != HandOffResult::Outcome::HandedOver)
+        return result;
+    const nlohmann::json found = nlohmann::json::parse(shown.body, nullptr, false);
+    const std::string status = found.contains("Status") && found["Status"].is_string()
+                                   ? found["Status"].get<std::string>()
+                                   : std::string();
+    if (status == "deleted")
+        return result;
+    named.ticket = ticket;
+    named.status = status;
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+            return static_cast<char>(std::tolower(c));
+        });
+        return text;
+    };
+    const std::string address = lower(request.email);
+    if (found.contains("Requestor") && found["Requestor"].is_array()) {
+        for (const nlohmann::json &requestor : found["Requestor"]) {
+            if (!requestor.is_object() || !requestor.contains("id") || !requestor["id"].is_string())
+                continue;
+            const std::string user = requestor["id"].get<std::string>();
+            if (lower(user) == address) {
+                named.sameRequester = true;
+                break;
+            }
+            // A user named otherwise than by the address: its address tells.
+            const Answer shownUser = call("GET", "user/" + urlEncoded(user), token, std::string(), stop);
+            const nlohmann::json person = nlohmann::json::parse(shownUser.body, nullptr, false);
+            if (shownUser.reached && shownUser.status == 200 && person.contains("EmailAddress")
+                && person["EmailAddress"].is_string()
+                && lower(person["EmailAddress"].get<std::string>()) == address) {
+                named.sameRequester = true;
+                break;
+            }
+        }
+    }
+    return result;
 }
 
 } // namespace supportservice

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace supportservice {
 
@@ -38,6 +39,17 @@ inline constexpr const char *rtVersionField = "Version";
 inline constexpr const char *rtIdentityField = "Request identity";
 // The number the user was told ("OK <number>"): the case's name for staff, found by a search.
 inline constexpr const char *rtRequestNumberField = "Request number";
+// The system as a person reads it, and which editions' data came along.
+inline constexpr const char *rtSystemField = "System";
+inline constexpr const char *rtEditionField = "Edition";
+// A follow-up added to a ticket carries "Request number" and "Request identity" as fields of
+// its own transaction, so that it is found again as a ticket is.
+
+// The helpdesk ticket a ticket-number field names: "184", "#184", "[helpdesk.example #184]";
+// empty when it names none (a request number is looked up on its own).
+std::string rtTicketIdOf(const std::string &ticketNumber);
+// The requester as the helpdesk takes it: the name the user typed as the display name.
+std::string rtRequestor(const std::string &name, const std::string &email);
 // The longest subject the helpdesk stores, in bytes of UTF-8: Request Tracker cuts a longer one
 // to its database column's 200, counted in bytes.
 inline constexpr std::size_t rtMaxSubjectBytes = 200;
@@ -81,6 +93,26 @@ private:
                                HandOffJournal &journal,
                                const std::atomic<bool> &stop);
     HandOffResult checkQueue(const std::string &token, const std::atomic<bool> &stop);
+    // Where an earlier attempt already put the request: "ticket N", or empty.
+    HandOffResult findHandedOver(const FiledRequest &request,
+                                 const std::string &token,
+                                 const std::atomic<bool> &stop,
+                                 std::string &reference);
+    // The case the request's ticket number names, if any: its ticket id, whether the request's
+    // address is among its requesters, and its status.
+    struct NamedCase
+    {
+        std::string ticket;
+        bool sameRequester = false;
+        std::string status;
+    };
+    HandOffResult findNamedCase(const FiledRequest &request,
+                                const std::string &token,
+                                const std::atomic<bool> &stop,
+                                NamedCase &named);
+    static std::string followUpText(const FiledRequest &request);
+    // The ids in a REST 2 collection answer.
+    HandOffResult idsOf(const Answer &answer, const std::string &what, std::vector<std::string> &ids) const;
 
     RtSettings m_settings;
     CurlSession m_session;

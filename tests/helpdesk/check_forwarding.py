@@ -290,6 +290,29 @@ class Helpdesk:
     def ticket(self, number):
         return self.get("ticket/%d" % number)
 
+    def send(self, method, path, body):
+        request = urllib.request.Request(
+            self.base + path, data=json.dumps(body).encode(), method=method,
+            headers={"Authorization": "token " + self.token, "Accept": "application/json",
+                     "Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=60) as answer:
+            return json.loads(answer.read())
+
+    def comments(self, number):
+        """The texts of the ticket's comments, oldest first."""
+        texts = []
+        history = self.get("ticket/%d/history?per_page=100" % number)
+        for item in history.get("items", []):
+            transaction = self.get("transaction/%s" % item["id"])
+            if transaction.get("Type") != "Comment":
+                continue
+            for link in transaction.get("_hyperlinks", []):
+                if link.get("ref") == "attachment":
+                    attachment = self.get(link["_url"].split("/REST/2.0/", 1)[1])
+                    if (attachment.get("ContentType") or "").startswith("text/plain"):
+                        texts.append(base64.b64decode(attachment["Content"]).decode("utf-8"))
+        return texts
+
     def custom_fields(self, ticket):
         values = {}
         for field in ticket.get("CustomFields", []):
@@ -405,7 +428,8 @@ class ForwardingTest(unittest.TestCase):
         self.assertEqual(requestors, [fields["email"]])
         self.assertEqual(self.helpdesk.custom_fields(ticket), {
             "Request number": first, "Ticket number": "12345", "Language": "de",
-            "Operating system": "Linux6.1__64", "Version": "9.1.7", "Request identity": key})
+            "Operating system": "Linux6.1__64", "System": "Linux 6.1 64-bit",
+            "Edition": "Zephane 9", "Version": "9.1.7", "Request identity": key})
         files = {name: (kind, content) for name, kind, content
                  in self.helpdesk.attachments(number)}
         self.assertEqual(files[first + ".zip"][1], archive)
@@ -465,6 +489,60 @@ class ForwardingTest(unittest.TestCase):
                 if (attachment.get("ContentType") or "").startswith("text/plain"):
                     return base64.b64decode(attachment.get("Content") or "").decode("utf-8")
         return ""
+
+    def test_follow_up_joins_its_case(self):
+        service = self.service()
+        first_fields = fields_for("Scanner stops", language="en")
+        first_fields["name"] = "山田 \"Taro\" 太郎"
+        first = service.post(first_fields, make_archive(), str(uuid.uuid4()))
+        self.wait_handed_over(service, 1)
+        number = self.helpdesk.tickets_found("'CF.{Request number}' = '%s'" % first)[0]
+        # The requester is named as the user typed it; the case gets the user's system and
+        # edition in words.
+        user = self.helpdesk.get("user/" + urllib.parse.quote(first_fields["email"]))
+        self.assertEqual(user.get("RealName"), first_fields["name"])
+        fields = self.helpdesk.custom_fields(self.helpdesk.ticket(number))
+        self.assertEqual((fields["System"], fields["Edition"]), ("Linux 6.1 64-bit", "Zephane 9"))
+        self.helpdesk.send("PUT", "ticket/%d" % number, {"Status": "resolved"})
+
+        # The same address again, naming the case in each way a user may hold it.
+        count = 1
+        for named in ("%d" % number, "#%d" % number, "[helpdesk.localhost #%d]" % number, first):
+            count += 1
+            fields = dict(first_fields, ticket=named, subject="Still stops",
+                          problem="Follow-up naming %s: it still stops." % named)
+            key = str(uuid.uuid4())
+            request_id = service.post(fields, make_archive(), key)
+            self.assertEqual(service.post(fields, make_archive(), key), request_id)
+            self.wait_handed_over(service, count)
+            query = "Requestor.EmailAddress = '%s'" % first_fields["email"]
+            self.assertEqual(self.helpdesk.tickets_found(query), [number], named)
+            comments = self.helpdesk.comments(number)
+            self.assertEqual(sum(fields["problem"] in text for text in comments), 1, named)
+            self.assertIn(request_id, comments[-1])
+            self.assertEqual(self.helpdesk.ticket(number)["Status"], "open", named)
+            with open(os.path.join(service.spool, request_id, "handed-over-rt.json")) as record:
+                self.assertEqual(json.load(record)["reference"],
+                                 "ticket %d (a follow-up)" % number)
+            self.helpdesk.send("PUT", "ticket/%d" % number, {"Status": "resolved"})
+
+        # Another address with the same number: a case of its own that refers to the first.
+        other = fields_for("Same here", ticket="#%d" % number, language="en")
+        other_id = service.post(other, make_archive(), str(uuid.uuid4()))
+        self.wait_handed_over(service, count + 1)
+        other_number = self.helpdesk.tickets_found("'CF.{Request number}' = '%s'" % other_id)
+        self.assertEqual(len(other_number), 1)
+        self.assertNotEqual(other_number[0], number)
+        links = self.helpdesk.get("ticket/%d" % other_number[0]).get("_hyperlinks", [])
+        self.assertIn(number, [int(link["id"]) for link in links if link.get("ref") == "refers-to"])
+        self.assertIn("another requester", self.get_first_message(other_number[0]))
+        # A number that names nothing: a new case that says so.
+        unknown = fields_for("Unknown number", ticket="999999", language="en")
+        unknown_id = service.post(unknown, make_archive(), str(uuid.uuid4()))
+        self.wait_handed_over(service, count + 2)
+        found = self.helpdesk.tickets_found("'CF.{Request number}' = '%s'" % unknown_id)
+        self.assertEqual(len(found), 1)
+        self.assertIn("names no case", self.get_first_message(found[0]))
 
     def test_large_archive_arrives_whole(self):
         # 20 MiB that do not pack: past both the mail server's and the helpdesk's default
