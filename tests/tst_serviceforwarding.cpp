@@ -3,6 +3,7 @@
 // and restarts against a destination of the test's own. The hand-off to the real helpdesk is
 // tests/helpdesk/check_forwarding.py.
 
+#include "service/filedrequest.h"
 #include "service/forwarder.h"
 #include "service/idempotencykeys.h"
 #include "service/maildestination.h"
@@ -170,6 +171,10 @@ private Q_SLOTS:
     void mailHeaderText();
     void ticketSubject_data();
     void ticketSubject();
+    void namedTicket_data();
+    void namedTicket();
+    void caseFields_data();
+    void caseFields();
 
     void oldestFirstOnceAcrossRestarts();
     void unreachableWaitsLongerEachTime();
@@ -390,6 +395,74 @@ void tst_ServiceForwarding::ticketSubject()
     QCOMPARE(QByteArray::fromStdString(made), expected);
     QCOMPARE(wasCut, cut);
     QVERIFY(made.size() <= rtMaxSubjectBytes);
+}
+
+void tst_ServiceForwarding::namedTicket_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("ticket"); // empty: names no helpdesk ticket
+
+    QTest::newRow("number") << "184" << "184";
+    QTest::newRow("with blanks") << " 184 " << "184";
+    QTest::newRow("with a hash") << "#184" << "184";
+    QTest::newRow("the helpdesk's tag") << "[helpdesk.localhost #184]" << "184";
+    QTest::newRow("the tag in a mail's subject") << "Re: [helpdesk.localhost #184] Scanner" << "184";
+    QTest::newRow("leading zeros") << "#000184" << "184";
+    QTest::newRow("zero") << "0" << "";
+    QTest::newRow("a request number") << "20261214T141232Z-a9d4b61c87b8" << "";
+    QTest::newRow("words around a number") << "case 184 please" << "";
+    QTest::newRow("letters after the hash") << "#A1" << "";
+    QTest::newRow("too many digits") << "#1234567890123456789" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+// The helpdesk ticket a user's ticket number names, in each way a user holds it.
+void tst_ServiceForwarding::namedTicket()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, ticket);
+    QCOMPARE(QString::fromStdString(rtTicketIdOf(field.toStdString())), ticket);
+}
+
+void tst_ServiceForwarding::caseFields_data()
+{
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("edition");
+
+    const QString shot = QStringLiteral("ZP9/Screenshot/ZP_tmp_screenshot_0_2026-12-14.jpg");
+    QTest::newRow("Linux, Zephane 9")
+        << "Linux12.0__64" << "Linux 12.0 64-bit"
+        << QStringList{"ZP9/LogFiles/LogFile.txt", shot} << "Zephane 9";
+    QTest::newRow("Windows, Vivid only, the screenshot in the first edition's folder")
+        << "Win10.0__64" << "Windows 10 64-bit"
+        << QStringList{"Vivid9/Preferences/view.xml", shot} << "Zephane Vivid 9";
+    QTest::newRow("macOS, both") << "Mac14.2__64" << "macOS 14.2 64-bit"
+                                 << QStringList{"Vivid9/LogFiles/LogFile.txt",
+                                                "ZP9/Preferences/a.xml"}
+                                 << "Zephane 9, Zephane Vivid 9";
+    QTest::newRow("32 bits, the screenshot alone") << "Linux6.1__32" << "Linux 6.1 32-bit"
+                                                   << QStringList{shot} << "";
+    QTest::newRow("unknown system, a look-alike folder")
+        << "Plan9_4__64" << "Plan9_4__64" << QStringList{"ZP9x/LogFile.txt"} << "";
+    QTest::newRow("a release that is no number") << "Linux1x.0__64" << "Linux1x.0__64"
+                                                 << QStringList() << "";
+}
+
+// A case's system in words and the editions whose data came along.
+void tst_ServiceForwarding::caseFields()
+{
+    QFETCH(QString, os);
+    QFETCH(QString, system);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, edition);
+
+    QCOMPARE(QString::fromStdString(readableSystem(os.toStdString())), system);
+    std::vector<std::string> names;
+    for (const QString &entry : entries)
+        names.push_back(entry.toStdString());
+    QCOMPARE(QString::fromStdString(editionsOf(names)), edition);
 }
 
 void tst_ServiceForwarding::mailHeaderText_data()
