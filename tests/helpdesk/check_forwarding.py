@@ -335,6 +335,18 @@ class Helpdesk:
         return files
 
     @staticmethod
+    def mails_to(address):
+        found = []
+        for sub in ("new", "cur"):
+            folder = os.path.join(HELPDESK["MAILDIR"], sub)
+            for name in os.listdir(folder):
+                with open(os.path.join(folder, name), "rb") as raw:
+                    message = email.message_from_binary_file(raw, policy=email.policy.default)
+                if address in str(message.get("To", "")):
+                    found.append(message)
+        return found
+
+    @staticmethod
     def mails_with(message_id):
         found = []
         for sub in ("new", "cur"):
@@ -489,6 +501,32 @@ class ForwardingTest(unittest.TestCase):
                 if (attachment.get("ContentType") or "").startswith("text/plain"):
                     return base64.b64decode(attachment.get("Content") or "").decode("utf-8")
         return ""
+
+    def test_automatic_reply_speaks_the_request_language(self):
+        # The language of the dialog the user wrote in, and words only that language's text has.
+        expected = {"de": "Vielen Dank für Ihre Supportanfrage", "jp": "リクエスト番号は",
+                    "cn": ("请求编号为", "請求編號為"), "ru": "Номер вашего запроса",
+                    "en": "Thank you for your support request", "xx": "Its number is"}
+        service = self.service()
+        sent = {}
+        for language in expected:
+            fields = fields_for("Automatic reply", language=language)
+            sent[language] = (fields["email"], service.post(fields, make_archive(),
+                                                            str(uuid.uuid4())))
+        self.wait_handed_over(service, len(expected))
+        for language, words in expected.items():
+            address, request_id = sent[language]
+            number = self.helpdesk.tickets_found("'CF.{Request number}' = '%s'" % request_id)[0]
+            mails = wait_until(lambda: self.helpdesk.mails_to(address), 60,
+                               "the automatic reply to %s" % address)
+            self.assertEqual(len(mails), 1, language)
+            body = mails[0].get_body(preferencelist=("plain",)).get_content()
+            for phrase in (words if isinstance(words, tuple) else (words,)):
+                self.assertIn(phrase, body, language)
+            # The user's own number first, then the helpdesk's.
+            after = body.index(request_id) + len(request_id)
+            self.assertIn(str(number), body[after:], body)
+            self.assertIn("#%d" % number, str(mails[0]["Subject"]))
 
     def test_follow_up_joins_its_case(self):
         service = self.service()
