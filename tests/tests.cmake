@@ -187,12 +187,18 @@ if(SUPPORTCOURIER_HELPDESK_TESTS AND TARGET supportcourier-service)
                 --helpdesk-env "${zp_helpdesk_env}"
                 --picture "${CMAKE_CURRENT_SOURCE_DIR}/data/screenshot-320x200.jpg"
                 --artefacts "${CMAKE_CURRENT_BINARY_DIR}/helpdesk-browser")
+    # One helpdesk per machine: another checkout's scripts/helpdesk leaves it as it is.
+    add_test(NAME helpdesk_second_checkout
+        COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/helpdesk/check_second_checkout.py"
+                --helpdesk-env "${zp_helpdesk_env}")
     add_test(NAME helpdesk_down COMMAND "${PROJECT_SOURCE_DIR}/scripts/helpdesk" down)
     set_tests_properties(helpdesk_up PROPERTIES FIXTURES_SETUP helpdesk TIMEOUT 900)
     set_tests_properties(helpdesk_forwarding PROPERTIES FIXTURES_REQUIRED helpdesk TIMEOUT 600)
     set_tests_properties(helpdesk_browser PROPERTIES FIXTURES_REQUIRED helpdesk TIMEOUT 300)
+    set_tests_properties(helpdesk_second_checkout PROPERTIES FIXTURES_REQUIRED helpdesk TIMEOUT 300)
     set_tests_properties(helpdesk_down PROPERTIES FIXTURES_CLEANUP helpdesk TIMEOUT 120)
-    set_tests_properties(helpdesk_up helpdesk_forwarding helpdesk_browser helpdesk_down PROPERTIES
+    set_tests_properties(helpdesk_up helpdesk_forwarding helpdesk_browser helpdesk_second_checkout
+                         helpdesk_down PROPERTIES
         LABELS helpdesk
         ENVIRONMENT "HELPDESK_DIR=${CMAKE_CURRENT_BINARY_DIR}/helpdesk")
 endif()
