@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -73,6 +74,45 @@ AlertSeen showAndObserveAlert(QWidget *parent,
     return seen;
 }
 
+const QString requestNumber = QStringLiteral("20261213T005927Z-6109710ddde9");
+// The success box's detail as the dialog builds it: the number on a line of its own, then more.
+const QString successDetail = QStringLiteral("Your request number:\n%1\n\nOur support staff "
+                                             "will answer by e-mail to j.mueller@example.com.")
+                                  .arg(requestNumber);
+// What the clipboard holds before a box opens: a copy that did not happen leaves it there.
+const QString clipboardBefore = QStringLiteral("held before the box opened");
+
+SzpAlertCopy numberCopy()
+{
+    return {requestNumber,
+            QStringLiteral("Copy number"),
+            QStringLiteral("Copy the request number"),
+            QStringLiteral("Copied"),
+            QStringLiteral("Request number copied")};
+}
+
+void showSuccessAlert(const QString &iconPath, const SzpAlertCopy &copy)
+{
+    showAlert(nullptr,
+              QStringLiteral("Data successfully transmitted"),
+              QStringLiteral("The required data has been successfully transmitted."),
+              successDetail,
+              iconPath,
+              false,
+              copy);
+}
+
+// The middle of the given line of a plain text label, a few pixels into it.
+QPoint lineStart(const QLabel *label, int line)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect area = label->contentsRect();
+    const int textHeight
+        = label->heightForWidth(label->width()) - (label->height() - area.height());
+    const int top = area.top() + qMax(0, (area.height() - textHeight) / 2);
+    return QPoint(area.left() + 2, top + line * metrics.lineSpacing() + metrics.height() / 2);
+}
+
 } // namespace
 
 class tst_Alert final : public QObject
@@ -92,6 +132,10 @@ private Q_SLOTS:
     void alertContents();
     void wordLinesShownWhole_data();
     void wordLinesShownWhole();
+    void numberCopiedBySelecting_data();
+    void numberCopiedBySelecting();
+    void copyButton_data();
+    void copyButton();
     void alertPlacedOnParent();
 
     void parentGoesAwayWhileAlertOpen();
@@ -289,6 +333,183 @@ void tst_Alert::wordLinesShownWhole()
               m_iconPath,
               false);
     QVERIFY(seen);
+}
+
+enum class SelectGesture { TripleClick, Drag, ClickAndSelectAll };
+
+void tst_Alert::numberCopiedBySelecting_data()
+{
+    QTest::addColumn<SelectGesture>("gesture");
+    QTest::addColumn<QString>("copied");
+
+    QTest::addRow("triple click on the number") << SelectGesture::TripleClick << requestNumber;
+    QTest::addRow("drag across the number") << SelectGesture::Drag << requestNumber;
+    QTest::addRow("click, Ctrl+A") << SelectGesture::ClickAndSelectAll << successDetail;
+}
+
+// The number is selected in the box as a user selects text, and Ctrl+C copies the selection.
+void tst_Alert::numberCopiedBySelecting()
+{
+    QFETCH(SelectGesture, gesture);
+    QFETCH(QString, copied);
+
+    QGuiApplication::clipboard()->setText(clipboardBefore);
+    bool seen = false;
+    zpOnModalMessageBox([&](QMessageBox *box) {
+        seen = true;
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+        QVERIFY(label);
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        const QPoint number = lineStart(label, 1);
+        switch (gesture) {
+        case SelectGesture::TripleClick:
+            QTest::mouseDClick(label, Qt::LeftButton, Qt::NoModifier, number);
+            QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, number);
+            break;
+        case SelectGesture::Drag: {
+            const QPoint pastTheEnd
+                = number + QPoint(label->fontMetrics().horizontalAdvance(requestNumber) + 20, 0);
+            QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, number);
+            QTest::mouseMove(label, number + QPoint(20, 0));
+            QTest::mouseMove(label, pastTheEnd);
+            QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, pastTheEnd);
+            break;
+        }
+        case SelectGesture::ClickAndSelectAll:
+            QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, number);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            break;
+        }
+        // The keys go where the keyboard is, as a user's would.
+        QCOMPARE(QApplication::focusWidget(), label);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        box->button(QMessageBox::Ok)->click();
+    });
+    showSuccessAlert(m_iconPath, numberCopy());
+    QVERIFY(seen);
+    // A triple click takes the line with its end, as in any text field.
+    QCOMPARE(QGuiApplication::clipboard()->text().trimmed(), copied);
+}
+
+enum class CopyAnswer {
+    CopyThenOk,
+    CopyByKeyboardThenReturn,
+    Ok,
+    Return,
+    Escape,
+    ReturnOnCopyButton,
+    EscapeOnCopyButton,
+    CloseWindow,
+};
+
+void tst_Alert::copyButton_data()
+{
+    QTest::addColumn<CopyAnswer>("answer");
+    QTest::addColumn<bool>("copied");
+
+    QTest::addRow("copy clicked, then OK") << CopyAnswer::CopyThenOk << true;
+    QTest::addRow("copy with Tab and Space, then Return")
+        << CopyAnswer::CopyByKeyboardThenReturn << true;
+    QTest::addRow("OK clicked") << CopyAnswer::Ok << false;
+    QTest::addRow("Return") << CopyAnswer::Return << false;
+    QTest::addRow("Escape") << CopyAnswer::Escape << false;
+    // Return and Escape answer the box wherever the focus rests, never by copying.
+    QTest::addRow("Return on the copy button") << CopyAnswer::ReturnOnCopyButton << false;
+    QTest::addRow("Escape on the copy button") << CopyAnswer::EscapeOnCopyButton << false;
+    QTest::addRow("window closed") << CopyAnswer::CloseWindow << false;
+}
+
+// The copy button puts exactly the number on the clipboard and leaves the box open, telling so
+// in its caption and to a screen reader; the box is answered as any alert.
+void tst_Alert::copyButton()
+{
+    QFETCH(CopyAnswer, answer);
+    QFETCH(bool, copied);
+
+    QGuiApplication::clipboard()->setText(clipboardBefore);
+    bool seen = false;
+    bool openAfterCopy = false;
+    bool closedByAnswer = false;
+    QString clipboardWhileOpen;
+    QStringList buttonTexts;
+    QStringList namesAfterCopy;
+    QPointer<QMessageBox> openedBox;
+    zpOnModalMessageBox([&](QMessageBox *box) {
+        seen = true;
+        openedBox = box;
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        auto *copy = box->findChild<QPushButton *>(QStringLiteral("copyButton"));
+        QVERIFY(ok);
+        QVERIFY(copy);
+        for (QAbstractButton *button : box->buttons())
+            buttonTexts << button->text();
+        QCOMPARE(box->defaultButton(), ok);
+        QCOMPARE(copy->accessibleName(), QStringLiteral("Copy the request number"));
+        // A box answered from the copy button reaches it as a user does.
+        const auto focusCopyButton = [box, copy] {
+            for (int i = 0; i < 3 && !copy->hasFocus(); ++i)
+                QTest::keyClick(box, Qt::Key_Tab);
+            QVERIFY(copy->hasFocus());
+        };
+        switch (answer) {
+        case CopyAnswer::CopyThenOk:
+        case CopyAnswer::CopyByKeyboardThenReturn:
+            if (answer == CopyAnswer::CopyThenOk) {
+                QTest::mouseClick(copy, Qt::LeftButton);
+            } else {
+                focusCopyButton();
+                QTest::keyClick(copy, Qt::Key_Space);
+            }
+            QCoreApplication::processEvents();
+            openAfterCopy = box->isVisible();
+            clipboardWhileOpen = QGuiApplication::clipboard()->text();
+            namesAfterCopy << copy->text() << copy->accessibleName();
+            if (!openAfterCopy)
+                break;
+            if (answer == CopyAnswer::CopyThenOk)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
+        case CopyAnswer::Ok:
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case CopyAnswer::Return:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
+        case CopyAnswer::Escape:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
+        case CopyAnswer::ReturnOnCopyButton:
+            focusCopyButton();
+            QTest::keyClick(copy, Qt::Key_Return);
+            break;
+        case CopyAnswer::EscapeOnCopyButton:
+            focusCopyButton();
+            QTest::keyClick(copy, Qt::Key_Escape);
+            break;
+        case CopyAnswer::CloseWindow:
+            box->close();
+            break;
+        }
+        // A box the answer left open is closed here, so that the row fails instead of hanging.
+        closedByAnswer = !box->isVisible();
+        if (!closedByAnswer)
+            ok->click();
+    });
+    showSuccessAlert(m_iconPath, numberCopy());
+    QVERIFY(seen);
+    QVERIFY2(openedBox.isNull(), "the box is closed and deleted when answered");
+    QVERIFY(closedByAnswer);
+    QCOMPARE(buttonTexts, (QStringList{QStringLiteral("OK"), QStringLiteral("Copy number")}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied ? requestNumber : clipboardBefore);
+    if (copied) {
+        QVERIFY(openAfterCopy);
+        QCOMPARE(clipboardWhileOpen, requestNumber);
+        QCOMPARE(namesAfterCopy,
+                 (QStringList{QStringLiteral("Copied"), QStringLiteral("Request number copied")}));
+    }
 }
 
 void tst_Alert::alertPlacedOnParent()

@@ -2,8 +2,12 @@
 
 #include "widgets/zpcursors.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -76,6 +80,31 @@ QString styleSheetText()
     return QString::fromLatin1(zpAlertButtonStyleSheet);
 }
 
+// The confirming button, and beside it one that copies copy.text. Every button of a message box
+// closes it, so the copy button's click is taken from the button box and only copies; it is no
+// default button either, so that Return, wherever the focus rests, confirms as in any alert.
+void addCopyButton(QMessageBox *box, const SzpAlertCopy &copy)
+{
+    QPushButton *okButton = box->addButton(QMessageBox::Ok);
+    box->setDefaultButton(okButton);
+    box->setEscapeButton(okButton);
+
+    QPushButton *copyButton = box->addButton(copy.buttonText, QMessageBox::ActionRole);
+    copyButton->setObjectName(QStringLiteral("copyButton"));
+    copyButton->setAutoDefault(false);
+    copyButton->setAccessibleName(copy.accessibleName);
+    if (auto *buttonBox = box->findChild<QDialogButtonBox *>())
+        QObject::disconnect(copyButton, &QAbstractButton::clicked, buttonBox, nullptr);
+    QObject::connect(copyButton, &QAbstractButton::clicked, box, [copyButton, copy] {
+        QGuiApplication::clipboard()->setText(copy.text);
+        copyButton->setText(copy.copiedText);
+        copyButton->setAccessibleName(copy.copiedAccessibleName);
+        // Said to a screen reader as it happens: the focus stays on the button.
+        QAccessibleEvent event(copyButton, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
 } // namespace
 
 QString zpAlertWindowTitle(const QString &title)
@@ -103,7 +132,8 @@ void showAlert(QWidget *parent,
                const QString &text,
                const QString &detail,
                const QString &iconPath,
-               bool richText)
+               bool richText,
+               const SzpAlertCopy &copy)
 {
     if (!parent)
         parent = findAlertParent();
@@ -119,6 +149,8 @@ void showAlert(QWidget *parent,
         setPlainInformativeText(box.get(), detail);
     box->setStyleSheet(styleSheetText());
     box->setIconPixmap(QIcon(iconPath).pixmap(QSize(80, 80), QIcon::Normal, QIcon::Off));
+    if (!copy.text.isEmpty())
+        addCopyButton(box.get(), copy);
     if (parent) {
         // The modal run below still blocks the other windows of the tool.
         box->setWindowModality(Qt::NonModal);

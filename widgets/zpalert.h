@@ -16,15 +16,30 @@ inline QString zpAlertIconPath()
     return QStringLiteral(":/ZP8_items/Logos/warning.png");
 }
 
+// A button of an alert that puts one text on the clipboard, such as a request number the user
+// will have to quote. The button's words arrive translated: a short caption, and the full words
+// a screen reader says, before and after the copy.
+struct SzpAlertCopy
+{
+    QString text; // what goes on the clipboard; none: the alert has no such button
+    QString buttonText;
+    QString accessibleName;
+    QString copiedText;
+    QString copiedAccessibleName;
+};
+
 // A modal information box with the single default confirming button. Without a parent the
 // box is attached to findAlertParent() (none in the stand-alone tool). The picture at iconPath
-// is shown at 80 x 80; detail, when not empty, appears as the informative text.
+// is shown at 80 x 80; detail, when not empty, appears as the informative text. With a text to
+// copy, a second button copies it and leaves the box open; the confirming button stays the one
+// that Return and Escape press.
 void showAlert(QWidget *parent,
                const QString &title,
                const QString &text,
                const QString &detail,
                const QString &iconPath,
-               bool richText);
+               bool richText,
+               const SzpAlertCopy &copy = SzpAlertCopy());
 
 // True exactly when the accept button was clicked; Escape or closing the window answer false.
 // The reject button is the default and the Escape button, and the accept button takes no click
