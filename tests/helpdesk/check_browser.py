@@ -82,15 +82,21 @@ class BrowserTest(unittest.TestCase):
         forwarding.wait_until(lambda: os.path.exists(record), 30, "the ticket made")
         with open(record) as handed_over:
             ticket = int(json.load(handed_over)["reference"].split()[1])
+        # The user writes again, giving the number the tool told them as the ticket number.
+        follow_up = "It also stops on the second scanner %s." % uuid.uuid4().hex[:8]
+        again = dict(fields, ticket=request_id, subject="Second scanner", problem=follow_up)
+        follow_up_id = service.post(again, forwarding.make_archive(), str(uuid.uuid4()))
+        record = os.path.join(service.spool, follow_up_id, "handed-over-rt.json")
+        forwarding.wait_until(lambda: os.path.exists(record), 30, "the follow-up added")
 
-        # Log in.
+        # Log in, as a member of the support staff (the queue's rights, not the helpdesk's root).
         browser = self.browser
         base = helpdesk["RT_URL"].rstrip("/")
-        with open(helpdesk["RT_PASSWORD_FILE"]) as password:
+        with open(helpdesk["STAFF_PASSWORD_FILE"]) as password:
             secret = password.read().strip()
         browser.get(base + "/")
         self.wait.until(expected_conditions.presence_of_element_located((By.NAME, "user")))
-        browser.find_element(By.NAME, "user").send_keys(helpdesk["RT_USER"])
+        browser.find_element(By.NAME, "user").send_keys(helpdesk["STAFF_USER"])
         browser.find_element(By.NAME, "pass").send_keys(secret)
         self.shot("login")
         browser.find_element(By.NAME, "pass").submit()
@@ -110,6 +116,18 @@ class BrowserTest(unittest.TestCase):
         self.wait.until(lambda driver: "/Ticket/Display.html" in driver.current_url)
         self.assertIn("id=%d" % ticket, browser.current_url)
         self.shot("ticket")
+        # The follow-up is in the same ticket, with its own request number.
+        self.wait.until(lambda driver: follow_up in driver.page_source)
+        self.assertIn(follow_up_id, browser.page_source)
+        browser.execute_script("""
+            const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+            while (walker.nextNode()) {
+                if (walker.currentNode.nodeValue.includes(arguments[0])) {
+                    walker.currentNode.parentElement.scrollIntoView({block: 'center'});
+                    break;
+                }
+            }""", follow_up)
+        self.shot("follow-up")
 
         # The screenshot is shown inline, loaded, at its size.
         def loaded_picture(driver):
