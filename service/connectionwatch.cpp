@@ -213,7 +213,9 @@ void ConnectionWatch::closeAll(const std::string &why)
 
 // Under the mutex. The engine still owns the socket: a shutdown makes it see the end and close
 // it, and it cannot close the descriptor before closed() has taken the mutex.
-void ConnectionWatch::cut(Tracked &connection, const std::string &why, std::chrono::seconds throttle)
+void ConnectionWatch::cut(Tracked &connection,
+                          const std::string &why,
+                          std::chrono::seconds throttle)
 {
     ::shutdown(connection.fd, SHUT_RDWR);
     connection.cut = true;

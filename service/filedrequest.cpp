@@ -88,7 +88,8 @@ bool loadFiledRequest(const fs::path &folder, FiledRequest &request, std::string
         return false;
     }
     std::vector<std::string> entryNames;
-    if (const auto archive = record.find("archive"); archive != record.end() && archive->is_object()) {
+    if (const auto archive = record.find("archive");
+        archive != record.end() && archive->is_object()) {
         if (const auto entries = archive->find("entries");
             entries != archive->end() && entries->is_array()) {
             for (const nlohmann::json &entry : *entries) {
@@ -145,7 +146,8 @@ std::string readableSystem(const std::string &os)
             || release.front() == '.')
             return os;
         // Windows is known by its major version alone ("Windows 10").
-        if (prefix == "Win" && release.size() > 2 && release.compare(release.size() - 2, 2, ".0") == 0)
+        if (prefix == "Win" && release.size() > 2
+            && release.compare(release.size() - 2, 2, ".0") == 0)
             release.resize(release.size() - 2);
         return std::string(name) + " " + release + " " + width + "-bit";
     }

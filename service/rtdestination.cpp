@@ -83,7 +83,8 @@ std::string rtTicketIdOf(const std::string &ticketNumber)
 {
     // The digits after the last '#', or the whole field when it is digits (and blanks) alone.
     const std::size_t hash = ticketNumber.rfind('#');
-    const std::string tail = hash == std::string::npos ? ticketNumber : ticketNumber.substr(hash + 1);
+    const std::string tail
+        = hash == std::string::npos ? ticketNumber : ticketNumber.substr(hash + 1);
     const std::size_t begin = tail.find_first_not_of(" \t");
     if (begin == std::string::npos)
         return std::string();
@@ -120,8 +121,8 @@ std::string rtRequestor(const std::string &name, const std::string &email)
 
 std::string RtDestination::followUpText(const FiledRequest &request)
 {
-    std::string text = "Follow-up from " + rtRequestor(request.name, request.email)
-                       + ", request " + request.id + "\n";
+    std::string text = "Follow-up from " + rtRequestor(request.name, request.email) + ", request "
+                       + request.id + "\n";
     const auto line = [&](const char *label, const std::string &value) {
         if (!value.empty())
             text += std::string(label) + ": " + value + "\n";
@@ -247,7 +248,8 @@ HandOffResult RtDestination::checkQueue(const std::string &token, const std::ato
     for (const char *name : {rtRequestNumberField, rtIdentityField}) {
         if (std::find(transactionNames.begin(), transactionNames.end(), name)
             == transactionNames.end())
-            missing += (missing.empty() ? "\"" : ", \"") + std::string(name) + "\" (of transactions)";
+            missing
+                += (missing.empty() ? "\"" : ", \"") + std::string(name) + "\" (of transactions)";
     }
     for (const char *name : {rtRequestNumberField,
                              rtTicketNumberField,
@@ -350,8 +352,8 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
         path = "ticket/" + named.ticket + "/comment";
         message["Content"] = followUpText(request);
         message["ContentType"] = "text/plain";
-        message["TxnCustomFields"] = {{rtRequestNumberField, request.id},
-                                      {rtIdentityField, request.identity}};
+        message["TxnCustomFields"]
+            = {{rtRequestNumberField, request.id}, {rtIdentityField, request.identity}};
         if (named.status == "resolved" || named.status == "rejected")
             message["Status"] = "open";
     } else {
@@ -387,14 +389,14 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
     message["Attachments"] = std::move(attachments);
     if (!journal.markInDoubt(problem))
         return HandOffResult::unreachable(problem);
-    const Answer sent
-        = call("POST",
-               path,
-               token,
-               message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-               stop);
-    result = judged(sent, followUp ? "add the follow-up to ticket " + named.ticket
-                                   : std::string("create the ticket"));
+    const Answer sent = call("POST",
+                             path,
+                             token,
+                             message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                             stop);
+    result = judged(sent,
+                    followUp ? "add the follow-up to ticket " + named.ticket
+                             : std::string("create the ticket"));
     // An answer that is not a success says nothing was added; so does a connection that never
     // opened. Anything else stays in doubt.
     if (result.outcome != Outcome::HandedOver && (sent.reached || !sent.sentAnything))
@@ -421,7 +423,8 @@ HandOffResult RtDestination::idsOf(const Answer &answer,
         return result;
     const nlohmann::json found = nlohmann::json::parse(answer.body, nullptr, false);
     if (!found.contains("items") || !found["items"].is_array())
-        return HandOffResult::unreachable("the helpdesk's answer to " + what + " holds no \"items\"");
+        return HandOffResult::unreachable("the helpdesk's answer to " + what
+                                          + " holds no \"items\"");
     for (const nlohmann::json &item : found["items"]) {
         const std::string id
             = item.is_object() && item.contains("id") ? ticketId(item["id"]) : std::string();
@@ -455,25 +458,26 @@ HandOffResult RtDestination::findHandedOver(const FiledRequest &request,
         return result;
     }
     // Or a follow-up added to a ticket?
-    result = idsOf(call("GET",
-                        "transactions?per_page=20&orderby=id&order=ASC&query="
-                            + urlEncoded(identity),
-                        token,
-                        std::string(),
-                        stop),
-                   "search its follow-ups",
-                   ids);
+    result
+        = idsOf(call("GET",
+                     "transactions?per_page=20&orderby=id&order=ASC&query=" + urlEncoded(identity),
+                     token,
+                     std::string(),
+                     stop),
+                "search its follow-ups",
+                ids);
     if (result.outcome != HandOffResult::Outcome::HandedOver || ids.empty())
         return result;
-    const Answer transaction = call("GET", "transaction/" + ids.front(), token, std::string(), stop);
+    const Answer transaction
+        = call("GET", "transaction/" + ids.front(), token, std::string(), stop);
     result = judged(transaction, "show a follow-up");
     if (result.outcome != HandOffResult::Outcome::HandedOver)
         return result;
     const nlohmann::json found = nlohmann::json::parse(transaction.body, nullptr, false);
-    const std::string ticket = found.contains("Object") && found["Object"].is_object()
-                                       && found["Object"].contains("id")
-                                   ? ticketId(found["Object"]["id"])
-                                   : std::string();
+    const std::string ticket
+        = found.contains("Object") && found["Object"].is_object() && found["Object"].contains("id")
+              ? ticketId(found["Object"]["id"])
+              : std::string();
     reference = "ticket " + (ticket.empty() ? std::string("?") : ticket) + " (a follow-up)";
     return result;
 }
@@ -493,25 +497,25 @@ HandOffResult RtDestination::findNamedCase(const FiledRequest &request,
         const std::string query
             = "'CF.{" + std::string(rtRequestNumberField) + "}' = " + sqlQuoted(number);
         std::vector<std::string> ids;
-        HandOffResult result = idsOf(call("GET",
-                                          "tickets?per_page=1&orderby=id&order=ASC&query="
-                                              + urlEncoded(query),
-                                          token,
-                                          std::string(),
-                                          stop),
-                                     "search the named request",
-                                     ids);
+        HandOffResult result
+            = idsOf(call("GET",
+                         "tickets?per_page=1&orderby=id&order=ASC&query=" + urlEncoded(query),
+                         token,
+                         std::string(),
+                         stop),
+                    "search the named request",
+                    ids);
         if (result.outcome != HandOffResult::Outcome::HandedOver)
             return result;
         if (ids.empty()) {
-            result = idsOf(call("GET",
-                                "transactions?per_page=1&orderby=id&order=ASC&query="
-                                    + urlEncoded(query),
-                                token,
-                                std::string(),
-                                stop),
-                           "search the named request",
-                           ids);
+            result = idsOf(
+                call("GET",
+                     "transactions?per_page=1&orderby=id&order=ASC&query=" + urlEncoded(query),
+                     token,
+                     std::string(),
+                     stop),
+                "search the named request",
+                ids);
             if (result.outcome != HandOffResult::Outcome::HandedOver)
                 return result;
             if (!ids.empty()) {
@@ -520,7 +524,8 @@ HandOffResult RtDestination::findNamedCase(const FiledRequest &request,
                 result = judged(transaction, "show the named request");
                 if (result.outcome != HandOffResult::Outcome::HandedOver)
                     return result;
-                const nlohmann::json found = nlohmann::json::parse(transaction.body, nullptr, false);
+                const nlohmann::json found
+                    = nlohmann::json::parse(transaction.body, nullptr, false);
                 if (found.contains("Object") && found["Object"].is_object()
                     && found["Object"].contains("id"))
                     ticket = ticketId(found["Object"]["id"]);
@@ -565,7 +570,8 @@ HandOffResult RtDestination::findNamedCase(const FiledRequest &request,
                 break;
             }
             // A user named otherwise than by the address: its address tells.
-            const Answer shownUser = call("GET", "user/" + urlEncoded(user), token, std::string(), stop);
+            const Answer shownUser
+                = call("GET", "user/" + urlEncoded(user), token, std::string(), stop);
             const nlohmann::json person = nlohmann::json::parse(shownUser.body, nullptr, false);
             if (shownUser.reached && shownUser.status == 200 && person.contains("EmailAddress")
                 && person["EmailAddress"].is_string()

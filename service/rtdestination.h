@@ -112,7 +112,8 @@ private:
                                 NamedCase &named);
     static std::string followUpText(const FiledRequest &request);
     // The ids in a REST 2 collection answer.
-    HandOffResult idsOf(const Answer &answer, const std::string &what, std::vector<std::string> &ids) const;
+    HandOffResult
+    idsOf(const Answer &answer, const std::string &what, std::vector<std::string> &ids) const;
 
     RtSettings m_settings;
     CurlSession m_session;

@@ -31,17 +31,18 @@ bool readSecretFile(const std::filesystem::path &file, std::string &secret, std:
     constexpr std::size_t maxBytes = 4096;
     // Without blocking: a FIFO or a device put in the file's place would otherwise hold the
     // hand-off (and a stop) in open() until something writes to it.
-    const int fd
-        = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         error = "cannot read the secret file " + file.string() + ": " + std::strerror(errno);
         return false;
     }
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        error = "the secret file " + file.string() + " is not a regular file"
-                + kindOf(info.st_mode);
+        error
+            = "the secret file " + file.string() + " is not a regular file" + kindOf(info.st_mode);
         return false;
     }
     if (info.st_uid != ::geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {

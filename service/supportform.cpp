@@ -42,7 +42,8 @@ int hexValue(char c)
 Verdict checkLine(const std::string &what, const std::string &text)
 {
     if (utf16Length(text) > maxLineLength)
-        return Refusal{400, what + " is longer than " + std::to_string(maxLineLength) + " characters"};
+        return Refusal{400,
+                       what + " is longer than " + std::to_string(maxLineLength) + " characters"};
     if (holdsControlCharacter(text))
         return Refusal{400, what + " holds a control character (a line break or a tab, say)"};
     return std::nullopt;
@@ -257,8 +258,9 @@ bool isValidEmailAddress(const std::string &address)
 
 bool isValidTicketNumber(const std::string &ticket)
 {
-    return ticket.empty()
-           || std::any_of(ticket.begin(), ticket.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return ticket.empty() || std::any_of(ticket.begin(), ticket.end(), [](char c) {
+               return c >= '0' && c <= '9';
+           });
 }
 
 } // namespace supportservice

@@ -197,10 +197,12 @@ Verdict SupportRequest::partData(const char *data, std::size_t size)
         return std::nullopt;
     }
     // Whichever bound the bytes cross first, wherever the pieces of the body happen to end.
-    const std::size_t textRoom = m_limits.maxTextBytes - std::min(m_textBytes, m_limits.maxTextBytes);
+    const std::size_t textRoom
+        = m_limits.maxTextBytes - std::min(m_textBytes, m_limits.maxTextBytes);
     const std::size_t partBound = maxPartBytes(part.name);
-    const std::size_t partRoom = partBound == 0 ? std::numeric_limits<std::size_t>::max()
-                                                : partBound - std::min(part.content.size(), partBound);
+    const std::size_t partRoom = partBound == 0
+                                     ? std::numeric_limits<std::size_t>::max()
+                                     : partBound - std::min(part.content.size(), partBound);
     if (size > textRoom || size > partRoom) {
         if (textRoom <= partRoom)
             return Refusal{413, "the text parts are larger than this service accepts"};

@@ -140,9 +140,8 @@ struct SupportServer::Callbacks
             watch.closed(connection);
             return;
         }
-        const gnutls_session_t session = server->m_certificatePem.empty()
-                                             ? nullptr
-                                             : tlsSession(connection);
+        const gnutls_session_t session
+            = server->m_certificatePem.empty() ? nullptr : tlsSession(connection);
         const MHD_ConnectionInfo *fd
             = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         const MHD_ConnectionInfo *address
@@ -540,8 +539,8 @@ int SupportServer::start(const std::string &address, int port, std::string &erro
     // clear the mark, and the handshake's reads are GnuTLS's), so its loop runs without
     // waiting for as long as such a connection lives, a processor core for each. With poll()
     // each pass asks the kernel anew and sleeps until a socket is ready.
-    unsigned int flags = MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME
-                         | MHD_USE_ERROR_LOG;
+    unsigned int flags
+        = MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG;
     const bool tls = !m_certificatePem.empty();
     if (tls)
         flags |= MHD_USE_TLS;

@@ -191,12 +191,10 @@ void tst_InputValidation::lineFieldText_data()
     QTest::addRow("letters beyond ASCII and the basic plane")
         << QStringLiteral("Jürgen 山田 \U0001F600") << QStringLiteral("Jürgen 山田 \U0001F600");
     QTest::addRow("pasted tab") << QStringLiteral("a\tb") << QStringLiteral("a b");
-    QTest::addRow("line breaks smuggling a line")
-        << QStringLiteral("Hello\r\nTicket number: 31337")
-        << QStringLiteral("Hello  Ticket number: 31337");
+    QTest::addRow("line breaks smuggling a line") << QStringLiteral("Hello\r\nTicket number: 31337")
+                                                  << QStringLiteral("Hello  Ticket number: 31337");
     QTest::addRow("NUL, escape and DEL")
-        << QStringLiteral("a") + QChar(0) + QStringLiteral("\x1b\x7f")
-        << QStringLiteral("a   ");
+        << QStringLiteral("a") + QChar(0) + QStringLiteral("\x1b\x7f") << QStringLiteral("a   ");
     QTest::addRow("C1: next line and U+009F")
         << QStringLiteral("a\u0085b\u009f") << QStringLiteral("a b ");
     // Format characters are no control characters: a joiner or a direction mark stays.

@@ -516,36 +516,35 @@ void tst_Service::fieldBounds_data()
             .arg(QLatin1String(name))
             .arg(length);
     };
-    const QByteArray threeBytes = "\xe6\x97\xa5";       // U+65E5, one UTF-16 unit
+    const QByteArray threeBytes = "\xe6\x97\xa5";    // U+65E5, one UTF-16 unit
     const QByteArray fourBytes = "\xf0\x9f\x98\x80"; // U+1F600, two UTF-16 units
 
     QTest::addRow("subject of 32 767 characters")
         << replaced("subject", QByteArray(32767, 's')) << standardQuery << QString();
     QTest::addRow("subject of 32 767 three-byte characters")
         << replaced("subject", threeBytes.repeated(32767)) << standardQuery << QString();
-    QTest::addRow("subject of 32 768 characters")
-        << replaced("subject", QByteArray(32768, 's')) << standardQuery
-        << tooLong("subject", 32767);
+    QTest::addRow("subject of 32 768 characters") << replaced("subject", QByteArray(32768, 's'))
+                                                  << standardQuery << tooLong("subject", 32767);
     // 65,536 bytes, 16,384 characters as a person counts, 32,768 as the tool counts.
     QTest::addRow("subject of 16 384 characters beyond the basic plane")
         << replaced("subject", fourBytes.repeated(16384)) << standardQuery
         << tooLong("subject", 32767);
-    QTest::addRow("subject of 200 KB")
-        << replaced("subject", QByteArray(200 * 1000, 's')) << standardQuery
-        << tooLong("subject", 32767);
+    QTest::addRow("subject of 200 KB") << replaced("subject", QByteArray(200 * 1000, 's'))
+                                       << standardQuery << tooLong("subject", 32767);
     QTest::addRow("subject with CR LF and a line of its own")
         << replaced("subject", "Hello\r\nE-mail: attacker@example.org") << standardQuery
         << line("subject");
     QTest::addRow("subject with a tab")
         << replaced("subject", "Hello\tworld") << standardQuery << line("subject");
-    QTest::addRow("subject with DEL") << replaced("subject", "Hello\x7f") << standardQuery
-                                      << line("subject");
+    QTest::addRow("subject with DEL")
+        << replaced("subject", "Hello\x7f") << standardQuery << line("subject");
     QTest::addRow("subject with a C1 next line")
         << replaced("subject", "Hello\xc2\x85world") << standardQuery << line("subject");
     QTest::addRow("subject of other alphabets")
         << replaced("subject",
                     "\xd0\xa1\xd0\xba\xd0\xb0\xd0\xbd\xd0\xb5\xd1\x80 \xe2\x80\x94 "
-                    "\xe5\xb1\xb1\xe7\x94\xb0 \xc3\x9c" "bersicht \xf0\x9f\x98\x80")
+                    "\xe5\xb1\xb1\xe7\x94\xb0 \xc3\x9c"
+                    "bersicht \xf0\x9f\x98\x80")
         << standardQuery << QString();
     QTest::addRow("ticket number with CR LF")
         << replaced("ticket", "12\r\n34") << standardQuery << line("ticket");
@@ -564,18 +563,21 @@ void tst_Service::fieldBounds_data()
         << tooLong("problem", 200000);
     QTest::addRow("name with CR LF in the query")
         << standardParts()
-        << QString(standardQuery).replace(QStringLiteral("J%C3%BCrgen%20M"),
-                                          QStringLiteral("J%0D%0ATicket%20number:%2031337%0D%0AM"))
+        << QString(standardQuery)
+               .replace(QStringLiteral("J%C3%BCrgen%20M"),
+                        QStringLiteral("J%0D%0ATicket%20number:%2031337%0D%0AM"))
         << QStringLiteral("query field \"name\" holds a control character");
     QTest::addRow("name of 32 768 characters in the query")
         << standardParts()
         << QString(standardQuery)
-               .replace(QStringLiteral("J%C3%BCrgen%20M%C3%BCller"), QString(32768, QLatin1Char('n')))
+               .replace(QStringLiteral("J%C3%BCrgen%20M%C3%BCller"),
+                        QString(32768, QLatin1Char('n')))
         << QStringLiteral("query field \"name\" is longer than 32767 characters");
     QTest::addRow("name of 32 767 characters in the query")
         << standardParts()
         << QString(standardQuery)
-               .replace(QStringLiteral("J%C3%BCrgen%20M%C3%BCller"), QString(32767, QLatin1Char('n')))
+               .replace(QStringLiteral("J%C3%BCrgen%20M%C3%BCller"),
+                        QString(32767, QLatin1Char('n')))
         << QString();
 }
 
@@ -594,11 +596,14 @@ void tst_Service::fieldBounds()
         const QString id = QString::fromUtf8(answer.body.mid(3).trimmed());
         QFile json(m_service.spool() + QStringLiteral("/%1/request.json").arg(id));
         QVERIFY2(json.open(QIODevice::ReadOnly), answer.body.left(200).constData());
-        const QJsonObject form
-            = QJsonDocument::fromJson(json.readAll()).object().value(QStringLiteral("form")).toObject();
+        const QJsonObject form = QJsonDocument::fromJson(json.readAll())
+                                     .object()
+                                     .value(QStringLiteral("form"))
+                                     .toObject();
         for (const FormPart &part : parts) {
             if (part.filename.isEmpty())
-                QCOMPARE(form.value(QString::fromLatin1(part.name)).toString().toUtf8(), part.content);
+                QCOMPARE(form.value(QString::fromLatin1(part.name)).toString().toUtf8(),
+                         part.content);
         }
         return;
     }

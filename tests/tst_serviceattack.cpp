@@ -35,13 +35,13 @@
 #include <arpa/inet.h>
 #include <array>
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <csignal>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -666,18 +666,18 @@ QByteArray clientHello()
 
 void tst_ServiceAttack::unfinishedGreetingsCostNoProcessorTime_data()
 {
-    QTest::addColumn<QByteArray>("sent");  // at once
-    QTest::addColumn<bool>("trickled");    // then the same again, a byte at a time
-    QTest::addColumn<bool>("cut");         // at the greeting deadline
+    QTest::addColumn<QByteArray>("sent"); // at once
+    QTest::addColumn<bool>("trickled");   // then the same again, a byte at a time
+    QTest::addColumn<bool>("cut");        // at the greeting deadline
     QTest::addColumn<QByteArray>("source");
 
     QTest::addRow("silent") << QByteArray() << false << true << QByteArray("127.0.0.31");
     // A record header that announces 512 bytes of handshake, and a few of them.
-    const QByteArray half = QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)
-                            + QByteArray(100, '\x01');
+    const QByteArray half
+        = QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11) + QByteArray(100, '\x01');
     QTest::addRow("half a ClientHello") << half << false << true << QByteArray("127.0.0.32");
-    QTest::addRow("a ClientHello trickled") << half.left(5) << true << true
-                                            << QByteArray("127.0.0.33");
+    QTest::addRow("a ClientHello trickled")
+        << half.left(5) << true << true << QByteArray("127.0.0.33");
     // The service has answered: from here the client may take the head deadline (it asks its
     // user about the certificate).
     QTest::addRow("a whole ClientHello, then silent")
@@ -750,7 +750,8 @@ void tst_ServiceAttack::unfinishedGreetingsCostNoProcessorTime()
     QVERIFY2(processor >= 0 && processor < 500, qPrintable(QString::number(processor)));
     for (const qint64 after : closedAfter) {
         if (cut) {
-            QVERIFY2(after >= greetingSeconds * 1000 - 200 && after <= greetingSeconds * 1000 + 1500,
+            QVERIFY2(after >= greetingSeconds * 1000 - 200
+                         && after <= greetingSeconds * 1000 + 1500,
                      qPrintable(closed.join(QLatin1String(", "))));
         } else {
             QCOMPARE(after, qint64(-1));
@@ -827,8 +828,8 @@ void tst_ServiceAttack::failedHandshakesAreLoggedWithWhy_data()
     QTest::addRow("no cipher suite in common")
         << QByteArray("127.0.0.42") << QStringLiteral("AES128-GCM-SHA256") << true << false
         << QStringLiteral("TLS handshake failed: its ClientHello was refused");
-    QTest::addRow("a probe of the port") << QByteArray("127.0.0.43") << QString() << true << true
-                                         << QString();
+    QTest::addRow("a probe of the port")
+        << QByteArray("127.0.0.43") << QString() << true << true << QString();
     QTest::addRow("a handshake that completes")
         << QByteArray("127.0.0.44") << QString() << true << false << QString();
 }
@@ -908,17 +909,22 @@ void tst_ServiceAttack::crashLeavesNoCoreFile()
             ::_exit(126);
         const int output = ::open(log.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(output, STDERR_FILENO);
-        ::execl(binary.constData(), binary.constData(), "--port", "0", "--data", data.constData(),
+        ::execl(binary.constData(),
+                binary.constData(),
+                "--port",
+                "0",
+                "--data",
+                data.constData(),
                 static_cast<char *>(nullptr));
         ::_exit(127);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(QFile(QString::fromLocal8Bit(log)).size() > 0
-                                 && [&] {
-                                        QFile file(QString::fromLocal8Bit(log));
-                                        return file.open(QIODevice::ReadOnly)
-                                               && file.readAll().contains("listening on");
-                                    }(),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFile(QString::fromLocal8Bit(log)).size() > 0 &&
+            [&] {
+                QFile file(QString::fromLocal8Bit(log));
+                return file.open(QIODevice::ReadOnly) && file.readAll().contains("listening on");
+            }(),
+        10000);
     QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
     QVERIFY(limits.open(QIODevice::ReadOnly));
     const QByteArray limitsText = limits.readAll();
@@ -964,8 +970,8 @@ void tst_ServiceAttack::secretFileSwappedForAFifo()
                            &error),
              qPrintable(error));
     QCOMPARE(post(service, smallZip()).status, 200);
-    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QLatin1String("127.0.0.1:") + QString::number(nowhere)),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        service.log().contains(QLatin1String("127.0.0.1:") + QString::number(nowhere)), 20000);
 
     QVERIFY(QFile::remove(token));
     QCOMPARE(::mkfifo(QFile::encodeName(token).constData(), 0600), 0);

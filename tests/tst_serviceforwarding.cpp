@@ -296,7 +296,8 @@ void tst_ServiceForwarding::forwardingOptions_data()
         << (QStringList{"--rt-url", "http://127.0.0.1.nip.io:8380"} + token)
         << "http:// for this machine only";
     QTest::newRow("a loopback address in short form")
-        << (QStringList{"--rt-url", "http://127.1:8380"} + token) << "http:// for this machine only";
+        << (QStringList{"--rt-url", "http://127.1:8380"} + token)
+        << "http:// for this machine only";
     QTest::newRow("another loopback address")
         << (QStringList{"--rt-url", "http://127.0.0.2:8380/"} + token) << QString();
     QTest::newRow("IPv6 loopback written out")
@@ -368,10 +369,10 @@ void tst_ServiceForwarding::ticketSubject_data()
     const QByteArray prefix = "[" + number + "] "; // 32 bytes
     QTest::newRow("short") << QByteArray("Scanner stops") << prefix + "Scanner stops" << false;
     QTest::newRow("empty") << QByteArray() << prefix << false;
-    QTest::newRow("200 bytes in all") << QByteArray(168, 's') << prefix + QByteArray(168, 's')
-                                      << false;
-    QTest::newRow("201 bytes in all") << QByteArray(169, 's') << prefix + QByteArray(168, 's')
-                                      << true;
+    QTest::newRow("200 bytes in all")
+        << QByteArray(168, 's') << prefix + QByteArray(168, 's') << false;
+    QTest::newRow("201 bytes in all")
+        << QByteArray(169, 's') << prefix + QByteArray(168, 's') << true;
     // 56 characters of three bytes: the 56th would end at byte 200, the 57th does not fit.
     const QByteArray sun = "\xe6\x97\xa5";
     QTest::newRow("three-byte characters, cut between two")
@@ -402,18 +403,30 @@ void tst_ServiceForwarding::namedTicket_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("ticket"); // empty: names no helpdesk ticket
 
-    QTest::newRow("number") << "184" << "184";
-    QTest::newRow("with blanks") << " 184 " << "184";
-    QTest::newRow("with a hash") << "#184" << "184";
-    QTest::newRow("the helpdesk's tag") << "[helpdesk.localhost #184]" << "184";
-    QTest::newRow("the tag in a mail's subject") << "Re: [helpdesk.localhost #184] Scanner" << "184";
-    QTest::newRow("leading zeros") << "#000184" << "184";
-    QTest::newRow("zero") << "0" << "";
-    QTest::newRow("a request number") << "20261214T141232Z-a9d4b61c87b8" << "";
-    QTest::newRow("words around a number") << "case 184 please" << "";
-    QTest::newRow("letters after the hash") << "#A1" << "";
-    QTest::newRow("too many digits") << "#1234567890123456789" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("number") << "184"
+                            << "184";
+    QTest::newRow("with blanks") << " 184 "
+                                 << "184";
+    QTest::newRow("with a hash") << "#184"
+                                 << "184";
+    QTest::newRow("the helpdesk's tag") << "[helpdesk.localhost #184]"
+                                        << "184";
+    QTest::newRow("the tag in a mail's subject") << "Re: [helpdesk.localhost #184] Scanner"
+                                                 << "184";
+    QTest::newRow("leading zeros") << "#000184"
+                                   << "184";
+    QTest::newRow("zero") << "0"
+                          << "";
+    QTest::newRow("a request number") << "20261214T141232Z-a9d4b61c87b8"
+                                      << "";
+    QTest::newRow("words around a number") << "case 184 please"
+                                           << "";
+    QTest::newRow("letters after the hash") << "#A1"
+                                            << "";
+    QTest::newRow("too many digits") << "#1234567890123456789"
+                                     << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 // The helpdesk ticket a user's ticket number names, in each way a user holds it.
@@ -433,21 +446,24 @@ void tst_ServiceForwarding::caseFields_data()
 
     const QString shot = QStringLiteral("ZP9/Screenshot/ZP_tmp_screenshot_0_2026-12-14.jpg");
     QTest::newRow("Linux, Zephane 9")
-        << "Linux12.0__64" << "Linux 12.0 64-bit"
-        << QStringList{"ZP9/LogFiles/LogFile.txt", shot} << "Zephane 9";
+        << "Linux12.0__64"
+        << "Linux 12.0 64-bit" << QStringList{"ZP9/LogFiles/LogFile.txt", shot} << "Zephane 9";
     QTest::newRow("Windows, Vivid only, the screenshot in the first edition's folder")
-        << "Win10.0__64" << "Windows 10 64-bit"
-        << QStringList{"Vivid9/Preferences/view.xml", shot} << "Zephane Vivid 9";
-    QTest::newRow("macOS, both") << "Mac14.2__64" << "macOS 14.2 64-bit"
+        << "Win10.0__64"
+        << "Windows 10 64-bit" << QStringList{"Vivid9/Preferences/view.xml", shot}
+        << "Zephane Vivid 9";
+    QTest::newRow("macOS, both") << "Mac14.2__64"
+                                 << "macOS 14.2 64-bit"
                                  << QStringList{"Vivid9/LogFiles/LogFile.txt",
                                                 "ZP9/Preferences/a.xml"}
                                  << "Zephane 9, Zephane Vivid 9";
-    QTest::newRow("32 bits, the screenshot alone") << "Linux6.1__32" << "Linux 6.1 32-bit"
-                                                   << QStringList{shot} << "";
+    QTest::newRow("32 bits, the screenshot alone") << "Linux6.1__32"
+                                                   << "Linux 6.1 32-bit" << QStringList{shot} << "";
     QTest::newRow("unknown system, a look-alike folder")
-        << "Plan9_4__64" << "Plan9_4__64" << QStringList{"ZP9x/LogFile.txt"} << "";
-    QTest::newRow("a release that is no number") << "Linux1x.0__64" << "Linux1x.0__64"
-                                                 << QStringList() << "";
+        << "Plan9_4__64"
+        << "Plan9_4__64" << QStringList{"ZP9x/LogFile.txt"} << "";
+    QTest::newRow("a release that is no number") << "Linux1x.0__64"
+                                                 << "Linux1x.0__64" << QStringList() << "";
 }
 
 // A case's system in words and the editions whose data came along.
