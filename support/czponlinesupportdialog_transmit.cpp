@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -267,26 +268,37 @@ void CzpOnlineSupportDialog::showSendResult(const SzpUploadResult &result)
     hideUploadProgress();
 
     if (result.delivered) {
-        // The service's reference for the request, for the user to quote when asked: on a
-        // line of its own, so that it is never broken at one of its hyphens and a double click
-        // takes it without a full stop.
-        QString detail = result.requestNumber.isEmpty()
-                             ? QString()
-                             : tr("Your request number:\n%1").arg(result.requestNumber);
+        QStringList paragraphs;
+        SzpAlertCopy copy;
+        if (!result.requestNumber.isEmpty()) {
+            // The service's reference for the request, for the user to quote when asked: on a
+            // line of its own, so that it is never broken at one of its hyphens and a double
+            // click takes it without a full stop; a button copies exactly the number.
+            paragraphs << tr("Your request number:\n%1").arg(result.requestNumber);
+            copy = {result.requestNumber,
+                    tr("Copy number"),
+                    tr("Copy the request number"),
+                    tr("Copied"),
+                    tr("Request number copied")};
+        }
+        // The address that travelled with the request, as it was checked; the field itself may
+        // have been changed since.
+        const QString email = m_sendingForm.fields().email;
+        if (!email.isEmpty())
+            paragraphs << tr("Our support staff will answer by e-mail to %1.").arg(email);
         const QString keptAside = m_send->sentListKeptAside();
         if (!keptAside.isEmpty()) {
-            if (!detail.isEmpty())
-                detail += QStringLiteral("\n\n");
-            detail += tr("The list of requests sent earlier could not be read. It was kept as "
-                         "%1, and a new list was begun.")
-                          .arg(QDir::toNativeSeparators(keptAside));
+            paragraphs << tr("The list of requests sent earlier could not be read. It was kept "
+                             "as %1, and a new list was begun.")
+                              .arg(QDir::toNativeSeparators(keptAside));
         }
         showAlert(this,
                   tr("Data successfully transmitted"),
                   tr("The required data has been successfully transmitted."),
-                  detail,
+                  paragraphs.join(QStringLiteral("\n\n")),
                   zpAlertIconPath(),
-                  false);
+                  false,
+                  copy);
         accept();
         return;
     }

@@ -16,6 +16,7 @@
 #include "tests/helpers/zptestmain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -229,8 +230,10 @@ void tst_Delivery::lostAnswerThenSendAgainFilesOnce()
 
     const CzpTrustTestCa trust(m_pki.caCertificate());
     CzpModalAnswerer answerer;
-    // The success box: its texts can be selected and copied, the request number among them.
+    // The success box: its texts can be selected and copied, the request number among them,
+    // and its button copies the number alone.
     bool selectable = false;
+    QString copied;
     answerer.whileOpen = [&](const CzpModalAnswerer::Box &box) {
         if (!box.title.endsWith(successTitle))
             return;
@@ -242,6 +245,11 @@ void tst_Delivery::lostAnswerThenSendAgainFilesOnce()
             = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
         selectable = detail && (open->textInteractionFlags() & wanted) == wanted
                      && (detail->textInteractionFlags() & wanted) == wanted;
+        if (auto *copy
+            = open ? open->findChild<QPushButton *>(QStringLiteral("copyButton")) : nullptr) {
+            copy->click();
+            copied = QGuiApplication::clipboard()->text();
+        }
     };
     CzpOnlineSupportDialog *dialog = openDialog();
     zpSendButton(dialog)->click();
@@ -269,9 +277,13 @@ void tst_Delivery::lostAnswerThenSendAgainFilesOnce()
     QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, networkTimeout);
     QVERIFY2(answerer.boxes.at(1).title.endsWith(successTitle),
              qPrintable(answerer.boxes.at(1).title));
-    QCOMPARE(answerer.boxes.at(1).detail, QStringLiteral("Your request number:\n%1").arg(id));
+    QCOMPARE(answerer.boxes.at(1).detail,
+             QStringLiteral("Your request number:\n%1\n\nOur support staff will answer by "
+                            "e-mail to %2.")
+                 .arg(id, SzpTypedForm().email));
     QCOMPARE(spool(), QStringList{id});
     QVERIFY(selectable);
+    QCOMPARE(copied, id);
 
     // The number stays with the user, in a file only the user can read.
     const QList<SzpSentRequest> sent = zpSentRequests();

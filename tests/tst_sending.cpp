@@ -6,11 +6,13 @@
 #include "tests/helpers/czpsendfixture.h"
 #include "tests/helpers/czpserviceprocess.h"
 #include "tests/helpers/czptlstestserver.h"
+#include "tests/helpers/zpmodalbox.h"
 #include "tests/helpers/zptestconstants.h"
 #include "tests/helpers/zptestmain.h"
 #include "widgets/czpdroppableiconarea.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
@@ -37,6 +39,9 @@ namespace {
 const QString nextStep = QStringLiteral("Your request is kept. Send it again later, or use \"Save "
                                         "request…\" and send the saved file to our support "
                                         "staff the way you usually reach them.");
+// Where the answer to a request of the typed form goes.
+const QString answerByMail
+    = QStringLiteral("Our support staff will answer by e-mail to j.mueller@example.com.");
 
 // The form as a user without a ticket number types it.
 // The network manager of the attempt, as soon as the packing has ended and the dialog made
@@ -91,6 +96,8 @@ private Q_SLOTS:
     void everyAttemptAsksAgain();
     void changedFieldIsAnotherRequest();
     void otherPictureIsAnotherRequest();
+    void successBox_data();
+    void successBox();
     void endToEndWithLocalService();
     void stopSendingKeepsTheForm_data();
     void stopSendingKeepsTheForm();
@@ -224,17 +231,19 @@ void tst_Sending::replyRules_data()
     QTest::addColumn<bool>("delivered");
     QTest::addColumn<QString>("detail"); // of the alert: the number, or the cause
 
-    const QString none;
+    // Without a number the success box names only where the answer goes.
+    const QString none = answerByMail;
+    const QString number = QStringLiteral("Your request number:\n%1\n\n") + answerByMail;
     QTest::addRow("OK") << 200 << QByteArray("OK") << false << true << none;
     QTest::addRow("OK and line break") << 200 << QByteArray("OK\n") << false << true << none;
     QTest::addRow("OKAY") << 200 << QByteArray("OKAY") << false << true << none;
     QTest::addRow("OK with status 500") << 500 << QByteArray("OK") << false << true << none;
     QTest::addRow("OK and request number")
         << 200 << QByteArray("OK 20261213T005927Z-6109710ddde9") << false << true
-        << QStringLiteral("Your request number:\n20261213T005927Z-6109710ddde9");
+        << number.arg(QStringLiteral("20261213T005927Z-6109710ddde9"));
     QTest::addRow("OK, request number and more lines")
         << 200 << QByteArray("OK v9.1_7-a\r\nstored\n") << false << true
-        << QStringLiteral("Your request number:\nv9.1_7-a");
+        << number.arg(QStringLiteral("v9.1_7-a"));
     QTest::addRow("OK and markup")
         << 200 << QByteArray("OK<html><b>x</b></html>") << false << true << none;
     QTest::addRow("OK and a reference too long")
@@ -311,6 +320,9 @@ void tst_Sending::replyRules()
         QVERIFY(alert.title.endsWith(zptest::successTitle));
         QCOMPARE(alert.text, zptest::successText);
         QCOMPARE(alert.detail, detail);
+        // A number to copy, and a button that copies it; none without a number.
+        QCOMPARE(alert.buttons.contains(zptest::copyNumberButton),
+                 detail.startsWith(QLatin1String("Your request number:")));
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
     } else {
@@ -552,6 +564,99 @@ void tst_Sending::otherPictureIsAnotherRequest()
     QCOMPARE(m_server->requests().size(), 3);
 }
 
+enum class SuccessAnswer { CopyThenOk, Return, Escape };
+
+void tst_Sending::successBox_data()
+{
+    QTest::addColumn<QString>("typed");     // the e-mail address, in both fields
+    QTest::addColumn<QString>("changedTo"); // typed into the field while sending; none if empty
+    QTest::addColumn<SuccessAnswer>("answer");
+    QTest::addColumn<QString>("named"); // the address the box names
+
+    const QString address = SzpTypedForm().email;
+    QTest::addRow("copy, then OK") << address << QString() << SuccessAnswer::CopyThenOk << address;
+    QTest::addRow("Return") << address << QString() << SuccessAnswer::Return << address;
+    QTest::addRow("Escape") << address << QString() << SuccessAnswer::Escape << address;
+    // The address as it was checked and sent, not as it was typed or later changed.
+    QTest::addRow("blanks around the address") << QStringLiteral("  %1 ").arg(address) << QString()
+                                               << SuccessAnswer::CopyThenOk << address;
+    QTest::addRow("field changed while sending")
+        << address << QStringLiteral("someone.else@example.org") << SuccessAnswer::CopyThenOk
+        << address;
+}
+
+// The success box names the address the answer goes to, and its button copies the number and
+// nothing else; Return and Escape close it without copying.
+void tst_Sending::successBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, changedTo);
+    QFETCH(SuccessAnswer, answer);
+    QFETCH(QString, named);
+
+    const QString number = QStringLiteral("20261213T005927Z-6109710ddde9");
+    const QString before = QStringLiteral("held before the box opened");
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    m_server->setReply(200, "OK " + number.toLatin1());
+    m_server->setHoldReplies(true);
+    QSignalSpy received(m_server.get(), &CzpTlsTestServer::requestReceived);
+
+    SzpTypedForm form = formWithoutTicket();
+    form.email = form.confirmEmail = typed;
+    CzpOnlineSupportDialog *dialog = openDialog(form);
+    zpSendButton(dialog)->click();
+    QVERIFY(received.wait(zptest::networkTimeout));
+    if (!changedTo.isEmpty())
+        dialog->findChild<QLineEdit *>(QStringLiteral("emailLineEdit"))->setText(changedTo);
+
+    QGuiApplication::clipboard()->setText(before);
+    bool seen = false;
+    QString detail;
+    bool openAfterCopy = false;
+    QString clipboardWhileOpen;
+    zpOnModalMessageBox([&](QMessageBox *box) {
+        seen = true;
+        detail = box->informativeText();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        auto *copy = box->findChild<QPushButton *>(QStringLiteral("copyButton"));
+        QVERIFY(copy);
+        QCOMPARE(copy->text(), zptest::copyNumberButton);
+        switch (answer) {
+        case SuccessAnswer::CopyThenOk:
+            QTest::mouseClick(copy, Qt::LeftButton);
+            openAfterCopy = box->isVisible();
+            clipboardWhileOpen = QGuiApplication::clipboard()->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            break;
+        case SuccessAnswer::Return:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
+        case SuccessAnswer::Escape:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
+        }
+        // So that a box the answer left open fails the row instead of hanging it.
+        if (box->isVisible())
+            box->done(QMessageBox::Ok);
+    });
+    m_server->releaseHeldReplies();
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), zptest::networkTimeout);
+
+    QVERIFY(seen);
+    QCOMPARE(detail,
+             QStringLiteral("Your request number:\n%1\n\nOur support staff will answer by e-mail "
+                            "to %2.")
+                 .arg(number, named));
+    QVERIFY(!dialog->isVisible());
+    if (answer == SuccessAnswer::CopyThenOk) {
+        QVERIFY(openAfterCopy);
+        QCOMPARE(clipboardWhileOpen, number);
+        QCOMPARE(QGuiApplication::clipboard()->text(), number);
+    } else {
+        QCOMPARE(QGuiApplication::clipboard()->text(), before);
+    }
+}
+
 void tst_Sending::endToEndWithLocalService()
 {
     if (CzpServiceProcess::binary().isEmpty())
@@ -583,7 +688,9 @@ void tst_Sending::endToEndWithLocalService()
     QCOMPARE(stored.size(), 1);
     // The service's answer names the request, and the success alert passes the name on.
     QCOMPARE(answerer.boxes.at(1).detail,
-             QStringLiteral("Your request number:\n%1").arg(stored.first()));
+             QStringLiteral("Your request number:\n%1\n\nOur support staff will answer by "
+                            "e-mail to %2.")
+                 .arg(stored.first(), form.email));
     QFile json(serviceDir.filePath(QStringLiteral("spool/") + stored.first()
                                    + QStringLiteral("/request.json")));
     QVERIFY(json.open(QIODevice::ReadOnly));

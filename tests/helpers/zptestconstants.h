@@ -30,6 +30,9 @@ inline const QString zipFailureText
     = QStringLiteral("Failed to zip logs and preference files into zip archive.  Please contact "
                      "our support staff.");
 
+// The success box's button that copies the request number.
+inline const QString copyNumberButton = QStringLiteral("Copy number");
+
 // The buttons of the certificate question.
 inline const QString ignoreButton = QStringLiteral("Ignore error and transmit data.");
 inline const QString abortButton = QStringLiteral("Abort");
