@@ -318,7 +318,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+207"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
         <source>The tool looked in:</source>
         <translation>Gesucht wurde in:</translation>
     </message>
@@ -353,11 +353,11 @@
         <translation> Bitte wenden Sie sich an unser Support-Team.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+80"/>
         <location line="+81"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+272"/>
+        <location line="+283"/>
         <source>Sending support request ...</source>
         <translation>Supportanfrage wird gesendet ...</translation>
     </message>
@@ -366,7 +366,7 @@
         <translation type="vanished">Fortschritt der Übertragung</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-216"/>
         <source>Data successfully transmitted</source>
         <translation>Daten erfolgreich übertragen</translation>
     </message>
@@ -384,13 +384,13 @@
         <translation type="vanished">Dateien werden gepackt: %1 von %2 (%3 von %4)</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+324"/>
+        <location line="-187"/>
+        <location line="+335"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Das Senden wurde beendet. Ihre Anfrage bleibt erhalten.</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-235"/>
         <source>Progress of the request</source>
         <translation>Fortschritt der Anfrage</translation>
     </message>
@@ -424,19 +424,44 @@
         <translation>Gesendet; warte auf Antwort: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Your request number:
 %1</source>
         <translation>Ihre Anfragenummer:
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Copy number</source>
+        <translation>Nummer kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the request number</source>
+        <translation>Anfragenummer kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Request number copied</source>
+        <translation>Anfragenummer kopiert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Our support staff will answer by e-mail to %1.</source>
+        <translation>Unser Support-Team antwortet Ihnen per E-Mail an %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Die Liste der früher gesendeten Anfragen konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt, und eine neue Liste wurde begonnen.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to transfer data</source>
         <translation>Datenübertragung fehlgeschlagen</translation>
     </message>
@@ -696,7 +721,7 @@
         <translation type="vanished">Die Anfrage wurde unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+146"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>Ihre Sprachwahl konnte nicht für den nächsten Start gespeichert werden: %1 ließ sich nicht schreiben. Schaffen Sie Platz auf dem Datenträger oder erlauben Sie das Schreiben in seinen Ordner, und wählen Sie die Sprache dann erneut.</translation>
     </message>

@@ -318,7 +318,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+207"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
         <source>The tool looked in:</source>
         <translation>Se ha buscado en:</translation>
     </message>
@@ -353,11 +353,11 @@
         <translation> Póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+80"/>
         <location line="+81"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+272"/>
+        <location line="+283"/>
         <source>Sending support request ...</source>
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
@@ -366,7 +366,7 @@
         <translation type="vanished">Progreso del envío</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-216"/>
         <source>Data successfully transmitted</source>
         <translation>Datos enviados correctamente</translation>
     </message>
@@ -384,13 +384,13 @@
         <translation type="vanished">Empaquetando archivos: %1 de %2 (%3 de %4)</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+324"/>
+        <location line="-187"/>
+        <location line="+335"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Se detuvo el envío. Su solicitud se conserva.</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-235"/>
         <source>Progress of the request</source>
         <translation>Progreso de la solicitud</translation>
     </message>
@@ -424,19 +424,44 @@
         <translation>Enviado; esperando la respuesta: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Your request number:
 %1</source>
         <translation>Su número de solicitud:
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Copy number</source>
+        <translation>Copiar número</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the request number</source>
+        <translation>Copiar el número de solicitud</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Request number copied</source>
+        <translation>Número de solicitud copiado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Our support staff will answer by e-mail to %1.</source>
+        <translation>Nuestro equipo de soporte le responderá por correo electrónico a %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>No se pudo leer la lista de solicitudes enviadas anteriormente. Se ha guardado como %1 y se ha empezado una lista nueva.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to transfer data</source>
         <translation>Error al enviar los datos</translation>
     </message>
@@ -696,7 +721,7 @@
         <translation type="vanished">La solicitud se ha guardado en %1.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+146"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>No se pudo guardar el idioma elegido para el próximo inicio: no se pudo escribir %1. Libere espacio en el disco o permita escribir en su carpeta y vuelva a elegir el idioma.</translation>
     </message>

@@ -318,7 +318,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+207"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
         <source>The tool looked in:</source>
         <translation>Emplacements examinés :</translation>
     </message>
@@ -353,11 +353,11 @@
         <translation> Veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+80"/>
         <location line="+81"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+272"/>
+        <location line="+283"/>
         <source>Sending support request ...</source>
         <translation>Envoi de la demande d&apos;assistance...</translation>
     </message>
@@ -366,7 +366,7 @@
         <translation type="vanished">Progression de l&apos;envoi</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-216"/>
         <source>Data successfully transmitted</source>
         <translation>Données transmises avec succès</translation>
     </message>
@@ -384,13 +384,13 @@
         <translation type="vanished">Compression des fichiers : %1 sur %2 (%3 sur %4)</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+324"/>
+        <location line="-187"/>
+        <location line="+335"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>L&apos;envoi a été arrêté. Votre demande est conservée.</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-235"/>
         <source>Progress of the request</source>
         <translation>Progression de la demande</translation>
     </message>
@@ -424,19 +424,44 @@
         <translation>Envoyé ; attente de la réponse : %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Your request number:
 %1</source>
         <translation>Votre numéro de demande&#xa0;:
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Copy number</source>
+        <translation>Copier le numéro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the request number</source>
+        <translation>Copier le numéro de demande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Request number copied</source>
+        <translation>Numéro de demande copié</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Our support staff will answer by e-mail to %1.</source>
+        <translation>Notre équipe d&apos;assistance vous répondra par e-mail à l&apos;adresse %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>La liste des demandes envoyées auparavant n&apos;a pas pu être lue. Elle a été conservée sous %1, et une nouvelle liste a été commencée.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to transfer data</source>
         <translation>Échec de la transmission des données</translation>
     </message>
@@ -696,9 +721,9 @@
         <translation type="vanished">La demande a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+146"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
-        <translation>Votre choix de langue n'a pas pu être conservé pour le prochain démarrage : impossible d'écrire %1. Libérez de la place sur le disque ou autorisez l'écriture dans son dossier, puis choisissez à nouveau la langue.</translation>
+        <translation>Votre choix de langue n&apos;a pas pu être conservé pour le prochain démarrage&#xa0;: impossible d&apos;écrire %1. Libérez de la place sur le disque ou autorisez l&apos;écriture dans son dossier, puis choisissez à nouveau la langue.</translation>
     </message>
 </context>
 <context>

@@ -318,7 +318,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+207"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
         <source>The tool looked in:</source>
         <translation>Cartelle esaminate:</translation>
     </message>
@@ -353,11 +353,11 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+80"/>
         <location line="+81"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+272"/>
+        <location line="+283"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
@@ -366,7 +366,7 @@
         <translation type="vanished">Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-216"/>
         <source>Data successfully transmitted</source>
         <translation>Dati trasmessi correttamente</translation>
     </message>
@@ -384,13 +384,13 @@
         <translation type="vanished">Compressione dei file: %1 di %2 (%3 di %4)</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+324"/>
+        <location line="-187"/>
+        <location line="+335"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>L&apos;invio è stato interrotto. La richiesta viene conservata.</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-235"/>
         <source>Progress of the request</source>
         <translation>Avanzamento della richiesta</translation>
     </message>
@@ -424,19 +424,44 @@
         <translation>Inviata; in attesa della risposta: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Your request number:
 %1</source>
         <translation>Numero della richiesta:
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Copy number</source>
+        <translation>Copia numero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the request number</source>
+        <translation>Copia il numero della richiesta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Request number copied</source>
+        <translation>Numero della richiesta copiato</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Our support staff will answer by e-mail to %1.</source>
+        <translation>Il nostro servizio di assistenza risponderà per e-mail all&apos;indirizzo %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Non è stato possibile leggere l&apos;elenco delle richieste inviate in precedenza. È stato conservato come %1 ed è stato iniziato un nuovo elenco.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to transfer data</source>
         <translation>Trasmissione dei dati non riuscita</translation>
     </message>
@@ -696,7 +721,7 @@
         <translation type="vanished">La richiesta è stata salvata in %1.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+146"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>Non è stato possibile conservare la lingua scelta per il prossimo avvio: impossibile scrivere %1. Liberate spazio sul disco o consentite la scrittura nella sua cartella, quindi scegliete di nuovo la lingua.</translation>
     </message>

@@ -318,7 +318,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+207"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
         <source>The tool looked in:</source>
         <translation>Locais procurados:</translation>
     </message>
@@ -353,11 +353,11 @@
         <translation> Contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+79"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+80"/>
         <location line="+81"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+272"/>
+        <location line="+283"/>
         <source>Sending support request ...</source>
         <translation>A enviar o pedido de suporte...</translation>
     </message>
@@ -366,7 +366,7 @@
         <translation type="vanished">Progresso do envio</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-216"/>
         <source>Data successfully transmitted</source>
         <translation>Dados transmitidos com êxito</translation>
     </message>
@@ -384,13 +384,13 @@
         <translation type="vanished">A comprimir ficheiros: %1 de %2 (%3 de %4)</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+324"/>
+        <location line="-187"/>
+        <location line="+335"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>O envio foi interrompido. O seu pedido foi mantido.</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-235"/>
         <source>Progress of the request</source>
         <translation>Progresso do pedido</translation>
     </message>
@@ -424,19 +424,44 @@
         <translation>Enviado; a aguardar a resposta: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Your request number:
 %1</source>
         <translation>Número do seu pedido:
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Copy number</source>
+        <translation>Copiar número</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the request number</source>
+        <translation>Copiar o número do pedido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Request number copied</source>
+        <translation>Número do pedido copiado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Our support staff will answer by e-mail to %1.</source>
+        <translation>A nossa equipa de suporte responderá por e-mail para %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The list of requests sent earlier could not be read. It was kept as %1, and a new list was begun.</source>
         <translation>Não foi possível ler a lista de pedidos enviados anteriormente. Foi guardada como %1 e foi iniciada uma nova lista.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Failed to transfer data</source>
         <translation>Falha na transmissão dos dados</translation>
     </message>
@@ -696,7 +721,7 @@
         <translation type="vanished">O pedido foi guardado em %1.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+156"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+146"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>Não foi possível guardar o idioma escolhido para o próximo arranque: não foi possível escrever %1. Liberte espaço no disco ou permita a escrita na respetiva pasta e escolha novamente o idioma.</translation>
     </message>
