@@ -434,51 +434,64 @@ HandOffResult RtDestination::idsOf(const Answer &answer,
     return result;
 }
 
+HandOffResult RtDestination::ticketWithField(const char *field,
+                                             const std::string &value,
+                                             const std::string &token,
+                                             const std::atomic<bool> &stop,
+                                             std::string &ticket,
+                                             bool &followUp)
+{
+    ticket.clear();
+    followUp = false;
+    const std::string query = "'CF.{" + std::string(field) + "}' = " + sqlQuoted(value);
+    // A ticket's own field, or the field of a follow-up's transaction.
+    for (const char *collection : {"tickets", "transactions"}) {
+        std::vector<std::string> ids;
+        HandOffResult result
+            = idsOf(call("GET",
+                         std::string(collection)
+                             + "?per_page=1&orderby=id&order=ASC&query=" + urlEncoded(query),
+                         token,
+                         std::string(),
+                         stop),
+                    std::string("search the helpdesk's ") + collection,
+                    ids);
+        if (result.outcome != HandOffResult::Outcome::HandedOver)
+            return result;
+        if (ids.empty())
+            continue;
+        if (std::string(collection) == "tickets") {
+            ticket = ids.front();
+            return result;
+        }
+        const Answer transaction
+            = call("GET", "transaction/" + ids.front(), token, std::string(), stop);
+        result = judged(transaction, "show a follow-up");
+        if (result.outcome != HandOffResult::Outcome::HandedOver)
+            return result;
+        const nlohmann::json found = nlohmann::json::parse(transaction.body, nullptr, false);
+        if (found.contains("Object") && found["Object"].is_object()
+            && found["Object"].contains("id"))
+            ticket = ticketId(found["Object"]["id"]);
+        followUp = true;
+        return result;
+    }
+    return HandOffResult::handedOver(std::string());
+}
+
 HandOffResult RtDestination::findHandedOver(const FiledRequest &request,
                                             const std::string &token,
                                             const std::atomic<bool> &stop,
                                             std::string &reference)
 {
-    // A ticket of its own, made by an earlier attempt?
-    const std::string identity
-        = "'CF.{" + std::string(rtIdentityField) + "}' = " + sqlQuoted(request.identity);
-    std::vector<std::string> ids;
+    // A ticket of its own, made by an earlier attempt, or a follow-up added to a ticket?
+    std::string ticket;
+    bool followUp = false;
     HandOffResult result
-        = idsOf(call("GET",
-                     "tickets?per_page=20&orderby=id&order=ASC&query=" + urlEncoded(identity),
-                     token,
-                     std::string(),
-                     stop),
-                "search its tickets",
-                ids);
-    if (result.outcome != HandOffResult::Outcome::HandedOver)
-        return result;
-    if (!ids.empty()) {
-        reference = "ticket " + ids.front();
-        return result;
-    }
-    // Or a follow-up added to a ticket?
-    result
-        = idsOf(call("GET",
-                     "transactions?per_page=20&orderby=id&order=ASC&query=" + urlEncoded(identity),
-                     token,
-                     std::string(),
-                     stop),
-                "search its follow-ups",
-                ids);
-    if (result.outcome != HandOffResult::Outcome::HandedOver || ids.empty())
-        return result;
-    const Answer transaction
-        = call("GET", "transaction/" + ids.front(), token, std::string(), stop);
-    result = judged(transaction, "show a follow-up");
-    if (result.outcome != HandOffResult::Outcome::HandedOver)
-        return result;
-    const nlohmann::json found = nlohmann::json::parse(transaction.body, nullptr, false);
-    const std::string ticket
-        = found.contains("Object") && found["Object"].is_object() && found["Object"].contains("id")
-              ? ticketId(found["Object"]["id"])
-              : std::string();
-    reference = "ticket " + (ticket.empty() ? std::string("?") : ticket) + " (a follow-up)";
+        = ticketWithField(rtIdentityField, request.identity, token, stop, ticket, followUp);
+    if (result.outcome == HandOffResult::Outcome::HandedOver && (followUp || !ticket.empty()))
+        reference = "ticket " + (ticket.empty() ? std::string("?") : ticket)
+                    + (followUp ? " (a follow-up)" : "");
     return result;
 }
 
@@ -493,47 +506,12 @@ HandOffResult RtDestination::findNamedCase(const FiledRequest &request,
     number.erase(0, number.find_first_not_of(" \t"));
     number.erase(number.find_last_not_of(" \t") + 1);
     if (ticket.empty() && filedAt(number)) {
-        // One of the helpdesk's request numbers: a ticket's own, or a follow-up's.
-        const std::string query
-            = "'CF.{" + std::string(rtRequestNumberField) + "}' = " + sqlQuoted(number);
-        std::vector<std::string> ids;
+        // One of the service's request numbers: a ticket's own, or a follow-up's.
+        bool followUp = false;
         HandOffResult result
-            = idsOf(call("GET",
-                         "tickets?per_page=1&orderby=id&order=ASC&query=" + urlEncoded(query),
-                         token,
-                         std::string(),
-                         stop),
-                    "search the named request",
-                    ids);
+            = ticketWithField(rtRequestNumberField, number, token, stop, ticket, followUp);
         if (result.outcome != HandOffResult::Outcome::HandedOver)
             return result;
-        if (ids.empty()) {
-            result = idsOf(
-                call("GET",
-                     "transactions?per_page=1&orderby=id&order=ASC&query=" + urlEncoded(query),
-                     token,
-                     std::string(),
-                     stop),
-                "search the named request",
-                ids);
-            if (result.outcome != HandOffResult::Outcome::HandedOver)
-                return result;
-            if (!ids.empty()) {
-                const Answer transaction
-                    = call("GET", "transaction/" + ids.front(), token, std::string(), stop);
-                result = judged(transaction, "show the named request");
-                if (result.outcome != HandOffResult::Outcome::HandedOver)
-                    return result;
-                const nlohmann::json found
-                    = nlohmann::json::parse(transaction.body, nullptr, false);
-                if (found.contains("Object") && found["Object"].is_object()
-                    && found["Object"].contains("id"))
-                    ticket = ticketId(found["Object"]["id"]);
-                ids.clear();
-            }
-        }
-        if (!ids.empty())
-            ticket = ids.front();
     }
     if (ticket.empty())
         return HandOffResult::handedOver(std::string());

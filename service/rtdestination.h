@@ -93,6 +93,14 @@ private:
                                HandOffJournal &journal,
                                const std::atomic<bool> &stop);
     HandOffResult checkQueue(const std::string &token, const std::atomic<bool> &stop);
+    // The ticket whose field (or one of whose follow-ups' field) has the value: its id, or empty;
+    // followUp tells that a follow-up had it.
+    HandOffResult ticketWithField(const char *field,
+                                  const std::string &value,
+                                  const std::string &token,
+                                  const std::atomic<bool> &stop,
+                                  std::string &ticket,
+                                  bool &followUp);
     // Where an earlier attempt already put the request: "ticket N", or empty.
     HandOffResult findHandedOver(const FiledRequest &request,
                                  const std::string &token,

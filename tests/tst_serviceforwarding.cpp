@@ -581,7 +581,6 @@ void tst_ServiceForwarding::unreachableWaitsLongerEachTime()
     std::string error;
     QVERIFY(forwarder.start(error));
     QTRY_VERIFY_WITH_TIMEOUT(destination->attempts().size() >= 6, 5000);
-    destination->alwaysUnreachable = false;
 
     const auto attempts = destination->attempts();
     // Only the oldest is tried while the destination is down, and less often each time:
@@ -594,12 +593,14 @@ void tst_ServiceForwarding::unreachableWaitsLongerEachTime()
         QVERIFY2(gap.count() >= least[i], qPrintable(QString::number(gap.count())));
         QVERIFY2(gap.count() < 2 * least[i] + 300, qPrintable(QString::number(gap.count())));
     }
-    const std::optional<FailedAttempts> failed
-        = readFailedAttempts(spool / requestId(1), "scripted");
-    QVERIFY(failed);
-    QVERIFY(failed->attempts >= 6);
+    // The record follows each attempt once it has ended.
+    std::optional<FailedAttempts> failed;
+    QTRY_VERIFY_WITH_TIMEOUT((failed = readFailedAttempts(spool / requestId(1), "scripted"))
+                                 && failed->attempts >= 6,
+                             3000);
     QCOMPARE(failed->lastProblem, std::string("down"));
     QVERIFY(run.logged("not handed over (attempt 1): down; trying again in 0.1 s"));
+    destination->alwaysUnreachable = false;
 
     // Back: everything goes, in order, once; the failed attempts are counted in the record.
     QTRY_COMPARE_WITH_TIMEOUT(destination->handedOver().size(), size_t(3), 3000);

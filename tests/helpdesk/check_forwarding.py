@@ -335,28 +335,23 @@ class Helpdesk:
         return files
 
     @staticmethod
-    def mails_to(address):
+    def mails(wanted):
+        """The mails in the Maildir for which wanted(message) holds."""
         found = []
         for sub in ("new", "cur"):
             folder = os.path.join(HELPDESK["MAILDIR"], sub)
             for name in os.listdir(folder):
                 with open(os.path.join(folder, name), "rb") as raw:
                     message = email.message_from_binary_file(raw, policy=email.policy.default)
-                if address in str(message.get("To", "")):
+                if wanted(message):
                     found.append(message)
         return found
 
-    @staticmethod
-    def mails_with(message_id):
-        found = []
-        for sub in ("new", "cur"):
-            folder = os.path.join(HELPDESK["MAILDIR"], sub)
-            for name in os.listdir(folder):
-                with open(os.path.join(folder, name), "rb") as raw:
-                    message = email.message_from_binary_file(raw, policy=email.policy.default)
-                if message.get("Message-ID", "").strip() == message_id:
-                    found.append(message)
-        return found
+    def mails_to(self, address):
+        return self.mails(lambda message: address in str(message.get("To", "")))
+
+    def mails_with(self, message_id):
+        return self.mails(lambda message: message.get("Message-ID", "").strip() == message_id)
 
 
 def host_and_port(url):
