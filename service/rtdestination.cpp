@@ -364,7 +364,10 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
         message["Requestor"] = rtRequestor(request.name, request.email);
         // A subject too long for the helpdesk's field stands whole at the start of the message,
         // and so does a ticket number that names another requester's case or none.
+        // The name as the user typed it, also where the helpdesk knows the address by another.
         std::string preface;
+        if (request.name.find_first_not_of(" \t") != std::string::npos)
+            preface += "From: " + rtRequestor(request.name, request.email) + "\n";
         if (subjectCut)
             preface += "Subject: " + request.subject + "\n";
         if (!named.ticket.empty()) {

@@ -568,7 +568,9 @@ class ForwardingTest(unittest.TestCase):
         self.assertNotEqual(other_number[0], number)
         links = self.helpdesk.get("ticket/%d" % other_number[0]).get("_hyperlinks", [])
         self.assertIn(number, [int(link["id"]) for link in links if link.get("ref") == "refers-to"])
-        self.assertIn("another requester", self.get_first_message(other_number[0]))
+        first_message = self.get_first_message(other_number[0])
+        self.assertIn("another requester", first_message)
+        self.assertIn('From: "Dana Requester" <%s>' % other["email"], first_message)
         # A number that names nothing: a new case that says so.
         unknown = fields_for("Unknown number", ticket="999999", language="en")
         unknown_id = service.post(unknown, make_archive(), str(uuid.uuid4()))
