@@ -625,6 +625,8 @@ void tst_ServiceForwarding::refusedRequestHoldsUpNoOther()
     QVERIFY(forwarder.start(error));
     QTRY_COMPARE(destination->handedOver(), (std::vector<std::string>{requestId(2), requestId(3)}));
 
+    // The records follow each hand-off once it has ended.
+    QTRY_COMPARE(outboxStatus(spool, {"scripted"})[0].handedOver, size_t(2));
     const std::vector<DestinationStatus> status = outboxStatus(spool, {"scripted"});
     QCOMPARE(status[0].waiting, size_t(1));
     QCOMPARE(status[0].failing, size_t(1));
