@@ -103,7 +103,8 @@ bool ConnectionWatch::admit(const sockaddr *address)
     }
     cut(*victim,
         "making room for " + text + ": " + std::to_string(m_limits.maxConnections)
-            + " open in all, " + std::to_string(victimCount) + " of them from " + victim->key);
+            + " open in all, " + std::to_string(victimCount) + " of them from " + victim->key,
+        victim->key);
     return true;
 }
 
@@ -188,10 +189,10 @@ void ConnectionWatch::closed(const void *connection)
                          + std::to_string(tracked.port) + " TLS handshake failed: " + why,
                      std::chrono::minutes(1));
     }
-    if (!found->second.cut) {
+    if (!tracked.cut) {
         --m_counted;
-        if (--m_perAddress[found->second.key] == 0)
-            m_perAddress.erase(found->second.key);
+        if (--m_perAddress[tracked.key] == 0)
+            m_perAddress.erase(tracked.key);
     }
     m_connections.erase(found);
 }
@@ -215,7 +216,8 @@ void ConnectionWatch::closeAll(const std::string &why)
 // it, and it cannot close the descriptor before closed() has taken the mutex.
 void ConnectionWatch::cut(Tracked &connection,
                           const std::string &why,
-                          std::chrono::seconds throttle)
+                          const std::string &throttleKey,
+                          std::chrono::seconds window)
 {
     ::shutdown(connection.fd, SHUT_RDWR);
     connection.cut = true;
@@ -224,12 +226,10 @@ void ConnectionWatch::cut(Tracked &connection,
         m_perAddress.erase(connection.key);
     const std::string line = "supportcourier-service: " + connection.address + ":"
                              + std::to_string(connection.port) + " closed: " + why;
-    if (throttle.count() > 0)
-        logThrottled(why + connection.key, line, throttle);
-    else if (why.rfind("making room", 0) == 0)
-        logThrottled(connection.key, line);
-    else
+    if (throttleKey.empty())
         m_logger(line);
+    else
+        logThrottled(throttleKey, line, window);
 }
 
 void ConnectionWatch::logThrottled(const std::string &key,
@@ -262,6 +262,7 @@ void ConnectionWatch::watch()
                     && now - connection.opened > m_limits.greetingDeadline) {
                     cut(connection,
                         "no TLS ClientHello within " + seconds(m_limits.greetingDeadline),
+                        "greeting " + connection.key,
                         std::chrono::minutes(1));
                 } else if (now - connection.opened > m_limits.headDeadline) {
                     cut(connection,

@@ -92,11 +92,11 @@ private:
     };
 
     void watch();
-    // Closes the connection and logs why; a throttle of more than 0 logs it once per address
-    // in that time.
+    // Closes the connection and logs why; with a throttle key, once per key and window.
     void cut(Tracked &connection,
              const std::string &why,
-             std::chrono::seconds throttle = std::chrono::seconds(0));
+             const std::string &throttleKey = std::string(),
+             std::chrono::seconds window = std::chrono::seconds(10));
     void logThrottled(const std::string &key,
                       const std::string &line,
                       std::chrono::seconds window = std::chrono::seconds(10));

@@ -36,9 +36,7 @@ bool readSecretFile(const std::filesystem::path &file, std::string &secret, std:
         error = "cannot read the secret file " + file.string() + ": " + std::strerror(errno);
         return false;
     }
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         error

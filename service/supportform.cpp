@@ -37,6 +37,16 @@ int hexValue(char c)
     return -1;
 }
 
+// The most UTF-16 code units of a text part with a bound of its own, 0 for another.
+std::size_t maxPartLength(const std::string &name)
+{
+    if (name == "problem")
+        return maxDescriptionLength;
+    if (name == "email" || name == "ticket" || name == "subject")
+        return maxLineLength;
+    return 0;
+}
+
 // A field of one line, as the tool's line edits hold it: within their length, and no control
 // character, which would turn into a line of its own in a mail or a ticket.
 Verdict checkLine(const std::string &what, const std::string &text)
@@ -177,18 +187,14 @@ Verdict checkForm(const ReceivedForm &form)
 
 std::size_t maxPartBytes(const std::string &name)
 {
-    if (name == "problem")
-        return 3 * maxDescriptionLength;
-    if (name == "email" || name == "ticket" || name == "subject")
-        return 3 * maxLineLength;
-    return 0;
+    return 3 * maxPartLength(name);
 }
 
 Refusal partTooLong(const std::string &name)
 {
-    const std::size_t bound = name == "problem" ? maxDescriptionLength : maxLineLength;
     return Refusal{400,
-                   "part \"" + name + "\" is longer than " + std::to_string(bound) + " characters"};
+                   "part \"" + name + "\" is longer than " + std::to_string(maxPartLength(name))
+                       + " characters"};
 }
 
 Verdict checkSameAddress(const NameValues &query, const ReceivedForm &form)

@@ -177,18 +177,18 @@ struct SupportServer::Callbacks
                              unsigned int incoming,
                              const gnutls_datum_t *)
     {
-        auto *connection = static_cast<MHD_Connection *>(gnutls_session_get_ptr(session));
-        ConnectionWatch *watch = watchOf(connection);
-        if (!watch)
-            return 0;
         using Handshake = ConnectionWatch::Handshake;
         const bool before = when == GNUTLS_HOOK_PRE;
+        std::optional<Handshake> step;
         if (before && incoming && type == GNUTLS_HANDSHAKE_CLIENT_HELLO)
-            watch->handshakeReached(connection, Handshake::Greeted);
+            step = Handshake::Greeted;
         else if (before && !incoming && type == GNUTLS_HANDSHAKE_SERVER_HELLO)
-            watch->handshakeReached(connection, Handshake::Answered);
+            step = Handshake::Answered;
         else if (!before && incoming && type == GNUTLS_HANDSHAKE_FINISHED)
-            watch->handshakeReached(connection, Handshake::Done);
+            step = Handshake::Done;
+        auto *connection = static_cast<MHD_Connection *>(gnutls_session_get_ptr(session));
+        if (ConnectionWatch *watch = step ? watchOf(connection) : nullptr)
+            watch->handshakeReached(connection, *step);
         return 0;
     }
 
@@ -345,16 +345,14 @@ struct SupportServer::Callbacks
         // A request the engine refused before its head was complete never reached us.
         if (!exchange || !exchange->request)
             return;
-        if (exchange->sent && exchange->answer) {
-            server.m_logger(exchange->request->logLine(*exchange->answer));
-            return;
-        }
-        // Its archive check ended, but the client went away before the answer left.
         if (exchange->answer) {
-            Answer unsent = std::move(*exchange->answer);
-            unsent.internal += std::string(unsent.internal.empty() ? "" : "; ")
-                               + "not sent: the connection ended first";
-            server.m_logger(exchange->request->logLine(unsent));
+            Answer answer = std::move(*exchange->answer);
+            // Its archive check ended, but the client went away before the answer left.
+            if (!exchange->sent) {
+                answer.internal += std::string(answer.internal.empty() ? "" : "; ")
+                                   + "not sent: the connection ended first";
+            }
+            server.m_logger(exchange->request->logLine(answer));
             return;
         }
         // The client went away, or was cut off, before its answer.
