@@ -67,8 +67,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <iterator>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -79,6 +77,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -103,7 +102,8 @@ const char *const fieldNames[6] = {"emailLineEdit",
                                    "textEdit"};
 enum Field { Email, Confirmation, Name, Ticket, Subject, Problem };
 // The language choice's entries and the pages they send to.
-const char *const languageCodes[] = {"en", "de", "fr", "es", "it", "jp", "ko", "pt", "ru", "cn", "cn"};
+const char *const languageCodes[]
+    = {"en", "de", "fr", "es", "it", "jp", "ko", "pt", "ru", "cn", "cn"};
 
 enum class EzpStep {
     Type,
@@ -283,6 +283,8 @@ const QStringList wholeTexts = {
                    "every film type."),
     QStringLiteral("Line one\nLine two\n\nafter an empty line, with \"quotes\" and a \\ too"),
     QStringLiteral("\u5b57\u5e55 \u00e9t\u00e9 \u00df 100 % + # & = ?"),
+    // Pasted from a table or a terminal: a line field reads them as blanks.
+    QStringLiteral("Column\tcolumn 2\u0085 next\x1b[0m 4711"),
 };
 const QString typedCharacters = QStringLiteral("abcXYZ019 +#&%?='@._-~\u00fc\u00e9\u5b57\"\\/");
 
@@ -532,6 +534,9 @@ private:
     QString run(const QList<SzpStep> &steps, int *failedAt);
     QString perform(const SzpStep &step);
     QString checkShown() const;
+    // A field's text as the form reads it for sending: a line field's control characters
+    // (a pasted tab, say) are blanks.
+    QString sentText(int field) const;
     // The reasons under the fields and the description's count, against what was typed.
     QString checkRules() const;
     QString checkBody(const QMap<QString, QString> &body, const QString &channel) const;
@@ -679,6 +684,11 @@ void tst_FormExplorer::whileModal(const std::function<void()> &open,
     watch.stop();
 }
 
+QString tst_FormExplorer::sentText(int field) const
+{
+    return field == Problem ? m_record.texts[field] : zpLineFieldText(m_record.texts[field]);
+}
+
 QString tst_FormExplorer::checkShown() const
 {
     for (int field = 0; field < 6; ++field) {
@@ -723,8 +733,8 @@ QString tst_FormExplorer::checkRules() const
     const auto translated = [](const char *text) {
         return QCoreApplication::translate("CzpOnlineSupportDialog", text);
     };
-    const QString email = zpWithoutOuterBlanks(m_record.texts[Email]);
-    const QString confirmation = zpWithoutOuterBlanks(m_record.texts[Confirmation]);
+    const QString email = zpWithoutOuterBlanks(sentText(Email));
+    const QString confirmation = zpWithoutOuterBlanks(sentText(Confirmation));
     struct Rule
     {
         int field;
@@ -739,11 +749,9 @@ QString tst_FormExplorer::checkRules() const
          : confirmation != email ? translated("Email address and confirmed email address differ!")
                                  : QString()},
         {Ticket,
-         isValidTicketNumber(m_record.texts[Ticket])
-             ? QString()
-             : translated("The ticket number is not valid!")},
-        {Subject,
-         zpIsBlank(m_record.texts[Subject]) ? translated("The subject is empty!") : QString()},
+         isValidTicketNumber(sentText(Ticket)) ? QString()
+                                               : translated("The ticket number is not valid!")},
+        {Subject, zpIsBlank(sentText(Subject)) ? translated("The subject is empty!") : QString()},
     };
     for (const Rule &rule : rules) {
         const auto *note
@@ -781,11 +789,10 @@ QString tst_FormExplorer::checkRules() const
 QString tst_FormExplorer::checkBody(const QMap<QString, QString> &body,
                                     const QString &channel) const
 {
-    const QPair<const char *, QString> parts[]
-        = {{"email", zpWithoutOuterBlanks(m_record.texts[Email])},
-           {"ticket", m_record.texts[Ticket]},
-           {"subject", m_record.texts[Subject]},
-           {"problem", m_record.texts[Problem]}};
+    const QPair<const char *, QString> parts[] = {{"email", zpWithoutOuterBlanks(sentText(Email))},
+                                                  {"ticket", sentText(Ticket)},
+                                                  {"subject", sentText(Subject)},
+                                                  {"problem", m_record.texts[Problem]}};
     for (const auto &[name, want] : parts) {
         if (body.value(QLatin1String(name)) != want)
             return QStringLiteral("%1: the body's %2 is \"%3\", the form says \"%4\"")
@@ -797,7 +804,7 @@ QString tst_FormExplorer::checkBody(const QMap<QString, QString> &body,
 QString tst_FormExplorer::checkDelivered(const SzpDelivered &delivered,
                                          const QString &channel) const
 {
-    const QString email = zpWithoutOuterBlanks(m_record.texts[Email]);
+    const QString email = zpWithoutOuterBlanks(sentText(Email));
     const QMultiMap<QString, QString> query = formQuery(delivered.target);
     const auto mismatch = [&channel](const QString &what, const QString &got, const QString &want) {
         return QStringLiteral("%1: %2 is \"%3\", the form says \"%4\"")
@@ -807,10 +814,10 @@ QString tst_FormExplorer::checkDelivered(const SzpDelivered &delivered,
         return mismatch(QStringLiteral("the URL's address"),
                         query.values(QStringLiteral("email")).join(QStringLiteral("\", \"")),
                         email);
-    if (query.values(QStringLiteral("name")) != QStringList{m_record.texts[Name]})
+    if (query.values(QStringLiteral("name")) != QStringList{sentText(Name)})
         return mismatch(QStringLiteral("the URL's name"),
                         query.values(QStringLiteral("name")).join(QStringLiteral("\", \"")),
-                        m_record.texts[Name]);
+                        sentText(Name));
     if (query.value(QStringLiteral("appid")) != QLatin1String("qzc"))
         return mismatch(QStringLiteral("the URL's appid"),
                         query.value(QStringLiteral("appid")),
@@ -895,7 +902,7 @@ QString tst_FormExplorer::checkDelivered(const SzpDelivered &delivered,
 QString tst_FormExplorer::checkPreview(QWidget *preview) const
 {
     const QString channel = QStringLiteral("told");
-    const QString email = zpWithoutOuterBlanks(m_record.texts[Email]);
+    const QString email = zpWithoutOuterBlanks(sentText(Email));
     const auto *address = preview->findChild<QPlainTextEdit *>(QStringLiteral("previewAddress"));
     if (!address)
         return QStringLiteral("told: no address in \"What will be sent?\"");
@@ -916,9 +923,9 @@ QString tst_FormExplorer::checkPreview(QWidget *preview) const
     told.body.insert(QStringLiteral("subject"), lines.at(3));
     const auto *problem = preview->findChild<QPlainTextEdit *>(QStringLiteral("previewProblem"));
     told.body.insert(QStringLiteral("problem"), problem ? problem->toPlainText() : QString());
-    if (lines.at(1) != m_record.texts[Name])
+    if (lines.at(1) != sentText(Name))
         return QStringLiteral("told: the name is \"%1\", the form says \"%2\"")
-            .arg(lines.at(1), m_record.texts[Name]);
+            .arg(lines.at(1), sentText(Name));
     const auto *values = preview->findChild<QPlainTextEdit *>(QStringLiteral("previewQueryValues"));
     if (!values
         || !values->toPlainText()
@@ -1188,6 +1195,9 @@ QString tst_FormExplorer::perform(const SzpStep &step)
         }
         if (isUntouched(m_record))
             m_record = SzpRecord();
+        // The draft keeps the form as it is read: a line field's control characters as blanks.
+        for (int field = 0; field < 6; ++field)
+            m_record.texts[field] = sentText(field);
         startDialog();
         const QString shown = checkShown();
         return shown.isEmpty() ? QString() : QStringLiteral("restored: ") + shown;
@@ -1287,9 +1297,12 @@ QString tst_FormExplorer::run(const QList<SzpStep> &steps, int *failedAt)
         QString failure = perform(steps.at(i));
         if (failure.isEmpty())
             failure = checkShown();
-        // A result kept above the status line lasts until the user's next change of the form.
+        // A result kept above the status line lasts until the user's next change of the form;
+        // a start again changes nothing the user typed, whatever the draft made of it.
+        const bool started
+            = steps.at(i).kind == EzpStep::Restart || steps.at(i).kind == EzpStep::Terminate;
         bool edited = false;
-        for (int field = 0; field < 6; ++field)
+        for (int field = 0; field < 6 && !started; ++field)
             edited = edited || before.texts[field] != m_record.texts[field];
         if (failure.isEmpty() && edited && !m_dialog->noticeText().isEmpty())
             failure = QStringLiteral("kept: \"%1\" still stands after the form was changed")
