@@ -14,14 +14,14 @@ struct HandOffResult
 {
     enum class Outcome {
         HandedOver,  // the destination has the request: reference names it there
-        Refused,     // this request was refused; others may still go
+        Refused,     // this request failed on its own (refused, or choked on); others go on
         Unreachable, // the destination is down, refuses us or answers nonsense: try later
+        Waiting,     // nothing was tried: an earlier copy may still arrive; look at retryAt
     };
     Outcome outcome = Outcome::Unreachable;
     std::string reference;
     std::string problem; // what went wrong and what to check; never a secret
-    // For a refusal: when to try this request again, where the destination knows better than
-    // the growing delay.
+    // For Waiting: when to look at this request again.
     std::optional<std::chrono::system_clock::time_point> retryAt;
 
     static HandOffResult handedOver(std::string reference)
@@ -42,6 +42,14 @@ struct HandOffResult
     {
         HandOffResult result;
         result.problem = std::move(problem);
+        return result;
+    }
+    static HandOffResult waiting(std::string problem, std::chrono::system_clock::time_point retryAt)
+    {
+        HandOffResult result;
+        result.outcome = Outcome::Waiting;
+        result.problem = std::move(problem);
+        result.retryAt = retryAt;
         return result;
     }
 };

@@ -202,8 +202,9 @@ void Forwarder::run(Destination &destination)
     std::set<std::string> handedOver;             // found or made in this run
     std::set<std::string> unreadable;             // told once
     std::set<std::string> warned;                 // waiting too long, told once
+    std::set<std::string> held;                   // failed too often on their own
     std::map<std::string, HandOver> unrecorded;   // handed over, the record not yet written
-    std::map<std::string, Clock::time_point> due; // refused requests' next attempt
+    std::map<std::string, Clock::time_point> due; // next attempt of a request failing alone
     std::uint64_t outage = 0;                     // unreachable in a row
     Clock::time_point resume = Clock::now();
 
@@ -238,6 +239,16 @@ void Forwarder::run(Destination &destination)
                     nextDue = std::min(nextDue, when->second);
                     continue;
                 }
+                std::optional<FailedAttempts> failed = readFailedAttempts(folder, name);
+                // Held until --retry clears the mark in its record.
+                if (failed && !failed->held.empty()) {
+                    held.insert(id);
+                    continue;
+                }
+                if (held.erase(id)) {
+                    due.erase(id);
+                    m_log(prefix + "request " + id + " is tried again");
+                }
                 FiledRequest request;
                 std::string problem;
                 if (!loadFiledRequest(folder, request, problem)) {
@@ -252,7 +263,8 @@ void Forwarder::run(Destination &destination)
                 // What the destination took is recorded, stopping or not.
                 if (m_stop && result.outcome != HandOffResult::Outcome::HandedOver)
                     break;
-                std::optional<FailedAttempts> failed = readFailedAttempts(folder, name);
+                // The journal may have written to the record meanwhile.
+                failed = readFailedAttempts(folder, name);
                 const std::uint64_t earlier = failed ? failed->attempts : 0;
                 if (result.outcome == HandOffResult::Outcome::HandedOver) {
                     std::string recordProblem;
@@ -274,6 +286,16 @@ void Forwarder::run(Destination &destination)
                                      : std::string()));
                     continue;
                 }
+                if (result.outcome == HandOffResult::Outcome::Waiting) {
+                    // Nothing was tried: no attempt to record.
+                    const auto at = result.retryAt.value_or(std::chrono::system_clock::now()
+                                                            + m_limits.pollEvery);
+                    due[id] = Clock::now()
+                              + std::max(std::chrono::system_clock::duration::zero(),
+                                         at - std::chrono::system_clock::now());
+                    m_log(prefix + "request " + id + " waits: " + result.problem);
+                    continue;
+                }
 
                 if (!failed)
                     failed = FailedAttempts();
@@ -282,6 +304,11 @@ void Forwarder::run(Destination &destination)
                 ++failed->attempts;
                 failed->lastAttempt = utcTimestamp();
                 failed->lastProblem = result.problem;
+                if (result.outcome == HandOffResult::Outcome::Refused) {
+                    ++failed->ownFailures;
+                    if (failed->ownFailures >= m_limits.holdAfter)
+                        failed->held = result.problem;
+                }
                 std::string recordProblem;
                 if (!recordFailedAttempts(folder, name, *failed, recordProblem))
                     m_log(prefix + "cannot record the attempt: " + recordProblem);
@@ -295,17 +322,20 @@ void Forwarder::run(Destination &destination)
                           + "; trying again in " + seconds(delay));
                     break;
                 }
-                auto delay = delayAfter(failed->attempts, m_limits);
-                if (result.retryAt) {
-                    delay = std::max(std::chrono::milliseconds(0),
-                                     std::chrono::duration_cast<std::chrono::milliseconds>(
-                                         *result.retryAt - std::chrono::system_clock::now()));
+                if (!failed->held.empty()) {
+                    held.insert(id);
+                    due.erase(id);
+                    m_log(prefix + "request " + id + " is held after "
+                          + std::to_string(failed->ownFailures)
+                          + " failed attempts of its own: " + result.problem
+                          + "; supportcourier-service --retry " + id + " tries it again");
+                    continue;
                 }
+                const auto delay = delayAfter(failed->ownFailures, m_limits);
                 due[id] = Clock::now() + delay;
-                m_log(prefix + "request " + id
-                      + (result.retryAt ? " held back (attempt " : " refused (attempt ")
+                m_log(prefix + "request " + id + " failed on its own (attempt "
                       + std::to_string(failed->attempts) + "): " + result.problem
-                      + "; trying it again in " + seconds(delay));
+                      + "; the others go on, it is tried again in " + seconds(delay));
             }
             if (!unreachable)
                 outage = 0;

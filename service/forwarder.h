@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,9 @@ struct ForwardingLimits
     // The delay after a failed attempt doubles from firstDelay up to maxDelay.
     std::chrono::milliseconds firstDelay{2000};
     std::chrono::milliseconds maxDelay{600000};
+    // A request that failed this many times on its own account (refused, or choked on) is
+    // held: no longer tried until --retry releases it.
+    std::uint64_t holdAfter = 5;
     // A request still waiting for a destination this long after it was filed is logged.
     std::chrono::seconds warnAfter{3600};
     // How often the spool is looked at for requests filed by others (an --import, another
@@ -37,9 +41,11 @@ struct ForwardingLimits
 //
 // While a destination is unreachable (down, refusing our credentials, answering nonsense),
 // its thread waits firstDelay, then twice as long each time, up to maxDelay, and tries the
-// oldest waiting request again; a request the destination refuses on its own waits likewise
-// while the others go on. A restart resumes from the records. Only one service forwards a
-// spool to a destination at a time: it holds the lock "<spool>/.outbox/<destination>.lock".
+// oldest waiting request again. A request that fails on its own (the destination refuses it,
+// or chokes on it while it serves others) waits likewise, alone, while the others go on, and
+// is held after holdAfter such failures (outbox.h). A restart resumes from the records. Only one
+// service forwards a spool to a destination at a time: it holds the lock
+// "<spool>/.outbox/<destination>.lock".
 class Forwarder final
 {
 public:

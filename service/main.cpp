@@ -101,7 +101,8 @@ std::vector<std::unique_ptr<Destination>> destinations(const ServiceOptions &opt
                        options.rtQueue,
                        options.rtTokenFile,
                        options.rtCaFile,
-                       std::chrono::seconds(options.forwardSettleSeconds)}));
+                       std::chrono::seconds(options.forwardSettleSeconds),
+                       std::chrono::seconds(options.forwardTimeoutSeconds)}));
     }
     if (!options.smtpUrl.empty()) {
         made.push_back(std::make_unique<MailDestination>(MailSettings{options.smtpUrl,
@@ -183,6 +184,33 @@ int forget(const ServiceOptions &options)
     for (const std::string &problem : forgotten.problems)
         std::cerr << "supportcourier-service: " << problem << '\n';
     return forgotten.problems.empty() ? 0 : 1;
+}
+
+int retry(const ServiceOptions &options)
+{
+    if (!spoolExists(options))
+        return 1;
+    std::vector<std::pair<std::string, std::string>> released;
+    std::string problem;
+    if (!filedAt(options.retryRequest)) {
+        std::cerr << "supportcourier-service: \"" << options.retryRequest
+                  << "\" is no request number (such as 20261214T141232Z-a9d4b61c87b8)\n";
+        return 1;
+    }
+    if (!releaseHeldRequest(options.spoolDir / options.retryRequest, released, problem)) {
+        std::cerr << "supportcourier-service: " << problem << '\n';
+        return 1;
+    }
+    if (released.empty()) {
+        std::cout << "request " << options.retryRequest
+                  << " is held by no destination: nothing to do\n";
+        return 0;
+    }
+    for (const auto &[destination, why] : released) {
+        std::cout << destination << ": request " << options.retryRequest
+                  << " is tried again (it was held: " << why << ")\n";
+    }
+    return 0;
 }
 
 bool ensureCertificate(const ServiceOptions &options, CertificateFiles &files)
@@ -296,6 +324,7 @@ int serve(const ServiceOptions &options)
         return 1;
     ForwardingLimits forwarding;
     forwarding.maxDelay = std::chrono::seconds(options.forwardRetryMaxSeconds);
+    forwarding.holdAfter = options.forwardHoldAfter;
     forwarding.firstDelay = std::min(forwarding.firstDelay, forwarding.maxDelay);
     forwarding.warnAfter = std::chrono::seconds(options.forwardWarnAfterSeconds);
     forwarding.retainFor = std::chrono::hours(24 * options.retainDays);
@@ -357,6 +386,8 @@ int main(int argc, char **argv)
         return printStatus(*options);
     if (!options->forgetAddress.empty())
         return forget(*options);
+    if (!options->retryRequest.empty())
+        return retry(*options);
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         std::cerr << "supportcourier-service: libcurl could not be set up\n";
         return 1;

@@ -137,7 +137,9 @@ std::optional<FailedAttempts> readFailedAttempts(const fs::path &request,
                           text(*record, "firstFailure"),
                           text(*record, "lastAttempt"),
                           text(*record, "lastProblem"),
-                          text(*record, "inDoubtSince")};
+                          text(*record, "inDoubtSince"),
+                          number(*record, "ownFailures"),
+                          text(*record, "held")};
 }
 
 bool recordFailedAttempts(const fs::path &request,
@@ -153,7 +155,38 @@ bool recordFailedAttempts(const fs::path &request,
     record["lastProblem"] = attempts.lastProblem;
     if (!attempts.inDoubtSince.empty())
         record["inDoubtSince"] = attempts.inDoubtSince;
+    if (attempts.ownFailures > 0)
+        record["ownFailures"] = attempts.ownFailures;
+    if (!attempts.held.empty())
+        record["held"] = attempts.held;
     return writeAside(recordFile(request, attemptsPrefix, destination), dumped(record), error);
+}
+
+bool releaseHeldRequest(const fs::path &request,
+                        std::vector<std::pair<std::string, std::string>> &released,
+                        std::string &error)
+{
+    released.clear();
+    std::error_code failure;
+    if (!filedAt(request.filename().string()) || !fs::is_directory(request, failure)) {
+        error = "no request " + request.filename().string() + " in the spool "
+                + request.parent_path().string();
+        return false;
+    }
+    std::set<std::string> names;
+    collectDestinations(request, names);
+    for (const std::string &destination : names) {
+        std::optional<FailedAttempts> failed = readFailedAttempts(request, destination);
+        if (!failed || failed->held.empty())
+            continue;
+        const std::string why = failed->held;
+        failed->held.clear();
+        failed->ownFailures = 0;
+        if (!recordFailedAttempts(request, destination, *failed, error))
+            return false;
+        released.emplace_back(destination, why);
+    }
+    return true;
 }
 
 std::vector<std::string> spoolRequestIds(const fs::path &spool)
@@ -205,6 +238,8 @@ std::vector<DestinationStatus> outboxStatus(const fs::path &spool,
             if (const auto failed = readFailedAttempts(request, destination);
                 failed && failed->attempts > 0) {
                 ++line.failing;
+                if (!failed->held.empty())
+                    line.held.emplace_back(id, failed->held);
                 if (failed->lastAttempt >= lastAttempt) {
                     lastAttempt = failed->lastAttempt;
                     line.lastProblem = failed->lastProblem;
@@ -227,10 +262,12 @@ std::string statusReport(const fs::path &spool,
     for (const DestinationStatus &line : status) {
         report += line.destination + ": waiting " + std::to_string(line.waiting) + ", handed over "
                   + std::to_string(line.handedOver) + ", failing " + std::to_string(line.failing)
-                  + ", oldest waiting "
+                  + ", held " + std::to_string(line.held.size()) + ", oldest waiting "
                   + (line.oldestWaiting ? duration(*line.oldestWaiting) : std::string("-")) + "\n";
         if (!line.lastProblem.empty())
             report += "  last problem: " + line.lastProblem + "\n";
+        for (const auto &[id, why] : line.held)
+            report += "  held: " + id + ": " + why + " (--retry " + id + " tries it again)\n";
     }
     return report;
 }

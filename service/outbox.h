@@ -15,7 +15,9 @@ namespace supportservice {
 //   handed-over-<destination>.json  written once the destination has the request: what names
 //                                   it there (the ticket, the Message-ID) and when
 //   outbox-<destination>.json       the failed attempts so far: how many, since when, the
-//                                   last problem; and when a hand-off in doubt was sent
+//                                   last problem, how many failed on the request's own
+//                                   account, whether it is held for that; and when a
+//                                   hand-off in doubt was sent
 // Both are written aside and renamed, private (0600). A request without the first file is
 // waiting for that destination.
 struct HandOver
@@ -32,6 +34,11 @@ struct FailedAttempts
     std::string lastAttempt;  // UTC
     std::string lastProblem;
     std::string inDoubtSince; // UTC; empty when no hand-off is in doubt
+    // Attempts the destination refused or choked on while it served others.
+    std::uint64_t ownFailures = 0;
+    // Why the request is no longer tried (after too many failures of its own); empty while
+    // it is tried. --retry clears it.
+    std::string held;
 };
 
 std::optional<HandOver> readHandOver(const std::filesystem::path &request,
@@ -50,6 +57,13 @@ bool recordFailedAttempts(const std::filesystem::path &request,
                           const FailedAttempts &attempts,
                           std::string &error);
 
+// Lets a held request be tried again by every destination that holds it: the destinations whose
+// hold was released, and why each held it. False (error set) when the folder is no request of
+// the spool or a record cannot be written.
+bool releaseHeldRequest(const std::filesystem::path &request,
+                        std::vector<std::pair<std::string, std::string>> &released,
+                        std::string &error);
+
 // The requests of the spool, oldest first: its folders whose names are request ids.
 std::vector<std::string> spoolRequestIds(const std::filesystem::path &spool);
 
@@ -60,6 +74,8 @@ struct DestinationStatus
     std::size_t waiting = 0;
     std::size_t handedOver = 0;
     std::size_t failing = 0; // waiting, with at least one failed attempt
+    // Waiting and no longer tried: the request id and why.
+    std::vector<std::pair<std::string, std::string>> held;
     std::optional<std::chrono::seconds> oldestWaiting;
     std::string lastProblem; // of the most recent failed attempt
 };

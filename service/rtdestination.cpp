@@ -3,9 +3,7 @@
 #include "service/secretfile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace supportservice {
 
@@ -39,17 +37,6 @@ std::string urlEncoded(const std::string &text)
     return encoded;
 }
 
-bool readWholeFile(const std::filesystem::path &file, std::string &bytes)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    bytes = std::move(content).str();
-    return static_cast<bool>(in) || in.eof();
-}
-
 // A ticket id as REST 2 gives it: a number or a string of digits.
 std::string ticketId(const nlohmann::json &value)
 {
@@ -63,7 +50,46 @@ std::string ticketId(const nlohmann::json &value)
     return std::string();
 }
 
+// Frees a MIME tree of libcurl.
+class MimeTree final
+{
+public:
+    MimeTree() = default;
+    ~MimeTree() { curl_mime_free(m_mime); }
+    MimeTree(const MimeTree &) = delete;
+    MimeTree &operator=(const MimeTree &) = delete;
+    void reset(curl_mime *mime)
+    {
+        curl_mime_free(m_mime);
+        m_mime = mime;
+    }
+    curl_mime *get() const { return m_mime; }
+
+private:
+    curl_mime *m_mime = nullptr;
+};
+
+// A question that carries no request: a search, a ticket shown.
+constexpr std::chrono::seconds lookupDeadline{120};
+
+// The first characters of UTF-8 text, at most count of them.
+std::string firstCharacters(const std::string &text, std::size_t count)
+{
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && seen++ == count)
+            break;
+    }
+    return text.substr(0, at);
+}
+
 } // namespace
+
+std::chrono::seconds rtCarryDeadline(std::chrono::seconds base, std::uint64_t bytes)
+{
+    const std::chrono::seconds grown{bytes / (256 * 1024)};
+    return base + std::min(grown, std::chrono::seconds(15 * 60));
+}
 
 std::string rtTicketSubject(const std::string &number, const std::string &subject, bool &cut)
 {
@@ -148,15 +174,18 @@ std::string RtDestination::where() const
     return "the helpdesk at " + m_settings.url + ", queue \"" + m_settings.queue + "\"";
 }
 
-RtDestination::Answer RtDestination::call(const char *method,
-                                          const std::string &path,
-                                          const std::string &token,
-                                          const std::string &body,
-                                          const std::atomic<bool> &stop)
+RtDestination::Answer
+RtDestination::perform(const char *method,
+                       const std::string &path,
+                       const std::string &token,
+                       std::chrono::seconds deadline,
+                       const std::atomic<bool> &stop,
+                       const std::function<bool(CURL *, CurlHeaders &)> &setUp)
 {
     Answer answer;
     CURL *curl = m_session.begin("http,https", m_settings.caFile.string(), stop);
     if (!curl) {
+        answer.sentAnything = false;
         answer.problem = "libcurl could not start a transfer";
         return answer;
     }
@@ -164,19 +193,21 @@ RtDestination::Answer RtDestination::call(const char *method,
     CurlHeaders headers;
     headers.add("Authorization: token " + token);
     headers.add("Accept: application/json");
-    if (!body.empty()) {
-        headers.add("Content-Type: application/json; charset=utf-8");
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    if (!setUp(curl, headers)) {
+        answer.sentAnything = false;
+        answer.problem = "cannot read the request's files for the helpdesk";
+        return answer;
     }
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(deadline.count() * 1000));
     m_session.collectAnswer();
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
         answer.sentAnything = code != CURLE_COULDNT_CONNECT && code != CURLE_COULDNT_RESOLVE_HOST
                               && code != CURLE_COULDNT_RESOLVE_PROXY;
+        answer.timedOut = code == CURLE_OPERATION_TIMEDOUT;
         answer.problem = "cannot reach " + m_settings.url + ": " + m_session.problem(code);
         return answer;
     }
@@ -184,6 +215,96 @@ RtDestination::Answer RtDestination::call(const char *method,
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
     answer.body = m_session.answer();
     return answer;
+}
+
+RtDestination::Answer RtDestination::call(const char *method,
+                                          const std::string &path,
+                                          const std::string &token,
+                                          const std::string &body,
+                                          const std::atomic<bool> &stop)
+{
+    return perform(
+        method, path, token, lookupDeadline, stop, [&](CURL *curl, CurlHeaders &headers) {
+            if (!body.empty()) {
+                headers.add("Content-Type: application/json; charset=utf-8");
+                curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+                curl_easy_setopt(
+                    curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            }
+            return true;
+        });
+}
+
+RtDestination::Answer RtDestination::carry(const std::string &path,
+                                           const std::string &token,
+                                           const std::string &json,
+                                           const FiledRequest &request,
+                                           const std::atomic<bool> &stop)
+{
+    std::error_code failure;
+    const std::uint64_t archiveBytes = std::filesystem::file_size(request.archive, failure);
+    std::string pictureProblem;
+    const std::optional<ArchivePicture> picture
+        = screenshotOf(request.archive, maxPictureBytes, pictureProblem);
+    const std::uint64_t bytes
+        = json.size() + (failure ? 0 : archiveBytes) + (picture ? picture->bytes.size() : 0);
+    MimeTree mime;
+    return perform("POST",
+                   path,
+                   token,
+                   rtCarryDeadline(m_settings.carryTimeout, bytes),
+                   stop,
+                   [&](CURL *curl, CurlHeaders &headers) {
+                       if (failure)
+                           return false;
+                       // Waiting a second for "100 Continue" gains nothing against one's own
+                       // helpdesk.
+                       headers.add("Expect:");
+                       // The time a helpdesk takes over a large request is bounded by the deadline;
+                       // no byte flows while it works.
+                       curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 0L);
+                       mime.reset(curl_mime_init(curl));
+                       curl_mimepart *part = curl_mime_addpart(mime.get());
+                       curl_mime_name(part, "JSON");
+                       curl_mime_type(part, "application/json; charset=utf-8");
+                       curl_mime_data(part, json.data(), json.size());
+                       part = curl_mime_addpart(mime.get());
+                       curl_mime_name(part, "Attachments");
+                       if (curl_mime_filedata(part, request.archive.c_str()) != CURLE_OK)
+                           return false;
+                       curl_mime_filename(part, (request.id + ".zip").c_str());
+                       curl_mime_type(part, "application/zip");
+                       if (picture) {
+                           part = curl_mime_addpart(mime.get());
+                           curl_mime_name(part, "Attachments");
+                           curl_mime_data(part, picture->bytes.data(), picture->bytes.size());
+                           curl_mime_filename(part, picture->name.c_str());
+                           curl_mime_type(part, "image/jpeg");
+                       }
+                       curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime.get());
+                       return true;
+                   });
+}
+
+HandOffResult RtDestination::carryFailed(const Answer &sent,
+                                         const std::string &what,
+                                         const std::string &token,
+                                         const std::atomic<bool> &stop)
+{
+    const std::string why
+        = sent.reached ? "HTTP " + std::to_string(sent.status) + " from a gateway or the helpdesk"
+          : sent.timedOut ? "no answer within its deadline"
+                          : sent.problem;
+    const Answer probe
+        = call("GET", "queue/" + urlEncoded(m_settings.queue), token, std::string(), stop);
+    const bool helpdeskWell = probe.reached && probe.status == 200
+                              && nlohmann::json::parse(probe.body, nullptr, false).is_object();
+    if (!helpdeskWell) {
+        return HandOffResult::unreachable("the helpdesk could not " + what + " (" + why
+                                          + ") and does not answer others either");
+    }
+    return HandOffResult::refused("the helpdesk could not " + what + " (" + why
+                                  + "), while it answers others: this request is tried alone");
 }
 
 HandOffResult RtDestination::judged(const Answer &answer, const std::string &what) const
@@ -313,12 +434,11 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
         const auto now = std::chrono::system_clock::now();
         if (now < settled) {
             const auto left = std::chrono::duration_cast<std::chrono::seconds>(settled - now);
-            HandOffResult waiting = HandOffResult::refused(
+            return HandOffResult::waiting(
                 "an earlier attempt may still reach the helpdesk; its ticket is looked for "
                 "again in "
-                + std::to_string(left.count() + 1) + " s");
-            waiting.retryAt = settled;
-            return waiting;
+                    + std::to_string(left.count() + 1) + " s",
+                settled);
         }
     }
 
@@ -326,22 +446,6 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
     result = findNamedCase(request, token, stop, named);
     if (result.outcome != Outcome::HandedOver)
         return result;
-
-    std::string archive;
-    if (!readWholeFile(request.archive, archive))
-        return HandOffResult::refused("cannot read " + request.archive.string());
-    nlohmann::json attachments = nlohmann::json::array();
-    attachments.push_back({{"FileName", request.id + ".zip"},
-                           {"FileType", "application/zip"},
-                           {"FileContent", base64Encoded(archive)}});
-    archive.clear();
-    std::string pictureProblem;
-    if (const std::optional<ArchivePicture> picture
-        = screenshotOf(request.archive, maxPictureBytes, pictureProblem)) {
-        attachments.push_back({{"FileName", picture->name},
-                               {"FileType", "image/jpeg"},
-                               {"FileContent", base64Encoded(picture->bytes)}});
-    }
 
     const bool followUp = !named.ticket.empty() && named.sameRequester;
     std::string path;
@@ -361,7 +465,9 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
         message["Queue"] = m_settings.queue;
         bool subjectCut = false;
         message["Subject"] = rtTicketSubject(request.id, request.subject, subjectCut);
-        message["Requestor"] = rtRequestor(request.name, request.email);
+        // Cut to what the helpdesk keeps of a name; the whole name opens the message.
+        message["Requestor"]
+            = rtRequestor(firstCharacters(request.name, rtMaxNameCharacters), request.email);
         // A subject too long for the helpdesk's field stands whole at the start of the message,
         // and so does a ticket number that names another requester's case or none.
         // The name as the user typed it, also where the helpdesk knows the address by another.
@@ -389,27 +495,42 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
                                    {rtVersionField, request.version},
                                    {rtIdentityField, request.identity}};
     }
-    message["Attachments"] = std::move(attachments);
     if (!journal.markInDoubt(problem))
         return HandOffResult::unreachable(problem);
-    const Answer sent = call("POST",
-                             path,
-                             token,
-                             message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                             stop);
-    result = judged(sent,
-                    followUp ? "add the follow-up to ticket " + named.ticket
-                             : std::string("create the ticket"));
-    // An answer that is not a success says nothing was added; so does a connection that never
-    // opened. Anything else stays in doubt.
-    if (result.outcome != Outcome::HandedOver && (sent.reached || !sent.sentAnything))
+    const std::string what = followUp ? "add the follow-up to ticket " + named.ticket
+                                      : std::string("create the ticket");
+    const Answer sent
+        = carry(path,
+                token,
+                message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                request,
+                stop);
+    if (!sent.reached && !sent.sentAnything) {
+        // Nothing left: nothing can arrive.
         journal.clearInDoubt();
-    if (result.outcome != Outcome::HandedOver)
-        return result;
+        return HandOffResult::unreachable(sent.problem);
+    }
+    const nlohmann::json body = nlohmann::json::parse(sent.body, nullptr, false);
+    // The helpdesk's own answers are JSON objects, its refusals with a "message".
+    const bool ownAnswer = sent.reached && body.is_object()
+                           && ((sent.status >= 200 && sent.status < 300)
+                               || (sent.status >= 400 && sent.status < 500
+                                   && body.contains("message") && body["message"].is_string()));
+    if (!ownAnswer) {
+        // A gateway's error, a timeout, a cut connection: the request may have reached the
+        // helpdesk, and stays in doubt.
+        if (stop)
+            return HandOffResult::unreachable(sent.problem);
+        return carryFailed(sent, what, token, stop);
+    }
+    if (sent.status >= 300) {
+        // The helpdesk itself refused it: nothing was added.
+        journal.clearInDoubt();
+        return judged(sent, what);
+    }
     if (followUp)
         return HandOffResult::handedOver("ticket " + named.ticket + " (a follow-up)");
-    const nlohmann::json answer = nlohmann::json::parse(sent.body, nullptr, false);
-    const std::string id = answer.contains("id") ? ticketId(answer["id"]) : std::string();
+    const std::string id = body.contains("id") ? ticketId(body["id"]) : std::string();
     if (id.empty()) {
         return HandOffResult::unreachable(
             "the helpdesk's answer to the new ticket names no ticket id");

@@ -3,8 +3,11 @@
 #include "service/curlsession.h"
 #include "service/destination.h"
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,13 @@ namespace supportservice {
 // request's ticket. A creation is noted as in doubt before it is sent; while an earlier one is
 // in doubt and its ticket not found, no other is sent until settle has passed, as the first
 // copy may still be on its way (held by a proxy, or by the kernel for a process that ended).
+// A creation stays in doubt until the helpdesk itself answers it: a gateway's error, a timeout
+// or a cut connection leave it so.
+//
+// Whose failure: an answer of the helpdesk's own interface that refuses the request (a 4xx
+// with its JSON "message"), and a creation that fails otherwise while the helpdesk answers a
+// small question at once, are the request's own (Refused: it waits alone); the helpdesk down,
+// failing everything or refusing the token is the destination's (Unreachable).
 struct RtSettings
 {
     std::string url; // the helpdesk's base; REST 2 is <url>/REST/2.0/
@@ -29,7 +39,17 @@ struct RtSettings
     // How long a ticket whose creation is in doubt (the service killed, the link cut after the
     // request left) may take to appear before another is created.
     std::chrono::seconds settle{120};
+    // How long a call that carries a request (a new ticket, a follow-up) may take, answer
+    // included, before the helpdesk is taken to choke on it: this, and a second more for
+    // each 256 KiB it carries (rtCarryDeadline).
+    std::chrono::seconds carryTimeout{60};
 };
+
+// The deadline of a call that carries bytes: base, a second per 256 KiB, and at most base and
+// 15 minutes (a 64 MiB request takes base and 256 s).
+std::chrono::seconds rtCarryDeadline(std::chrono::seconds base, std::uint64_t bytes);
+// The longest name the helpdesk keeps for a person (its users' RealName), in characters.
+inline constexpr std::size_t rtMaxNameCharacters = 120;
 
 // The custom fields the tickets carry; the queue must have them (scripts/helpdesk makes them).
 inline constexpr const char *rtTicketNumberField = "Ticket number";
@@ -78,6 +98,7 @@ private:
     {
         bool reached = false;     // an answer came
         bool sentAnything = true; // false: the connection never opened
+        bool timedOut = false;    // past the call's deadline
         long status = 0;
         std::string body;
         std::string problem;
@@ -87,6 +108,25 @@ private:
                 const std::string &token,
                 const std::string &body,
                 const std::atomic<bool> &stop);
+    // Posts a request's message as multipart/form-data: the JSON, then the archive and the
+    // screenshot streamed from the spool.
+    Answer carry(const std::string &path,
+                 const std::string &token,
+                 const std::string &json,
+                 const FiledRequest &request,
+                 const std::atomic<bool> &stop);
+    Answer perform(const char *method,
+                   const std::string &path,
+                   const std::string &token,
+                   std::chrono::seconds deadline,
+                   const std::atomic<bool> &stop,
+                   const std::function<bool(CURL *, CurlHeaders &)> &setUp);
+    // A call that carried the request failed without the helpdesk's own answer: whose failure
+    // it was, asked of the helpdesk with a small question.
+    HandOffResult carryFailed(const Answer &sent,
+                              const std::string &what,
+                              const std::string &token,
+                              const std::atomic<bool> &stop);
     HandOffResult judged(const Answer &answer, const std::string &what) const;
 
     HandOffResult handOverOnce(const FiledRequest &request,

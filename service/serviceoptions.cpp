@@ -340,6 +340,26 @@ const std::vector<OptionSpec> &optionTable()
                   [](ServiceOptions &options, unsigned long long number) {
                       options.forwardSettleSeconds = static_cast<unsigned>(number);
                   })},
+        {"--forward-timeout",
+         "S",
+         "how long the helpdesk may take over a request (its upload and\n"
+         "answer), plus 1 s per 256 KiB, before it is taken to choke on\n"
+         "it; the request is then tried alone (default 60)",
+         positive("--forward-timeout",
+                  3600,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.forwardTimeoutSeconds = static_cast<unsigned>(number);
+                  })},
+        {"--forward-hold-after",
+         "N",
+         "hold a request that a destination refused or choked on N times\n"
+         "while it took others: it is no longer tried, --status shows it\n"
+         "and --retry tries it again (default 5)",
+         positive("--forward-hold-after",
+                  1000,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.forwardHoldAfter = static_cast<unsigned>(number);
+                  })},
         {"--retain-days",
          "N",
          "remove a request's folder N days after every destination has\n"
@@ -361,11 +381,20 @@ const std::vector<OptionSpec> &optionTable()
          }},
         {"--status",
          nullptr,
-         "print, per destination, the requests waiting, handed over and\n"
-         "failing and the oldest one waiting, read from the spool; end",
+         "print, per destination, the requests waiting, handed over,\n"
+         "failing and held, and the oldest one waiting, read from the\n"
+         "spool; end",
          [](ServiceOptions &options, const std::string &) {
              options.status = true;
              return std::string();
+         }},
+        {"--retry",
+         "NUMBER",
+         "let the held request NUMBER be tried again by the running\n"
+         "service; end",
+         [](ServiceOptions &options, const std::string &value) {
+             options.retryRequest = value;
+             return value.empty() ? std::string("--retry needs a request number") : std::string();
          }},
         {"--help",
          nullptr,

@@ -29,10 +29,10 @@ struct ServiceOptions
     std::size_t maxConnections = 512;
     std::size_t maxPerAddress = 64; // in plain HTTP behind a proxy: maxConnections
     bool maxPerAddressGiven = false;
-    unsigned headTimeoutSeconds = 180; // TLS handshake and request head
+    unsigned headTimeoutSeconds = 180;    // TLS handshake and request head
     unsigned greetingTimeoutSeconds = 10; // until a complete TLS ClientHello
-    unsigned bodyTimeoutSeconds = 10;  // longest pause in a body, and the rate's grace
-    std::size_t minBodyRate = 1024;    // bytes a second
+    unsigned bodyTimeoutSeconds = 10;     // longest pause in a body, and the rate's grace
+    std::size_t minBodyRate = 1024;       // bytes a second
     std::uint64_t maxExpandedBytes = std::uint64_t(1) << 30;
     std::uint64_t maxRatio = 200; // inflated to packed
     std::size_t maxKeys = 200000; // Idempotency-Keys kept
@@ -51,12 +51,16 @@ struct ServiceOptions
     unsigned forwardRetryMaxSeconds = 600;
     unsigned forwardWarnAfterSeconds = 3600;
     unsigned forwardSettleSeconds = 120;
-    unsigned retainDays = 0; // 0: requests stay in the spool
+    unsigned forwardTimeoutSeconds = 60; // a call that carries a request, growing with its size
+    unsigned forwardHoldAfter = 5;       // failures of a request's own before it is held
+    unsigned retainDays = 0;             // 0: requests stay in the spool
     // Removes every stored request and key record of this address, names the tickets and
     // mails that hold it, and ends.
     std::string forgetAddress;
     // Prints how the spool's requests stand with each destination, and ends.
     bool status = false;
+    // Lets a held request be tried again, and ends.
+    std::string retryRequest;
     bool help = false;
     // Files a request saved by the tool ("Save request…") into the spool and ends.
     std::filesystem::path importFile;

@@ -58,10 +58,14 @@ public:
         if (!script.empty() && alwaysUnreachable == false) {
             const HandOffResult::Outcome outcome = script.front();
             script.erase(script.begin());
-            if (outcome != HandOffResult::Outcome::HandedOver)
-                return outcome == HandOffResult::Outcome::Refused
-                           ? HandOffResult::refused("scripted failure of " + request.id)
-                           : HandOffResult::unreachable("scripted failure of " + request.id);
+            if (outcome == HandOffResult::Outcome::Refused)
+                return HandOffResult::refused("scripted failure of " + request.id);
+            if (outcome == HandOffResult::Outcome::Unreachable)
+                return HandOffResult::unreachable("scripted failure of " + request.id);
+            if (outcome == HandOffResult::Outcome::Waiting)
+                return HandOffResult::waiting("scripted wait of " + request.id,
+                                              std::chrono::system_clock::now()
+                                                  + std::chrono::milliseconds(30));
         }
         if (alwaysUnreachable)
             return HandOffResult::unreachable("down");
@@ -178,7 +182,7 @@ private Q_SLOTS:
 
     void oldestFirstOnceAcrossRestarts();
     void unreachableWaitsLongerEachTime();
-    void refusedRequestHoldsUpNoOther();
+    void requestFailingAloneIsHeld();
     void oneForwarderPerSpool();
     void stopCutsTheTransfer();
     void unwrittenRecordIsNoSecondHandOver();
@@ -609,33 +613,67 @@ void tst_ServiceForwarding::unreachableWaitsLongerEachTime()
     QVERIFY(!readFailedAttempts(spool / requestId(1), "scripted"));
 }
 
-void tst_ServiceForwarding::refusedRequestHoldsUpNoOther()
+// A request that fails on its own waits alone while the others go on, and is held after its
+// tries: no further attempt until it is released, which the status shows.
+void tst_ServiceForwarding::requestFailingAloneIsHeld()
 {
     QTemporaryDir folder;
     const fs::path spool = folder.path().toStdString();
-    for (int second : {1, 2, 3})
+    for (int second : {1, 2, 3, 4})
         fileRequest(spool, requestId(second));
 
+    using Outcome = HandOffResult::Outcome;
     auto *destination = new ScriptedDestination;
     destination->scripts[requestId(1)]
-        = std::vector<HandOffResult::Outcome>(100, HandOffResult::Outcome::Refused);
+        = {Outcome::Refused, Outcome::Refused, Outcome::Refused, Outcome::HandedOver};
+    // Waiting for an earlier copy to settle is no failure: never held for it.
+    destination->scripts[requestId(4)]
+        = {Outcome::Waiting, Outcome::Waiting, Outcome::Waiting, Outcome::Waiting};
+    ForwardingLimits limits = quickLimits();
+    limits.holdAfter = 3;
     Run run;
-    Forwarder forwarder(spool, only(destination), quickLimits(), run.logger());
+    Forwarder forwarder(spool, only(destination), limits, run.logger());
     std::string error;
     QVERIFY(forwarder.start(error));
-    QTRY_COMPARE(destination->handedOver(), (std::vector<std::string>{requestId(2), requestId(3)}));
+    QTRY_COMPARE(destination->handedOver(),
+                 (std::vector<std::string>{requestId(2), requestId(3), requestId(4)}));
+    QTRY_VERIFY(run.logged("request " + requestId(1) + " is held after 3 failed attempts"));
+    // Held: not tried again, however long it waits.
+    QTest::qWait(300);
+    const auto triesOf = [&](const std::string &id) {
+        const auto attempts = destination->attempts();
+        return std::count_if(attempts.begin(), attempts.end(), [&](const auto &attempt) {
+            return attempt.first == id;
+        });
+    };
+    QCOMPARE(triesOf(requestId(1)), 3);
+    QCOMPARE(triesOf(requestId(4)), 5);
+    QVERIFY(!readFailedAttempts(spool / requestId(4), "scripted"));
 
-    // The records follow each hand-off once it has ended.
-    QTRY_COMPARE(outboxStatus(spool, {"scripted"})[0].handedOver, size_t(2));
     const std::vector<DestinationStatus> status = outboxStatus(spool, {"scripted"});
     QCOMPARE(status[0].waiting, size_t(1));
     QCOMPARE(status[0].failing, size_t(1));
-    QCOMPARE(status[0].handedOver, size_t(2));
-    QCOMPARE(status[0].lastProblem, "scripted failure of " + requestId(1));
-    const std::string report = statusReport(spool, 3, status);
-    QVERIFY2(report.find("scripted: waiting 1, handed over 2, failing 1, oldest waiting ")
-                 != std::string::npos,
+    QCOMPARE(status[0].handedOver, size_t(3));
+    QCOMPARE(status[0].held.size(), size_t(1));
+    QCOMPARE(status[0].held[0].first, requestId(1));
+    QCOMPARE(status[0].held[0].second, "scripted failure of " + requestId(1));
+    const std::string report = statusReport(spool, 4, status);
+    QVERIFY2(report.find("scripted: waiting 1, handed over 3, failing 1, held 1, oldest waiting ")
+                     != std::string::npos
+                 && report.find("  held: " + requestId(1) + ": scripted failure of "
+                                + requestId(1) + " (--retry " + requestId(1) + " tries it again)")
+                        != std::string::npos,
              report.c_str());
+
+    // Released: tried again at once, and handed over.
+    std::vector<std::pair<std::string, std::string>> released;
+    QVERIFY2(releaseHeldRequest(spool / requestId(1), released, error), error.c_str());
+    QCOMPARE(released.size(), size_t(1));
+    QCOMPARE(released[0].first, std::string("scripted"));
+    QTRY_COMPARE(destination->handedOver().size(), size_t(4));
+    QCOMPARE(triesOf(requestId(1)), 4);
+    QVERIFY(readHandOver(spool / requestId(1), "scripted")->attempts == 4);
+    QVERIFY(!releaseHeldRequest(spool / "20261214T999999Z-nothing", released, error));
 }
 
 void tst_ServiceForwarding::oneForwarderPerSpool()
