@@ -20,6 +20,7 @@ import email
 import email.policy
 import hashlib
 import http.client
+import http.server
 import io
 import json
 import os
@@ -145,6 +146,107 @@ class Relay:
                 end.shutdown(socket.SHUT_RDWR)
             except OSError:
                 pass
+
+
+class Gateway:
+    """An HTTP gateway of this script's own in front of the helpdesk, as a reverse proxy at a
+    helpdesk's door would be: it passes each request on and the answer back, unless `rule`
+    (called with method, path and body) says otherwise: "504" passes the request on, waits for
+    the helpdesk's answer and answers 504 instead; "504 first" answers 504 at once and passes
+    the request on 3 s later, as a gateway whose own deadline is shorter than the helpdesk's
+    work; "stall" keeps the request and answers nothing until the client goes; "500" answers
+    500 without passing it on."""
+
+    def __init__(self, host, port):
+        self.target = (host, port)
+        self.rule = lambda method, path, body: "pass"
+        self.seen = []  # (method, path, what was done)
+        gateway = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            protocol_version = "HTTP/1.1"
+
+            def log_message(self, *args):
+                pass
+
+            def handle(self):
+                # A client that gives up (the service's deadline) resets its connection.
+                try:
+                    super().handle()
+                except OSError:
+                    pass
+
+            def body(self):
+                if "chunked" in self.headers.get("Transfer-Encoding", "").lower():
+                    data = b""
+                    while True:
+                        size = int(self.rfile.readline().split(b";")[0], 16)
+                        data += self.rfile.read(size)
+                        self.rfile.readline()
+                        if size == 0:
+                            return data
+                return self.rfile.read(int(self.headers.get("Content-Length") or 0))
+
+            def answer(self, status, body, kind="text/html"):
+                self.send_response(status)
+                self.send_header("Content-Type", kind)
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def handle_any(self):
+                body = self.body()
+                what = gateway.rule(self.command, self.path, body)
+                gateway.seen.append((self.command, self.path, what))
+                if what == "stall":
+                    # Until the client gives up.
+                    self.connection.settimeout(None)
+                    while self.connection.recv(65536):
+                        pass
+                    self.close_connection = True
+                    return
+                if what == "500":
+                    self.answer(500, b"<html>Internal Server Error</html>")
+                    return
+                headers = {name: value for name, value in self.headers.items()
+                           if name.lower() not in ("transfer-encoding", "connection",
+                                                   "content-length", "expect")}
+                if what == "504 first":
+                    self.answer(504, b"<html>504 Gateway Time-out</html>")
+                    later = threading.Timer(3, gateway.pass_on,
+                                            (self.command, self.path, body, headers))
+                    later.daemon = True
+                    later.start()
+                    return
+                passed, content = gateway.pass_on(self.command, self.path, body, headers)
+                if what == "504":
+                    self.answer(504, b"<html>504 Gateway Time-out</html>")
+                    return
+                self.answer(passed.status, content,
+                            passed.getheader("Content-Type") or "application/json")
+
+            do_GET = do_POST = do_PUT = do_DELETE = handle_any
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.server.daemon_threads = True
+        self.port = self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    @property
+    def url(self):
+        return "http://127.0.0.1:%d" % self.port
+
+    def pass_on(self, method, path, body, headers):
+        connection = http.client.HTTPConnection(*self.target, timeout=600)
+        connection.request(method, path, body, headers)
+        passed = connection.getresponse()
+        content = passed.read()
+        connection.close()
+        return passed, content
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
 
 
 class Service:
@@ -370,7 +472,8 @@ def wait_until(check, seconds, what):
         time.sleep(0.25)
 
 
-class ForwardingTest(unittest.TestCase):
+class HelpdeskCase(unittest.TestCase):
+    """A temporary folder, the services started in it and the helpdesk's view."""
 
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="helpdesk-check-")
@@ -414,6 +517,24 @@ class ForwardingTest(unittest.TestCase):
         mails = self.helpdesk.mails_with("<supportcourier.%s@localhost>" % identity)
         self.assertEqual(len(mails), 1, "mails of %s" % identity)
         return tickets[0], mails[0]
+
+    def get_first_message(self, number):
+        transactions = self.helpdesk.get("ticket/%d/history?per_page=20" % number)
+        for item in transactions.get("items", []):
+            transaction = self.helpdesk.get(item["_url"].split("/REST/2.0/", 1)[1])
+            if transaction.get("Type") != "Create":
+                continue
+            for link in transaction.get("_hyperlinks", []):
+                if link.get("ref") != "attachment":
+                    continue
+                attachment = self.helpdesk.get(link["_url"].split("/REST/2.0/", 1)[1])
+                if (attachment.get("ContentType") or "").startswith("text/plain"):
+                    return base64.b64decode(attachment.get("Content") or "").decode("utf-8")
+        return ""
+
+
+
+class ForwardingTest(HelpdeskCase):
 
     def test_request_becomes_one_ticket_and_one_mail(self):
         service = self.service()
@@ -482,20 +603,6 @@ class ForwardingTest(unittest.TestCase):
         history = self.get_first_message(number)
         self.assertIn("Subject: " + subject, history)
         self.assertEqual(str(mail["Subject"]), whole)
-
-    def get_first_message(self, number):
-        transactions = self.helpdesk.get("ticket/%d/history?per_page=20" % number)
-        for item in transactions.get("items", []):
-            transaction = self.helpdesk.get(item["_url"].split("/REST/2.0/", 1)[1])
-            if transaction.get("Type") != "Create":
-                continue
-            for link in transaction.get("_hyperlinks", []):
-                if link.get("ref") != "attachment":
-                    continue
-                attachment = self.helpdesk.get(link["_url"].split("/REST/2.0/", 1)[1])
-                if (attachment.get("ContentType") or "").startswith("text/plain"):
-                    return base64.b64decode(attachment.get("Content") or "").decode("utf-8")
-        return ""
 
     def test_automatic_reply_speaks_the_request_language(self):
         # The language of the dialog the user wrote in, and words only that language's text has.
@@ -709,6 +816,90 @@ class ForwardingTest(unittest.TestCase):
             token.write(self.helpdesk.token + "\n")
         self.wait_handed_over(service, 1)
         self.assert_once(key)
+
+
+class SickHelpdeskTest(HelpdeskCase):
+    """The helpdesk behind a gateway that fails, stalls or lies: one ticket per request, and no
+    request holds the others back longer than its own one attempt."""
+
+    def test_gateway_504_makes_one_ticket(self):
+        for how in ("504", "504 first"):
+            with self.subTest(how):
+                gateway = Gateway(*host_and_port(HELPDESK["RT_URL"]))
+                self.addCleanup(gateway.close)
+                answered = []
+
+                def rule(method, path, body, how=how, answered=answered):
+                    if method == "POST" and path.endswith("/REST/2.0/ticket") and not answered:
+                        answered.append(path)
+                        return how
+                    return "pass"
+                gateway.rule = rule
+                service = self.service(self.arguments(rt_url=gateway.url,
+                                                      extra=["--forward-settle", "8"]),
+                                       name=how.replace(" ", "-"))
+                key = str(uuid.uuid4())
+                service.post(fields_for("Behind a sick gateway"), make_archive(), key)
+                self.wait_handed_over(service, 1, 60)
+                self.assert_once(key)
+                self.assertEqual(answered, ["/REST/2.0/ticket"])
+                # Found by a later attempt's search, not made again.
+                self.assertRegex(service.log(),
+                                 r"rt: request \S+ handed over as ticket \d+ after 2 attempts")
+                service.stop()
+
+    def test_stalled_request_is_held_and_the_others_go_on(self):
+        gateway = Gateway(*host_and_port(HELPDESK["RT_URL"]))
+        self.addCleanup(gateway.close)
+        stalling = [True]
+        gateway.rule = lambda method, path, body: (
+            "stall" if stalling[0] and method == "POST" and b"Stalled by the gateway" in body
+            else "pass")
+        service = self.service(self.arguments(
+            rt_url=gateway.url,
+            extra=["--forward-timeout", "5", "--forward-hold-after", "2",
+                   "--forward-settle", "3"]))
+        stalled_key = str(uuid.uuid4())
+        stalled_id = service.post(fields_for("Stalled by the gateway"), make_archive(),
+                                  stalled_key)
+        time.sleep(1)
+        key = str(uuid.uuid4())
+        filed = time.time()
+        service.post(fields_for("Filed behind a stalled one"), make_archive(), key)
+        wait_until(lambda: self.helpdesk.tickets_of(key), 90,
+                   "the normal request's ticket, behind the stalled one")
+        self.assertLess(time.time() - filed, 90)
+
+        def held():
+            _, report = service.status()
+            return "held: " + stalled_id in report
+        wait_until(held, 90, "the stalled request held")
+        _, report = service.status()
+        self.assertIn("--retry " + stalled_id, report)
+        self.assertEqual(self.helpdesk.tickets_of(stalled_key), [])
+        self.assertEqual(service.log().count("request %s is held" % stalled_id), 1)
+
+        # Released once the gateway is well: one ticket.
+        stalling[0] = False
+        released = subprocess.run([SERVICE, "--retry", stalled_id, "--spool", service.spool],
+                                  capture_output=True, text=True, timeout=60)
+        self.assertEqual(released.returncode, 0, released.stderr)
+        self.assertIn("tried again", released.stdout)
+        self.wait_handed_over(service, 2, 60)
+        self.assert_once(stalled_key)
+        self.assert_once(key)
+
+    def test_32000_character_subject_is_one_ticket(self):
+        service = self.service()
+        key = str(uuid.uuid4())
+        subject = ("Long subject " * 2500)[:32000]
+        filed = time.time()
+        request_id = service.post(fields_for(subject), make_archive(), key)
+        self.wait_handed_over(service, 1, 90)
+        self.assertLess(time.time() - filed, 90)
+        number, mail = self.assert_once(key)
+        self.assertIn("Subject: " + subject, self.get_first_message(number))
+        self.assertTrue(str(mail["Subject"]).startswith("[%s] Long subject" % request_id))
 
 
 def main():
