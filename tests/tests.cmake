@@ -187,6 +187,13 @@ if(SUPPORTCOURIER_HELPDESK_TESTS AND TARGET supportcourier-service)
                 --helpdesk-env "${zp_helpdesk_env}"
                 --picture "${CMAKE_CURRENT_SOURCE_DIR}/data/screenshot-320x200.jpg"
                 --artefacts "${CMAKE_CURRENT_BINARY_DIR}/helpdesk-browser")
+    # Random kills, gateway errors, outages, stalls and buffering relays over a stream of
+    # requests (docs/testing.md).
+    add_test(NAME helpdesk_handoff_explorer
+        COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/helpdesk/check_handoff_explorer.py"
+                --service "$<TARGET_FILE:supportcourier-service>"
+                --helpdesk-env "${zp_helpdesk_env}"
+                --picture "${CMAKE_CURRENT_SOURCE_DIR}/data/screenshot-320x200.jpg")
     # One helpdesk per machine: another checkout's scripts/helpdesk leaves it as it is.
     add_test(NAME helpdesk_second_checkout
         COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/helpdesk/check_second_checkout.py"
@@ -195,10 +202,12 @@ if(SUPPORTCOURIER_HELPDESK_TESTS AND TARGET supportcourier-service)
     set_tests_properties(helpdesk_up PROPERTIES FIXTURES_SETUP helpdesk TIMEOUT 900)
     set_tests_properties(helpdesk_forwarding PROPERTIES FIXTURES_REQUIRED helpdesk TIMEOUT 1500)
     set_tests_properties(helpdesk_browser PROPERTIES FIXTURES_REQUIRED helpdesk TIMEOUT 300)
+    set_tests_properties(helpdesk_handoff_explorer PROPERTIES
+        FIXTURES_REQUIRED helpdesk TIMEOUT 900)
     set_tests_properties(helpdesk_second_checkout PROPERTIES FIXTURES_REQUIRED helpdesk TIMEOUT 300)
     set_tests_properties(helpdesk_down PROPERTIES FIXTURES_CLEANUP helpdesk TIMEOUT 120)
     set_tests_properties(helpdesk_up helpdesk_forwarding helpdesk_browser helpdesk_second_checkout
-                         helpdesk_down PROPERTIES
+                         helpdesk_handoff_explorer helpdesk_down PROPERTIES
         LABELS helpdesk
         ENVIRONMENT "HELPDESK_DIR=${CMAKE_CURRENT_BINARY_DIR}/helpdesk")
 endif()
