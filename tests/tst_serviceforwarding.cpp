@@ -339,6 +339,16 @@ void tst_ServiceForwarding::forwardingOptions_data()
         << QStringList{"--mail-to", "a@b.example"} << "go with --smtp-url";
     QTest::newRow("not a mail server")
         << QStringList{"--smtp-url", "http://h", "--mail-to", "a@b.example"} << "smtp://";
+    QTest::newRow("held after one failure")
+        << (QStringList{"--rt-url", "http://127.0.0.1:8380", "--forward-hold-after", "1"} + token)
+        << QString();
+    QTest::newRow("never held")
+        << (QStringList{"--rt-url", "http://127.0.0.1:8380", "--forward-hold-after", "0"} + token)
+        << "--forward-hold-after";
+    QTest::newRow("no deadline")
+        << (QStringList{"--rt-url", "http://127.0.0.1:8380", "--forward-timeout", "0"} + token)
+        << "--forward-timeout";
+    QTest::newRow("retry without a number") << QStringList{"--retry", ""} << "request number";
 }
 
 void tst_ServiceForwarding::forwardingOptions()
@@ -660,8 +670,8 @@ void tst_ServiceForwarding::requestFailingAloneIsHeld()
     const std::string report = statusReport(spool, 4, status);
     QVERIFY2(report.find("scripted: waiting 1, handed over 3, failing 1, held 1, oldest waiting ")
                      != std::string::npos
-                 && report.find("  held: " + requestId(1) + ": scripted failure of "
-                                + requestId(1) + " (--retry " + requestId(1) + " tries it again)")
+                 && report.find("  held: " + requestId(1) + ": scripted failure of " + requestId(1)
+                                + " (--retry " + requestId(1) + " tries it again)")
                         != std::string::npos,
              report.c_str());
 
