@@ -227,7 +227,16 @@ void Forwarder::run(Destination &destination)
                 // record is tried again, never the hand-off.
                 if (const auto taken = unrecorded.find(id); taken != unrecorded.end()) {
                     std::string recordProblem;
-                    if (!recordHandOver(folder, name, taken->second, recordProblem))
+                    const RequestLock recording
+                        = RequestLock::take(folder, RequestLock::Kind::Shared, {}, recordProblem);
+                    if (recording.state() == RequestLock::State::Gone) {
+                        m_log(prefix + "request " + id + " was removed before its hand-over as "
+                              + taken->second.reference + " could be recorded");
+                        unrecorded.erase(taken);
+                        continue;
+                    }
+                    if (!recording.held()
+                        || !recordHandOver(folder, name, taken->second, recordProblem))
                         continue;
                     m_log(prefix + "request " + id + " recorded as handed over as "
                           + taken->second.reference);
@@ -251,6 +260,16 @@ void Forwarder::run(Destination &destination)
                 }
                 FiledRequest request;
                 std::string problem;
+                // Held through the hand-off and its record: --forget and retention wait for it,
+                // and take the folder away under it, so a request found gone here is left.
+                const RequestLock handingOver
+                    = RequestLock::take(folder, RequestLock::Kind::Shared, {}, problem);
+                if (!handingOver.held()) {
+                    if (handingOver.state() == RequestLock::State::Failed
+                        && unreadable.insert(id).second)
+                        m_log(prefix + "request " + id + " is not forwarded: " + problem);
+                    continue;
+                }
                 if (!loadFiledRequest(folder, request, problem)) {
                     if (unreadable.insert(id).second)
                         m_log(prefix + "request " + id + " is not forwarded: " + problem);

@@ -70,9 +70,12 @@ ConnectionLimits connectionLimits(const ServiceOptions &options)
     return limits;
 }
 
+std::vector<std::string> destinationNames(const ServiceOptions &options);
+
 int importRequest(const ServiceOptions &options)
 {
     RequestSpool spool(options.spoolDir);
+    spool.setDestinations(destinationNames(options));
     std::string error;
     if (!spool.prepare(error)) {
         logLine("supportcourier-service: " + error);
@@ -115,6 +118,15 @@ std::vector<std::unique_ptr<Destination>> destinations(const ServiceOptions &opt
     return made;
 }
 
+// The names of the destinations the options configure: what a request filed now is meant for.
+std::vector<std::string> destinationNames(const ServiceOptions &options)
+{
+    std::vector<std::string> names;
+    for (const std::unique_ptr<Destination> &destination : destinations(options))
+        names.push_back(destination->name());
+    return names;
+}
+
 // The secret files are checked at the start, so that a wrong path or mode is told at once;
 // a wrong secret is the destination's to refuse, and is retried.
 bool secretsReadable(const ServiceOptions &options)
@@ -144,12 +156,9 @@ int printStatus(const ServiceOptions &options)
 {
     if (!spoolExists(options))
         return 1;
-    std::vector<std::string> names;
-    for (const std::unique_ptr<Destination> &destination : destinations(options))
-        names.push_back(destination->name());
     std::cout << statusReport(options.spoolDir,
                               spoolRequestIds(options.spoolDir).size(),
-                              outboxStatus(options.spoolDir, names));
+                              outboxStatus(options.spoolDir, destinationNames(options)));
     return 0;
 }
 
@@ -170,6 +179,11 @@ int forget(const ServiceOptions &options)
               << options.forgetAddress
               << (forgotten.requests.empty() ? "" : ": " + joined(forgotten.requests)) << '\n'
               << "removed " << forgotten.keys << " Idempotency-Key records\n";
+    if (!forgotten.retired.empty()) {
+        std::cout << "removed the records of " << forgotten.retired.size()
+                  << " requests that the retention removed earlier: " << joined(forgotten.retired)
+                  << '\n';
+    }
     if (!forgotten.tickets.empty()) {
         std::string query;
         for (const std::string &ticket : forgotten.tickets)
@@ -315,6 +329,7 @@ int serve(const ServiceOptions &options)
     std::signal(SIGPIPE, SIG_IGN);
 
     RequestSpool spool(options.spoolDir);
+    spool.setDestinations(destinationNames(options));
     std::string error;
     if (!spool.prepare(error)) {
         logLine("supportcourier-service: " + error);

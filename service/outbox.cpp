@@ -4,10 +4,17 @@
 #include "service/privatefile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace supportservice {
 
@@ -17,6 +24,7 @@ namespace {
 
 constexpr const char *handOverPrefix = "handed-over-";
 constexpr const char *attemptsPrefix = "outbox-";
+constexpr const char *lockFile = ".lock";
 constexpr std::uintmax_t maxRecordBytes = 64 * 1024;
 
 fs::path recordFile(const fs::path &request, const char *prefix, const std::string &destination)
@@ -187,6 +195,114 @@ bool releaseHeldRequest(const fs::path &request,
         released.emplace_back(destination, why);
     }
     return true;
+}
+
+std::string meantForRecord(const std::vector<std::string> &destinations)
+{
+    nlohmann::ordered_json record;
+    record["destinations"] = destinations;
+    return dumped(record);
+}
+
+std::optional<std::vector<std::string>> readMeantFor(const fs::path &request)
+{
+    const std::optional<nlohmann::json> record = readRecord(request / meantForFile);
+    if (!record)
+        return std::nullopt;
+    const auto names = record->find("destinations");
+    if (names == record->end() || !names->is_array() || names->empty())
+        return std::nullopt;
+    std::vector<std::string> destinations;
+    for (const nlohmann::json &name : *names) {
+        // A record that does not read as written must not narrow what is waited for.
+        if (!name.is_string() || name.get<std::string>().empty())
+            return std::nullopt;
+        destinations.push_back(name.get<std::string>());
+    }
+    return destinations;
+}
+
+std::vector<std::string> recordedDestinations(const fs::path &request)
+{
+    std::set<std::string> names;
+    collectDestinations(request, names);
+    return {names.begin(), names.end()};
+}
+
+RequestLock::RequestLock(RequestLock &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_state(std::exchange(other.m_state, State::Failed))
+{}
+
+RequestLock &RequestLock::operator=(RequestLock &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_state = std::exchange(other.m_state, State::Failed);
+    }
+    return *this;
+}
+
+RequestLock::~RequestLock()
+{
+    // Closing the descriptor releases the lock.
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+RequestLock RequestLock::take(const fs::path &request,
+                              Kind kind,
+                              std::chrono::milliseconds patience,
+                              std::string &error)
+{
+    RequestLock lock;
+    const fs::path path = request / lockFile;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            lock.m_state = State::Gone;
+        } else {
+            error = "cannot open " + path.string() + ": " + std::strerror(errno);
+        }
+        return lock;
+    }
+    lock.m_fd = fd;
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    const int operation = kind == Kind::Shared ? LOCK_SH : LOCK_EX;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    auto pause = std::chrono::milliseconds(5);
+    while (::flock(fd, operation | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK) {
+            error = "cannot lock " + path.string() + ": " + std::strerror(errno);
+            return RequestLock();
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            error = "another process holds " + path.string();
+            lock = RequestLock();
+            lock.m_state = State::Busy;
+            return lock;
+        }
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(100));
+    }
+    // The lock of a folder that was renamed away (and its lock file removed with it) while
+    // this one waited is no lock of the request.
+    struct stat held = {};
+    struct stat current = {};
+    if (::fstat(fd, &held) != 0 || ::lstat(path.c_str(), &current) != 0
+        || held.st_ino != current.st_ino || held.st_dev != current.st_dev) {
+        lock = RequestLock();
+        lock.m_state = State::Gone;
+        return lock;
+    }
+    lock.m_state = State::Held;
+    return lock;
 }
 
 std::vector<std::string> spoolRequestIds(const fs::path &spool)

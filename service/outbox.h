@@ -19,7 +19,10 @@ namespace supportservice {
 //                                   account, whether it is held for that; and when a
 //                                   hand-off in doubt was sent
 // Both are written aside and renamed, private (0600). A request without the first file is
-// waiting for that destination.
+// waiting for that destination. Beside them:
+//   destinations.json               the destinations configured when the request was filed,
+//                                   the ones it is meant for (retention.h)
+//   .lock                           the request's lock (RequestLock)
 struct HandOver
 {
     std::string reference; // "ticket 12", "<...@...>"
@@ -63,6 +66,55 @@ bool recordFailedAttempts(const std::filesystem::path &request,
 bool releaseHeldRequest(const std::filesystem::path &request,
                         std::vector<std::pair<std::string, std::string>> &released,
                         std::string &error);
+
+// The content of meantForFile for a request filed for these destinations.
+inline constexpr char meantForFile[] = "destinations.json";
+std::string meantForRecord(const std::vector<std::string> &destinations);
+// The destinations a request was filed for; nothing for a request filed before they were
+// recorded (or without destinations).
+std::optional<std::vector<std::string>> readMeantFor(const std::filesystem::path &request);
+// The destinations a request folder has a record of (handed-over-*, outbox-*).
+std::vector<std::string> recordedDestinations(const std::filesystem::path &request);
+
+// The lock of one request: held, shared, by a forwarder from loading the request through its
+// hand-off and the writing of its record, and, exclusive, by --forget and retention while they
+// read the records and remove the folder. So nothing is removed while a destination takes it,
+// and whoever removes it reads what the hand-off made. The lock is the file ".lock" in the
+// request's folder (flock), opened for writing so that the lock holds on NFS as well; it goes
+// with the folder. Released when the object goes.
+class RequestLock final
+{
+public:
+    enum class Kind { Shared, Exclusive };
+    enum class State {
+        Held,
+        Gone,   // the folder is not there (any more): removed, or on its way out
+        Busy,   // another holds the lock, beyond the patience given
+        Failed, // the lock file cannot be opened or locked (error says why)
+    };
+
+    RequestLock() = default;
+    RequestLock(RequestLock &&other) noexcept;
+    RequestLock &operator=(RequestLock &&other) noexcept;
+    RequestLock(const RequestLock &) = delete;
+    RequestLock &operator=(const RequestLock &) = delete;
+    ~RequestLock();
+
+    // Waits at most patience for the lock on the request folder. Once it is held, the folder
+    // is checked to still be there: a remover renames it away under the lock, so a lock
+    // waited for may turn out to be the lock of a folder that went meanwhile.
+    static RequestLock take(const std::filesystem::path &request,
+                            Kind kind,
+                            std::chrono::milliseconds patience,
+                            std::string &error);
+
+    State state() const { return m_state; }
+    bool held() const { return m_state == State::Held; }
+
+private:
+    int m_fd = -1;
+    State m_state = State::Failed;
+};
 
 // The requests of the spool, oldest first: its folders whose names are request ids.
 std::vector<std::string> spoolRequestIds(const std::filesystem::path &spool);

@@ -1,5 +1,6 @@
 #include "service/requestspool.h"
 
+#include "service/outbox.h"
 #include "service/uploadfile.h"
 
 #include <cerrno>
@@ -174,7 +175,10 @@ bool RequestSpool::store(const std::string &id,
         written = false;
     } else {
         ::chmod((assembling / "archive.zip").c_str(), S_IRUSR | S_IWUSR);
-        written = writeWholeFile(assembling / "request.json", requestJson, error);
+        written = writeWholeFile(assembling / "request.json", requestJson, error)
+                  && (m_destinations.empty()
+                      || writeWholeFile(
+                          assembling / meantForFile, meantForRecord(m_destinations), error));
     }
     if (written) {
         syncDirectory(assembling);

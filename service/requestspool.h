@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace supportservice {
 
@@ -18,6 +19,14 @@ public:
     // Creates the folders and removes what no running process holds in ".incoming": another
     // service or an --import may be receiving into the same spool.
     bool prepare(std::string &error);
+
+    // The destinations ("rt", "mail") each request filed from now on is meant for, recorded in
+    // its folder as destinations.json (outbox.h); retention waits for every one of them. None:
+    // no record, and retention judges the request by the destinations of its own start.
+    void setDestinations(std::vector<std::string> destinations)
+    {
+        m_destinations = std::move(destinations);
+    }
 
     // A new id, unique within this spool: UTC time to the second plus random hex digits.
     std::string newRequestId() const;
@@ -36,6 +45,7 @@ public:
 private:
     std::filesystem::path m_root;
     std::filesystem::path m_incoming;
+    std::vector<std::string> m_destinations;
 };
 
 } // namespace supportservice

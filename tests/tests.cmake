@@ -66,7 +66,8 @@ endif()
 # The tests that start the local support service need it built first.
 if(TARGET supportcourier-service)
     foreach(zp_test IN ITEMS tst_servicerequest tst_sending tst_service tst_serviceload
-            tst_serviceattack tst_serviceproxy tst_serviceidempotency tst_delivery)
+            tst_serviceattack tst_serviceproxy tst_serviceidempotency tst_delivery
+            tst_serviceretention)
         if(TARGET ${zp_test})
             add_dependencies(${zp_test} supportcourier-service)
         endif()
@@ -103,7 +104,8 @@ endif()
 
 # The service's key store, its spool and its forwarding are tested on their own, linked from
 # the service's library.
-foreach(zp_test IN ITEMS tst_idempotencykeys tst_requestspool tst_serviceforwarding)
+foreach(zp_test IN ITEMS tst_idempotencykeys tst_requestspool tst_serviceforwarding
+        tst_serviceretention)
     if(TARGET supportcourier-service-core)
         target_link_libraries(${zp_test} PRIVATE supportcourier-service-core)
     else()

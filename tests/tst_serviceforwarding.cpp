@@ -888,7 +888,9 @@ void tst_ServiceForwarding::forgetRemovesOneAddressOnly()
     QVERIFY(forgotten.problems.empty());
     QCOMPARE(forgotten.requests, (std::vector<std::string>{requestId(2), requestId(3)}));
     QCOMPARE(forgotten.keys, size_t(2));
-    QCOMPARE(forgotten.tickets, std::vector<std::string>{"ticket 5"});
+    // The stored request's ticket, then the one retention kept a record of.
+    QCOMPARE(forgotten.tickets, (std::vector<std::string>{"ticket 5", "ticket 3"}));
+    QCOMPARE(forgotten.retired, std::vector<std::string>{requestId(1)});
     QCOMPARE(forgotten.mails, std::vector<std::string>{"<supportcourier.a@x>"});
     QCOMPARE(spoolRequestIds(spool), (std::vector<std::string>{requestId(4), requestId(5)}));
     QVERIFY(!keys.lookup(keyA));
