@@ -509,8 +509,12 @@ void tst_ServiceRetention::retentionByWhatEachRequestWasMeantFor()
     for (const std::string &destination : words(confirmed))
         QVERIFY(recordHandOver(spool / id, destination, {"ref", utc(daysAgo(9)), 1}, error));
     for (const std::string &destination : words(attempted)) {
-        QVERIFY(recordFailedAttempts(
-            spool / id, destination, {3, utc(daysAgo(9)), utc(daysAgo(8)), "down", ""}, error));
+        FailedAttempts failed;
+        failed.attempts = 3;
+        failed.firstFailure = utc(daysAgo(9));
+        failed.lastAttempt = utc(daysAgo(8));
+        failed.lastProblem = "down";
+        QVERIFY(recordFailedAttempts(spool / id, destination, failed, error));
     }
 
     const std::vector<std::string> gone = removeConfirmedRequests(spool,
