@@ -337,13 +337,14 @@ class Service:
         return lines, result.stdout
 
 
-def make_archive(padding=0):
+def make_archive(padding=0, picture=None):
     """A support archive like the tool's: logs, a preference file and the screenshot."""
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
         archive.writestr("ZP9/LogFiles/LogFile.txt", "started\nscanner stopped\n" * 50)
         archive.writestr("ZP9/Prefs/Settings.xml", "<prefs><scanner>A4</scanner></prefs>\n")
-        archive.writestr("ZP9/Screenshot/ZP_tmp_screenshot_0_2026-12-14.jpg", PICTURE,
+        archive.writestr("ZP9/Screenshot/ZP_tmp_screenshot_0_2026-12-14.jpg",
+                         PICTURE if picture is None else picture,
                          compress_type=zipfile.ZIP_STORED)
         if padding:
             archive.writestr("ZP9/LogFiles/PrevLogFiles/noise.bin", os.urandom(padding),
@@ -888,6 +889,63 @@ class SickHelpdeskTest(HelpdeskCase):
         self.wait_handed_over(service, 2, 60)
         self.assert_once(stalled_key)
         self.assert_once(key)
+
+    def test_61_mib_request_in_bounded_memory(self):
+        # A 31 MiB screenshot (a JPEG whose data runs on past its end marker, as a viewer
+        # ignores) and 30 MiB that do not pack: the service's memory stays bounded, and the
+        # mail, within the mail server's 100 MB, is delivered.
+        picture = PICTURE + os.urandom(31 * 1024 * 1024)
+        archive = make_archive(padding=30 * 1024 * 1024, picture=picture)
+        self.assertGreater(len(archive), 61 * 1024 * 1024)
+        service = self.service(self.arguments(extra=["--mail-max-bytes", "99000000"]))
+        key = str(uuid.uuid4())
+        filed = time.time()
+        request_id = service.post(fields_for("Sixty-one MiB"), archive, key)
+        self.wait_handed_over(service, 1, 300)
+        number, mail = self.assert_once(key)
+        self.assertLess(time.time() - filed, 300)
+        with open("/proc/%d/status" % service.process.pid) as status:
+            peak = int(re.search(r"VmHWM:\s+(\d+) kB", status.read()).group(1)) * 1024
+        print("peak memory of the service for a %d-byte request: %.0f MiB"
+              % (len(archive), peak / 1048576), file=sys.stderr)
+        self.assertLess(peak, 200 * 1024 * 1024)
+        files = {name: content for name, _, content in self.helpdesk.attachments(number)}
+        self.assertEqual(hashlib.sha256(files[request_id + ".zip"]).hexdigest(),
+                         hashlib.sha256(archive).hexdigest())
+        self.assertEqual(hashlib.sha256(files["ZP_tmp_screenshot_0_2026-12-14.jpg"]).hexdigest(),
+                         hashlib.sha256(picture).hexdigest())
+        # The screenshot once: inline, and not again inside the mail's archive.
+        pictures = [part for part in mail.walk() if part.get_content_type() == "image/jpeg"]
+        self.assertEqual(len(pictures), 1)
+        self.assertEqual(pictures[0].get_content(), picture)
+        zipped = [part for part in mail.walk() if part.get_content_type() == "application/zip"]
+        self.assertEqual(len(zipped), 1)
+        with zipfile.ZipFile(io.BytesIO(zipped[0].get_content())) as sent:
+            self.assertNotIn("ZP9/Screenshot/ZP_tmp_screenshot_0_2026-12-14.jpg", sent.namelist())
+            self.assertIn("ZP9/LogFiles/PrevLogFiles/noise.bin", sent.namelist())
+
+    def test_forget_during_a_hand_off_names_its_ticket(self):
+        # The helpdesk makes the ticket, its answer is held back: --forget meanwhile waits for
+        # the hand-off and names the ticket it made.
+        rt = Relay(*host_and_port(HELPDESK["RT_URL"]))
+        rt.hold = 5
+        service = self.service(self.arguments(rt_url="http://127.0.0.1:%d" % rt.port))
+        key = str(uuid.uuid4())
+        fields = fields_for("Forgotten while on its way")
+        request_id = service.post(fields, make_archive(), key)
+        number = wait_until(lambda: self.helpdesk.tickets_of(key), 60, "the ticket created")[0]
+        self.assertFalse(os.path.exists(
+            os.path.join(service.spool, request_id, "handed-over-rt.json")))
+        forgotten = subprocess.run(
+            [SERVICE, "--forget", fields["email"], "--spool", service.spool],
+            capture_output=True, text=True, timeout=600)
+        self.assertEqual(forgotten.returncode, 0, forgotten.stderr)
+        self.assertIn(request_id, forgotten.stdout)
+        self.assertIn("the helpdesk holds the address in: ticket %d" % number, forgotten.stdout)
+        self.assertFalse(os.path.exists(os.path.join(service.spool, request_id)))
+        time.sleep(3)
+        self.assertEqual(self.helpdesk.tickets_of(key), [number])
+        self.assertNotIn("not recorded", service.log())
 
     def test_32000_character_subject_is_one_ticket(self):
         service = self.service()
