@@ -1,5 +1,6 @@
 #include "service/rtdestination.h"
 
+#include "service/mimeparts.h"
 #include "service/secretfile.h"
 
 #include <algorithm>
@@ -337,10 +338,13 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
     archive.clear();
     std::string pictureProblem;
     if (const std::optional<ArchivePicture> picture
-        = screenshotOf(request.archive, maxPictureBytes, pictureProblem)) {
-        attachments.push_back({{"FileName", picture->name},
-                               {"FileType", "image/jpeg"},
-                               {"FileContent", base64Encoded(picture->bytes)}});
+        = screenshotOf(request.archive, maxPictureBytes, pictureProblem);
+        picture && picture->jpeg) {
+        attachments.push_back(
+            {{"FileName", picture->name},
+             {"FileType", "image/jpeg"},
+             {"FileContent",
+              base64Encoded(readArchiveEntry(request.archive, *picture, pictureProblem))}});
     }
 
     const bool followUp = !named.ticket.empty() && named.sameRequester;

@@ -29,10 +29,10 @@ struct ServiceOptions
     std::size_t maxConnections = 512;
     std::size_t maxPerAddress = 64; // in plain HTTP behind a proxy: maxConnections
     bool maxPerAddressGiven = false;
-    unsigned headTimeoutSeconds = 180; // TLS handshake and request head
+    unsigned headTimeoutSeconds = 180;    // TLS handshake and request head
     unsigned greetingTimeoutSeconds = 10; // until a complete TLS ClientHello
-    unsigned bodyTimeoutSeconds = 10;  // longest pause in a body, and the rate's grace
-    std::size_t minBodyRate = 1024;    // bytes a second
+    unsigned bodyTimeoutSeconds = 10;     // longest pause in a body, and the rate's grace
+    std::size_t minBodyRate = 1024;       // bytes a second
     std::uint64_t maxExpandedBytes = std::uint64_t(1) << 30;
     std::uint64_t maxRatio = 200; // inflated to packed
     std::size_t maxKeys = 200000; // Idempotency-Keys kept
@@ -48,6 +48,8 @@ struct ServiceOptions
     std::filesystem::path smtpPasswordFile;
     std::string mailTo;
     std::string mailFrom = "supportcourier-service@localhost";
+    // The largest mail the service sends; beyond it the archive, then the screenshot, stay out.
+    std::uint64_t mailMaxBytes = 25000000;
     unsigned forwardRetryMaxSeconds = 600;
     unsigned forwardWarnAfterSeconds = 3600;
     unsigned forwardSettleSeconds = 120;
