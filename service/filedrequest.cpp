@@ -1,5 +1,7 @@
 #include "service/filedrequest.h"
 
+#include "service/mimeparts.h"
+
 #include <algorithm>
 #include <cctype>
 #include <ctime>
@@ -154,6 +156,44 @@ std::string readableSystem(const std::string &os)
     return os;
 }
 
+bool jpegHeaderParses(std::string_view start)
+{
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(start[at]); };
+    const auto word = [&](std::size_t at) { return std::size_t(byte(at)) << 8 | byte(at + 1); };
+    if (start.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
+        return false;
+    std::size_t at = 2;
+    while (at + 4 <= start.size()) {
+        if (byte(at) != 0xFF)
+            return false;
+        // Fill bytes before a marker.
+        while (at + 1 < start.size() && byte(at + 1) == 0xFF)
+            ++at;
+        if (at + 4 > start.size())
+            return false;
+        const unsigned char marker = byte(at + 1);
+        const std::size_t length = word(at + 2);
+        // Before the frame header nothing may start the picture's data, end it or stand
+        // without a length.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xDA) || length < 2)
+            return false;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
+                           && marker != 0xCC;
+        if (frame) {
+            // Length, precision, height, width, components, then three bytes a component.
+            if (at + 2 + 8 > start.size() || length < 8)
+                return false;
+            const std::size_t height = word(at + 5);
+            const std::size_t width = word(at + 7);
+            const std::size_t components = byte(at + 9);
+            return height >= 1 && width >= 1 && components >= 1 && components <= 4
+                   && length >= 8 + 3 * components;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
 std::optional<ArchivePicture>
 screenshotOf(const fs::path &archive, std::uint64_t maxBytes, std::string &error)
 {
@@ -179,16 +219,19 @@ screenshotOf(const fs::path &archive, std::uint64_t maxBytes, std::string &error
         zip_file_t *file = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0);
         if (!file)
             continue;
-        std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-        const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
+        std::string start(
+            static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, jpegHeaderWindow)), '\0');
+        const zip_int64_t read = zip_fread(file, start.data(), start.size());
         zip_fclose(file);
-        // A JPEG starts with its SOI marker and the next marker; anything else is not shown
-        // as one.
-        if (read != static_cast<zip_int64_t>(stat.size) || bytes.size() < 3
-            || bytes.compare(0, 3, "\xFF\xD8\xFF") != 0)
+        if (read != static_cast<zip_int64_t>(start.size()))
             continue;
-        const std::string name = stat.name;
-        picture = ArchivePicture{name.substr(name.find_last_of('/') + 1), std::move(bytes)};
+        const std::string path = stat.name;
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        picture = ArchivePicture{name,
+                                 safeFileName(name, "screenshot"),
+                                 static_cast<std::uint64_t>(index),
+                                 stat.size,
+                                 jpegHeaderParses(start)};
     }
     zip_discard(zip);
     return picture;

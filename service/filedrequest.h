@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace supportservice {
@@ -44,17 +46,28 @@ bool loadFiledRequest(const std::filesystem::path &folder,
                       FiledRequest &request,
                       std::string &error);
 
-// The screenshot the tool put into the archive: the first entry in a "Screenshot" folder that
-// holds a JPEG picture.
+// The screenshot the tool put into the archive: the first entry in a "Screenshot" folder named
+// as a JPEG picture. What it is comes from its bytes, not its name: jpeg only when its header
+// parses as one (jpegHeaderParses).
 struct ArchivePicture
 {
-    std::string name; // the entry's file name, without its folders
-    std::string bytes;
+    std::string name;        // the entry's file name without its folders, as stored
+    std::string fileName;    // a safe file name for headers (safeFileName)
+    std::uint64_t index = 0; // the entry's index in the archive
+    std::uint64_t size = 0;  // uncompressed bytes
+    bool jpeg = false;       // its header parses as a JPEG
 };
-// Nothing when the archive carries no such picture. Pictures larger than maxBytes are left
-// out (error says so), as are unreadable archives.
+// Nothing when the archive carries no such entry. Entries larger than maxBytes are left out
+// (error says so), as are unreadable archives. Reads no more than the entry's first 64 KiB.
 std::optional<ArchivePicture>
 screenshotOf(const std::filesystem::path &archive, std::uint64_t maxBytes, std::string &error);
+
+// How far into a picture its frame header must be found.
+constexpr std::size_t jpegHeaderWindow = 64 * 1024;
+// Whether the start of a file parses as a JPEG: SOI, then marker segments walked to a frame
+// header (SOF0 to SOF15 but DHT, JPG and DAC) with a height and width of 1 to 65535 and 1 to 4
+// components, all within start.
+bool jpegHeaderParses(std::string_view start);
 
 // When the request was filed, read from its id (UTC time to the second, then random digits);
 // nothing for a name that is not a request id.

@@ -300,9 +300,11 @@ void Forwarder::run(Destination &destination)
                     }
                     handedOver.insert(id);
                     due.erase(id);
+                    // A hand-off that left something out says what and why.
                     m_log(prefix + "request " + id + " handed over as " + result.reference
                           + (earlier ? " after " + std::to_string(earlier + 1) + " attempts"
-                                     : std::string()));
+                                     : std::string())
+                          + (result.problem.empty() ? std::string() : ", " + result.problem));
                     continue;
                 }
                 if (result.outcome == HandOffResult::Outcome::Waiting) {

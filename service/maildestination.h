@@ -3,15 +3,24 @@
 #include "service/curlsession.h"
 #include "service/destination.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace supportservice {
 
 // The helpdesk's intake mailbox: one MIME message per request to a configured address, through
-// an SMTP server: a text part with the fields and the description, the screenshot shown inline,
-// the archive attached, Reply-To the requester and a Message-ID made from the request's
-// identity, so that a helpdesk that sees one message twice can tell.
+// an SMTP server: a text part with the fields and the description, the screenshot shown inline
+// (a screenshot that is no JPEG attached as plain data), the archive attached without the
+// screenshot, Reply-To the requester and a Message-ID made from the request's identity, so that
+// a helpdesk that sees one message twice can tell.
+//
+// Nothing of the archive is held in memory: it goes from its file, the screenshot streamed out
+// of it. The message's size is known before it goes (libcurl announces it with SIZE) and kept
+// within maxBytes: a larger mail goes without the archive, then without the screenshot too,
+// its text saying where they are; a server that answers 552 (too large) gets that smaller mail
+// at once.
 //
 // smtp:// upgrades with STARTTLS where the server offers it, and insists on it when a password
 // is to be sent; smtps:// is TLS from the start. Certificates are checked.
@@ -23,6 +32,7 @@ struct MailSettings
     std::string user;                   // empty: no authentication
     std::filesystem::path passwordFile; // with user
     std::filesystem::path caFile;       // empty: the system's authorities
+    std::uint64_t maxBytes = 25000000;  // the largest message, headers and encoding included
 };
 
 class MailDestination final : public Destination
@@ -40,10 +50,12 @@ public:
 
     // The Message-ID of the request's mail: the same for every copy of one request.
     std::string messageId(const FiledRequest &request) const;
-    // The text part: the request's fields, then its description.
-    static std::string textBody(const FiledRequest &request);
-    // A header value: control characters become blanks; text beyond ASCII is encoded as
-    // RFC 2047 words of at most 75 characters.
+    // The text part: notes on what the mail leaves out, the request's fields, then its
+    // description; control and bidi characters shown (visibleText), lines ended by CRLF.
+    static std::string textBody(const FiledRequest &request,
+                                const std::vector<std::string> &notes = {});
+    // A header value: control and bidi characters shown (visibleText), text beyond ASCII
+    // encoded as RFC 2047 words of at most 75 characters.
     static std::string headerText(const std::string &text);
 
 private:

@@ -113,7 +113,8 @@ std::vector<std::unique_ptr<Destination>> destinations(const ServiceOptions &opt
                                                                       options.mailFrom,
                                                                       options.smtpUser,
                                                                       options.smtpPasswordFile,
-                                                                      options.smtpCaFile}));
+                                                                      options.smtpCaFile,
+                                                                      options.mailMaxBytes}));
     }
     return made;
 }

@@ -1,6 +1,8 @@
 #include "service/rtdestination.h"
 
+#include "service/mimeparts.h"
 #include "service/secretfile.h"
+#include "service/utf8.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -159,7 +161,8 @@ std::string RtDestination::followUpText(const FiledRequest &request)
     line("System", readableSystem(request.operatingSystem));
     line("Edition", request.edition);
     line("Version", request.version);
-    return text + "\n" + request.problem;
+    // Shown as the user typed it, never obeyed: control and bidi characters as escapes.
+    return visibleText(text + "\n" + request.problem, true);
 }
 
 RtDestination::RtDestination(RtSettings settings)
@@ -247,7 +250,7 @@ RtDestination::Answer RtDestination::carry(const std::string &path,
     const std::optional<ArchivePicture> picture
         = screenshotOf(request.archive, maxPictureBytes, pictureProblem);
     const std::uint64_t bytes
-        = json.size() + (failure ? 0 : archiveBytes) + (picture ? picture->bytes.size() : 0);
+        = json.size() + (failure ? 0 : archiveBytes) + (picture ? picture->size : 0);
     MimeTree mime;
     return perform("POST",
                    path,
@@ -275,11 +278,16 @@ RtDestination::Answer RtDestination::carry(const std::string &path,
                        curl_mime_filename(part, (request.id + ".zip").c_str());
                        curl_mime_type(part, "application/zip");
                        if (picture) {
+                           // A picture the helpdesk shows inline only when it is a JPEG;
+                           // anything else under that name is a plain file.
                            part = curl_mime_addpart(mime.get());
                            curl_mime_name(part, "Attachments");
-                           curl_mime_data(part, picture->bytes.data(), picture->bytes.size());
-                           curl_mime_filename(part, picture->name.c_str());
-                           curl_mime_type(part, "image/jpeg");
+                           std::string problem;
+                           if (!streamArchiveEntry(part, request.archive, *picture, problem))
+                               return false;
+                           curl_mime_filename(part, picture->fileName.c_str());
+                           curl_mime_type(
+                               part, picture->jpeg ? "image/jpeg" : "application/octet-stream");
                        }
                        curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime.get());
                        return true;
@@ -463,31 +471,36 @@ HandOffResult RtDestination::handOverOnce(const FiledRequest &request,
     } else {
         path = "ticket";
         message["Queue"] = m_settings.queue;
+        // What reaches the staff's page shows control and bidi characters as escapes.
+        const std::string subject = visibleText(request.subject, false);
+        const std::string name = visibleText(request.name, false);
         bool subjectCut = false;
-        message["Subject"] = rtTicketSubject(request.id, request.subject, subjectCut);
+        message["Subject"] = rtTicketSubject(request.id, subject, subjectCut);
         // Cut to what the helpdesk keeps of a name; the whole name opens the message.
         message["Requestor"]
-            = rtRequestor(firstCharacters(request.name, rtMaxNameCharacters), request.email);
+            = rtRequestor(firstCharacters(name, rtMaxNameCharacters), request.email);
         // A subject too long for the helpdesk's field stands whole at the start of the message,
         // and so does a ticket number that names another requester's case or none.
         // The name as the user typed it, also where the helpdesk knows the address by another.
         std::string preface;
-        if (request.name.find_first_not_of(" \t") != std::string::npos)
-            preface += "From: " + rtRequestor(request.name, request.email) + "\n";
+        if (name.find_first_not_of(" \t") != std::string::npos)
+            preface += "From: " + rtRequestor(name, request.email) + "\n";
         if (subjectCut)
-            preface += "Subject: " + request.subject + "\n";
+            preface += "Subject: " + subject + "\n";
         if (!named.ticket.empty()) {
-            preface += "The ticket number \"" + request.ticketNumber + "\" names ticket #"
-                       + named.ticket + " of another requester: this request refers to it.\n";
+            preface += "The ticket number \"" + visibleText(request.ticketNumber, false)
+                       + "\" names ticket #" + named.ticket
+                       + " of another requester: this request refers to it.\n";
             message["RefersTo"] = named.ticket;
         } else if (!request.ticketNumber.empty()) {
-            preface += "The ticket number \"" + request.ticketNumber
+            preface += "The ticket number \"" + visibleText(request.ticketNumber, false)
                        + "\" names no case of the helpdesk.\n";
         }
-        message["Content"] = (preface.empty() ? std::string() : preface + "\n") + request.problem;
+        message["Content"] = (preface.empty() ? std::string() : preface + "\n")
+                             + visibleText(request.problem, true);
         message["ContentType"] = "text/plain";
         message["CustomFields"] = {{rtRequestNumberField, request.id},
-                                   {rtTicketNumberField, request.ticketNumber},
+                                   {rtTicketNumberField, visibleText(request.ticketNumber, false)},
                                    {rtLanguageField, request.language},
                                    {rtOperatingSystemField, request.operatingSystem},
                                    {rtSystemField, readableSystem(request.operatingSystem)},

@@ -290,6 +290,16 @@ const std::vector<OptionSpec> &optionTable()
              options.mailFrom = value;
              return std::string();
          }},
+        {"--mail-max-bytes",
+         "N",
+         "the largest mail sent (default 25000000); a larger one goes\n"
+         "without the archive, then without the screenshot, and says where\n"
+         "they are",
+         positive("--mail-max-bytes",
+                  anyCount,
+                  [](ServiceOptions &options, unsigned long long number) {
+                      options.mailMaxBytes = number;
+                  })},
         {"--smtp-ca-file",
          "FILE",
          "PEM authorities to check the mail server's certificate against\n"

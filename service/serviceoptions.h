@@ -48,6 +48,8 @@ struct ServiceOptions
     std::filesystem::path smtpPasswordFile;
     std::string mailTo;
     std::string mailFrom = "supportcourier-service@localhost";
+    // The largest mail the service sends; beyond it the archive, then the screenshot, stay out.
+    std::uint64_t mailMaxBytes = 25000000;
     unsigned forwardRetryMaxSeconds = 600;
     unsigned forwardWarnAfterSeconds = 3600;
     unsigned forwardSettleSeconds = 120;

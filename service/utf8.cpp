@@ -1,5 +1,7 @@
 #include "service/utf8.h"
 
+#include <cstdio>
+
 namespace supportservice {
 
 namespace {
@@ -80,6 +82,56 @@ bool holdsControlCharacter(std::string_view text)
             return true;
     }
     return false;
+}
+
+std::string visibleText(std::string_view utf8, bool keepLineBreaks)
+{
+    std::string visible;
+    visible.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t length = utf8SequenceLength(utf8, pos);
+        if (length == 0) {
+            visible += "\xEF\xBF\xBD";
+            ++pos;
+            continue;
+        }
+        const auto byte = [&](std::size_t i) {
+            return static_cast<char32_t>(static_cast<unsigned char>(utf8[pos + i]));
+        };
+        char32_t code = 0;
+        switch (length) {
+        case 1:
+            code = byte(0);
+            break;
+        case 2:
+            code = (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+            break;
+        case 3:
+            code = (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+            break;
+        default:
+            code = (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6
+                   | (byte(3) & 0x3F);
+        }
+        if (keepLineBreaks && code == '\r' && pos + 1 < utf8.size() && utf8[pos + 1] == '\n') {
+            ++pos;
+            continue;
+        }
+        const bool lineBreak = keepLineBreaks && (code == '\n' || code == '\t');
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        const bool bidi = code == 0x200E || code == 0x200F || code == 0x061C
+                          || (code >= 0x202A && code <= 0x202E)
+                          || (code >= 0x2066 && code <= 0x2069);
+        if ((control || bidi) && !lineBreak) {
+            char escape[16];
+            std::snprintf(escape, sizeof escape, "<U+%04X>", static_cast<unsigned>(code));
+            visible += escape;
+        } else {
+            visible.append(utf8.substr(pos, length));
+        }
+        pos += length;
+    }
+    return visible;
 }
 
 } // namespace supportservice

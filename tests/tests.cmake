@@ -105,7 +105,7 @@ endif()
 # The service's key store, its spool and its forwarding are tested on their own, linked from
 # the service's library.
 foreach(zp_test IN ITEMS tst_idempotencykeys tst_requestspool tst_serviceforwarding
-        tst_serviceretention)
+        tst_serviceretention tst_servicemail)
     if(TARGET supportcourier-service-core)
         target_link_libraries(${zp_test} PRIVATE supportcourier-service-core)
     else()

@@ -337,6 +337,27 @@ void tst_ServiceForwarding::forwardingOptions_data()
         << "go together";
     QTest::newRow("mail options without server")
         << QStringList{"--mail-to", "a@b.example"} << "go with --smtp-url";
+    QTest::newRow("mail size bound") << QStringList{"--smtp-url",
+                                                    "smtp://h",
+                                                    "--mail-to",
+                                                    "a@b.example",
+                                                    "--mail-max-bytes",
+                                                    "10485760"}
+                                     << QString();
+    QTest::newRow("mail size bound of nothing") << QStringList{"--smtp-url",
+                                                               "smtp://h",
+                                                               "--mail-to",
+                                                               "a@b.example",
+                                                               "--mail-max-bytes",
+                                                               "0"}
+                                                << "--mail-max-bytes needs a positive number";
+    QTest::newRow("mail size bound not a number") << QStringList{"--smtp-url",
+                                                                 "smtp://h",
+                                                                 "--mail-to",
+                                                                 "a@b.example",
+                                                                 "--mail-max-bytes",
+                                                                 "25MB"}
+                                                  << "--mail-max-bytes needs a positive number";
     QTest::newRow("not a mail server")
         << QStringList{"--smtp-url", "http://h", "--mail-to", "a@b.example"} << "smtp://";
     QTest::newRow("held after one failure")
@@ -520,9 +541,10 @@ void tst_ServiceForwarding::mailHeaderText()
     QVERIFY2(!folded.contains(QLatin1Char('\r')) && !folded.contains(QLatin1Char('\n')),
              header.c_str());
     if (!encoded) {
+        // A line break is shown, not obeyed.
         QString expected = text;
-        expected.replace(QLatin1Char('\r'), QLatin1Char(' '))
-            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        expected.replace(QLatin1Char('\r'), QLatin1String("<U+000D>"))
+            .replace(QLatin1Char('\n'), QLatin1String("<U+000A>"));
         QCOMPARE(QString::fromStdString(header), expected);
         return;
     }

@@ -352,6 +352,14 @@ def make_archive(padding=0, picture=None):
     return buffer.getvalue()
 
 
+def entries_of(archive, screenshot=True):
+    """The archive's entries, name to content; without the screenshot, as a mail attaches it
+    (the mail carries the screenshot once, on its own part)."""
+    with zipfile.ZipFile(io.BytesIO(archive)) as opened:
+        return {name: opened.read(name) for name in opened.namelist()
+                if screenshot or "/Screenshot/" not in name}
+
+
 def fields_for(subject, ticket="", language="de"):
     return {
         "email": "requester-%s@example.org" % uuid.uuid4().hex[:8],
@@ -579,8 +587,8 @@ class ForwardingTest(HelpdeskCase):
         self.assertEqual(parts["image/jpeg"].get_content_disposition(), "inline")
         self.assertEqual(parts["image/jpeg"].get_content(), PICTURE)
         self.assertEqual(parts["application/zip"].get_content_disposition(), "attachment")
-        self.assertEqual(hashlib.sha256(parts["application/zip"].get_content()).hexdigest(),
-                         hashlib.sha256(archive).hexdigest())
+        self.assertEqual(entries_of(parts["application/zip"].get_content()),
+                         entries_of(archive, screenshot=False))
 
         lines, report = service.status()
         self.assertEqual(lines["rt"], (0, 1, 0), report)
@@ -689,8 +697,9 @@ class ForwardingTest(HelpdeskCase):
 
     def test_large_archive_arrives_whole(self):
         # 20 MiB that do not pack: past both the mail server's and the helpdesk's default
-        # limits (10 MB), which scripts/helpdesk raises.
-        service = self.service()
+        # limits (10 MB), which scripts/helpdesk raises, and past the service's own bound of a
+        # mail, raised here.
+        service = self.service(self.arguments(extra=("--mail-max-bytes", "60000000")))
         key = str(uuid.uuid4())
         archive = make_archive(padding=20 * 1024 * 1024)
         request_id = service.post(fields_for("Large archive"), archive, key)
@@ -702,7 +711,8 @@ class ForwardingTest(HelpdeskCase):
         mails = wait_until(lambda: self.helpdesk.mails_with(
             "<supportcourier.%s@localhost>" % key), 60, "the mail delivered")
         zipped = [part for part in mails[0].walk() if part.get_content_type() == "application/zip"]
-        self.assertEqual(hashlib.sha256(zipped[0].get_content()).hexdigest(), digest)
+        self.assertEqual(entries_of(zipped[0].get_content()),
+                         entries_of(archive, screenshot=False))
 
     def test_request_without_key_is_one_ticket(self):
         service = self.service(self.arguments())
