@@ -318,17 +318,23 @@ HandOffResult MailDestination::handOver(const FiledRequest &request,
         archiveSize = archiveBytes > picture->size ? archiveBytes - picture->size : 0;
         if (compose(contents).size() <= m_settings.maxBytes) {
             std::string copyProblem;
-            if (!copyArchiveWithout(request.archive, picture->index, copy, copyProblem))
-                return HandOffResult::unreachable(copyProblem);
-            copyRemoved.emplace(copy);
-            archive = copy;
-            // An archive of the screenshot alone leaves nothing to attach.
-            archiveSize = std::filesystem::file_size(copy, failure);
-            if (failure)
-                archiveSize = 0;
+            if (copyArchiveWithout(request.archive, picture->index, copy, copyProblem)) {
+                copyRemoved.emplace(copy);
+                archive = copy;
+                // An archive of the screenshot alone leaves nothing to attach.
+                archiveSize = std::filesystem::file_size(copy, failure);
+                if (failure)
+                    archiveSize = 0;
+            } else {
+                // No room for the copy (a full disk, say): this mail goes without the archive
+                // rather than with the screenshot twice, or not at all.
+                copyRemoved.emplace(copy);
+                archiveWhy = "its copy without the screenshot could not be written: " + copyProblem;
+                contents = next(contents);
+            }
         }
     }
-    if (compose(contents).size() > m_settings.maxBytes) {
+    if (contents == Contents::Everything && compose(contents).size() > m_settings.maxBytes) {
         archiveWhy = overBound;
         contents = next(contents);
         if (hasNext(contents) && compose(contents).size() > m_settings.maxBytes) {

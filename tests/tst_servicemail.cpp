@@ -741,11 +741,13 @@ void tst_ServiceMail::largeMailLeavesOut_data()
     QTest::addColumn<bool>("ticketRecorded");
     QTest::addColumn<int>("maxBytes");
     QTest::addColumn<bool>("pictureSent");
+    QTest::addColumn<bool>("copyBlocked"); // the archive's copy cannot be written
 
     // The archive's other data: 400 KB; the picture: 200 KB; the text: about 1 KB.
-    QTest::addRow("archive out, with the helpdesk") << true << 500000 << true;
-    QTest::addRow("archive out, in the spool") << false << 500000 << true;
-    QTest::addRow("archive and picture out") << false << 100000 << false;
+    QTest::addRow("archive out, with the helpdesk") << true << 500000 << true << false;
+    QTest::addRow("archive out, in the spool") << false << 500000 << true << false;
+    QTest::addRow("archive and picture out") << false << 100000 << false << false;
+    QTest::addRow("no room for the archive's copy") << false << 10000000 << true << true;
 }
 
 // A mail the bound cannot hold goes without the archive, then without the picture too, its text
@@ -755,6 +757,7 @@ void tst_ServiceMail::largeMailLeavesOut()
     QFETCH(bool, ticketRecorded);
     QFETCH(int, maxBytes);
     QFETCH(bool, pictureSent);
+    QFETCH(bool, copyBlocked);
 
     Filing filing;
     const QByteArray picture = realJpeg() + randomBytes(200000);
@@ -764,13 +767,17 @@ void tst_ServiceMail::largeMailLeavesOut()
         std::string error;
         QVERIFY(recordHandOver(request.folder, "rt", HandOver{"ticket 12", "now", 1}, error));
     }
+    // A folder in the copy's place stands for a disk that takes no copy: the copy's write fails.
+    if (copyBlocked)
+        fs::create_directories(request.folder / "mail-archive.zip" / "taken");
     SmtpSink sink(10 * 1000 * 1000);
     const HandOffResult result = handOver(settingsFor(sink, std::uint64_t(maxBytes)), request);
     QCOMPARE(int(result.outcome), int(HandOffResult::Outcome::HandedOver));
     QVERIFY2(QString::fromStdString(result.problem).contains(QLatin1String("without the archive")),
              result.problem.c_str());
-    QCOMPARE(QString::fromStdString(result.problem).contains(QLatin1String("screenshot")),
-             !pictureSent);
+    QCOMPARE(
+        QString::fromStdString(result.problem).contains(QLatin1String("and without the screenshot")),
+        !pictureSent);
 
     const auto transactions = sink.transactions();
     QCOMPARE(transactions.size(), std::size_t(1));
@@ -789,6 +796,7 @@ void tst_ServiceMail::largeMailLeavesOut()
                  && text.contains(where),
              qPrintable(text));
     QCOMPARE(text.contains(QLatin1String("The screenshot shot.jpg")), !pictureSent);
+    QCOMPARE(text.contains(QLatin1String("could not be written")), copyBlocked);
 }
 
 void tst_ServiceMail::refusedAsTooLargeSendsTheSmallerMail_data()
