@@ -957,6 +957,56 @@ class SickHelpdeskTest(HelpdeskCase):
         self.assertEqual(self.helpdesk.tickets_of(key), [number])
         self.assertNotIn("not recorded", service.log())
 
+    def test_hostile_names_and_files_reach_staff_as_built(self):
+        # A name that ends in a backslash, a subject with a right-to-left override, a
+        # description with an escape and a bell, and a "screenshot" that is an HTML page with a
+        # JPEG's first bytes under a name that would add parameters to its header.
+        service = self.service()
+        key = str(uuid.uuid4())
+        fields = fields_for("Invoice \u202egpj.exe")
+        fields["name"] = "Bob \\"
+        fields["problem"] = "Colours \x1b[31mred\x07 after the scan.\nSecond line."
+        hostile = 'a"; filename="evil.exe"; x=".jpg'
+        page = b"\xff\xd8\xff<html><script>alert(1)</script></html>"
+        buffer = io.BytesIO()
+        with zipfile.ZipFile(buffer, "w") as archive:
+            archive.writestr("ZP9/LogFiles/LogFile.txt", "started\n")
+            archive.writestr("ZP9/Screenshot/" + hostile, page)
+        request_id = service.post(fields, buffer.getvalue(), key)
+        self.wait_handed_over(service, 1)
+        number, mail = self.assert_once(key)
+
+        # The staff's reply goes to the requester, under the name typed.
+        reply_to = mail["Reply-To"].addresses
+        self.assertEqual([(a.display_name, a.addr_spec) for a in reply_to],
+                         [("Bob \\", fields["email"])])
+        for part in mail.walk():
+            disposition = part.get("Content-Disposition")
+            if disposition:
+                self.assertLessEqual(str(disposition).count("filename="), 1, str(disposition))
+                self.assertNotIn("evil.exe\"", str(disposition))
+        self.assertEqual([p for p in mail.walk() if p.get_content_type() == "image/jpeg"], [])
+        shot = [p for p in mail.walk() if p.get_content_type() == "application/octet-stream"]
+        self.assertEqual(len(shot), 1)
+        self.assertEqual(shot[0].get_content_disposition(), "attachment")
+        self.assertEqual(shot[0].get_content(), page)
+        text = [p for p in mail.walk() if p.get_content_type() == "text/plain"][0].get_content()
+        self.assertIn("<U+001B>[31mred<U+0007>", text)
+        self.assertNotIn("\x1b", text)
+        self.assertIn("Invoice <U+202E>gpj.exe", str(mail["Subject"]))
+
+        ticket = self.helpdesk.ticket(number)
+        self.assertEqual(ticket["Subject"], "[%s] Invoice <U+202E>gpj.exe" % request_id)
+        first = self.get_first_message(number)
+        self.assertIn("<U+001B>[31mred<U+0007>", first)
+        self.assertNotIn("\u202e", first + ticket["Subject"])
+        files = {name: (kind, content) for name, kind, content
+                 in self.helpdesk.attachments(number)}
+        names = [name for name in files if name != request_id + ".zip"]
+        self.assertEqual(len(names), 1, files.keys())
+        self.assertRegex(names[0], r"^[A-Za-z0-9._-]+$")
+        self.assertEqual(files[names[0]], ("application/octet-stream", page))
+
     def test_32000_character_subject_is_one_ticket(self):
         service = self.service()
         key = str(uuid.uuid4())
