@@ -37,8 +37,10 @@ import uuid
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_forwarding as hf  # noqa: E402
 
-# What the service is given: short deadlines, so that an episode takes tens of seconds.
-SETTLE = 4
+# What the service is given: short deadlines, so that an episode takes tens of seconds. The
+# settle must outlast what may still arrive: the gateway passes a creation on 3 s after its 504,
+# and the helpdesk takes a second or two to make the ticket.
+SETTLE = 12
 CARRY_TIMEOUT = 10
 HOLD_AFTER = 2
 RETRY_MAX = 3
