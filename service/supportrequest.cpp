@@ -54,9 +54,13 @@ std::string requestDigest(const RequestHead &head, const ReceivedForm &form)
     return result;
 }
 
-// How far over the body limit a declared length may be and still be read (and dropped) before
-// the refusal, so that an honest sender hears it.
+// The longest declared body that is still read (and dropped) before it is refused as too large,
+// so that an honest sender hears why: an HTTP client that is still sending does not read an
+// answer, and sends the whole body again on a new connection when the first is closed on it.
+// At least 16 MiB over the limit, and bodies up to 1 GiB; a longer one is answered from its
+// head and the connection closed.
 constexpr std::uint64_t drainedExcessBytes = 16 * 1024 * 1024;
+constexpr std::uint64_t drainedBodyBytes = std::uint64_t(1) << 30;
 
 } // namespace
 
@@ -135,7 +139,10 @@ Verdict SupportRequest::checkHead() const
         && (length.find_first_not_of('0') != std::string::npos
             && (length.size() - length.find_first_not_of('0') > 19
                 || std::stoull(length) > m_limits.maxBodyBytes)))
-        return Refusal{413, "the request is larger than this service accepts"};
+        return Refusal{413,
+                       "the request (" + length.substr(length.find_first_not_of('0'))
+                           + " bytes) is larger than this service accepts (at most "
+                           + std::to_string(m_limits.maxBodyBytes) + " bytes)"};
 
     const std::string contentType = headerValue(m_head.headers, "Content-Type");
     if (!MultipartReader::boundaryOf(contentType)) {
@@ -150,13 +157,14 @@ Verdict SupportRequest::checkHead() const
 std::optional<Answer> SupportRequest::begin()
 {
     if (Verdict refused = checkHead()) {
-        // A body a little over the limit is refused all the same, once it has been read and
-        // dropped: its sender is still sending when an answer from the head comes, and a
-        // connection closed on unread bytes is reset, so it would never hear why. Nothing of
-        // it is kept; a length far beyond the limit is answered at once.
+        // A body over the limit is refused all the same, once it has been read and dropped:
+        // its sender is still sending when an answer from the head comes, and a connection
+        // closed on unread bytes is reset, so it would never hear why (and might send it all
+        // again). Nothing of it is kept; a length beyond drainedBodyBytes is answered at once.
         const std::string length = headerValue(m_head.headers, "Content-Length");
         if (refused->status == 413 && !length.empty() && length.size() <= 19
-            && std::stoull(length) <= m_limits.maxBodyBytes + drainedExcessBytes) {
+            && std::stoull(length)
+                   <= std::max(m_limits.maxBodyBytes + drainedExcessBytes, drainedBodyBytes)) {
             m_refusal = std::move(refused);
             return std::nullopt;
         }

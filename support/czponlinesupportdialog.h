@@ -196,6 +196,8 @@ private:
     // What the user can do with a request that was not delivered, naming the support
     // address where one is configured.
     static QString keptRequestAdvice();
+    // What helps with a request too large for the service.
+    static QString tooLargeAdvice();
     static QString supportEmail();
 
     // The form's fields: their values, widgets, captions, names and checks.

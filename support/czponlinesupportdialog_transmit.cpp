@@ -17,6 +17,7 @@
 #include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
@@ -305,13 +306,46 @@ void CzpOnlineSupportDialog::showSendResult(const SzpUploadResult &result)
 
     statusBar->clearMessage();
     enableSendingAgain();
+    // The user's own choice is no failure; a request too large fails again however often it
+    // is sent, and the box says what helps instead.
+    const bool userChose = result.failure == EzpUploadFailure::CertificateRefused
+                           || result.failure == EzpUploadFailure::ProxyQuestionCancelled;
+    const bool tooLarge
+        = result.failure == EzpUploadFailure::ServiceRefused && result.httpStatus == 413;
+    QString heading;
+    QString advice = keptRequestAdvice();
+    if (userChose) {
+        heading = tr("The request was not sent, as you chose.");
+        advice = tr("Your request is kept. You can send it again, or use \"Save request…\".");
+    } else if (tooLarge) {
+        heading = tr("The request is too large for the support service.");
+        advice = tooLargeAdvice();
+    } else {
+        heading = tr("Failed to transfer the required data.") + QLatin1Char('\n')
+                  + tr("Please contact our support staff, if this error message shows up again.");
+    }
     showAlert(this,
-              tr("Failed to transfer data"),
-              tr("Failed to transfer the required data.") + QLatin1Char('\n')
-                  + tr("Please contact our support staff, if this error message shows up again."),
-              failureDetail(result) + QStringLiteral("\n\n") + keptRequestAdvice(),
+              userChose ? tr("Request not sent") : tr("Failed to transfer data"),
+              heading,
+              failureDetail(result) + QStringLiteral("\n\n") + advice,
               zpAlertIconPath(),
               false);
+}
+
+QString CzpOnlineSupportDialog::tooLargeAdvice()
+{
+    const QString email = supportEmail();
+    const QString smaller = tr("Your request is kept. To make it smaller, move old log files "
+                               "out of the applications' log folders (the request carries "
+                               "them), then send it again.");
+    if (email.isEmpty())
+        return smaller + QLatin1Char(' ')
+               + tr("Or use \"Save request…\" and hand the saved file to our support staff "
+                    "another way.");
+    return smaller + QLatin1Char(' ')
+           + tr("Or use \"Save request…\" and hand the saved file to our support staff at %1 "
+                "another way.")
+                 .arg(email);
 }
 
 QString CzpOnlineSupportDialog::keptRequestAdvice()
@@ -377,7 +411,31 @@ QString CzpOnlineSupportDialog::failureDetail(const SzpUploadResult &result) con
         return tr("No answer came from %1 within the time limit.").arg(result.host);
     case EzpUploadFailure::ConnectionClosed:
         return tr("The connection to %1 ended before the service answered.").arg(result.host);
+    case EzpUploadFailure::ClosedDuringUpload:
+        // Not sent again: a service that refuses a request too large closes the connection so.
+        if (result.bodyBytes > 0)
+            return tr("The service at %1 closed the connection during the upload, after %2 of "
+                      "%3 had been sent. A service does so with a request larger than it takes.")
+                .arg(result.host,
+                     packedSize(locale(), result.bytesSent),
+                     packedSize(locale(), result.bodyBytes));
+        return tr("The service at %1 closed the connection during the upload. A service does so "
+                  "with a request larger than it takes.")
+            .arg(result.host);
     case EzpUploadFailure::ServiceRefused:
+        if (result.httpStatus == 413) {
+            // "… (at most N bytes)" where the service says its limit.
+            static const QRegularExpression limitPattern(QStringLiteral("at most (\\d+) bytes"));
+            const QRegularExpressionMatch limit = limitPattern.match(result.answer);
+            const QString size = packedSize(locale(), result.bodyBytes);
+            if (limit.hasMatch() && result.bodyBytes > 0)
+                return tr("The request was %1; the service at %2 takes at most %3.")
+                    .arg(size, result.host, packedSize(locale(), limit.captured(1).toLongLong()));
+            if (result.bodyBytes > 0)
+                return tr("The request was %1, more than the service at %2 takes. Its answer: "
+                          "%3")
+                    .arg(size, result.host, answerExcerpt(result.answer));
+        }
         return tr("The service refused the request (HTTP status %1): %2")
             .arg(QString::number(result.httpStatus), answerExcerpt(result.answer));
     case EzpUploadFailure::AnswerNotOk:

@@ -710,12 +710,12 @@ void tst_Service::malformedRequests_data()
         << 400;
     QTest::addRow("Content-Length twice, contradictory")
         << typed + "Content-Length: " + length + "\r\nContent-Length: 10\r\n\r\n" + complete << 400;
-    // Far over the limit: answered from the head, before any of the body. (A little over it,
-    // the body is read and dropped first, so that a sender who sends it hears the answer; the
-    // row "oversize body" of refusedRequests.)
-    QTest::addRow("declared length far over the limit")
-        << head + "Content-Type: " + multipartType + "\r\nContent-Length: "
-               + QByteArray::number(maxBytes + 16 * 1024 * 1024 + 1) + "\r\n\r\n"
+    // Past 1 GiB: answered from the head, before any of the body. (Up to it, the body is read
+    // and dropped first, so that a sender who sends it hears the answer; the row "oversize
+    // body" of refusedRequests.)
+    QTest::addRow("declared length past what is drained")
+        << head + "Content-Type: " + multipartType
+               + "\r\nContent-Length: " + QByteArray::number(qint64(1) << 30 | 1) + "\r\n\r\n"
         << 413;
 }
 

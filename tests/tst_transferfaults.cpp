@@ -308,7 +308,7 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay_data()
         << QStringLiteral("could not be reached: the connection was refused.");
     QTest::addRow("connection reset during the upload")
         << server << F::ResetDuringUpload << 200 << ok << 0 << bigUpload << false
-        << QStringLiteral("ended before the service answered.");
+        << QStringLiteral("closed the connection during the upload");
     QTest::addRow("TLS handshake fails on a plain-text OK")
         << server << F::PlainTextAnswer << 200 << ok << 0 << 0 << false
         << QStringLiteral("The secure connection to ");
@@ -324,14 +324,14 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay_data()
     QTest::addRow("upload read slowly for longer than the stall limit")
         << server << F::SlowUpload << 200 << ok << slowUploadStallLimit << slowUpload << true
         << QStringLiteral("");
-    QTest::addRow("413 without OK")
-        << server << F::None << 413 << tooLarge << 0 << 0 << false
-        << QStringLiteral("The service refused the request (HTTP status 413): Payload Too Large");
+    QTest::addRow("413 without OK") << server << F::None << 413 << tooLarge << 0 << 0 << false
+                                    << QStringLiteral("more than the service at localhost:");
     QTest::addRow("413 with OK") << server << F::None << 413 << ok << 0 << 0 << true
                                  << QStringLiteral("");
+    // Closed on the rest of the body: not sent again on a new connection.
     QTest::addRow("413 before the upload ends")
         << server << F::EarlyReply << 413 << tooLarge << 0 << bigUpload << false
-        << QStringLiteral("ended before the service answered.");
+        << QStringLiteral("closed the connection during the upload");
     QTest::addRow("500 without OK")
         << server << F::None << 500 << broken << 0 << 0 << false
         << QStringLiteral(
@@ -424,7 +424,9 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         QVERIFY(request.body.contains(archive.readAll()));
     } else {
         QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
-        QCOMPARE(alert.text, zptest::failureText);
+        // Too large: sending it again would not help, and the box says what does.
+        QCOMPARE(alert.text, status == 413 ? zptest::tooLargeText : zptest::failureText);
+        QCOMPARE(alert.detail.contains(QLatin1String("Send it again later")), status != 413);
         // The cause in plain words first, then what to do next.
         QVERIFY2(alert.detail.section(QStringLiteral("\n\n"), 0, 0).contains(cause),
                  qPrintable(alert.detail));
@@ -463,10 +465,12 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         QVERIFY2(elapsed > stallLimit, qPrintable(QString::number(elapsed)));
         break;
     case EzpServerFault::EarlyReply: {
+        // Uploaded once: the toolkit's resend on a new connection is refused.
         const QList<SzpReceivedRequest> requests = m_server->requests();
-        QVERIFY(!requests.isEmpty());
-        for (const SzpReceivedRequest &request : requests)
-            QVERIFY(request.body.size() < request.header("Content-Length").toLongLong());
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(m_server->connections(), 1);
+        QVERIFY(requests.constFirst().body.size()
+                < requests.constFirst().header("Content-Length").toLongLong());
         break;
     }
     case EzpServerFault::Redirect: {
@@ -534,7 +538,12 @@ void tst_TransferFaults::stallWatchWaitsForTheCertificateQuestion()
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     } else {
-        QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
+        // The user's own choice: no failure, no advice to contact anyone.
+        QVERIFY2(alert.title.endsWith(zptest::notSentTitle), qPrintable(alert.title));
+        QCOMPARE(alert.text, zptest::notSentText);
+        QVERIFY2(!alert.detail.contains(QLatin1String("contact")), qPrintable(alert.detail));
+        QVERIFY2(alert.detail.contains(QLatin1String("Your request is kept.")),
+                 qPrintable(alert.detail));
         QVERIFY(m_server->requests().isEmpty());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(dialog->isVisible());

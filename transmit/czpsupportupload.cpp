@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSslConfiguration>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -72,7 +73,14 @@ void CzpSupportUpload::postReply(const QNetworkRequest &request,
     m_reply = reply;
     body->setParent(reply);
     CzpTransferGuard::attach(reply, earlier);
-    connect(reply, &QNetworkReply::uploadProgress, this, &CzpSupportUpload::signalUploadProgress);
+    m_bytesSent = 0;
+    m_bodyBytes = 0;
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        m_bytesSent = std::max(m_bytesSent, sent);
+        if (total > 0)
+            m_bodyBytes = total;
+        Q_EMIT signalUploadProgress(sent, total);
+    });
     Q_EMIT signalPosted();
 }
 
@@ -207,6 +215,8 @@ std::optional<SzpUploadResult> CzpSupportUpload::handleFinished(QNetworkReply *r
     result.networkError = guard ? guard->networkError() : reply->error();
     result.errorString = reply->errorString();
     result.endedByUser = guard && guard->isEnded();
+    result.bytesSent = m_bytesSent;
+    result.bodyBytes = m_bodyBytes;
     result.host = hostOf(reply->url());
     if (guard && guard->proxy().type() != QNetworkProxy::NoProxy)
         result.proxy = endpointOf(guard->proxy().hostName(), guard->proxy().port());
@@ -245,8 +255,14 @@ EzpUploadFailure CzpSupportUpload::failureOf(QNetworkReply *reply,
             return EzpUploadFailure::SecureGreetingUnanswered;
         return guard && guard->timedOut() ? EzpUploadFailure::NoAnswerInTime
                                           : EzpUploadFailure::ConnectionClosed;
+    case QNetworkReply::ContentReSendError:
+        // The toolkit would have sent the body again on a new connection, which the body
+        // refuses (buildMultipartBody).
+        return EzpUploadFailure::ClosedDuringUpload;
     case QNetworkReply::RemoteHostClosedError:
-        return EzpUploadFailure::ConnectionClosed;
+        return result.bodyBytes > 0 && result.bytesSent < result.bodyBytes
+                   ? EzpUploadFailure::ClosedDuringUpload
+                   : EzpUploadFailure::ConnectionClosed;
     case QNetworkReply::SslHandshakeFailedError:
         return EzpUploadFailure::SecureConnectionFailed;
     case QNetworkReply::ProxyConnectionRefusedError:

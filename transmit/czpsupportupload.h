@@ -36,6 +36,8 @@ enum class EzpUploadFailure {
     SecureGreetingUnanswered, // the server took the connection and never began the secure one
     NoAnswerInTime,           // nothing moved for the stall limit, or the answer took too long
     ConnectionClosed,         // the connection ended before the service answered
+    ClosedDuringUpload,       // the service closed the connection while the body was on its way
+                              // (one that refuses a request too large does); not sent again
     ServiceRefused,           // the service answered with an error status
     AnswerNotOk,              // the service answered, but not "OK"
     Redirected,               // sent elsewhere, where the toolkit fetched a page without the upload
@@ -62,6 +64,9 @@ struct SzpUploadResult
     // question).
     bool endedByUser = false;
     EzpUploadFailure failure = EzpUploadFailure::None;
+    // How much of the body went out, and its size (0 while unknown).
+    qint64 bytesSent = 0;
+    qint64 bodyBytes = 0;
     // "host" or "host:port" of the service.
     QString host;
     // "host:port" of the proxy the request went through; empty when it went directly.
@@ -141,6 +146,9 @@ private:
     bool m_ignoreCertificateErrors = false;
     // What the user ended the attempt with, if the user did.
     EzpUploadFailure m_userEnded = EzpUploadFailure::None;
+    // The upload progress of the reply posted last.
+    qint64 m_bytesSent = 0;
+    qint64 m_bodyBytes = 0;
     bool m_credentialsGiven = false;
     QString m_proxyUser;
     QString m_proxyPassword;

@@ -8,12 +8,15 @@
 #include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QHttpPart>
+#include <QIODevice>
 #include <QList>
 #include <QMetaType>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSslError>
+
+#include <algorithm>
 
 namespace {
 
@@ -176,6 +179,53 @@ const SzpBodyPart &zpArchivePart()
     return zpBodyParts[0];
 }
 
+namespace {
+
+// The archive as a body reads it. The toolkit sends a body again on a new connection when the
+// server closed the first one before answering, as a service does that refuses a request too
+// large while it still arrives: that second upload would meet the same refusal. So once part of
+// the archive went out, the device refuses to go back, and the toolkit ends the attempt with
+// ContentReSendError instead. A body that went out whole may go once more: a redirect (307,
+// 308) carries it to the place named, and a service that filed it already knows it by its key.
+class CzpSendOnceDevice final : public QIODevice
+{
+public:
+    explicit CzpSendOnceDevice(QFile *file)
+        : m_file(file)
+    {
+        file->setParent(this);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_file->size(); }
+    bool seek(qint64 position) override
+    {
+        if (position < m_read && m_read < size())
+            return false;
+        if (!m_file->seek(position) || !QIODevice::seek(position))
+            return false;
+        m_read = std::min(m_read, position);
+        return true;
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 got = m_file->read(data, maxSize);
+        if (got > 0)
+            m_read = std::max(m_read, m_file->pos());
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QFile *m_file;
+    qint64 m_read = 0; // how far it has been read
+};
+
+} // namespace
+
 QHttpMultiPart *buildMultipartBody(const SzpSupportRequestFields &fields, QFile *archiveFile)
 {
     auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -184,9 +234,10 @@ QHttpMultiPart *buildMultipartBody(const SzpSupportRequestFields &fields, QFile 
         part.setHeader(QNetworkRequest::ContentTypeHeader, QLatin1String(entry.contentType));
         part.setHeader(QNetworkRequest::ContentDispositionHeader, entry.disposition());
         if (entry.isArchive()) {
-            part.setBodyDevice(archiveFile);
+            auto *device = new CzpSendOnceDevice(archiveFile);
+            part.setBodyDevice(device);
             // The file has to stay open until the last byte is sent, which only the body knows.
-            archiveFile->setParent(body);
+            device->setParent(body);
         } else {
             part.setBody(entry.text(fields).toUtf8());
         }

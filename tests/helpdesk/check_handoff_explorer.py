@@ -14,7 +14,8 @@ After each episode, once the disturbances have ended:
   a poison request is held, shown in --status, and after --retry (the gateway well again) one
   ticket too;
 - every request is one mail, except where a kill fell in the SMTP window (the end of the
-  message sent, the server's answer not yet read): those second mails are counted and printed.
+  message sent, the server's answer not yet recorded): those second mails are counted and
+  printed.
 
     check_handoff_explorer.py --service BIN --helpdesk-env FILE --picture JPEG
                               [--seed N] [--episodes N]
@@ -49,13 +50,11 @@ DEADLINE = 75
 
 
 class MailRelay(hf.Relay):
-    """The relay before the mail server, watching each message pass: its Message-ID, when the
-    end of its data went to the server, and whether the server's answer to it reached the
-    client. A kill between the two is the SMTP window."""
+    """The relay before the mail server, watching each message pass: its Message-ID and when
+    the end of its data went to the server, where SMTP's window opens."""
 
     def __init__(self, host, port):
-        self.windows = []  # [message id, data ended at, answer delivered]
-        self._answers = {}
+        self.windows = []  # (message id, when the end of its data went to the server)
         super().__init__(host, port)
 
     def _pipe(self, source, sink, from_client):
@@ -77,19 +76,12 @@ class MailRelay(hf.Relay):
                     tail = b"" if ended else seen[-256:]
                     sink.sendall(data)
                     if ended:
-                        # The answer to the end of data is the next thing the server says.
                         with self._lock:
-                            window = [message_id, time.time(), False]
-                            self.windows.append(window)
-                            self._answers[id(sink)] = window
+                            self.windows.append((message_id, time.time()))
                     continue
                 if self.hold:
                     time.sleep(self.hold)
                 sink.sendall(data)
-                with self._lock:
-                    window = self._answers.pop(id(source), None)
-                if window is not None:
-                    window[2] = True
         except OSError:
             pass
         for end in (source, sink):
@@ -99,11 +91,12 @@ class MailRelay(hf.Relay):
                 pass
 
     def in_window(self, message_id, kills):
-        """Whether a kill fell after this message's data ended and before its answer came."""
+        """Whether a kill fell after the end of one copy's data went to the server: from there
+        until the service has recorded the server's answer (which it had not, or there would be
+        no second copy), the server has the message and the service cannot know."""
         with self._lock:
-            windows = [w for w in self.windows if w[0] == message_id]
-        return any(not delivered and any(kill >= ended for kill in kills)
-                   for _, ended, delivered in windows)
+            ends = [ended for mid, ended in self.windows if mid == message_id]
+        return bool(ends) and any(kill >= min(ends) for kill in kills)
 
 
 class Episode:

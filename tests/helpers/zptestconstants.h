@@ -26,6 +26,11 @@ inline const QString successText
 inline const QString failureText
     = QStringLiteral("Failed to transfer the required data.\n"
                      "Please contact our support staff, if this error message shows up again.");
+// A request too large for the service, and one the user chose not to send.
+inline const QString tooLargeText
+    = QStringLiteral("The request is too large for the support service.");
+inline const QString notSentTitle = QStringLiteral("Request not sent");
+inline const QString notSentText = QStringLiteral("The request was not sent, as you chose.");
 inline const QString zipFailureText
     = QStringLiteral("Failed to zip logs and preference files into zip archive.  Please contact "
                      "our support staff.");
