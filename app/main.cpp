@@ -44,8 +44,12 @@ int main(int argc, char *argv[])
     // has one writer.
     CzpSingleInstance instance(CzpSingleInstance::lockFolder(zpPrepareDraftFolder()));
     instance.setOtherHostQuestion(&CzpSingleInstance::askStartBesideOtherHost);
+    instance.setSilentOwnerQuestion(&CzpSingleInstance::askStartBesideSilentOwner);
     if (!instance.claim())
         return 0;
+    // Should another start take the lock over while this one is stopped, this one leaves the
+    // draft to it when it runs on.
+    zpSetDraftWriterCheck([&instance] { return instance.mayWriteDrafts(); });
 
     // The dialog's modal loop is the only event loop; its result is the exit code.
     int result = 0;
@@ -71,5 +75,6 @@ int main(int argc, char *argv[])
         result = dialog.exec();
         g_openDialog = nullptr;
     }
+    zpSetDraftWriterCheck({});
     return result;
 }

@@ -21,6 +21,17 @@ const char formatName[] = "SupportCourier draft";
 constexpr int formatVersion = 1;
 const char pictureBaseName[] = "draft-picture";
 
+std::function<bool()> &draftWriterCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
+bool mayWriteDraft()
+{
+    return !draftWriterCheck() || draftWriterCheck()();
+}
+
 constexpr qint64 maximumDraftBytes = zpDraftLimitBytes;
 // Dropped pictures are limited by their pixels when read; their files by this.
 constexpr qint64 maximumPictureBytes = 256 << 20;
@@ -170,6 +181,8 @@ bool zpWriteDraft(const SzpDraft &draft,
 {
     if (shortened)
         *shortened = false;
+    if (!mayWriteDraft())
+        return false;
     const QString folder = zpDraftFolder();
     if (stripLocationPrefix(dataLocation(UserAppData, true)).isEmpty()
         || !zpPreparePrivateFolder(folder))
@@ -262,8 +275,13 @@ std::optional<SzpDraft> zpReadDraft()
 void zpRemoveDraft()
 {
     const QString folder = zpDraftFolder();
-    if (!QFileInfo::exists(folder) || !zpIsPrivateFolder(folder))
+    if (!QFileInfo::exists(folder) || !zpIsPrivateFolder(folder) || !mayWriteDraft())
         return;
     QFile::remove(zpDraftPath());
     removePictures();
+}
+
+void zpSetDraftWriterCheck(std::function<bool()> mayWrite)
+{
+    draftWriterCheck() = std::move(mayWrite);
 }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The unsent request of a run that ended without a successful send, kept for the next start.
@@ -66,3 +67,8 @@ std::optional<SzpDraft> zpReadDraft();
 
 // Removes the draft and its picture.
 void zpRemoveDraft();
+
+// Whether this process may write or remove the draft, asked before each write and removal:
+// drafts keep one writer, and a tool whose place another start took over is no longer it.
+// Without a check every write goes ahead.
+void zpSetDraftWriterCheck(std::function<bool()> mayWrite);

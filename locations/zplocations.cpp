@@ -2,6 +2,8 @@
 
 #include "locations/zplocations_platform.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -157,4 +159,19 @@ bool zpIsOwnRegularFile(const QString &path)
 {
     const QFileInfo info(path);
     return !info.isSymLink() && info.isFile() && zpIsReplaceableFile(path);
+}
+
+bool zpSetAsideUnlessRegularFile(const QString &path)
+{
+    // Only the file's status is read (stat, not open): that never waits for a writer.
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return true;
+    const QString aside
+        = path + QStringLiteral(".aside-")
+          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    // QDir::rename, unlike QFile::rename, moves a folder and never copies what it cannot move.
+    QDir().rename(path, aside);
+    const QFileInfo left(path);
+    return !left.exists() || left.isFile();
 }

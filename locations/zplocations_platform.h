@@ -43,6 +43,13 @@ bool zpIsReplaceableFile(const QString &path);
 // device, and on Unix owned by the user.
 bool zpIsOwnRegularFile(const QString &path);
 
+// Moves whatever stands at path and is no regular file (a folder, a FIFO, a device, a socket,
+// or a symbolic link to one of them) out of the way, to "<path>.aside-<time>", without opening
+// it: a FIFO or a device would block whoever opens it, and a folder is not removed with what
+// is in it. Nothing at path, a regular file or a link to one stays. True when nothing but a
+// regular file (or nothing) is left at path.
+bool zpSetAsideUnlessRegularFile(const QString &path);
+
 // Opens file, which must not exist yet on Unix, for writing with the given extra mode flags;
 // on Unix the new file is readable and writable by its owner only.
 bool zpOpenNewPrivateFile(QFile &file, QIODevice::OpenMode mode);

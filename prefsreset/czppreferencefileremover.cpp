@@ -124,11 +124,12 @@ bool CzpPreferenceFileRemover::hasPreferences(const QList<int> &editions)
     return false;
 }
 
-bool CzpPreferenceFileRemover::removePreferences(const QList<int> &editions)
+bool CzpPreferenceFileRemover::removePreferences(const QList<int> &editions,
+                                                 QList<SzpFolderReset> *folders)
 {
     bool result = false;
     for (const int edition : editions) {
-        const bool filesResult = removeEditionFiles(edition);
+        const bool filesResult = removeEditionFiles(edition, folders);
         const QString name = editionDisplayName(edition);
         if (!name.isEmpty())
             clearEditionSettings(name);
@@ -137,7 +138,7 @@ bool CzpPreferenceFileRemover::removePreferences(const QList<int> &editions)
     return result;
 }
 
-bool CzpPreferenceFileRemover::removeEditionFiles(int edition)
+bool CzpPreferenceFileRemover::removeEditionFiles(int edition, QList<SzpFolderReset> *folders)
 {
     // Without its fragment the edition folder would be the whole application-data folder.
     const QString editionFragment = editionDirectory(edition, true);
@@ -151,14 +152,28 @@ bool CzpPreferenceFileRemover::removeEditionFiles(int edition)
         = stripLocationPrefix(dataLocation(UserAppData, true)) + editionFragment;
     const QString prefsFolder = editionFolder + zpPrefsFolder();
 
+    const QString previewsFolder = editionFolder + QStringLiteral("/Previews");
+    const QString databaseFolder = stripLocationPrefix(dataLocation(Database, true));
+    // Whether each folder was there is asked before its pass: a pass may remove the folder.
+    const auto exists = [](const QString &folder) {
+        const QFileInfo info(folder);
+        return info.exists() || isLink(info);
+    };
+    const bool prefsExisted = exists(prefsFolder);
+    const bool previewsExisted = exists(previewsFolder);
+    const bool databaseExisted = edition == Standard && exists(databaseFolder);
+
     const bool r1 = removeDir(prefsFolder, QString(), QStringLiteral(".xml"));
     const bool r2 = removeDir(prefsFolder, QString(), QStringLiteral(".db"));
-    const bool r3 = removeDir(editionFolder + QStringLiteral("/Previews"), QString(), QString());
+    const bool r3 = removeDir(previewsFolder, QString(), QString());
     bool r4 = false;
-    if (edition == Standard) {
-        r4 = removeDir(stripLocationPrefix(dataLocation(Database, true)),
-                       QStringLiteral("SAC"),
-                       QStringLiteral(".db"));
+    if (edition == Standard)
+        r4 = removeDir(databaseFolder, QStringLiteral("SAC"), QStringLiteral(".db"));
+    if (folders) {
+        folders->append({prefsFolder, prefsExisted, r1 && r2});
+        folders->append({previewsFolder, previewsExisted, r3});
+        if (edition == Standard)
+            folders->append({databaseFolder, databaseExisted, r4});
     }
     return r1 || r2 || r3 || r4;
 }

@@ -13,6 +13,14 @@
 // refused, because its edition folder would be the whole application-data folder. Links met
 // while cleaning are removed as links and never followed, so nothing outside the cleaned
 // folders is touched.
+// One folder a reset cleans and how that went.
+struct SzpFolderReset
+{
+    QString path;
+    bool existed = false; // there before the reset
+    bool cleaned = false; // everything the reset removes in it is gone (removeDir's result)
+};
+
 class CzpPreferenceFileRemover final
 {
 public:
@@ -22,8 +30,10 @@ public:
     // a preview, or a setting besides those a reset writes back.
     static bool hasPreferences(const QList<int> &editions);
     // True when any folder work of any edition succeeded; a missing folder counts as success.
-    static bool removePreferences(const QList<int> &editions);
-    static bool removeEditionFiles(int edition);
+    // folders, when given, receives every folder the reset worked on, in order.
+    static bool removePreferences(const QList<int> &editions,
+                                  QList<SzpFolderReset> *folders = nullptr);
+    static bool removeEditionFiles(int edition, QList<SzpFolderReset> *folders = nullptr);
     static void clearEditionSettings(const QString &editionName);
     // Deletes the files in dirPath whose names begin with namePrefix and contain namePart (an
     // empty argument matches every name), removes every sub-folder whole, and removes dirPath

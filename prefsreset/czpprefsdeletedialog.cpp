@@ -4,8 +4,36 @@
 #include "prefsreset/czppreferencefileremover.h"
 #include "ui_czpprefsdeletewidget.h"
 
+#include <QDir>
 #include <QLayout>
 #include <QList>
+#include <QLocale>
+
+QString SzpPrefsResetResult::message() const
+{
+    if (!summary)
+        return QString();
+    if (failed.isEmpty())
+        return CzpPrefsDeleteDialog::tr(summary);
+    const QLocale locale;
+    const auto list = [&locale](const QStringList &paths) {
+        QStringList quoted;
+        for (const QString &path : paths)
+            quoted.append(locale.quoteString(path));
+        return locale.createSeparatedList(quoted);
+    };
+    if (cleaned.isEmpty()) {
+        return CzpPrefsDeleteDialog::tr(
+                   "No preferences were deleted. Could not be cleaned: %1. A Zephane application "
+                   "that is running may be holding files there; quit it and reset again.")
+            .arg(list(failed));
+    }
+    return CzpPrefsDeleteDialog::tr(
+               "Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A "
+               "Zephane application that is running may be holding files there; quit it and "
+               "reset again.")
+        .arg(list(cleaned), list(failed));
+}
 
 CzpPrefsDeleteDialog::CzpPrefsDeleteDialog(QWidget *parent)
     : QDialog(parent)
@@ -45,16 +73,27 @@ void CzpPrefsDeleteDialog::slotResetPrefs()
 
     // Told before the reset: afterwards the kept settings cannot be told from a reset's.
     const bool found = CzpPreferenceFileRemover::hasPreferences(editions);
-    if (!CzpPreferenceFileRemover::removePreferences(editions))
-        m_result = QT_TR_NOOP("No preferences were deleted.");
+    QList<SzpFolderReset> folders;
+    SzpPrefsResetResult result;
+    if (!CzpPreferenceFileRemover::removePreferences(editions, &folders))
+        result.summary = QT_TR_NOOP("No preferences were deleted.");
     else if (!found)
-        m_result = QT_TR_NOOP("No preferences were found; nothing was deleted.");
+        result.summary = QT_TR_NOOP("No preferences were found; nothing was deleted.");
     else if (all)
-        m_result = QT_TR_NOOP("Zephane and Vivid preferences were deleted.");
+        result.summary = QT_TR_NOOP("Zephane and Vivid preferences were deleted.");
     else if (zephane)
-        m_result = QT_TR_NOOP("Zephane preferences were deleted.");
+        result.summary = QT_TR_NOOP("Zephane preferences were deleted.");
     else if (vivid)
-        m_result = QT_TR_NOOP("Vivid preferences were deleted.");
+        result.summary = QT_TR_NOOP("Vivid preferences were deleted.");
+    // The remover counts a missing folder as done; told beside a failure it would read as a
+    // folder cleaned, so only folders that were there are named.
+    for (const SzpFolderReset &folder : folders) {
+        if (!folder.existed)
+            continue;
+        const QString path = QDir::toNativeSeparators(QDir::cleanPath(folder.path));
+        (folder.cleaned ? result.cleaned : result.failed).append(path);
+    }
+    m_result = result;
 
     accept();
 }

@@ -2,12 +2,25 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CzpPrefsDeleteWidget;
 }
+
+// What a reset did: its summary and, when some folder could not be cleaned, which folders were
+// cleaned and which not. A folder that was not there is in neither list.
+struct SzpPrefsResetResult
+{
+    const char *summary = nullptr; // untranslated words, a literal valid for the program's life
+    QStringList cleaned;           // native paths
+    QStringList failed;
+    // In the language in force when it is called.
+    QString message() const;
+};
 
 // Lets the user choose whose preferences to reset ("Zephane 9", "Zephane Vivid 9" or both) and
 // runs the reset on Continue. The support dialog opens it modally and shows resultMessage()
@@ -21,15 +34,15 @@ public:
     explicit CzpPrefsDeleteDialog(QWidget *parent = nullptr);
     ~CzpPrefsDeleteDialog() override;
 
-    QString resultMessage() const { return m_result ? tr(m_result) : QString(); }
-    // The result's untranslated words (a literal, valid for the program's life); null before.
-    const char *resultSource() const { return m_result; }
+    QString resultMessage() const { return m_result ? m_result->message() : QString(); }
+    // The reset's result, to be told again in another language; none before Continue.
+    const std::optional<SzpPrefsResetResult> &result() const { return m_result; }
 
 private Q_SLOTS:
     void slotResetPrefs();
 
 private:
     std::unique_ptr<Ui::CzpPrefsDeleteWidget> ui;
-    // The untranslated words of the result; null before Continue.
-    const char *m_result = nullptr;
+    // None before Continue.
+    std::optional<SzpPrefsResetResult> m_result;
 };

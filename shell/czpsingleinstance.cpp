@@ -5,9 +5,10 @@
 #include "locations/zplocations_platform.h"
 #include "widgets/zpalert.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -21,9 +22,13 @@
 #include <qt_windows.h>
 #endif
 
+#include <vector>
+
 namespace {
 
 const char raiseRequest[] = "raise\n";
+// A request is one short line; more without a line's end is none of the tool's.
+constexpr qint64 requestLimitBytes = 64;
 constexpr int connectRetryMs = 100;
 // A lock with nothing readable in it is stale; one this young may still be being written by
 // a start that made it a moment ago, which gets this long to say so.
@@ -40,6 +45,15 @@ bool isThisComputer(const QString &host)
 #endif
 }
 
+// Locks another start took over: never destroyed, because destroying one removes the file at
+// its path, which is the other start's lock by then. They stay reachable from here until the
+// process ends.
+std::vector<std::unique_ptr<QLockFile>> &overtakenLocks()
+{
+    static auto *locks = new std::vector<std::unique_ptr<QLockFile>>;
+    return *locks;
+}
+
 } // namespace
 
 CzpSingleInstance::CzpSingleInstance(const QString &folder)
@@ -53,7 +67,11 @@ CzpSingleInstance::CzpSingleInstance(const QString &folder)
     }
 }
 
-CzpSingleInstance::~CzpSingleInstance() = default;
+CzpSingleInstance::~CzpSingleInstance()
+{
+    if (isChecked() && !ownsLock())
+        overtakenLocks().push_back(std::move(m_lock));
+}
 
 QString CzpSingleInstance::lockFolder(const QString &preferred)
 {
@@ -88,6 +106,19 @@ bool CzpSingleInstance::askStartBesideOtherHost(const QString &host, const QDate
         tr("Quit"));
 }
 
+bool CzpSingleInstance::askStartBesideSilentOwner()
+{
+    return askIgnoreSslErrors(
+        nullptr,
+        tr("SupportCourier does not answer"),
+        tr("SupportCourier is already running but does not answer."),
+        tr("Its window may be stopped or busy. If you start anyway, the unsent request is kept "
+           "by this window from now on and no longer by the other one. Quit to wait for the "
+           "other window instead."),
+        tr("Start anyway"),
+        tr("Quit"));
+}
+
 QString CzpSingleInstance::serverName(const QString &folder)
 {
 #ifdef Q_OS_WIN
@@ -110,6 +141,9 @@ bool CzpSingleInstance::claim()
     if (!m_lock)
         return true;
 
+    // The toolkit's lock opens the file it finds to read its owner, and would wait in open()
+    // for good on a FIFO: whatever is no regular file is set aside before.
+    zpSetAsideUnlessRegularFile(m_lockPath);
     if (m_lock->tryLock(0)) {
         listen();
         return true;
@@ -139,52 +173,82 @@ bool CzpSingleInstance::claim()
 
     // The running tool answers at once; one that is just starting has its socket within a
     // moment. A lock without an owner that answers is stale, whatever process its id names.
-    if (askRunningInstance(readable ? answerPatienceMs : unreadablePatienceMs))
+    const Answer answer = askRunningInstance(readable ? answerPatienceMs : unreadablePatienceMs);
+    if (answer == Answer::Shown)
+        return false;
+    // A tool that takes the call but does not answer may be stopped or hang: its window is not
+    // one the user can work with, but it may come back.
+    if (answer == Answer::Silent && !m_lock->isLocked() && m_askSilentOwner && !m_askSilentOwner())
         return false;
     if (m_lock->isLocked() || takeOver())
         listen();
     return true;
 }
 
-bool CzpSingleInstance::askRunningInstance(int patienceMs)
+CzpSingleInstance::Answer CzpSingleInstance::askRunningInstance(int patienceMs)
 {
-    QElapsedTimer patience;
-    patience.start();
+    const QDeadlineTimer patience(patienceMs);
+    bool tookCall = false;
     do {
         QLocalSocket socket;
         socket.connectToServer(serverName(m_folder));
         if (socket.waitForConnected(connectRetryMs)) {
+            tookCall = true;
 #ifdef Q_OS_WIN
             // Lets the running tool bring its window to the front, which Windows allows only
             // to the process the user last worked with.
             AllowSetForegroundWindow(ASFW_ANY);
 #endif
+            // The system takes the call for a stopped tool as well: only its answer tells.
+            const QDeadlineTimer answerDue(answerPatienceMs);
             socket.write(raiseRequest);
-            socket.waitForBytesWritten(answerPatienceMs);
-            socket.disconnectFromServer();
-            return true;
+            QByteArray answer;
+            while (!answer.contains('\n') && answer.size() < requestLimitBytes
+                   && socket.state() == QLocalSocket::ConnectedState && !answerDue.hasExpired()) {
+                const int remaining = int(qMax<qint64>(1, answerDue.remainingTime()));
+                if (socket.bytesToWrite() > 0)
+                    socket.waitForBytesWritten(remaining);
+                else if (socket.waitForReadyRead(remaining))
+                    answer += socket.read(requestLimitBytes - answer.size());
+            }
+            answer += socket.read(requestLimitBytes - answer.size());
+            socket.abort();
+            if (answer.startsWith(shownAnswer))
+                return Answer::Shown;
+            // Silent the whole time, or gone meanwhile: a tool that ended frees its lock.
+            if (answerDue.hasExpired())
+                return Answer::Silent;
         }
         // The other instance may have ended meanwhile.
         if (m_lock->tryLock(0))
-            return false;
+            return Answer::Absent;
         QThread::msleep(connectRetryMs);
-    } while (patience.elapsed() < patienceMs);
-    return false;
+    } while (!patience.hasExpired());
+    return tookCall ? Answer::Silent : Answer::Absent;
 }
 
 bool CzpSingleInstance::takeOver()
 {
     const QFileInfo info(m_lockPath);
-    if (info.isDir() && !info.isSymLink()) {
-        // Not removed with whatever is inside: set aside, for whoever put it there.
-        const QString aside
-            = m_lockPath + QStringLiteral(".aside-")
-              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QDir().rename(m_lockPath, aside);
+    if (!info.isSymLink() && info.exists() && !info.isFile()) {
+        // Not removed with whatever is inside, nor opened: set aside, for whoever put it there.
+        zpSetAsideUnlessRegularFile(m_lockPath);
     } else {
         QFile::remove(m_lockPath);
     }
     return m_lock->tryLock(0);
+}
+
+bool CzpSingleInstance::ownsLock() const
+{
+    if (!isChecked() || !zpIsOwnRegularFile(m_lockPath))
+        return false;
+    // Another start that took the lock over wrote a new file naming itself.
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return m_lock->getLockInfo(&pid, &host, &application)
+           && pid == QCoreApplication::applicationPid();
 }
 
 void CzpSingleInstance::listen()
@@ -198,8 +262,15 @@ void CzpSingleInstance::listen()
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains('\n'))
+                if (socket->canReadLine()) {
+                    socket->readAll();
                     raiseWindow();
+                    // The second start waits for this before it ends.
+                    socket->write(shownAnswer);
+                    socket->flush();
+                } else if (socket->bytesAvailable() > requestLimitBytes) {
+                    socket->abort();
+                }
             });
         }
     });

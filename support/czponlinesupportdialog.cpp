@@ -613,9 +613,9 @@ void CzpOnlineSupportDialog::slotResetPrefs()
 {
     CzpPrefsDeleteDialog dialog;
     clearNotice();
-    if (dialog.exec() && dialog.resultSource()) {
+    if (dialog.exec() && dialog.result()) {
         // Translated again at a switch of the language; the reset's dialog is gone by then.
-        const char *result = dialog.resultSource();
-        showNotice([result] { return CzpPrefsDeleteDialog::tr(result); });
+        const SzpPrefsResetResult result = *dialog.result();
+        showNotice([result] { return result.message(); });
     }
 }

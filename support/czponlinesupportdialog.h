@@ -128,7 +128,8 @@ private Q_SLOTS:
     void slotResetPrefs();
     void slotScreenshotTypeChanged(int index);
     void slotImageFileDropped(QFileInfo fileInfo);
-    void slotImageFileNotSupported(QString wrongSuffix, QString supportedImageFiles);
+    void
+    slotImageFileNotSupported(QString wrongSuffix, QString supportedImageFiles, QString fileName);
     void slotIconAreaClicked();
     void slotIconAreaHovered();
 

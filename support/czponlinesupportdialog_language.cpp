@@ -1,3 +1,4 @@
+#include "locations/zplocations_platform.h"
 #include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "ui_czponlinesupportwidget.h"
@@ -12,6 +13,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 #include <iterator>
@@ -47,6 +49,15 @@ constexpr LanguageEntry languageEntries[] = {
 // so that resetting their preferences leaves it alone.
 QSettings toolSettings()
 {
+#ifndef Q_OS_WIN
+    // The toolkit opens the file as it makes the object and would wait there for good on a
+    // FIFO put in its place: what is not a regular file is set aside first. (The path is the
+    // one the toolkit gives an INI file of the user's on Unix; Windows has no such files.)
+    zpSetAsideUnlessRegularFile(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + QCoreApplication::organizationName() + QLatin1Char('/')
+        + QCoreApplication::applicationName() + QStringLiteral(".ini"));
+#endif
     return QSettings(QSettings::IniFormat,
                      QSettings::UserScope,
                      QCoreApplication::organizationName(),

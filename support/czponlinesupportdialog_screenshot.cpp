@@ -116,6 +116,16 @@ void CzpOnlineSupportDialog::initScreenshotArea()
             &CzpDroppableIconArea::signalFileTypeNotSupported,
             this,
             &CzpOnlineSupportDialog::slotImageFileNotSupported);
+    connect(area,
+            &CzpDroppableIconArea::signalNoFileDragged,
+            this,
+            [this](const QString &supportedImageFiles) {
+                showNotice([supportedImageFiles] {
+                    return tr("What was dragged is not a file. Drag a picture file of one of "
+                              "these types: %1")
+                        .arg(supportedImageFiles);
+                });
+            });
     connect(area, &CzpDroppableIconArea::signalNotLocalFile, this, [this] {
         showNotice(&CzpOnlineSupportDialog::notLocalFileText);
     });
@@ -295,9 +305,14 @@ bool CzpOnlineSupportDialog::attachPicture(const QFileInfo &fileInfo)
 }
 
 void CzpOnlineSupportDialog::slotImageFileNotSupported(QString wrongSuffix,
-                                                       QString supportedImageFiles)
+                                                       QString supportedImageFiles,
+                                                       QString fileName)
 {
-    showNotice([wrongSuffix, supportedImageFiles] {
+    showNotice([wrongSuffix, supportedImageFiles, fileName] {
+        if (wrongSuffix.isEmpty()) {
+            return tr("The file %1 has no file type. Use only: %2")
+                .arg(fileName, supportedImageFiles);
+        }
         return tr("File type %1 is not supported. Use only: %2")
             .arg(wrongSuffix, supportedImageFiles);
     });

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -341,6 +343,9 @@ void tst_PrefsDeleteDialog::continueResets_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("zephaneReset");
     QTest::addColumn<bool>("vividReset");
+    // The folders named beside a failure: "zephane/Prefs", "vivid/Previews", "database".
+    QTest::addColumn<QStringList>("cleaned");
+    QTest::addColumn<QStringList>("failed");
 
     const QString untouched;
     const QString zephane = QStringLiteral("deleteZPPrefsRadioButton");
@@ -349,24 +354,41 @@ void tst_PrefsDeleteDialog::continueResets_data()
     const QString zephaneDone = QStringLiteral("Zephane preferences were deleted.");
     const QString vividDone = QStringLiteral("Vivid preferences were deleted.");
     const QString allDone = QStringLiteral("Zephane and Vivid preferences were deleted.");
-    const QString noneDone = QStringLiteral("No preferences were deleted.");
+    const QString noneDone = QStringLiteral(
+        "No preferences were deleted. Could not be cleaned: %1. A Zephane application that is "
+        "running may be holding files there; quit it and reset again.");
+    const QString someDone = QStringLiteral(
+        "Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane "
+        "application that is running may be holding files there; quit it and reset again.");
+    const QStringList nothing;
+    const QStringList zephaneFolders{"zephane/Prefs", "zephane/Previews", "database"};
+    const QStringList vividFolders{"vivid/Prefs", "vivid/Previews"};
     const EzpSandboxTree clean = EzpSandboxTree::Cleanable;
     const EzpSandboxTree fails = EzpSandboxTree::EveryPassFails;
 
-    QTest::addRow("choice untouched")
-        << untouched << clean << clean << clean << zephaneDone << true << false;
-    QTest::addRow("Zephane 9") << zephane << clean << clean << clean << zephaneDone << true
-                               << false;
-    QTest::addRow("Vivid") << vivid << clean << clean << clean << vividDone << false << true;
-    QTest::addRow("all") << all << clean << clean << clean << allDone << true << true;
-    QTest::addRow("all, no folders at all") << all << EzpSandboxTree::None << EzpSandboxTree::None
-                                            << EzpSandboxTree::None << allDone << true << true;
-    QTest::addRow("all, Zephane 9 fails")
-        << all << fails << clean << fails << allDone << true << true;
-    QTest::addRow("Zephane 9 fails")
-        << untouched << fails << clean << fails << noneDone << true << false;
-    QTest::addRow("Vivid fails") << vivid << clean << fails << clean << noneDone << false << true;
-    QTest::addRow("all fail") << all << fails << fails << fails << noneDone << true << true;
+    QTest::addRow("choice untouched") << untouched << clean << clean << clean << zephaneDone << true
+                                      << false << nothing << nothing;
+    QTest::addRow("Zephane 9") << zephane << clean << clean << clean << zephaneDone << true << false
+                               << nothing << nothing;
+    QTest::addRow("Vivid") << vivid << clean << clean << clean << vividDone << false << true
+                           << nothing << nothing;
+    QTest::addRow("all") << all << clean << clean << clean << allDone << true << true << nothing
+                         << nothing;
+    QTest::addRow("all, no folders at all")
+        << all << EzpSandboxTree::None << EzpSandboxTree::None << EzpSandboxTree::None << allDone
+        << true << true << nothing << nothing;
+    QTest::addRow("all, Zephane 9 fails") << all << fails << clean << fails << someDone << true
+                                          << true << vividFolders << zephaneFolders;
+    QTest::addRow("Zephane 9 fails") << untouched << fails << clean << fails << noneDone << true
+                                     << false << nothing << zephaneFolders;
+    QTest::addRow("Vivid fails") << vivid << clean << fails << clean << noneDone << false << true
+                                 << nothing << vividFolders;
+    QTest::addRow("all fail") << all << fails << fails << fails << noneDone << true << true
+                              << nothing << (zephaneFolders + vividFolders);
+    // The remover counts a missing folder as done: beside a failure it is not told as cleaned.
+    QTest::addRow("Prefs locked, no Previews")
+        << zephane << EzpSandboxTree::None << clean << EzpSandboxTree::None << someDone << true
+        << false << QStringList{"database"} << QStringList{"zephane/Prefs"};
 }
 
 void tst_PrefsDeleteDialog::continueResets()
@@ -378,9 +400,38 @@ void tst_PrefsDeleteDialog::continueResets()
     QFETCH(QString, message);
     QFETCH(bool, zephaneReset);
     QFETCH(bool, vividReset);
+    QFETCH(QStringList, cleaned);
+    QFETCH(QStringList, failed);
 
     fill(zephane, vivid, database);
+    if (failed == QStringList{QStringLiteral("zephane/Prefs")}) {
+        // Only a preference file that cannot be deleted, no Previews folder, no database.
+        const QString locked = m_sandbox.zephaneFolder() + QStringLiteral("/Prefs/a.xml");
+        QVERIFY(CzpPrefsResetSandbox::writeFile(locked));
+        const QString problem = m_sandbox.makeUndeletable(locked, CzpPrefsResetSandbox::Lock::File);
+        if (!problem.isEmpty())
+            QSKIP(qPrintable(problem));
+    }
     const Snapshot before = snapshot();
+    const auto folders = [this](const QStringList &keys) {
+        const QLocale locale;
+        QStringList quoted;
+        for (const QString &key : keys) {
+            const QString path
+                = key == QLatin1String("database")
+                      ? m_sandbox.databaseFolder()
+                      : (key.startsWith(QLatin1String("zephane")) ? m_sandbox.zephaneFolder()
+                                                                  : m_sandbox.vividFolder())
+                            + key.mid(key.indexOf(QLatin1Char('/')));
+            quoted.append(locale.quoteString(QDir::toNativeSeparators(QDir::cleanPath(path))));
+        }
+        return locale.createSeparatedList(quoted);
+    };
+    QString expected = QStringLiteral("xx:") + message;
+    if (!cleaned.isEmpty())
+        expected = expected.arg(folders(cleaned), folders(failed));
+    else if (!failed.isEmpty())
+        expected = expected.arg(folders(failed));
     // The result texts are asked for under the dialog's context.
     MarkingTranslator translator({{dialogContext, message}});
     QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -395,7 +446,9 @@ void tst_PrefsDeleteDialog::continueResets()
     QVERIFY(driver.ran());
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.resultMessage(), QStringLiteral("xx:") + message);
+    QCOMPARE(dialog.resultMessage(), expected);
+    if (failed == QStringList{QStringLiteral("zephane/Prefs")})
+        return;
 
     const Snapshot after = snapshot();
     QCOMPARE(after.zephane,

@@ -1,10 +1,13 @@
 // One tool window per user: a second start of the program raises the running window and ends;
-// the lock of a killed run is taken over.
+// the lock of a killed run is taken over; a first window that does not answer is not taken for
+// an open one; nothing in the lock's or the settings' place keeps the tool from starting.
 
 #include "form/zpdraftstore.h"
 #include "shell/czpsingleinstance.h"
+#include "tests/helpers/zpmodalbox.h"
 #include "tests/helpers/zptestmain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,12 +21,96 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <cstdio>
+#include <future>
+#include <iostream>
+#include <signal.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int startTimeout = 30000;
+const char secondStartOption[] = "--second-start";
+
+// Whether the program that holds the lock in folder shows its window when asked, and says so,
+// within timeoutMs: a window that answers runs its event loop, so it is open.
+bool windowAnswers(const QString &folder, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        QLocalSocket socket;
+        socket.connectToServer(CzpSingleInstance::serverName(folder));
+        if (socket.waitForConnected(100)) {
+            socket.write("raise\n");
+            QByteArray answer;
+            while (!answer.contains('\n') && !deadline.hasExpired()
+                   && socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+                answer += socket.readAll();
+            return answer == CzpSingleInstance::shownAnswer;
+        }
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+// claim() from a thread of its own, while this one runs its event loop and so answers as a
+// running tool would.
+bool claimBeside(const QString &folder)
+{
+    std::future<bool> claimed = std::async(std::launch::async, [folder] {
+        CzpSingleInstance instance(folder);
+        return instance.claim();
+    });
+    const bool done = QTest::qWaitFor(
+        [&claimed] {
+            return claimed.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        },
+        startTimeout);
+    return done && claimed.get();
+}
+
+// A second start as the program makes it, in a child of this test: it asks what the program
+// asks when the running tool does not answer, and this child answers the box as the user
+// would. Writes "box <text>" when the box shows, "claimed <0|1>" after claim(); one that took
+// the lock holds it until a line comes on its input.
+int secondStart()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4 || arguments.at(1) != QLatin1String(secondStartOption))
+        return -1;
+    const QString answer = arguments.at(3);
+    CzpSingleInstance instance(arguments.at(2));
+    instance.setSilentOwnerQuestion(&CzpSingleInstance::askStartBesideSilentOwner);
+    zpOnModalMessageBox([answer](QMessageBox *box) {
+        std::printf("box %s\n", qPrintable(box->text()));
+        std::fflush(stdout);
+        const QList<QAbstractButton *> buttons = box->buttons();
+        for (QAbstractButton *button : buttons) {
+            if (button->text() != answer)
+                continue;
+            // The accepting button comes alive a moment after the box shows.
+            if (QTest::qWaitFor([button] { return button->isEnabled(); }, 5000))
+                button->click();
+            else
+                box->reject();
+            return;
+        }
+        std::printf("no button %s\n", qPrintable(answer));
+        box->reject();
+    });
+    const bool claimed = instance.claim();
+    std::printf("claimed %d\n", int(claimed));
+    std::fflush(stdout);
+    if (claimed && instance.isChecked()) {
+        std::string line;
+        std::getline(std::cin, line);
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -39,6 +126,10 @@ private Q_SLOTS:
     void lockOfAnotherComputerAsks_data();
     void lockOfAnotherComputerAsks();
     void foreignFolderGetsNoLock();
+    void nothingButAFileInPlace_data();
+    void nothingButAFileInPlace();
+    void stoppedFirstWindowAsks_data();
+    void stoppedFirstWindowAsks();
 };
 
 void tst_SingleInstance::secondStartRaisesFirstWindow()
@@ -63,8 +154,7 @@ void tst_SingleInstance::secondStartRaisesFirstWindow()
     QVERIFY(!(window.windowState() & Qt::WindowMinimized));
 
     // And the same in this process: the lock is taken, the first one is asked.
-    CzpSingleInstance third(folder);
-    QVERIFY(!third.claim());
+    QVERIFY(!claimBeside(folder));
     QTRY_COMPARE(raised.count(), 2);
 }
 
@@ -147,9 +237,8 @@ void tst_SingleInstance::badLockIsTakenOver()
     QVERIFY(QFileInfo(lockPath).isFile());
     QVERIFY(!QFileInfo(lockPath).isSymLink());
     // The tool holds the lock and answers a second start.
-    CzpSingleInstance second(folder.path());
     QSignalSpy raised(&instance, &CzpSingleInstance::signalRaiseRequested);
-    QVERIFY(!second.claim());
+    QVERIFY(!claimBeside(folder.path()));
     QTRY_COMPARE(raised.count(), 1);
     // What was in the way is set aside or gone, never followed: the other lock is untouched.
     if (kind == QLatin1String("link")) {
@@ -220,6 +309,155 @@ void tst_SingleInstance::foreignFolderGetsNoLock()
     QCOMPARE(CzpSingleInstance::lockFolder(zpPrepareDraftFolder()), zpPrepareDraftFolder());
 }
 
-ZP_TEST_MAIN_IN_FAKE_HOME(tst_SingleInstance)
+// A FIFO or a device where the lock or the tool's settings belong would hold whoever opens it
+// for good: the program sets it aside unopened, and its window comes up.
+void tst_SingleInstance::nothingButAFileInPlace_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("device");
+    QTest::addRow("a FIFO at the lock") << "lock" << false;
+    QTest::addRow("a FIFO at the settings") << "settings" << false;
+    QTest::addRow("a device at the lock") << "lock" << true;
+}
+
+void tst_SingleInstance::nothingButAFileInPlace()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, device);
+    const QString folder = CzpSingleInstance::lockFolder(zpPrepareDraftFolder());
+    QVERIFY(!folder.isEmpty());
+    const QString path = place == QLatin1String("lock")
+                             ? folder + QStringLiteral("/instance.lock")
+                             : qEnvironmentVariable("XDG_CONFIG_HOME")
+                                   + QStringLiteral("/Halvern Rarodav/SupportCourier.ini");
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile::remove(path);
+    const QByteArray native = QFile::encodeName(path);
+    if (device) {
+        // The null device's numbers: reading it would not block, but it is no lock.
+        if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("No right to make a device here.");
+    } else {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    }
+
+    QProcess program;
+    program.start(QStringLiteral(ZP_PROGRAM), {});
+    QVERIFY(program.waitForStarted(startTimeout));
+    const auto end = qScopeGuard([&program] {
+        program.terminate();
+        if (!program.waitForFinished(startTimeout))
+            program.kill();
+    });
+    QVERIFY2(windowAnswers(folder, 5000), "no window within 5 s");
+    QCOMPARE(program.state(), QProcess::Running);
+    // Set aside, not removed: whoever put it there finds it beside.
+    const QStringList aside
+        = QDir(QFileInfo(path).path())
+              .entryList({QFileInfo(path).fileName() + QStringLiteral(".aside-*")},
+                         QDir::System | QDir::Files | QDir::Hidden);
+    QCOMPARE(aside.size(), 1);
+    struct stat status = {};
+    QCOMPARE(::lstat(QFile::encodeName(QFileInfo(path).path() + QLatin1Char('/') + aside.first())
+                         .constData(),
+                     &status),
+             0);
+    QVERIFY(device ? S_ISCHR(status.st_mode) : S_ISFIFO(status.st_mode));
+    QFile::remove(QFileInfo(path).path() + QLatin1Char('/') + aside.first());
+}
+
+// A first window that was stopped takes the call (the system does it for it) but never
+// answers: the second start asks whether to start anyway. Started anyway, it holds the lock,
+// and the first, when it runs on, leaves the draft and the lock to it; told to quit, it ends
+// and the first goes on as the one writer of the draft.
+void tst_SingleInstance::stoppedFirstWindowAsks_data()
+{
+    QTest::addColumn<bool>("startAnyway");
+    QTest::addRow("start anyway") << true;
+    QTest::addRow("quit") << false;
+}
+
+void tst_SingleInstance::stoppedFirstWindowAsks()
+{
+    QFETCH(bool, startAnyway);
+    const QString folder = CzpSingleInstance::lockFolder(zpPrepareDraftFolder());
+    QVERIFY(!folder.isEmpty());
+    zpRemoveDraft();
+
+    QProcess first;
+    first.start(QStringLiteral(ZP_PROGRAM), {});
+    QVERIFY(first.waitForStarted(startTimeout));
+    const pid_t firstPid = pid_t(first.processId());
+    const auto endFirst = qScopeGuard([&first, firstPid] {
+        ::kill(firstPid, SIGCONT);
+        first.kill();
+        first.waitForFinished(startTimeout);
+    });
+    QVERIFY(windowAnswers(folder, startTimeout));
+    QCOMPARE(::kill(firstPid, SIGSTOP), 0);
+
+    QProcess second;
+    QElapsedTimer clock;
+    clock.start();
+    second.start(QCoreApplication::applicationFilePath(),
+                 {QLatin1String(secondStartOption),
+                  folder,
+                  startAnyway ? QStringLiteral("Start anyway") : QStringLiteral("Quit")});
+    QVERIFY(second.waitForStarted(startTimeout));
+    const auto endSecond = qScopeGuard([&second] {
+        second.write("end\n");
+        if (!second.waitForFinished(startTimeout))
+            second.kill();
+    });
+    QStringList lines;
+    const auto heard = [&](const char *prefix) {
+        while (second.canReadLine())
+            lines.append(QString::fromUtf8(second.readLine()).trimmed());
+        for (const QString &line : std::as_const(lines)) {
+            if (line.startsWith(QLatin1String(prefix)))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(heard("box "), qPrintable(lines.join(u'|')), 10000);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(lines.contains(
+                 QStringLiteral("box SupportCourier is already running but does not answer.")),
+             qPrintable(lines.join(u'|')));
+    QTRY_VERIFY2_WITH_TIMEOUT(heard("claimed "), qPrintable(lines.join(u'|')), startTimeout);
+    QVERIFY2(
+        lines.contains(startAnyway ? QStringLiteral("claimed 1") : QStringLiteral("claimed 0")),
+        qPrintable(lines.join(u'|')));
+
+    QLockFile lock(folder + QStringLiteral("/instance.lock"));
+    qint64 owner = 0;
+    QString host;
+    QString application;
+    QVERIFY(lock.getLockInfo(&owner, &host, &application));
+    QCOMPARE(owner, startAnyway ? qint64(second.processId()) : qint64(firstPid));
+
+    // A draft the owner of the lock keeps; the first window, running on and ended with an
+    // empty form, would remove it as its own.
+    SzpDraft draft;
+    draft.saved = QDateTime::currentDateTimeUtc();
+    draft.form.problem = QStringLiteral("typed in the second window");
+    QVERIFY(zpWriteDraft(draft, QByteArray(), QString()));
+    QCOMPARE(::kill(firstPid, SIGCONT), 0);
+    QVERIFY(windowAnswers(folder, startTimeout) == !startAnyway);
+    first.terminate();
+    QVERIFY(first.waitForFinished(startTimeout));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+
+    const std::optional<SzpDraft> kept = zpReadDraft();
+    QCOMPARE(kept.has_value(), startAnyway);
+    if (startAnyway) {
+        QCOMPARE(kept->form.problem, draft.form.problem);
+        // The first window left the lock in place as it ended: still the second start's.
+        QVERIFY(lock.getLockInfo(&owner, &host, &application));
+        QCOMPARE(owner, qint64(second.processId()));
+    }
+}
+
+ZP_TEST_MAIN_IN_FAKE_HOME_WITH_STEPS(tst_SingleInstance, nullptr, secondStart)
 
 #include "tst_singleinstance.moc"

@@ -466,7 +466,8 @@ void tst_StatusLine::longMessageReadable()
     auto *area = child<CzpDroppableIconArea>(dialog, "screenshotArea");
     // A name that would be markup if it were read as such: the refusal stands whole above the
     // status line, as plain text.
-    Q_EMIT area->signalFileTypeNotSupported(QStringLiteral("<b>txt</b>"), supportedTypes());
+    Q_EMIT area->signalFileTypeNotSupported(
+        QStringLiteral("<b>txt</b>"), supportedTypes(), QStringLiteral("<b>notes</b>.txt"));
     const QString message = zpNoticeText(dialog);
     QVERIFY(message.startsWith(QStringLiteral("File type <b>txt</b> is not supported.")));
     QCOMPARE(child<QLabel>(dialog, "noticeLabel")->textFormat(), Qt::PlainText);

@@ -186,7 +186,7 @@ void tst_Widgets::dragCheck_data()
     QTest::addRow("several files, first refused")
         << pngJpg << QStringList{"first.txt", "second.png"} << false << "txt";
     QTest::addRow("no suffix") << pngJpg << QStringList{"README"} << false << "";
-    QTest::addRow("no urls") << pngJpg << QStringList{} << false << "";
+    QTest::addRow("no urls") << pngJpg << QStringList{} << false << QString();
     QTest::addRow("empty list accepts anything")
         << QStringList{} << QStringList{"notes.txt"} << true << QString();
     QTest::addRow("empty list, web address")
@@ -234,11 +234,23 @@ void tst_Widgets::dragCheck()
     else
         mimeData.setUrls(urlList);
 
+    // An earlier refused drag of another type: nothing of it is told of this one.
+    QMimeData earlier;
+    earlier.setUrls({QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("earlier.bmpx")))});
+    QDragEnterEvent earlierEnter(
+        QPoint(5, 5), Qt::CopyAction, &earlier, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&area, &earlierEnter);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&area, &leave);
+
     QSignalSpy refused(&area, &CzpDroppableIconArea::signalFileTypeNotSupported);
+    QSignalSpy noFile(&area, &CzpDroppableIconArea::signalNoFileDragged);
     QDragEnterEvent enter(
         QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
     enter.setAccepted(false);
     QApplication::sendEvent(&area, &enter);
+    // A drag without a file is told as one, once there are types to name.
+    QCOMPARE(noFile.count(), int(urls.isEmpty() && !formats.isEmpty()));
 
     QCOMPARE(enter.isAccepted(), accepted);
     if (accepted)
@@ -249,6 +261,10 @@ void tst_Widgets::dragCheck()
         QCOMPARE(refused.count(), 1);
         QCOMPARE(refused.at(0).at(0).toString(), refusedSuffix);
         QCOMPARE(refused.at(0).at(1).toString(), formats.join(QStringLiteral(", ")));
+        QString first = urls.constFirst();
+        if (first.endsWith(QLatin1Char('/')))
+            first.chop(1);
+        QCOMPARE(refused.at(0).at(2).toString(), QFileInfo(first).fileName());
     }
 }
 

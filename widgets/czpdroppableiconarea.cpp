@@ -55,6 +55,8 @@ QString CzpDroppableIconArea::localFilePath(const QUrl &url)
 bool CzpDroppableIconArea::acceptsDrag(const QDropEvent *event)
 {
     m_notLocal = false;
+    // Nothing of an earlier drag may be told as this one's.
+    m_fileInfo = QFileInfo();
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty())
         return false;
@@ -90,7 +92,8 @@ void CzpDroppableIconArea::offerFile(const QString &localPath)
         Q_EMIT signalImageFileDropped(m_fileInfo);
     } else if (!supportedSuffixes().isEmpty()) {
         Q_EMIT signalFileTypeNotSupported(m_fileInfo.suffix(),
-                                          supportedSuffixes().join(QStringLiteral(", ")));
+                                          supportedSuffixes().join(QStringLiteral(", ")),
+                                          m_fileInfo.fileName());
     }
     m_fileInfo = QFileInfo();
 }
@@ -139,9 +142,12 @@ void CzpDroppableIconArea::dragEnterEvent(QDragEnterEvent *event)
         event->accept();
     } else if (m_notLocal) {
         Q_EMIT signalNotLocalFile();
+    } else if (!supportedSuffixes().isEmpty() && m_fileInfo.filePath().isEmpty()) {
+        Q_EMIT signalNoFileDragged(supportedSuffixes().join(QStringLiteral(", ")));
     } else if (!supportedSuffixes().isEmpty()) {
         Q_EMIT signalFileTypeNotSupported(m_fileInfo.suffix(),
-                                          supportedSuffixes().join(QStringLiteral(", ")));
+                                          supportedSuffixes().join(QStringLiteral(", ")),
+                                          m_fileInfo.fileName());
     }
 }
 

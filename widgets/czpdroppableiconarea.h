@@ -40,7 +40,11 @@ public:
 
 Q_SIGNALS:
     void signalImageFileDropped(QFileInfo fileInfo);
-    void signalFileTypeNotSupported(QString wrongSuffix, QString supportedFileTypes);
+    // fileName: the refused file's own name, which tells what was dragged when it has no suffix.
+    void
+    signalFileTypeNotSupported(QString wrongSuffix, QString supportedFileTypes, QString fileName);
+    // A drag that carries no file at all (text, say).
+    void signalNoFileDragged(QString supportedFileTypes);
     // A dragged or dropped address that is not a file on this computer.
     void signalNotLocalFile();
     void signalFilledAreaHovered();
