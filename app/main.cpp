@@ -3,6 +3,7 @@
 #include "shell/czpsingleinstance.h"
 #include "shell/zpquitsignals.h"
 #include "support/czponlinesupportdialog.h"
+#include "transmit/czparchivejob.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -76,5 +77,8 @@ int main(int argc, char *argv[])
         g_openDialog = nullptr;
     }
     zpSetDraftWriterCheck({});
+    // A window closed while its request was packed is gone already; the entry being
+    // compressed is finished behind it, and the partial archive removed, before the end.
+    CzpArchiveJob::waitForAbandoned();
     return result;
 }

@@ -25,6 +25,7 @@ class QComboBox;
 class QDate;
 class QFile;
 class QLabel;
+class QMessageBox;
 class QNetworkReply;
 class QProgressBar;
 class QPushButton;
@@ -240,9 +241,12 @@ private:
     // only, and the language, the screenshot and the reset cannot be changed.
     void setFormLocked(bool locked);
     bool askStopSending();
-    // Ends the send under way; a packing is waited for when wait is set (the dialog closes),
-    // and otherwise ends a moment later.
-    void stopSending(bool wait);
+    // Ends the send under way. With closing set the window goes at once: a packing finishes
+    // the entry it compresses on its own, and an open certificate question is withdrawn.
+    // Otherwise the packing ends a moment later and the form comes back.
+    void stopSending(bool closing);
+    // The status line while a stopped packing ends.
+    QString packingStoppingText() const;
 
     std::unique_ptr<Ui::CzpOnlineSupportWidget> ui;
     QStatusBar *statusBar = nullptr;
@@ -271,6 +275,13 @@ private:
     // packed off the GUI thread.
     CzpArchiveJob *m_archiveJob = nullptr;
     SzpSupportForm m_sendingForm;
+    // The packing's latest progress, and whether the user stopped it.
+    SzpPackingProgress m_packing;
+    bool m_packingStopped = false;
+    // The certificate question while it is open; one withdrawn (the window closes) was not
+    // answered by the user.
+    QPointer<QMessageBox> m_certificateQuestion;
+    bool m_certificateQuestionWithdrawn = false;
     // Once the upload has handed over its last byte: how long the answer has been awaited.
     QTimer *m_answerWaitTimer = nullptr;
     QElapsedTimer m_answerWaitClock;

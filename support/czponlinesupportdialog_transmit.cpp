@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -87,26 +88,55 @@ void CzpOnlineSupportDialog::slotPostSupportRequest()
 
 void CzpOnlineSupportDialog::showPackingProgress(const SzpPackingProgress &progress)
 {
+    m_packing = progress;
+    if (m_packingStopped) {
+        statusBar->showMessage(packingStoppingText());
+        return;
+    }
     // Collecting and the screenshot's copy are quick or a fixed wait: the click's "Sending
-    // support request ..." stands for them. The archive tells files and bytes.
+    // support request ..." stands for them. The archive tells what it holds so far; an entry
+    // compressed in one call, which may take many seconds, is named with its size.
     if (progress.stage != SzpPackingProgress::EzpStage::Archiving)
         return;
     const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
-    const qint64 bytesDone = qMin(progress.bytesDone, progress.bytes);
-    statusBar->showMessage(tr("Packing %1 of %2 files (%3 of %4)")
-                               .arg(locale.toString(progress.filesDone),
-                                    locale.toString(progress.files),
-                                    packedSize(locale, bytesDone),
-                                    packedSize(locale, progress.bytes)));
-    if (progress.bytes > 0)
-        m_uploadProgressBar->setValue(int(bytesDone * progressSteps / progress.bytes));
+    if (progress.compressing) {
+        statusBar->showMessage(tr("Packing %1 of %2 files: compressing %3 (%4)")
+                                   .arg(locale.toString(progress.filesDone + 1),
+                                        locale.toString(progress.files),
+                                        progress.entryFile,
+                                        packedSize(locale, progress.entryBytes)));
+    } else {
+        // The expected size is estimated from samples: the figure written never passes it.
+        const qint64 expected = qMax(progress.bytesExpected, progress.bytesWritten);
+        statusBar->showMessage(tr("Packing %1 of %2 files (%3 of about %4 written)")
+                                   .arg(locale.toString(progress.filesDone),
+                                        locale.toString(progress.files),
+                                        packedSize(locale, progress.bytesWritten),
+                                        packedSize(locale, expected)));
+    }
+    if (progress.bytesExpected > 0) {
+        const qint64 steps = progress.bytesWritten * progressSteps / progress.bytesExpected;
+        m_uploadProgressBar->setValue(int(qBound(qint64(0), steps, qint64(progressSteps))));
+    }
+}
+
+QString CzpOnlineSupportDialog::packingStoppingText() const
+{
+    if (!m_packing.compressing)
+        return tr("Stopping ...");
+    const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
+    return tr("Stopping after the current file, %1…").arg(packedSize(locale, m_packing.entryBytes));
 }
 
 void CzpOnlineSupportDialog::finishPacking(const SzpPackingResult &result)
 {
     noteStep("packed");
+    m_packingStopped = false;
+    m_packing = SzpPackingProgress();
     if (result.cancelled) {
         hideUploadProgress();
+        // The notice tells the end; the packing's line must not stay beside it.
+        statusBar->clearMessage();
         enableSendingAgain();
         showNotice([] { return tr("Sending was stopped. Your request is kept."); });
         return;
@@ -464,7 +494,7 @@ void CzpOnlineSupportDialog::reject()
 {
     if (isSending() && !askStopSending())
         return;
-    if (isSending())
+    if (isSending() || m_certificateQuestion)
         stopSending(true);
     QDialog::reject();
 }
@@ -482,24 +512,35 @@ bool CzpOnlineSupportDialog::askStopSending()
     return box.exec() == QMessageBox::Yes && isSending();
 }
 
-void CzpOnlineSupportDialog::stopSending(bool wait)
+void CzpOnlineSupportDialog::stopSending(bool closing)
 {
     if (m_archiveJob->isRunning()) {
-        if (!wait) {
-            // The packing ends at its next piece and removes what it wrote; its end gives
-            // the form back.
+        if (!closing) {
+            // The packing ends at its next piece, or after the entry it compresses, and
+            // removes what it wrote; its end gives the form back.
             m_stopSendingButton->setEnabled(false);
-            statusBar->showMessage(tr("Stopping ..."));
+            m_packingStopped = true;
+            statusBar->showMessage(packingStoppingText());
             m_archiveJob->cancel();
             return;
         }
-        m_archiveJob->cancelAndWait();
+        // The window goes now; the entry under way is finished behind it, and nothing of the
+        // packing reaches this dialog any more.
+        m_archiveJob->abandon();
+        m_packingStopped = false;
+    }
+    if (m_certificateQuestion) {
+        // Withdrawn, not answered: the box's loop is still below this call, and with it the
+        // upload that asked. The attempt ends when the question returns.
+        m_certificateQuestionWithdrawn = true;
+        m_certificateQuestion->reject();
+        return;
     }
     // The ending replies report nothing: the user knows, and the draft keeps the form.
     m_send->stop();
     hideUploadProgress();
     enableSendingAgain();
-    if (!wait)
+    if (!closing)
         showNotice([] { return tr("Sending was stopped. Your request is kept."); });
 }
 
@@ -558,6 +599,8 @@ bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
 
     // The status line says what the send waits for while the question is open.
     statusBar->showMessage(tr("Waiting for your answer about the server's certificate ..."));
+    m_certificateQuestionWithdrawn = false;
+    const QPointer<CzpOnlineSupportDialog> self(this);
     const bool ignore
         = askIgnoreSslErrors(this,
                              tr("An SSL error occurred"),
@@ -565,7 +608,17 @@ bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
                                 "The following SSL errors occurred:"),
                              detail,
                              acceptText,
-                             rejectText);
+                             rejectText,
+                             &m_certificateQuestion);
+    if (!self)
+        return false;
+    if (m_certificateQuestionWithdrawn) {
+        // The window closed while the question was open: the attempt ends without a result,
+        // so that nothing tells of a choice the user did not make.
+        m_certificateQuestionWithdrawn = false;
+        m_send->stop();
+        return false;
+    }
     if (ignore)
         statusBar->showMessage(tr("Sending support request ..."));
     if (!ignore) {

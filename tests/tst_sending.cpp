@@ -1,6 +1,7 @@
 // "Send request" from end to end: the dialog validates, archives the files of a fake home,
 // posts over TLS on loopback, and reports the reply or the certificate problem in its boxes.
 
+#include "form/zpdraftstore.h"
 #include "locations/zpplatforminfo.h"
 #include "support/czponlinesupportdialog.h"
 #include "tests/helpers/czpsendfixture.h"
@@ -9,12 +10,15 @@
 #include "tests/helpers/zpmodalbox.h"
 #include "tests/helpers/zptestconstants.h"
 #include "tests/helpers/zptestmain.h"
+#include "transmit/czparchivejob.h"
 #include "widgets/czpdroppableiconarea.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,6 +31,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSslError>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
@@ -71,6 +76,25 @@ QProgressBar *progressBar(const QWidget *dialog)
     return dialog->findChild<QProgressBar *>(QStringLiteral("uploadProgressBar"));
 }
 
+// Whether the packing's thread is alive, as the system lists the process's threads; false
+// where the system does not tell.
+bool packingThreadRuns()
+{
+    const QStringList tasks
+        = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "request packing")
+            return true;
+    }
+    return false;
+}
+
+// The large log the tests below pack: it takes its reading and seconds of compressing.
+constexpr qint64 largeLogBytes = qint64(400) << 20;
+const QString compressingLargeLog
+    = QStringLiteral("Packing 1 of 1 files: compressing LogFile.txt (400 MB)");
+
 } // namespace
 
 class tst_Sending final : public QObject, private CzpSendFixture
@@ -101,6 +125,13 @@ private Q_SLOTS:
     void endToEndWithLocalService();
     void stopSendingKeepsTheForm_data();
     void stopSendingKeepsTheForm();
+    void stopWhileCompressingIsSeenAtOnce();
+    void closeWhileSendingKeepsTheDraft_data();
+    void closeWhileSendingKeepsTheDraft();
+
+private:
+    // A log of the given size that costs no disk and reads fast; compressing it takes seconds.
+    void writeLargeLog(qint64 bytes);
 };
 
 void tst_Sending::initTestCase()
@@ -793,6 +824,148 @@ void tst_Sending::stopSendingKeepsTheForm()
     if (!whilePacking)
         QCOMPARE(requests.at(1).header("Idempotency-Key"),
                  requests.at(0).header("Idempotency-Key"));
+}
+
+void tst_Sending::writeLargeLog(qint64 bytes)
+{
+    writeLog(QByteArray());
+    QFile log(m_fakeHome->zephaneFolder() + QStringLiteral("/LogFile.txt"));
+    QVERIFY(log.open(QIODevice::ReadWrite));
+    QVERIFY(log.resize(bytes));
+}
+
+// Stop while the zip writer compresses a large log in one call: the status line says at once
+// that the packing ends after that file, and that is all it says until the end, which leaves
+// no packing thread, no partial archive and no packing line beside the result.
+void tst_Sending::stopWhileCompressingIsSeenAtOnce()
+{
+    writeLargeLog(largeLogBytes);
+    QFile::remove(archivePath());
+    CzpModalAnswerer answerer;
+    CzpOnlineSupportDialog *dialog = openDialog(formWithoutTicket());
+    zpSendButton(dialog)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(zpStatusMessage(dialog), compressingLargeLog, zptest::networkTimeout);
+
+    auto *statusBar = dialog->findChild<QStatusBar *>();
+    QVERIFY(statusBar);
+    QStringList messages;
+    connect(statusBar, &QStatusBar::messageChanged, this, [&messages](const QString &message) {
+        messages.append(message);
+    });
+    auto *stop = dialog->findChild<QPushButton *>(QStringLiteral("stopSendingButton"));
+    QElapsedTimer clock;
+    clock.start();
+    stop->click();
+    const QString stopping = QStringLiteral("Stopping after the current file, 400 MB…");
+    QTRY_COMPARE_WITH_TIMEOUT(zpStatusMessage(dialog), stopping, 200);
+    QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!stop->isEnabled());
+
+    QTRY_COMPARE_WITH_TIMEOUT(zpNoticeText(dialog),
+                              QStringLiteral("Sending was stopped. Your request is kept."),
+                              zptest::networkTimeout);
+    QVERIFY(!dialog->isSending());
+    QVERIFY(!packingThreadRuns());
+    QVERIFY(!QFileInfo::exists(archivePath()));
+    QCOMPARE(zpStatusMessage(dialog), QString());
+    QVERIFY(!progressBar(dialog)->isVisible());
+    QVERIFY(zpSendButton(dialog)->isEnabled());
+    // Nothing in between took the stop back.
+    QCOMPARE(messages.value(0), stopping);
+    for (const QString &message : std::as_const(messages))
+        QVERIFY2(!message.startsWith(QStringLiteral("Packing")), qPrintable(message));
+    QVERIFY(answerer.boxes.isEmpty());
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void tst_Sending::closeWhileSendingKeepsTheDraft_data()
+{
+    QTest::addColumn<bool>("atQuestion");
+
+    QTest::addRow("while a large log is compressed") << false;
+    QTest::addRow("while the certificate question is open") << true;
+}
+
+// "Stop sending and close?" Yes closes the window within a second, wherever the send is: the
+// packing finishes its entry behind the closed window and leaves nothing, and a certificate
+// question is withdrawn, not answered, so no box tells of a choice the user did not make. The
+// form stays as the draft, with the request's identity: the next window sends the same request.
+void tst_Sending::closeWhileSendingKeepsTheDraft()
+{
+    QFETCH(bool, atQuestion);
+
+    zpRemoveDraft();
+    if (!atQuestion)
+        writeLargeLog(largeLogBytes);
+    QFile::remove(archivePath());
+    CzpModalAnswerer answerer;
+    const qint64 answererStart = QDateTime::currentMSecsSinceEpoch();
+    answerer.answer(QCoreApplication::applicationName(), QStringLiteral("&Yes"));
+    answerer.keepOpen(zptest::questionTitle, 10 * zptest::networkTimeout);
+
+    CzpOnlineSupportDialog *dialog = openDialog(formWithoutTicket());
+    dialog->keepDrafts(false);
+    const SzpTypedForm typed = zpFormOf(dialog);
+    qint64 closedAt = -1;
+    connect(dialog, &QDialog::finished, this, [&closedAt, answererStart] {
+        closedAt = QDateTime::currentMSecsSinceEpoch() - answererStart;
+    });
+    answerer.whileOpen = [dialog](const CzpModalAnswerer::Box &box) {
+        // The close button, while the question waits for its answer.
+        if (box.title.endsWith(zptest::questionTitle))
+            QTimer::singleShot(0, dialog, [dialog] { dialog->close(); });
+    };
+    zpSendButton(dialog)->click();
+    if (atQuestion) {
+        QTRY_VERIFY_WITH_TIMEOUT(closedAt >= 0, zptest::networkTimeout);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(
+            zpStatusMessage(dialog), compressingLargeLog, zptest::networkTimeout);
+        dialog->close();
+    }
+    QVERIFY(closedAt >= 0);
+    QVERIFY(!dialog->isVisible());
+    const int stopBox = atQuestion ? 1 : 0;
+    QCOMPARE(answerer.boxes.size(), stopBox + 1);
+    QCOMPARE(answerer.boxes.at(stopBox).text,
+             QStringLiteral("A request is being sent. Stop sending and close?"));
+    QVERIFY2(closedAt - answerer.boxes.at(stopBox).answeredAt < 1000,
+             qPrintable(QStringLiteral("closed %1 ms after Yes")
+                            .arg(closedAt - answerer.boxes.at(stopBox).answeredAt)));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!dialog->isSending());
+    QTRY_VERIFY(dialog->findChildren<QNetworkAccessManager *>().isEmpty());
+    // The packing goes on without the window, which is destroyed first: nothing of it may
+    // reach the dialog.
+    m_dialog.reset();
+    QVERIFY(CzpArchiveJob::waitForAbandoned(QDeadlineTimer(zptest::networkTimeout)));
+    QVERIFY(!packingThreadRuns());
+    // The partial archive is gone; a complete one waits for the next send, which replaces it.
+    if (!atQuestion)
+        QVERIFY(!QFileInfo::exists(archivePath()));
+    // A result box would come with the ended reply's last events.
+    constexpr int lateBoxMs = 500;
+    QTest::qWait(lateBoxMs);
+    QCOMPARE(answerer.boxes.size(), stopBox + 1);
+    QVERIFY(m_server->requests().isEmpty());
+
+    const std::optional<SzpDraft> draft = zpReadDraft();
+    QVERIFY(draft.has_value());
+    QVERIFY(!draft->requestKey.isEmpty());
+
+    writeLog("after the close\n");
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    m_dialog = std::make_unique<CzpOnlineSupportDialog>();
+    m_dialog->keepDrafts(false);
+    m_dialog->show();
+    QCoreApplication::processEvents();
+    QVERIFY2(zpFormOf(m_dialog.get()) == typed, qPrintable(zpFormOf(m_dialog.get()).describe()));
+    zpSendButton(m_dialog.get())->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), stopBox + 2, zptest::networkTimeout);
+    QVERIFY2(answerer.boxes.constLast().title.endsWith(zptest::successTitle),
+             qPrintable(answerer.boxes.constLast().title));
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->requests().at(0).header("Idempotency-Key"), draft->requestKey.toLatin1());
 }
 
 ZP_TEST_MAIN_IN_FAKE_HOME(tst_Sending)

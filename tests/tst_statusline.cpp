@@ -421,22 +421,30 @@ void tst_StatusLine::sendingMessageWhole()
                             .arg(statusBar->fontMetrics().horizontalAdvance(message))));
     QCOMPARE(statusBar->shownMessage(), message);
 
-    // So is the packing's progress, with the longest figures it tells, and the wait for the
-    // answer with the time waited, once the request has gone out.
+    // So are the packing's progress and its stop, with the longest figures they tell, and the
+    // wait for the answer with the time waited, once the request has gone out.
     const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
-    const QString packing
-        = QCoreApplication::translate("CzpOnlineSupportDialog", "Packing %1 of %2 files (%3 of %4)")
-              .arg(locale.toString(888),
-                   locale.toString(888),
-                   locale.formattedDataSize(
-                       qint64(999) << 20, 0, QLocale::DataSizeTraditionalFormat),
-                   locale.formattedDataSize(
-                       qint64(999) << 20, 0, QLocale::DataSizeTraditionalFormat));
-    QVERIFY2(statusBar->fontMetrics().horizontalAdvance(packing) <= room,
-             qPrintable(QStringLiteral("%1: %2 px for %3 px")
-                            .arg(packing)
-                            .arg(statusBar->fontMetrics().horizontalAdvance(packing))
-                            .arg(room)));
+    const QString largest
+        = locale.formattedDataSize(qint64(999) << 20, 0, QLocale::DataSizeTraditionalFormat);
+    const QStringList packingLines = {
+        QCoreApplication::translate("CzpOnlineSupportDialog",
+                                    "Packing %1 of %2 files (%3 of about %4 written)")
+            .arg(locale.toString(888), locale.toString(888), largest, largest),
+        QCoreApplication::translate("CzpOnlineSupportDialog",
+                                    "Packing %1 of %2 files: compressing %3 (%4)")
+            .arg(
+                locale.toString(888), locale.toString(888), QStringLiteral("LogFile.txt"), largest),
+        QCoreApplication::translate("CzpOnlineSupportDialog",
+                                    "Stopping after the current file, %1…")
+            .arg(largest),
+    };
+    for (const QString &packing : packingLines) {
+        QVERIFY2(statusBar->fontMetrics().horizontalAdvance(packing) <= room,
+                 qPrintable(QStringLiteral("%1: %2 px for %3 px")
+                                .arg(packing)
+                                .arg(statusBar->fontMetrics().horizontalAdvance(packing))
+                                .arg(room)));
+    }
     const QString waiting
         = QCoreApplication::translate("CzpOnlineSupportDialog", "Sent; waiting for the answer: %1");
     QTRY_VERIFY_WITH_TIMEOUT(statusBar->currentMessage().startsWith(waiting.arg(QString()))

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -140,6 +141,7 @@ private Q_SLOTS:
     void packedSizeWithoutWriting();
     void packingBesideTheEventLoop_data();
     void packingBesideTheEventLoop();
+    void progressIsWhatTheArchiveHolds();
     void refusedWriteEndsAtOnce();
 
 private:
@@ -804,6 +806,80 @@ void tst_SupportArchive::packingBesideTheEventLoop()
     }
 }
 
+// The packing's progress tells what the archive file holds, never what was merely read: at
+// every signal the file is at least as large as the figure told. Logs that compress well make
+// reading run far ahead of writing. An entry under way is named, with its file's size, while
+// the zip writer compresses it in one call.
+void tst_SupportArchive::progressIsWhatTheArchiveHolds()
+{
+    constexpr int logFiles = 5;
+    constexpr int logBytes = 6 << 20;
+    QRandomGenerator random(5);
+    QHash<QString, qint64> sizes;
+    for (int i = 0; i < logFiles; ++i) {
+        QByteArray content;
+        content.reserve(logBytes + 128);
+        while (content.size() < logBytes) {
+            content += "2026-12-14 10:12:" + QByteArray::number(random.bounded(60))
+                       + " [scan] frame " + QByteArray::number(random.bounded(100000))
+                       + " exposure " + QByteArray::number(random.bounded(10000)) + " id "
+                       + QByteArray::number(random.generate(), 16) + '\n';
+        }
+        const QString name = QStringLiteral("LogFile_%1.txt").arg(i);
+        writeFile(dataPath(zp9 + QStringLiteral("PrevLogFiles/") + name), content);
+        sizes.insert(name, content.size());
+    }
+
+    CzpArchiveJob job;
+    QStringList overstated;
+    QStringList compressed;
+    SzpPackingProgress last;
+    connect(&job, &CzpArchiveJob::signalProgress, this, [&](const SzpPackingProgress &step) {
+        if (step.stage != SzpPackingProgress::EzpStage::Archiving)
+            return;
+        last = step;
+        const qint64 onDisk = QFileInfo(archivePath()).size();
+        if (step.bytesWritten > onDisk)
+            overstated.append(
+                QStringLiteral("%1 told, %2 on disk").arg(step.bytesWritten).arg(onDisk));
+        if (step.compressing) {
+            compressed.append(step.entryFile);
+            if (sizes.value(step.entryFile, -1) != step.entryBytes)
+                overstated.append(
+                    QStringLiteral("%1 told as %2 bytes").arg(step.entryFile).arg(step.entryBytes));
+        }
+    });
+    bool finished = false;
+    SzpPackingResult result;
+    connect(&job, &CzpArchiveJob::signalFinished, this, [&](const SzpPackingResult &end) {
+        finished = true;
+        result = end;
+    });
+    job.start(QImage(), QStringLiteral("ZP9/"));
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+
+    QCOMPARE(result.problem, EzpArchiveProblem::None);
+    QVERIFY2(overstated.isEmpty(), qPrintable(overstated.join(QLatin1String("; "))));
+    // Each log took its seconds and was named while it did; the last word is the whole archive
+    // but its directory, and the estimate came close to it.
+    compressed.removeDuplicates();
+    QVERIFY2(compressed.size() >= 2, qPrintable(compressed.join(QLatin1Char(' '))));
+    const qint64 archiveSize = QFileInfo(archivePath()).size();
+    QCOMPARE(last.filesDone, last.files);
+    QVERIFY(!last.compressing);
+    QVERIFY2(last.bytesWritten > archiveSize / 2 && last.bytesWritten < archiveSize,
+             qPrintable(QStringLiteral("%1 of %2").arg(last.bytesWritten).arg(archiveSize)));
+    QVERIFY2(
+        qAbs(last.bytesExpected - archiveSize) < archiveSize / 4,
+        qPrintable(
+            QStringLiteral("%1 expected, %2 written").arg(last.bytesExpected).arg(archiveSize)));
+    // Far less than the logs: what was read is not what was told.
+    qint64 logs = 0;
+    for (const qint64 size : std::as_const(sizes))
+        logs += size;
+    QVERIFY(archiveSize < logs / 2);
+}
+
 QTEST_MAIN(tst_SupportArchive)
 // A write the system refuses (a full disk, here a file size limit) ends the archive at the
 // entry it happened in: the other logs are not read for an archive that cannot be written, and
@@ -835,8 +911,8 @@ void tst_SupportArchive::refusedWriteEndsAtOnce()
         written = zpWriteZipArchive(
             archive,
             {group},
-            [&mostEntries](int entries, qint64) {
-                mostEntries = qMax(mostEntries, entries);
+            [&mostEntries](const SzpArchiveStep &step) {
+                mostEntries = qMax(mostEntries, step.entriesDone);
                 return true;
             },
             &writeError);

@@ -10,9 +10,11 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -61,7 +63,43 @@ struct CzpArchiveJob::Shared
     QThread *thread = nullptr;
     // Every start gets a number; what a cancelled packing still posts is recognised by it.
     int run = 0;
+    // Set under the mutex when the job lets go of the packing: from then on the packing thread
+    // posts nothing to the job, which may be gone.
+    bool abandoned = false;
 };
+
+namespace {
+
+// Packings whose job let go of them, until they have ended. Only the GUI thread uses the list.
+// One still running when the program ends is waited for: it ends after its current entry, and
+// a thread object must not be destroyed while its thread runs.
+struct SzpAbandonedPackings
+{
+    std::vector<std::unique_ptr<QThread>> threads;
+    ~SzpAbandonedPackings()
+    {
+        for (const std::unique_ptr<QThread> &thread : threads)
+            thread->wait();
+    }
+};
+
+std::vector<std::unique_ptr<QThread>> &abandonedPackings()
+{
+    static SzpAbandonedPackings packings;
+    return packings.threads;
+}
+
+void forgetEndedPackings()
+{
+    auto &threads = abandonedPackings();
+    threads.erase(
+        std::remove_if(threads.begin(),
+                       threads.end(),
+                       [](const std::unique_ptr<QThread> &thread) { return thread->isFinished(); }),
+        threads.end());
+}
+
+} // namespace
 
 CzpArchiveJob::CzpArchiveJob(QObject *parent)
     : QObject(parent)
@@ -97,6 +135,34 @@ void CzpArchiveJob::cancelAndWait()
     ++m_shared->run;
 }
 
+void CzpArchiveJob::abandon()
+{
+    if (!m_shared->thread)
+        return;
+    {
+        const QMutexLocker locker(&m_shared->mutex);
+        m_shared->cancelled = true;
+        m_shared->abandoned = true;
+        m_shared->wake.wakeAll();
+    }
+    forgetEndedPackings();
+    abandonedPackings().emplace_back(m_shared->thread);
+    m_shared->thread = nullptr;
+    ++m_shared->run;
+    // The next start shares nothing with the packing that goes on alone.
+    m_shared = std::make_shared<Shared>();
+}
+
+bool CzpArchiveJob::waitForAbandoned(QDeadlineTimer deadline)
+{
+    for (const std::unique_ptr<QThread> &thread : abandonedPackings()) {
+        if (!thread->wait(deadline))
+            return false;
+    }
+    abandonedPackings().clear();
+    return true;
+}
+
 void CzpArchiveJob::start(const QImage &screenshot, const QString &screenshotPrefix)
 {
     if (m_shared->thread)
@@ -125,15 +191,22 @@ void CzpArchiveJob::start(const QImage &screenshot, const QString &screenshotPre
     // Called on the packing thread.
     const auto tell = [job, shared, deliverProgress](const SzpPackingProgress &progress) {
         const QMutexLocker locker(&shared->mutex);
-        const bool newStage = progress.stage != shared->latest.stage;
+        // A new stage, and an entry whose compression begins or ends, go out at once: the
+        // compression of a large log may be the only news for many seconds.
+        const bool news = progress.stage != shared->latest.stage
+                          || progress.compressing != shared->latest.compressing
+                          || progress.filesDone != shared->latest.filesDone;
         shared->latest = progress;
-        if (shared->progressPosted
-            || (!newStage && shared->sincePosted.elapsed() < progressIntervalMs))
+        if (shared->abandoned || shared->progressPosted
+            || (!news && shared->sincePosted.elapsed() < progressIntervalMs))
             return;
         shared->progressPosted = true;
         QMetaObject::invokeMethod(job, deliverProgress, Qt::QueuedConnection);
     };
     const auto finish = [job, shared, run](const SzpPackingResult &result) {
+        const QMutexLocker locker(&shared->mutex);
+        if (shared->abandoned)
+            return;
         QMetaObject::invokeMethod(
             job,
             [job, shared, run, result] {
@@ -177,18 +250,19 @@ void CzpArchiveJob::start(const QImage &screenshot, const QString &screenshotPre
             return;
         }
 
-        const QList<SzpArchiveEntry> entries = zpListArchiveEntries(groups);
         progress.stage = SzpPackingProgress::EzpStage::Archiving;
-        progress.files = int(entries.size());
-        for (const SzpArchiveEntry &entry : entries)
-            progress.bytes += entry.size;
+        progress.files = int(zpListArchiveEntries(groups).size());
+        progress.bytesExpected = zpPackedArchiveSize(groups);
         tell(progress);
         const SzpSupportArchive archive
-            = zpWriteSupportArchive(groups, [&](int entriesDone, qint64 bytesDone) {
-                  if (entriesDone != progress.filesDone)
+            = zpWriteSupportArchive(groups, [&](const SzpArchiveStep &step) {
+                  if (step.entriesDone != progress.filesDone)
                       returnFreedMemory();
-                  progress.filesDone = entriesDone;
-                  progress.bytesDone = bytesDone;
+                  progress.filesDone = step.entriesDone;
+                  progress.bytesWritten = step.bytesWritten;
+                  progress.entryFile = step.entryFile;
+                  progress.entryBytes = step.entryBytes;
+                  progress.compressing = step.compressing;
                   tell(progress);
                   return !shared->cancelled;
               });

@@ -2,6 +2,7 @@
 
 #include "transmit/zpsupportarchive.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -19,8 +20,15 @@ struct SzpPackingProgress
     EzpStage stage = EzpStage::Collecting;
     int files = 0;
     int filesDone = 0;
-    qint64 bytes = 0;
-    qint64 bytesDone = 0;
+    // What the archive file holds, and what it is expected to hold when complete (an estimate
+    // from a sample of each large file; it may come out a little smaller or larger).
+    qint64 bytesWritten = 0;
+    qint64 bytesExpected = 0;
+    // The file of the entry under way, its size, and whether it is being compressed: the zip
+    // writer takes an entry in one call, which ends only when the entry is written.
+    QString entryFile;
+    qint64 entryBytes = 0;
+    bool compressing = false;
 };
 
 // How the packing ended: the archive's path and its problem, or that it was cancelled.
@@ -58,6 +66,13 @@ public:
     void cancel();
     // Cancels and waits until the packing has cleaned up; signalFinished does not come.
     void cancelAndWait();
+    // Cancels and lets the packing end on its own, for a window that goes at once: the entry
+    // being compressed is finished behind it, then the partial archive is removed. Nothing
+    // reaches this job any more, which may be destroyed right away.
+    void abandon();
+    // Waits until every abandoned packing has cleaned up; false when deadline came first. The
+    // program calls it before it ends, so that no partial archive stays behind.
+    static bool waitForAbandoned(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
     static constexpr int progressIntervalMs = 50;
 

@@ -24,11 +24,15 @@ public:
     bool hasWriteFailed() const { return m_writeFailed; }
     // What the system said of the first write that failed ("No space left on device").
     QString writeError() const { return m_writeError; }
+    // What the archive holds so far: the writer never seeks back, so this is the file's size.
+    qint64 bytesWritten() const { return m_bytesWritten; }
 
 protected:
     qint64 writeData(const char *data, qint64 length) override
     {
         const qint64 written = QFile::writeData(data, length);
+        if (written > 0)
+            m_bytesWritten += written;
         if (written != length) {
             m_writeFailed = true;
             // A short write comes without a word; the next one tells the system's reason.
@@ -41,6 +45,7 @@ protected:
 private:
     bool m_writeFailed = false;
     QString m_writeError;
+    qint64 m_bytesWritten = 0;
 };
 
 } // namespace
@@ -67,13 +72,12 @@ QString zpArchiveEntryName(const SzpFileGroup &group, const QFileInfo &file)
 
 namespace {
 
-// The content of a file, read in pieces so that a large log tells its progress as it goes and
-// can be stopped half-way. Read into one buffer of the file's size: growing a buffer past its
-// size would copy it, and hold the largest log twice. False when progress stopped it.
+// The content of a file, read in pieces so that a large log can be stopped half-way. Read into
+// one buffer of the file's size: growing a buffer past its size would copy it, and hold the
+// largest log twice. False when progress stopped it.
 bool readInPieces(QFile &file,
                   QByteArray *content,
-                  int entriesDone,
-                  qint64 *bytesDone,
+                  const SzpArchiveStep &step,
                   const ZpArchiveProgress &progress)
 {
     const qint64 size = file.size();
@@ -85,42 +89,50 @@ bool readInPieces(QFile &file,
         if (got <= 0)
             break;
         read += got;
-        *bytesDone += got;
-        if (progress && !progress(entriesDone, *bytesDone))
+        if (progress && !progress(step))
             return false;
     }
     content->resize(read);
     // A log that grew while it was read: what was added too, as a whole read would take it.
-    if (read == size) {
-        const QByteArray rest = file.readAll();
-        *content += rest;
-        *bytesDone += rest.size();
-    }
+    if (read == size)
+        *content += file.readAll();
     return true;
 }
 
 bool addGroupEntries(QZipWriter &writer,
                      const CzpArchiveFile &archive,
                      const SzpFileGroup &group,
-                     int *entriesDone,
-                     qint64 *bytesDone,
+                     SzpArchiveStep *step,
                      const ZpArchiveProgress &progress)
 {
     for (const QFileInfo &info : group.files) {
         QFile file;
         if (!openArchivableFile(info, file))
             continue;
+        step->entryFile = info.fileName();
+        step->entryBytes = file.size();
+        step->compressing = false;
+        if (progress && !progress(*step))
+            return false;
         QByteArray content;
-        if (!readInPieces(file, &content, *entriesDone, bytesDone, progress))
+        if (!readInPieces(file, &content, *step, progress))
+            return false;
+        step->entryBytes = content.size();
+        step->compressing = true;
+        if (progress && !progress(*step))
             return false;
         writer.setCreationPermissions(file.permissions());
         writer.addFile(zpArchiveEntryName(group, info), content);
         file.close();
+        step->entryFile.clear();
+        step->entryBytes = 0;
+        step->compressing = false;
+        step->bytesWritten = archive.bytesWritten();
         // A full disk stays full: the other files are not read for an archive that cannot be.
         if (archive.hasWriteFailed())
             return false;
-        ++*entriesDone;
-        if (progress && !progress(*entriesDone, *bytesDone))
+        ++step->entriesDone;
+        if (progress && !progress(*step))
             return false;
     }
     return true;
@@ -236,11 +248,10 @@ bool zpWriteZipArchive(const QString &path,
     {
         QZipWriter writer(&file);
         writer.setCompressionPolicy(QZipWriter::AutoCompress);
-        int entriesDone = 0;
-        qint64 bytesDone = 0;
+        SzpArchiveStep step;
         bool complete = true;
         for (const SzpFileGroup &group : groups) {
-            complete = addGroupEntries(writer, file, group, &entriesDone, &bytesDone, progress);
+            complete = addGroupEntries(writer, file, group, &step, progress);
             if (!complete)
                 break;
         }
@@ -275,8 +286,8 @@ SzpSupportArchive zpWriteSupportArchive(const QList<SzpFileGroup> &groups,
     archive.written
         = zpWriteZipArchive(archive.path,
                             groups,
-                            progress ? ZpArchiveProgress([&](int entries, qint64 bytes) {
-                                stopped = !progress(entries, bytes);
+                            progress ? ZpArchiveProgress([&](const SzpArchiveStep &step) {
+                                stopped = !progress(step);
                                 return !stopped;
                             })
                                      : ZpArchiveProgress(),

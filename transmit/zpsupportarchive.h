@@ -41,10 +41,23 @@ qint64 zpPackedArchiveSize(const QList<SzpFileGroup> &groups,
                            const QByteArray &extraContent = QByteArray(),
                            bool *estimated = nullptr);
 
-// How far the writing of an archive has come: the entries written and the bytes of their files
-// read so far. It is told after every entry and every piece of a large file (readPieceBytes);
-// returning false stops the writing.
-using ZpArchiveProgress = std::function<bool(int entriesDone, qint64 bytesDone)>;
+// How far the writing of an archive has come. What is counted is what the archive file holds:
+// the entries complete in it and the bytes written to it. The entry under way is named while its
+// file is read and while it is compressed; the zip writer compresses an entry in one call, so a
+// stop asked for then takes effect once that entry is written.
+struct SzpArchiveStep
+{
+    int entriesDone = 0;
+    qint64 bytesWritten = 0;  // bytes written to the archive file so far
+    QString entryFile;        // the file name of the entry under way; empty between entries
+    qint64 entryBytes = 0;    // the size of that file
+    bool compressing = false; // the entry is being compressed and cannot be stopped
+};
+
+// It is told before and after every entry, after every piece of a large file read
+// (zpArchiveReadPieceBytes) and before an entry is compressed; returning false stops the writing
+// at once, or, while an entry is compressed, as soon as it is written.
+using ZpArchiveProgress = std::function<bool(const SzpArchiveStep &step)>;
 constexpr qint64 zpArchiveReadPieceBytes = qint64(4) << 20;
 
 // Writes the groups into a new archive at path, replacing an earlier archive. Refuses a

@@ -172,7 +172,8 @@ bool askIgnoreSslErrors(QWidget *parent,
                         const QString &text,
                         const QString &detail,
                         const QString &acceptText,
-                        const QString &rejectText)
+                        const QString &rejectText,
+                        QPointer<QMessageBox> *openBox)
 {
     // On the heap, because the parent may go away while the box runs; the guard tells whether
     // it took the box with it.
@@ -211,6 +212,8 @@ bool askIgnoreSslErrors(QWidget *parent,
     acceptButton->setEnabled(false);
     QTimer::singleShot(
         zpQuestionAcceptDelayMs, acceptButton, [acceptButton] { acceptButton->setEnabled(true); });
+    if (openBox)
+        *openBox = box.get();
     box->exec();
     if (!guard) {
         (void)box.release();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 // Every message box of the tool: an informing alert and the two-button question about
@@ -45,12 +47,15 @@ void showAlert(QWidget *parent,
 // The reject button is the default and the Escape button, and the accept button takes no click
 // or key during the first zpQuestionAcceptDelayMs after the box is shown: a Return or a click
 // meant for the window below cannot answer the question by accident.
+// While the box exists, openBox (when given) points to it, so that the asker can withdraw the
+// question: a box closed by its asker counts as the reject button.
 bool askIgnoreSslErrors(QWidget *parent,
                         const QString &title,
                         const QString &text,
                         const QString &detail,
                         const QString &acceptText,
-                        const QString &rejectText);
+                        const QString &rejectText,
+                        QPointer<QMessageBox> *openBox = nullptr);
 
 constexpr int zpQuestionAcceptDelayMs = 1000;
 
