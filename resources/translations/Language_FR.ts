@@ -120,7 +120,12 @@
         <translation>Votre capture d&apos;écran</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+56"/>
+        <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Choose a screenshot</source>
         <translation>Choisir une capture d&apos;écran</translation>
     </message>
@@ -165,7 +170,12 @@
         <translation>Cliquez pour ouvrir la capture d&apos;écran dans la visionneuse d&apos;images. Déposez ou collez une image ici (Ctrl+V) pour l&apos;utiliser à la place.</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+68"/>
+        <source>The file %1 has no file type. Use only: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>L&apos;écran entier tel qu&apos;il était au démarrage de l&apos;outil.</translation>
     </message>
@@ -216,7 +226,7 @@
         <translation>Cliquez sur la capture d&apos;écran pour l&apos;ouvrir dans la visionneuse d&apos;images.</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-171"/>
         <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>Impossible de lire le fichier image déposé</translation>
@@ -232,7 +242,7 @@
         <translation>Votre fichier image a été ajouté</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>Le type de fichier %1 n&apos;est pas pris en charge. Utilisez uniquement&#xa0;: %2</translation>
     </message>
@@ -353,11 +363,11 @@
         <translation> Veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+80"/>
-        <location line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+82"/>
+        <location line="+110"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+283"/>
+        <location line="+363"/>
         <source>Sending support request ...</source>
         <translation>Envoi de la demande d&apos;assistance...</translation>
     </message>
@@ -366,7 +376,7 @@
         <translation type="vanished">Progression de l&apos;envoi</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-296"/>
         <source>Data successfully transmitted</source>
         <translation>Données transmises avec succès</translation>
     </message>
@@ -385,12 +395,12 @@
     </message>
     <message>
         <location line="-187"/>
-        <location line="+335"/>
+        <location line="+403"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>L&apos;envoi a été arrêté. Votre demande est conservée.</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-303"/>
         <source>Progress of the request</source>
         <translation>Progression de la demande</translation>
     </message>
@@ -404,12 +414,11 @@
         <translation type="vanished">Demande envoyée ; attente de la réponse du service d&apos;assistance (%1)</translation>
     </message>
     <message>
-        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
-        <translation>Compression : %1 sur %2 fichiers (%3 sur %4)</translation>
+        <translation type="vanished">Compression : %1 sur %2 fichiers (%3 sur %4)</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="-35"/>
         <source>Waiting for the proxy&apos;s user name and password ...</source>
         <translation>Attente du nom d&apos;utilisateur et du mot de passe du proxy...</translation>
     </message>
@@ -461,12 +470,12 @@
         <translation>La liste des demandes envoyées auparavant n&apos;a pas pu être lue. Elle a été conservée sous %1, et une nouvelle liste a été commencée.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+36"/>
         <source>Failed to transfer data</source>
         <translation>Échec de la transmission des données</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Failed to transfer the required data.</source>
         <translation>Les données requises n&apos;ont pas pu être transmises.</translation>
     </message>
@@ -480,7 +489,7 @@
         <translation type="vanished">Votre demande est conservée. Renvoyez-la plus tard, ou utilisez &quot;Enregistrer la demande…&quot; et envoyez le fichier enregistré par e-mail à notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+43"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>Vous avez choisi de ne pas envoyer par une connexion dont le certificat n&apos;a pas pu être vérifié.</translation>
     </message>
@@ -555,7 +564,7 @@
         <translation>La connexion à %1 s&apos;est terminée avant la réponse du service.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+26"/>
         <source>The service refused the request (HTTP status %1): %2</source>
         <translation>Le service a refusé la demande (statut HTTP %1) : %2</translation>
     </message>
@@ -580,12 +589,82 @@
         <translation>Une demande est en cours d&apos;envoi. Arrêter l&apos;envoi et fermer ?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-381"/>
         <source>Stopping ...</source>
         <translation>Arrêt en cours...</translation>
     </message>
     <message>
+        <location line="-23"/>
+        <source>Packing %1 of %2 files: compressing %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Packing %1 of %2 files (%3 of about %4 written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+17"/>
+        <source>Stopping after the current file, %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+220"/>
+        <source>The request was not sent, as you chose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The request is too large for the support service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Request not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The request was %1; the service at %2 takes at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>The tool is already open: here it is.</source>
         <translation>L&apos;outil est déjà ouvert&#xa0;: le voici.</translation>
     </message>
@@ -630,7 +709,7 @@
         <translation>Attente de votre réponse concernant le certificat du serveur...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>An SSL error occurred</source>
         <translation>Une erreur SSL s&apos;est produite</translation>
     </message>
@@ -640,12 +719,12 @@
         <translation>Zephane n&apos;a pas pu établir de connexion sécurisée avec le serveur. Les erreurs SSL suivantes se sont produites&#xa0;:</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Ignore error and transmit data.</source>
         <translation>Ignorer l&apos;erreur et transmettre les données.</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-201"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
         <translation>Votre demande est conservée. Renvoyez-la plus tard, ou utilisez &quot;Enregistrer la demande…&quot; et envoyez le fichier enregistré à notre équipe d&apos;assistance par votre moyen habituel.</translation>
     </message>
@@ -655,7 +734,7 @@
         <translation>Votre demande est conservée. Renvoyez-la plus tard, ou utilisez &quot;Enregistrer la demande…&quot; et envoyez le fichier enregistré par e-mail à notre équipe d&apos;assistance à l&apos;adresse %1.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+200"/>
         <source>Abort</source>
         <translation>Abandonner</translation>
     </message>
@@ -721,7 +800,7 @@
         <translation type="vanished">La demande a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+146"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+157"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>Votre choix de langue n&apos;a pas pu être conservé pour le prochain démarrage&#xa0;: impossible d&apos;écrire %1. Libérez de la place sur le disque ou autorisez l&apos;écriture dans son dossier, puis choisissez à nouveau la langue.</translation>
     </message>
@@ -793,7 +872,17 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+49"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
+        <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>No preferences were deleted.</source>
         <translation>Aucune préférence n&apos;a été supprimée.</translation>
     </message>
@@ -1060,7 +1149,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+100"/>
         <source>May be open on another computer</source>
         <translation>Peut-être ouvert sur un autre ordinateur</translation>
     </message>
@@ -1076,13 +1165,30 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     </message>
     <message>
         <location line="+2"/>
+        <location line="+13"/>
         <source>Start anyway</source>
         <translation>Démarrer quand même</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <location line="+13"/>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>SupportCourier does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier is already running but does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

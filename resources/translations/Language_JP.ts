@@ -120,7 +120,12 @@
         <translation>お手持ちの画像</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+56"/>
+        <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Choose a screenshot</source>
         <translation>スクリーンショットを選択</translation>
     </message>
@@ -165,7 +170,12 @@
         <translation>クリックするとスクリーンショットを画像ビューアーで開きます。代わりに使う画像をここにドロップまたは貼り付けてください (Ctrl+V)。</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+68"/>
+        <source>The file %1 has no file type. Use only: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>ツールの起動時の画面全体です。</translation>
     </message>
@@ -216,7 +226,7 @@
         <translation>スクリーンショットをクリックすると画像ビューアーで開きます。</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-171"/>
         <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>ドロップされた画像ファイルを読み込めませんでした</translation>
@@ -232,7 +242,7 @@
         <translation>お手持ちの画像ファイルを追加しました</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>ファイルの種類 %1 はサポートされていません。使用できる種類: %2</translation>
     </message>
@@ -353,11 +363,11 @@
         <translation>サポート担当者にお問い合わせください。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+80"/>
-        <location line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+82"/>
+        <location line="+110"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+283"/>
+        <location line="+363"/>
         <source>Sending support request ...</source>
         <translation>サポートリクエストを送信しています...</translation>
     </message>
@@ -366,7 +376,7 @@
         <translation type="vanished">送信の進行状況</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-296"/>
         <source>Data successfully transmitted</source>
         <translation>データを送信しました</translation>
     </message>
@@ -385,12 +395,12 @@
     </message>
     <message>
         <location line="-187"/>
-        <location line="+335"/>
+        <location line="+403"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>送信を中止しました。リクエストは保持されています。</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-303"/>
         <source>Progress of the request</source>
         <translation>リクエストの進行状況</translation>
     </message>
@@ -404,12 +414,11 @@
         <translation type="vanished">リクエストを送信しました。サポートサービスの応答を待っています (%1)</translation>
     </message>
     <message>
-        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
-        <translation>ファイルをまとめています: %1 / %2 (%3 / %4)</translation>
+        <translation type="vanished">ファイルをまとめています: %1 / %2 (%3 / %4)</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="-35"/>
         <source>Waiting for the proxy&apos;s user name and password ...</source>
         <translation>プロキシのユーザー名とパスワードを待っています...</translation>
     </message>
@@ -461,12 +470,12 @@
         <translation>以前に送信した依頼の一覧を読み取れませんでした。%1 として保存し、新しい一覧を開始しました。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+36"/>
         <source>Failed to transfer data</source>
         <translation>データの送信に失敗しました</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Failed to transfer the required data.</source>
         <translation>必要なデータを送信できませんでした。</translation>
     </message>
@@ -480,7 +489,7 @@
         <translation type="vanished">リクエストは保持されています。後でもう一度送信するか、&quot;リクエストを保存…&quot; を使い、保存したファイルをサポート担当者にメールで送ってください。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+43"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>証明書を検証できない接続では送信しないことを選択しました。</translation>
     </message>
@@ -555,7 +564,7 @@
         <translation>サービスが応答する前に %1 への接続が終了しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+26"/>
         <source>The service refused the request (HTTP status %1): %2</source>
         <translation>サービスがリクエストを拒否しました (HTTP ステータス %1): %2</translation>
     </message>
@@ -580,12 +589,82 @@
         <translation>リクエストを送信中です。送信を中止して閉じますか？</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-381"/>
         <source>Stopping ...</source>
         <translation>中止しています...</translation>
     </message>
     <message>
+        <location line="-23"/>
+        <source>Packing %1 of %2 files: compressing %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Packing %1 of %2 files (%3 of about %4 written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+17"/>
+        <source>Stopping after the current file, %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+220"/>
+        <source>The request was not sent, as you chose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The request is too large for the support service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Request not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The request was %1; the service at %2 takes at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>The tool is already open: here it is.</source>
         <translation>ツールは既に開いています。こちらです。</translation>
     </message>
@@ -630,7 +709,7 @@
         <translation>サーバーの証明書についての回答を待っています...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>An SSL error occurred</source>
         <translation>SSL エラーが発生しました</translation>
     </message>
@@ -640,12 +719,12 @@
         <translation>Zephane はサーバーとの安全な接続を確立できませんでした。次の SSL エラーが発生しました:</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Ignore error and transmit data.</source>
         <translation>エラーを無視してデータを送信</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-201"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
         <translation>リクエストは保持されています。後でもう一度送信するか、&quot;リクエストを保存…&quot; を使い、保存したファイルをいつもの方法でサポート担当者に送ってください。</translation>
     </message>
@@ -655,7 +734,7 @@
         <translation>リクエストは保持されています。後でもう一度送信するか、&quot;リクエストを保存…&quot; を使い、保存したファイルをサポート担当者 (%1) にメールで送ってください。</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+200"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
@@ -721,7 +800,7 @@
         <translation type="vanished">リクエストを %1 に保存しました。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+146"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+157"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>選択した言語を次回の起動のために保存できませんでした: %1 に書き込めません。ディスクの空き容量を確保するか、そのフォルダーへの書き込みを許可してから、もう一度言語を選択してください。</translation>
     </message>
@@ -793,7 +872,17 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+49"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
+        <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>No preferences were deleted.</source>
         <translation>環境設定は削除されませんでした。</translation>
     </message>
@@ -1060,7 +1149,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+100"/>
         <source>May be open on another computer</source>
         <translation>別のコンピューターで開いている可能性があります</translation>
     </message>
@@ -1076,13 +1165,30 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     </message>
     <message>
         <location line="+2"/>
+        <location line="+13"/>
         <source>Start anyway</source>
         <translation>それでも起動</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <location line="+13"/>
         <source>Quit</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>SupportCourier does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier is already running but does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -120,7 +120,12 @@
         <translation>직접 준비한 이미지</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+56"/>
+        <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Choose a screenshot</source>
         <translation>스크린샷 선택</translation>
     </message>
@@ -165,7 +170,12 @@
         <translation>클릭하면 스크린샷이 이미지 뷰어에서 열립니다. 대신 사용할 그림을 여기에 놓거나 붙여 넣으십시오(Ctrl+V).</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+68"/>
+        <source>The file %1 has no file type. Use only: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>도구를 시작할 때의 전체 화면입니다.</translation>
     </message>
@@ -216,7 +226,7 @@
         <translation>스크린샷을 클릭하면 이미지 뷰어에서 열립니다.</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-171"/>
         <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>놓은 이미지 파일을 읽을 수 없습니다</translation>
@@ -232,7 +242,7 @@
         <translation>이미지 파일을 추가했습니다</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>%1 파일 형식은 지원되지 않습니다. 다음 형식만 사용하십시오: %2</translation>
     </message>
@@ -353,11 +363,11 @@
         <translation> 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+80"/>
-        <location line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+82"/>
+        <location line="+110"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+283"/>
+        <location line="+363"/>
         <source>Sending support request ...</source>
         <translation>지원 요청을 보내는 중...</translation>
     </message>
@@ -366,7 +376,7 @@
         <translation type="vanished">전송 진행률</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-296"/>
         <source>Data successfully transmitted</source>
         <translation>데이터 전송 완료</translation>
     </message>
@@ -385,12 +395,12 @@
     </message>
     <message>
         <location line="-187"/>
-        <location line="+335"/>
+        <location line="+403"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>전송을 중지했습니다. 요청은 보관됩니다.</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-303"/>
         <source>Progress of the request</source>
         <translation>요청 진행 상황</translation>
     </message>
@@ -404,12 +414,11 @@
         <translation type="vanished">요청을 보냈습니다. 지원 서비스의 응답을 기다리는 중 (%1)</translation>
     </message>
     <message>
-        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
-        <translation>파일 묶는 중: %1/%2 (%3/%4)</translation>
+        <translation type="vanished">파일 묶는 중: %1/%2 (%3/%4)</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="-35"/>
         <source>Waiting for the proxy&apos;s user name and password ...</source>
         <translation>프록시 사용자 이름과 암호를 기다리는 중...</translation>
     </message>
@@ -461,12 +470,12 @@
         <translation>이전에 보낸 요청 목록을 읽을 수 없습니다. %1(으)로 보관하고 새 목록을 시작했습니다.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+36"/>
         <source>Failed to transfer data</source>
         <translation>데이터 전송 실패</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Failed to transfer the required data.</source>
         <translation>필요한 데이터를 전송하지 못했습니다.</translation>
     </message>
@@ -480,7 +489,7 @@
         <translation type="vanished">요청은 그대로 보관됩니다. 나중에 다시 보내거나 &quot;요청 저장…&quot;을 사용하여 저장한 파일을 지원팀에 이메일로 보내십시오.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+43"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>인증서를 확인할 수 없는 연결로는 보내지 않도록 선택했습니다.</translation>
     </message>
@@ -555,7 +564,7 @@
         <translation>서비스가 응답하기 전에 %1에 대한 연결이 끊어졌습니다.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+26"/>
         <source>The service refused the request (HTTP status %1): %2</source>
         <translation>서비스가 요청을 거부했습니다(HTTP 상태 %1): %2</translation>
     </message>
@@ -580,12 +589,82 @@
         <translation>요청을 보내는 중입니다. 보내기를 중단하고 닫으시겠습니까?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-381"/>
         <source>Stopping ...</source>
         <translation>중지하는 중...</translation>
     </message>
     <message>
+        <location line="-23"/>
+        <source>Packing %1 of %2 files: compressing %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Packing %1 of %2 files (%3 of about %4 written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+17"/>
+        <source>Stopping after the current file, %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+220"/>
+        <source>The request was not sent, as you chose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The request is too large for the support service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Request not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The request was %1; the service at %2 takes at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>The tool is already open: here it is.</source>
         <translation>도구가 이미 열려 있습니다. 여기 있습니다.</translation>
     </message>
@@ -630,7 +709,7 @@
         <translation>서버 인증서에 대한 응답을 기다리는 중...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>An SSL error occurred</source>
         <translation>SSL 오류가 발생했습니다</translation>
     </message>
@@ -640,12 +719,12 @@
         <translation>Zephane에서 서버와 보안 연결을 설정하지 못했습니다. 다음 SSL 오류가 발생했습니다:</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Ignore error and transmit data.</source>
         <translation>오류를 무시하고 데이터 전송</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-201"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
         <translation>요청은 그대로 보관됩니다. 나중에 다시 보내거나 &quot;요청 저장…&quot;을 사용하여 저장한 파일을 평소 연락하는 방법으로 지원팀에 보내십시오.</translation>
     </message>
@@ -655,7 +734,7 @@
         <translation>요청은 그대로 보관됩니다. 나중에 다시 보내거나 &quot;요청 저장…&quot;을 사용하여 저장한 파일을 지원팀(%1)에 이메일로 보내십시오.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+200"/>
         <source>Abort</source>
         <translation>중단</translation>
     </message>
@@ -721,7 +800,7 @@
         <translation type="vanished">요청을 %1에 저장했습니다.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+146"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+157"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>선택한 언어를 다음 실행을 위해 저장하지 못했습니다: %1에 쓸 수 없습니다. 디스크 공간을 확보하거나 해당 폴더에 쓰기를 허용한 다음 언어를 다시 선택하십시오.</translation>
     </message>
@@ -793,7 +872,17 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+49"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
+        <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>No preferences were deleted.</source>
         <translation>삭제된 환경 설정이 없습니다.</translation>
     </message>
@@ -1060,7 +1149,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+100"/>
         <source>May be open on another computer</source>
         <translation>다른 컴퓨터에서 열려 있을 수 있음</translation>
     </message>
@@ -1076,13 +1165,30 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     </message>
     <message>
         <location line="+2"/>
+        <location line="+13"/>
         <source>Start anyway</source>
         <translation>그래도 시작</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <location line="+13"/>
         <source>Quit</source>
         <translation>종료</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>SupportCourier does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier is already running but does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

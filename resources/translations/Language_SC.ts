@@ -120,7 +120,12 @@
         <translation>自定义屏幕截图</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+56"/>
+        <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Choose a screenshot</source>
         <translation>选择屏幕截图</translation>
     </message>
@@ -165,7 +170,12 @@
         <translation>单击即可在图像查看器中打开屏幕截图。将图片拖放或粘贴到此处 (Ctrl+V) 可改用该图片。</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+68"/>
+        <source>The file %1 has no file type. Use only: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>工具启动时的整个屏幕。</translation>
     </message>
@@ -216,7 +226,7 @@
         <translation>单击屏幕截图即可在图像查看器中打开。</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-171"/>
         <location line="+88"/>
         <source>Could not read dropped image file</source>
         <translation>无法读取拖放的图像文件</translation>
@@ -232,7 +242,7 @@
         <translation>已添加您的图像文件</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>File type %1 is not supported. Use only: %2</source>
         <translation>不支持文件类型 %1。仅可使用：%2</translation>
     </message>
@@ -353,11 +363,11 @@
         <translation>请联系我们的支持人员。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+80"/>
-        <location line="+81"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+82"/>
+        <location line="+110"/>
         <location line="+23"/>
         <location line="+45"/>
-        <location line="+283"/>
+        <location line="+363"/>
         <source>Sending support request ...</source>
         <translation>正在发送支持请求...</translation>
     </message>
@@ -366,7 +376,7 @@
         <translation type="vanished">上传进度</translation>
     </message>
     <message>
-        <location line="-216"/>
+        <location line="-296"/>
         <source>Data successfully transmitted</source>
         <translation>数据已成功传输</translation>
     </message>
@@ -385,12 +395,12 @@
     </message>
     <message>
         <location line="-187"/>
-        <location line="+335"/>
+        <location line="+403"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>已停止发送。您的请求已保留。</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-303"/>
         <source>Progress of the request</source>
         <translation>请求进度</translation>
     </message>
@@ -404,12 +414,11 @@
         <translation type="vanished">请求已发送；正在等待支持服务的答复（%1）</translation>
     </message>
     <message>
-        <location line="-119"/>
         <source>Packing %1 of %2 files (%3 of %4)</source>
-        <translation>正在打包文件：%1/%2（%3/%4）</translation>
+        <translation type="vanished">正在打包文件：%1/%2（%3/%4）</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="-35"/>
         <source>Waiting for the proxy&apos;s user name and password ...</source>
         <translation>正在等待代理的用户名和密码...</translation>
     </message>
@@ -461,12 +470,12 @@
         <translation>无法读取以前发送的请求列表。已将其保留为 %1，并开始了新列表。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+36"/>
         <source>Failed to transfer data</source>
         <translation>数据传输失败</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-4"/>
         <source>Failed to transfer the required data.</source>
         <translation>无法传输所需数据。</translation>
     </message>
@@ -480,7 +489,7 @@
         <translation type="vanished">您的请求已保留。请稍后重新发送，或使用&quot;保存请求…&quot;并通过电子邮件将保存的文件发送给我们的支持人员。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+43"/>
         <source>You chose not to send over a connection whose certificate could not be verified.</source>
         <translation>您选择了不通过无法验证证书的连接发送。</translation>
     </message>
@@ -555,7 +564,7 @@
         <translation>在服务答复之前，与 %1 的连接已结束。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+26"/>
         <source>The service refused the request (HTTP status %1): %2</source>
         <translation>服务拒绝了请求（HTTP 状态 %1）：%2</translation>
     </message>
@@ -580,12 +589,82 @@
         <translation>正在发送请求。要停止发送并关闭吗？</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-381"/>
         <source>Stopping ...</source>
         <translation>正在停止...</translation>
     </message>
     <message>
+        <location line="-23"/>
+        <source>Packing %1 of %2 files: compressing %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Packing %1 of %2 files (%3 of about %4 written)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+17"/>
+        <source>Stopping after the current file, %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+220"/>
+        <source>The request was not sent, as you chose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The request is too large for the support service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Request not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The request was %1; the service at %2 takes at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
         <source>The tool is already open: here it is.</source>
         <translation>该工具已经打开：就在这里。</translation>
     </message>
@@ -630,7 +709,7 @@
         <translation>正在等待您对服务器证书的答复...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>An SSL error occurred</source>
         <translation>发生 SSL 错误</translation>
     </message>
@@ -640,12 +719,12 @@
         <translation>Zephane 无法与服务器建立安全连接。发生了以下 SSL 错误：</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>Ignore error and transmit data.</source>
         <translation>忽略错误并传输数据。</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-201"/>
         <source>Your request is kept. Send it again later, or use &quot;Save request…&quot; and send the saved file to our support staff the way you usually reach them.</source>
         <translation>您的请求已保留。请稍后重新发送，或使用&quot;保存请求…&quot;并通过您惯用的方式将保存的文件发送给我们的支持人员。</translation>
     </message>
@@ -655,7 +734,7 @@
         <translation>您的请求已保留。请稍后重新发送，或使用&quot;保存请求…&quot;并通过电子邮件将保存的文件发送给我们的支持人员 (%1)。</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+200"/>
         <source>Abort</source>
         <translation>中止</translation>
     </message>
@@ -721,7 +800,7 @@
         <translation type="vanished">请求已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+146"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+157"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>无法为下次启动保存所选语言：无法写入 %1。请释放磁盘空间或允许写入其所在文件夹，然后重新选择语言。</translation>
     </message>
@@ -793,7 +872,17 @@
 <context>
     <name>CzpPrefsDeleteDialog</name>
     <message>
-        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+49"/>
+        <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
+        <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>No preferences were deleted.</source>
         <translation>未删除任何首选项。</translation>
     </message>
@@ -1060,7 +1149,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
 <context>
     <name>CzpSingleInstance</name>
     <message>
-        <location filename="../../shell/czpsingleinstance.cpp" line="+82"/>
+        <location filename="../../shell/czpsingleinstance.cpp" line="+100"/>
         <source>May be open on another computer</source>
         <translation>可能已在另一台计算机上打开</translation>
     </message>
@@ -1076,13 +1165,30 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     </message>
     <message>
         <location line="+2"/>
+        <location line="+13"/>
         <source>Start anyway</source>
         <translation>仍然启动</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <location line="+13"/>
         <source>Quit</source>
         <translation>退出</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>SupportCourier does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SupportCourier is already running but does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
