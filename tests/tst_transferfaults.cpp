@@ -424,9 +424,11 @@ void tst_TransferFaults::faultEndsAsTheReplyRulesSay()
         QVERIFY(request.body.contains(archive.readAll()));
     } else {
         QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
-        // Too large: sending it again would not help, and the box says what does.
-        QCOMPARE(alert.text, status == 413 ? zptest::tooLargeText : zptest::failureText);
-        QCOMPARE(alert.detail.contains(QLatin1String("Send it again later")), status != 413);
+        // Too large, where the service's answer was read: sending it again would not help, and
+        // the box says what does.
+        const bool tooLarge = status == 413 && fault == EzpServerFault::None;
+        QCOMPARE(alert.text, tooLarge ? zptest::tooLargeText : zptest::failureText);
+        QCOMPARE(alert.detail.contains(QLatin1String("Send it again later")), !tooLarge);
         // The cause in plain words first, then what to do next.
         QVERIFY2(alert.detail.section(QStringLiteral("\n\n"), 0, 0).contains(cause),
                  qPrintable(alert.detail));
@@ -751,8 +753,9 @@ void tst_TransferFaults::certificateAnswerHoldsForTheAttempt()
     const SzpTypedForm typed = zpFormOf(dialog);
     zpSendButton(dialog)->click();
 
+    // An abort is the user's choice, not a failure.
     QTRY_COMPARE_WITH_TIMEOUT(
-        answerer.count(delivered ? zptest::successTitle : zptest::failureTitle),
+        answerer.count(delivered ? zptest::successTitle : zptest::notSentTitle),
         1,
         zptest::networkTimeout);
     QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));

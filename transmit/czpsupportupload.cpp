@@ -75,7 +75,9 @@ void CzpSupportUpload::postReply(const QNetworkRequest &request,
     CzpTransferGuard::attach(reply, earlier);
     m_bytesSent = 0;
     m_bodyBytes = 0;
-    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+    connect(reply, &QNetworkReply::uploadProgress, this, [this, body](qint64 sent, qint64 total) {
+        if (sent > 0)
+            zpNoteBodyOut(body);
         m_bytesSent = std::max(m_bytesSent, sent);
         if (total > 0)
             m_bodyBytes = total;

@@ -193,15 +193,20 @@ public:
     explicit CzpSendOnceDevice(QFile *file)
         : m_file(file)
     {
+        setObjectName(QLatin1String(sendOnceDeviceName));
         file->setParent(this);
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
+
+    static constexpr const char *sendOnceDeviceName = "sendOnceArchive";
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_file->size(); }
     bool seek(qint64 position) override
     {
-        if (position < m_read && m_read < size())
+        // Read ahead into a connection that closed before a byte of the body went out (a
+        // server that dropped a slow handshake) is no upload: that may start again.
+        if (position < m_read && m_out && m_read < size())
             return false;
         if (!m_file->seek(position) || !QIODevice::seek(position))
             return false;
@@ -219,12 +224,25 @@ protected:
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
+public:
+    // Part of the body went out on the connection.
+    void noteOut() { m_out = true; }
+
 private:
     QFile *m_file;
     qint64 m_read = 0; // how far it has been read
+    bool m_out = false;
 };
 
 } // namespace
+
+void zpNoteBodyOut(QHttpMultiPart *body)
+{
+    const QList<QIODevice *> devices = body->findChildren<QIODevice *>(
+        QLatin1String(CzpSendOnceDevice::sendOnceDeviceName), Qt::FindDirectChildrenOnly);
+    for (QIODevice *device : devices)
+        static_cast<CzpSendOnceDevice *>(device)->noteOut();
+}
 
 QHttpMultiPart *buildMultipartBody(const SzpSupportRequestFields &fields, QFile *archiveFile)
 {

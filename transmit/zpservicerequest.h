@@ -51,8 +51,10 @@ const SzpBodyPart &zpArchivePart();
 
 // The body owns archiveFile from here on; the caller owns the body.
 QHttpMultiPart *buildMultipartBody(const SzpSupportRequestFields &fields, QFile *archiveFile);
-// The archive of such a body is not read from its start again once part of it went out: the
-// toolkit's resend of a body cut off by the server ends the attempt (ContentReSendError).
+// The archive of such a body is not read from its start again once part of the body went out
+// (zpNoteBodyOut) and before all of it did: the toolkit's resend of a body cut off by the server
+// ends the attempt instead (ContentReSendError).
+void zpNoteBodyOut(QHttpMultiPart *body);
 
 // The request number in a service answer whose first line is "OK", one blank and a short
 // reference (letters, digits, "-", "_", ".", at most 64 characters), as the local service
