@@ -30,6 +30,8 @@
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSslError>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -123,6 +125,8 @@ private Q_SLOTS:
     void successBox_data();
     void successBox();
     void endToEndWithLocalService();
+    void tooLargeForTheLocalService_data();
+    void tooLargeForTheLocalService();
     void stopSendingKeepsTheForm_data();
     void stopSendingKeepsTheForm();
     void stopWhileCompressingIsSeenAtOnce();
@@ -743,6 +747,65 @@ void tst_Sending::endToEndWithLocalService()
         entries.append(entry.toObject().value(QStringLiteral("name")).toString());
     QVERIFY2(entries.contains(QStringLiteral("ZP9/LogFiles/LogFile.txt")),
              qPrintable(entries.join(QLatin1Char(' '))));
+}
+
+void tst_Sending::tooLargeForTheLocalService_data()
+{
+    QTest::addColumn<int>("logBytes");
+    // The service's limit is 2,000,000 bytes; logs of noise do not pack.
+    QTest::addRow("a little over the limit") << 3 * 1000 * 1000;
+    QTest::addRow("twelve times the limit") << 25 * 1000 * 1000;
+}
+
+// A request over the service's limit is uploaded once, and the box says its size, the limit and
+// what helps, never to send it again later.
+void tst_Sending::tooLargeForTheLocalService()
+{
+    QFETCH(int, logBytes);
+    if (CzpServiceProcess::binary().isEmpty())
+        QSKIP("The local support service is not part of this build.");
+    QTemporaryDir serviceDir;
+    QVERIFY(serviceDir.isValid());
+    CzpServiceProcess service;
+    QString error;
+    QVERIFY2(service.start(serviceDir.filePath(QStringLiteral("data")),
+                           {QStringLiteral("--spool"),
+                            serviceDir.filePath(QStringLiteral("spool")),
+                            QStringLiteral("--max-bytes"),
+                            QStringLiteral("2000000")},
+                           &error),
+             qPrintable(error));
+    qputenv("SUPPORTCOURIER_SERVICE_HOST", service.hostAndPort().toLatin1());
+    QByteArray noise(logBytes, Qt::Uninitialized);
+    QRandomGenerator generator(20261214);
+    generator.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    writeLog(noise);
+
+    CzpModalAnswerer answerer;
+    answerer.answer(zptest::questionTitle, zptest::ignoreButton);
+    CzpOnlineSupportDialog *dialog = openDialog(SzpTypedForm());
+    zpSendButton(dialog)->click();
+
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 2, zptest::networkTimeout);
+    const CzpModalAnswerer::Box alert = answerer.boxes.at(1);
+    QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
+    QCOMPARE(alert.text, zptest::tooLargeText);
+    QVERIFY2(alert.detail.contains(QRegularExpression(QStringLiteral(
+                 "^The request was \\d+ MB; the service at localhost:\\d+ takes at most 2 MB\\."))),
+             qPrintable(alert.detail));
+    QVERIFY2(alert.detail.contains(QLatin1String("move old log files"))
+                 && alert.detail.contains(QStringLiteral("\"Save request…\""))
+                 && !alert.detail.contains(QLatin1String("Send it again later")),
+             qPrintable(alert.detail));
+    QVERIFY(dialog->isVisible());
+    // Uploaded once: one refusal in the service's log, nothing filed.
+    const QString log = service.log();
+    QCOMPARE(log.count(QLatin1String("\" 413 ")), 1);
+    QVERIFY2(!log.contains(QLatin1String("\" 200 ")), qPrintable(log));
+    QVERIFY(QDir(serviceDir.filePath(QStringLiteral("spool")))
+                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                .filter(QRegularExpression(QStringLiteral("^2")))
+                .isEmpty());
 }
 
 void tst_Sending::stopSendingKeepsTheForm_data()
