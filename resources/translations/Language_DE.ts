@@ -122,7 +122,7 @@
     <message>
         <location line="+56"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Sie gezogen haben, ist keine Datei. Ziehen Sie eine Bilddatei eines dieser Typen hierher: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+68"/>
         <source>The file %1 has no file type. Use only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 hat keinen Dateityp. Zulässig sind nur: %2</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -596,72 +596,72 @@
     <message>
         <location line="-23"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Packe Datei %1 von %2: komprimiere %3 (%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Packing %1 of %2 files (%3 of about %4 written)</source>
-        <translation type="unfinished"></translation>
+        <translation>Packe %1/%2 Dateien (%3 von ca. %4 geschrieben)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Stopping after the current file, %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Beende nach der aktuellen Datei, %1…</translation>
     </message>
     <message>
         <location line="+220"/>
         <source>The request was not sent, as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage wurde auf Ihren Wunsch nicht gesendet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anfrage bleibt erhalten. Sie können sie erneut senden oder &quot;Anfrage speichern…&quot; wählen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The request is too large for the support service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage ist zu groß für den Support-Dienst.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Request not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage nicht gesendet</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anfrage bleibt erhalten. Um sie zu verkleinern, verschieben Sie alte Protokolldateien aus den Protokollordnern der Anwendungen (die Anfrage enthält sie) und senden Sie die Anfrage dann erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder wählen Sie &quot;Anfrage speichern…&quot; und lassen Sie die gespeicherte Datei unserem Support-Team auf anderem Weg zukommen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder wählen Sie &quot;Anfrage speichern…&quot; und lassen Sie die gespeicherte Datei unserem Support-Team unter %1 auf anderem Weg zukommen.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst unter %1 hat die Verbindung während des Hochladens geschlossen, nachdem %2 von %3 gesendet worden waren. So verhält sich ein Dienst bei einer Anfrage, die größer ist, als er annimmt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dienst unter %1 hat die Verbindung während des Hochladens geschlossen. So verhält sich ein Dienst bei einer Anfrage, die größer ist, als er annimmt.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The request was %1; the service at %2 takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage war %1 groß; der Dienst unter %2 nimmt höchstens %3 an.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage war %1 groß, mehr als der Dienst unter %2 annimmt. Seine Antwort: %3</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -874,12 +874,12 @@
     <message>
         <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
         <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Einstellungen gelöscht. Nicht bereinigt: %1. Möglicherweise hält eine laufende Zephane-Anwendung dort Dateien geöffnet; beenden Sie sie und setzen Sie die Einstellungen erneut zurück.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden nur einige Einstellungen gelöscht. Bereinigt: %1. Nicht bereinigt: %2. Möglicherweise hält eine laufende Zephane-Anwendung dort Dateien geöffnet; beenden Sie sie und setzen Sie die Einstellungen erneut zurück.</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1178,17 +1178,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     <message>
         <location line="-6"/>
         <source>SupportCourier does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier antwortet nicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SupportCourier is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier läuft bereits, antwortet aber nicht.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sein Fenster ist möglicherweise angehalten oder ausgelastet. Wenn Sie trotzdem starten, bewahrt ab jetzt dieses Fenster die nicht gesendete Anfrage auf und nicht mehr das andere. Beenden Sie, um stattdessen auf das andere Fenster zu warten.</translation>
     </message>
 </context>
 </TS>

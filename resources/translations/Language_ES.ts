@@ -122,7 +122,7 @@
     <message>
         <location line="+56"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se ha arrastrado no es un archivo. Arrastre un archivo de imagen de uno de estos tipos: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+68"/>
         <source>The file %1 has no file type. Use only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no tiene tipo de archivo. Use solo: %2</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -596,72 +596,72 @@
     <message>
         <location line="-23"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo %1 de %2: comprimiendo %3 (%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Packing %1 of %2 files (%3 of about %4 written)</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaquetando %1/%2 archivos (%3 de unos %4)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Stopping after the current file, %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo tras el archivo actual, %1…</translation>
     </message>
     <message>
         <location line="+220"/>
         <source>The request was not sent, as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tal como ha elegido, la solicitud no se ha enviado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su solicitud se conserva. Puede volver a enviarla o usar &quot;Guardar solicitud…&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The request is too large for the support service.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud es demasiado grande para el servicio de soporte.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Request not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud no enviada</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su solicitud se conserva. Para reducirla, saque los archivos de registro antiguos de las carpetas de registro de las aplicaciones (la solicitud los incluye) y vuelva a enviarla.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>O use &quot;Guardar solicitud…&quot; y haga llegar el archivo guardado a nuestro equipo de soporte por otra vía.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>O use &quot;Guardar solicitud…&quot; y haga llegar el archivo guardado a nuestro equipo de soporte (%1) por otra vía.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio en %1 cerró la conexión durante la carga, después de enviarse %2 de %3. Un servicio hace esto con una solicitud mayor de lo que admite.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio en %1 cerró la conexión durante la carga. Un servicio hace esto con una solicitud mayor de lo que admite.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The request was %1; the service at %2 takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud ocupaba %1; el servicio en %2 admite como máximo %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud ocupaba %1, más de lo que admite el servicio en %2. Su respuesta: %3</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -874,12 +874,12 @@
     <message>
         <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
         <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha eliminado ninguna preferencia. No se ha podido limpiar: %1. Puede que una aplicación de Zephane en ejecución mantenga archivos abiertos allí; ciérrela y vuelva a restablecer las preferencias.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se han eliminado algunas preferencias. Se ha limpiado: %1. No se ha podido limpiar: %2. Puede que una aplicación de Zephane en ejecución mantenga archivos abiertos allí; ciérrela y vuelva a restablecer las preferencias.</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1178,17 +1178,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     <message>
         <location line="-6"/>
         <source>SupportCourier does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier no responde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SupportCourier is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier ya se está ejecutando, pero no responde.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que su ventana esté detenida u ocupada. Si inicia de todos modos, a partir de ahora la solicitud no enviada la conservará esta ventana y ya no la otra. Salga si prefiere esperar a la otra ventana.</translation>
     </message>
 </context>
 </TS>

@@ -122,7 +122,7 @@
     <message>
         <location line="+56"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a été glissé n&apos;est pas un fichier. Glissez un fichier image de l&apos;un de ces types : %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+68"/>
         <source>The file %1 has no file type. Use only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas de type de fichier. Utilisez uniquement : %2</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -596,72 +596,72 @@
     <message>
         <location line="-23"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %1 sur %2 : compression de %3 (%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Packing %1 of %2 files (%3 of about %4 written)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression : %1/%2 fichiers (%3 sur environ %4)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Stopping after the current file, %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt après le fichier en cours, %1…</translation>
     </message>
     <message>
         <location line="+220"/>
         <source>The request was not sent, as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande n&apos;a pas été envoyée, comme vous l&apos;avez choisi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre demande est conservée. Vous pouvez la renvoyer, ou utiliser &quot;Enregistrer la demande…&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The request is too large for the support service.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande est trop volumineuse pour le service d&apos;assistance.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Request not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande non envoyée</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre demande est conservée. Pour la réduire, déplacez les anciens fichiers journaux hors des dossiers de journaux des applications (la demande les inclut), puis renvoyez-la.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou utilisez &quot;Enregistrer la demande…&quot; et faites parvenir le fichier enregistré à notre équipe d&apos;assistance par un autre moyen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou utilisez &quot;Enregistrer la demande…&quot; et faites parvenir le fichier enregistré à notre équipe d&apos;assistance à l&apos;adresse %1 par un autre moyen.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service à l&apos;adresse %1 a fermé la connexion pendant le transfert, après l&apos;envoi de %2 sur %3. Un service agit ainsi face à une demande plus volumineuse que ce qu&apos;il accepte.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service à l&apos;adresse %1 a fermé la connexion pendant le transfert. Un service agit ainsi face à une demande plus volumineuse que ce qu&apos;il accepte.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The request was %1; the service at %2 takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande faisait %1 ; le service à l&apos;adresse %2 accepte au plus %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande faisait %1, plus que ce qu&apos;accepte le service à l&apos;adresse %2. Sa réponse : %3</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -874,12 +874,12 @@
     <message>
         <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
         <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune préférence n&apos;a été supprimée. Impossible de nettoyer : %1. Une application Zephane en cours d&apos;exécution y bloque peut-être des fichiers ; quittez-la et réinitialisez à nouveau.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules certaines préférences ont été supprimées. Nettoyage effectué : %1. Impossible de nettoyer : %2. Une application Zephane en cours d&apos;exécution y bloque peut-être des fichiers ; quittez-la et réinitialisez à nouveau.</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1178,17 +1178,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     <message>
         <location line="-6"/>
         <source>SupportCourier does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier ne répond pas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SupportCourier is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier est déjà en cours d&apos;exécution mais ne répond pas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa fenêtre est peut-être bloquée ou occupée. Si vous démarrez quand même, la demande non envoyée sera désormais conservée par cette fenêtre et non plus par l&apos;autre. Quittez pour attendre plutôt l&apos;autre fenêtre.</translation>
     </message>
 </context>
 </TS>

@@ -122,7 +122,7 @@
     <message>
         <location line="+56"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elemento trascinato non è un file. Trascinare un file immagine di uno di questi tipi: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+68"/>
         <source>The file %1 has no file type. Use only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non ha un tipo di file. Usare solo: %2</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -596,72 +596,72 @@
     <message>
         <location line="-23"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 su %2: compressione di %3 (%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Packing %1 of %2 files (%3 of about %4 written)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione di %1/%2 file (%3 su circa %4 scritti)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Stopping after the current file, %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruzione dopo il file corrente, %1…</translation>
     </message>
     <message>
         <location line="+220"/>
         <source>The request was not sent, as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come scelto, la richiesta non è stata inviata.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta viene conservata. È possibile inviarla di nuovo oppure usare «Salva richiesta…».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The request is too large for the support service.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta è troppo grande per il servizio di assistenza.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Request not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta non inviata</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta viene conservata. Per ridurla, spostare i vecchi file di log fuori dalle cartelle di log delle applicazioni (la richiesta li include), quindi inviarla di nuovo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppure usare «Salva richiesta…» e far pervenire il file salvato al nostro servizio di assistenza in un altro modo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppure usare «Salva richiesta…» e far pervenire il file salvato al nostro servizio di assistenza all&apos;indirizzo %1 in un altro modo.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio all&apos;indirizzo %1 ha chiuso la connessione durante il caricamento, dopo l&apos;invio di %2 su %3. Un servizio si comporta così con una richiesta più grande di quanto accetta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio all&apos;indirizzo %1 ha chiuso la connessione durante il caricamento. Un servizio si comporta così con una richiesta più grande di quanto accetta.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The request was %1; the service at %2 takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta era di %1; il servizio all&apos;indirizzo %2 accetta al massimo %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La richiesta era di %1, più di quanto accetta il servizio all&apos;indirizzo %2. Risposta: %3</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -874,12 +874,12 @@
     <message>
         <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
         <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata eliminata alcuna preferenza. Impossibile ripulire: %1. Un&apos;applicazione Zephane in esecuzione potrebbe tenere aperti dei file in quella posizione; chiuderla e ripetere il ripristino.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state eliminate solo alcune preferenze. Pulizia riuscita: %1. Impossibile ripulire: %2. Un&apos;applicazione Zephane in esecuzione potrebbe tenere aperti dei file in quella posizione; chiuderla e ripetere il ripristino.</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1178,17 +1178,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     <message>
         <location line="-6"/>
         <source>SupportCourier does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier non risponde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SupportCourier is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier è già in esecuzione ma non risponde.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sua finestra potrebbe essere bloccata o occupata. Se lo si avvia comunque, da ora in poi la richiesta non inviata viene conservata da questa finestra e non più dall&apos;altra. Uscire per attendere invece l&apos;altra finestra.</translation>
     </message>
 </context>
 </TS>

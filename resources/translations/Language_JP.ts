@@ -122,7 +122,7 @@
     <message>
         <location line="+56"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグされたものはファイルではありません。次のいずれかの種類の画像ファイルをドラッグしてください: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+68"/>
         <source>The file %1 has no file type. Use only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 にはファイルの種類 (拡張子) がありません。使用できる種類: %2</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -596,72 +596,72 @@
     <message>
         <location line="-23"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>まとめています: %1 / %2、%3 を圧縮中 (%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Packing %1 of %2 files (%3 of about %4 written)</source>
-        <translation type="unfinished"></translation>
+        <translation>まとめています: %1 / %2 (%3 / 約 %4 書き込み済み)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Stopping after the current file, %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイル (%1) の後で中止します…</translation>
     </message>
     <message>
         <location line="+220"/>
         <source>The request was not sent, as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択に従い、リクエストは送信されませんでした。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストは保持されています。もう一度送信するか、&quot;リクエストを保存…&quot; を使ってください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The request is too large for the support service.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストがサポートサービスには大きすぎます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Request not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストは送信されませんでした</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストは保持されています。リクエストにはアプリケーションのログフォルダーの内容が含まれるため、小さくするには古いログファイルをそのフォルダーから移動してから、もう一度送信してください。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>または、&quot;リクエストを保存…&quot; を使い、保存したファイルを別の方法でサポート担当者に渡してください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>または、&quot;リクエストを保存…&quot; を使い、保存したファイルを別の方法でサポート担当者 (%1) に渡してください。</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のサービスが、アップロード中 (%3 のうち %2 を送信した時点) に接続を閉じました。サービスは、受け付ける上限を超えるリクエストに対してこのように動作します。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のサービスが、アップロード中に接続を閉じました。サービスは、受け付ける上限を超えるリクエストに対してこのように動作します。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The request was %1; the service at %2 takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストは %1 でした。%2 のサービスが受け付けるのは最大 %3 です。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストは %1 で、%2 のサービスが受け付ける上限を超えていました。応答: %3</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -874,12 +874,12 @@
     <message>
         <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
         <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定は削除されませんでした。クリーンアップできなかった場所: %1。実行中の Zephane アプリケーションがそこにあるファイルを使用している可能性があります。そのアプリケーションを終了してから、もう一度リセットしてください。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>一部の環境設定のみ削除されました。クリーンアップした場所: %1。クリーンアップできなかった場所: %2。実行中の Zephane アプリケーションがそこにあるファイルを使用している可能性があります。そのアプリケーションを終了してから、もう一度リセットしてください。</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1178,17 +1178,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     <message>
         <location line="-6"/>
         <source>SupportCourier does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier が応答しません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SupportCourier is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier は既に実行中ですが、応答しません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのウィンドウは停止しているか、処理中の可能性があります。それでも起動すると、未送信のリクエストは今後このウィンドウで保持され、もう一方のウィンドウでは保持されなくなります。もう一方のウィンドウを待つ場合は、終了してください。</translation>
     </message>
 </context>
 </TS>

@@ -122,7 +122,7 @@
     <message>
         <location line="+56"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>끌어온 항목이 파일이 아닙니다. 다음 형식 중 하나의 그림 파일을 끌어 오십시오: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+68"/>
         <source>The file %1 has no file type. Use only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 파일에 파일 형식이 없습니다. 다음 형식만 사용하십시오: %2</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -596,72 +596,72 @@
     <message>
         <location line="-23"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 묶는 중: %1/%2, %3 압축 중 (%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Packing %1 of %2 files (%3 of about %4 written)</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 묶는 중: %1/%2 (%3/약 %4 기록됨)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Stopping after the current file, %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 파일(%1) 이후 중지하는 중…</translation>
     </message>
     <message>
         <location line="+220"/>
         <source>The request was not sent, as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택하신 대로 요청을 보내지 않았습니다.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청은 그대로 보관됩니다. 다시 보내거나 &quot;요청 저장…&quot;을 사용하십시오.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The request is too large for the support service.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청이 너무 커서 지원 서비스에서 받을 수 없습니다.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Request not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>요청을 보내지 않음</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청은 그대로 보관됩니다. 요청에는 응용 프로그램 로그 폴더의 파일이 포함되므로, 크기를 줄이려면 오래된 로그 파일을 해당 폴더 밖으로 옮긴 다음 다시 보내십시오.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>또는 &quot;요청 저장…&quot;을 사용하여 저장한 파일을 다른 방법으로 지원팀에 전달하십시오.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>또는 &quot;요청 저장…&quot;을 사용하여 저장한 파일을 다른 방법으로 지원팀(%1)에 전달하십시오.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 서비스가 업로드 중에 연결을 닫았습니다(%3 중 %2 전송 후). 서비스는 허용 크기보다 큰 요청에 대해 이렇게 합니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 서비스가 업로드 중에 연결을 닫았습니다. 서비스는 허용 크기보다 큰 요청에 대해 이렇게 합니다.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The request was %1; the service at %2 takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청 크기는 %1이며, %2의 서비스는 최대 %3까지 받습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>요청 크기 %1은(는) %2의 서비스가 받는 크기를 초과합니다. 응답: %3</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -874,12 +874,12 @@
     <message>
         <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
         <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제된 환경 설정이 없습니다. 정리하지 못한 위치: %1. 실행 중인 Zephane 응용 프로그램이 그곳의 파일을 사용하고 있을 수 있습니다. 해당 프로그램을 종료한 후 다시 초기화하십시오.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>일부 환경 설정만 삭제했습니다. 정리한 위치: %1. 정리하지 못한 위치: %2. 실행 중인 Zephane 응용 프로그램이 그곳의 파일을 사용하고 있을 수 있습니다. 해당 프로그램을 종료한 후 다시 초기화하십시오.</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1178,17 +1178,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     <message>
         <location line="-6"/>
         <source>SupportCourier does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier가 응답하지 않음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SupportCourier is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier가 이미 실행 중이지만 응답하지 않습니다.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>해당 창이 멈췄거나 사용 중일 수 있습니다. 그래도 시작하면 보내지 않은 요청은 지금부터 다른 창이 아닌 이 창에서 보관됩니다. 대신 다른 창을 기다리려면 종료하십시오.</translation>
     </message>
 </context>
 </TS>

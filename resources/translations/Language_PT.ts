@@ -122,7 +122,7 @@
     <message>
         <location line="+56"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O que foi arrastado não é um ficheiro. Arraste um ficheiro de imagem de um destes tipos: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+68"/>
         <source>The file %1 has no file type. Use only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro %1 não tem tipo de ficheiro. Utilize apenas: %2</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -596,72 +596,72 @@
     <message>
         <location line="-23"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro %1 de %2: a comprimir %3 (%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Packing %1 of %2 files (%3 of about %4 written)</source>
-        <translation type="unfinished"></translation>
+        <translation>A comprimir %1/%2 ficheiros (%3 de cerca de %4)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Stopping after the current file, %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>A parar após o ficheiro atual, %1…</translation>
     </message>
     <message>
         <location line="+220"/>
         <source>The request was not sent, as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tal como escolheu, o pedido não foi enviado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu pedido foi mantido. Pode enviá-lo novamente ou utilizar «Guardar pedido…».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The request is too large for the support service.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pedido é demasiado grande para o serviço de suporte.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Request not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido não enviado</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu pedido foi mantido. Para o tornar mais pequeno, retire os ficheiros de registo antigos das pastas de registo das aplicações (o pedido inclui-os) e envie-o novamente.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou utilize «Guardar pedido…» e faça chegar o ficheiro guardado à nossa equipa de suporte por outra via.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou utilize «Guardar pedido…» e faça chegar o ficheiro guardado à nossa equipa de suporte (%1) por outra via.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço em %1 fechou a ligação durante o envio, depois de terem sido enviados %2 de %3. Um serviço faz isto quando um pedido é maior do que aquilo que aceita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço em %1 fechou a ligação durante o envio. Um serviço faz isto quando um pedido é maior do que aquilo que aceita.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The request was %1; the service at %2 takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pedido tinha %1; o serviço em %2 aceita no máximo %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O pedido tinha %1, mais do que o serviço em %2 aceita. A resposta: %3</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -874,12 +874,12 @@
     <message>
         <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
         <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi eliminada nenhuma preferência. Não foi possível limpar: %1. Uma aplicação Zephane em execução pode estar a bloquear ficheiros nesse local; feche-a e volte a repor as preferências.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só foram eliminadas algumas preferências. Limpeza concluída: %1. Não foi possível limpar: %2. Uma aplicação Zephane em execução pode estar a bloquear ficheiros nesse local; feche-a e volte a repor as preferências.</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1178,17 +1178,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     <message>
         <location line="-6"/>
         <source>SupportCourier does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>O SupportCourier não responde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SupportCourier is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O SupportCourier já está em execução, mas não responde.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela que já está aberta pode estar parada ou ocupada. Se iniciar mesmo assim, o pedido não enviado passa a ser guardado por esta janela e deixa de o ser pela outra. Saia para, em vez disso, aguardar pela outra janela.</translation>
     </message>
 </context>
 </TS>

@@ -122,7 +122,7 @@
     <message>
         <location line="+56"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащенный объект не является файлом. Перетащите файл изображения одного из этих типов: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+68"/>
         <source>The file %1 has no file type. Use only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>У файла %1 нет типа. Допустимые типы: %2</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -596,72 +596,72 @@
     <message>
         <location line="-23"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Упаковка файла %1 из %2: сжатие %3 (%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Packing %1 of %2 files (%3 of about %4 written)</source>
-        <translation type="unfinished"></translation>
+        <translation>Упаковка %1/%2 файлов (%3 из примерно %4)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Stopping after the current file, %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановка после текущего файла, %1…</translation>
     </message>
     <message>
         <location line="+220"/>
         <source>The request was not sent, as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос не отправлен — по вашему выбору.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш запрос сохранён. Можно отправить его ещё раз или воспользоваться командой &quot;Сохранить запрос…&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The request is too large for the support service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос слишком велик для службы поддержки.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Request not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос не отправлен</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш запрос сохранён. Чтобы уменьшить его, переместите старые файлы журналов из папок журналов приложений (они входят в запрос), затем отправьте запрос снова.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Или воспользуйтесь командой &quot;Сохранить запрос…&quot; и передайте сохранённый файл в нашу службу поддержки другим способом.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Или воспользуйтесь командой &quot;Сохранить запрос…&quot; и передайте сохранённый файл в нашу службу поддержки по адресу %1 другим способом.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба по адресу %1 закрыла соединение во время загрузки, когда было отправлено %2 из %3. Так служба поступает с запросом, который больше допустимого для неё размера.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба по адресу %1 закрыла соединение во время загрузки. Так служба поступает с запросом, который больше допустимого для неё размера.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The request was %1; the service at %2 takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер запроса: %1; служба по адресу %2 принимает не более %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер запроса: %1 — больше, чем принимает служба по адресу %2. Её ответ: %3</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -874,12 +874,12 @@
     <message>
         <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
         <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки не были удалены. Не удалось очистить: %1. Возможно, там удерживает файлы запущенное приложение Zephane; закройте его и выполните сброс снова.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалена только часть настроек. Очищено: %1. Не удалось очистить: %2. Возможно, там удерживает файлы запущенное приложение Zephane; закройте его и выполните сброс снова.</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1178,17 +1178,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     <message>
         <location line="-6"/>
         <source>SupportCourier does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier не отвечает</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SupportCourier is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier уже запущен, но не отвечает.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, его окно остановлено или занято. Если всё равно запустить программу, неотправленный запрос с этого момента будет храниться в этом окне, а не в другом. Выйдите, чтобы вместо этого дождаться другого окна.</translation>
     </message>
 </context>
 </TS>

@@ -122,7 +122,7 @@
     <message>
         <location line="+56"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>拖入的内容不是文件。请拖入以下类型之一的图片文件：%1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+68"/>
         <source>The file %1 has no file type. Use only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 没有文件类型。仅可使用：%2</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -596,72 +596,72 @@
     <message>
         <location line="-23"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打包文件：%1/%2，正在压缩 %3（%4）</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Packing %1 of %2 files (%3 of about %4 written)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打包文件：%1/%2（已写入 %3/约 %4）</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Stopping after the current file, %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在停止，等待当前文件（%1）完成…</translation>
     </message>
     <message>
         <location line="+220"/>
         <source>The request was not sent, as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>按照您的选择，请求未发送。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your request is kept. You can send it again, or use &quot;Save request…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的请求已保留。您可以重新发送，或使用&quot;保存请求…&quot;。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The request is too large for the support service.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求太大，支持服务无法接受。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Request not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>请求未发送</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your request is kept. To make it smaller, move old log files out of the applications&apos; log folders (the request carries them), then send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的请求已保留。请求会包含各应用程序日志文件夹中的文件；要减小请求，请将旧日志文件移出这些文件夹，然后重新发送。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>或者使用&quot;保存请求…&quot;，并通过其他方式将保存的文件交给我们的支持人员。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or use &quot;Save request…&quot; and hand the saved file to our support staff at %1 another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>或者使用&quot;保存请求…&quot;，并通过其他方式将保存的文件交给我们的支持人员 (%1)。</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>The service at %1 closed the connection during the upload, after %2 of %3 had been sent. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 上的服务在上传过程中关闭了连接，此时已发送 %2/%3。当请求超过服务可接受的大小时，服务就会这样做。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The service at %1 closed the connection during the upload. A service does so with a request larger than it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 上的服务在上传过程中关闭了连接。当请求超过服务可接受的大小时，服务就会这样做。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The request was %1; the service at %2 takes at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>请求大小为 %1；%2 上的服务最多接受 %3。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The request was %1, more than the service at %2 takes. Its answer: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>请求大小为 %1，超过了 %2 上的服务可接受的大小。其答复：%3</translation>
     </message>
     <message>
         <location line="+85"/>
@@ -874,12 +874,12 @@
     <message>
         <location filename="../../prefsreset/czpprefsdeletedialog.cpp" line="+26"/>
         <source>No preferences were deleted. Could not be cleaned: %1. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>未删除任何首选项。无法清理：%1。可能有正在运行的 Zephane 应用程序占用了其中的文件；请退出该程序后再次重置。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only some preferences were deleted. Cleaned: %1. Could not be cleaned: %2. A Zephane application that is running may be holding files there; quit it and reset again.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅删除了部分首选项。已清理：%1。无法清理：%2。可能有正在运行的 Zephane 应用程序占用了其中的文件；请退出该程序后再次重置。</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -1178,17 +1178,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
     <message>
         <location line="-6"/>
         <source>SupportCourier does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier 没有响应</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SupportCourier is already running but does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>SupportCourier 已在运行，但没有响应。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its window may be stopped or busy. If you start anyway, the unsent request is kept by this window from now on and no longer by the other one. Quit to wait for the other window instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>其窗口可能已停止或正忙。如果仍然启动，从现在起未发送的请求将由此窗口保存，而不再由另一个窗口保存。如要改为等待另一个窗口，请退出。</translation>
     </message>
 </context>
 </TS>
