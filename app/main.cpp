@@ -9,6 +9,7 @@
 #include <QSessionManager>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -43,7 +44,9 @@ int main(int argc, char *argv[])
 
     // One window per user: a second start shows the first one's window and ends, so a draft
     // has one writer.
-    CzpSingleInstance instance(CzpSingleInstance::lockFolder(zpPrepareDraftFolder()));
+    std::optional<CzpSingleInstance> single;
+    CzpSingleInstance &instance
+        = single.emplace(CzpSingleInstance::lockFolder(zpPrepareDraftFolder()));
     instance.setOtherHostQuestion(&CzpSingleInstance::askStartBesideOtherHost);
     instance.setSilentOwnerQuestion(&CzpSingleInstance::askStartBesideSilentOwner);
     if (!instance.claim())
@@ -77,8 +80,10 @@ int main(int argc, char *argv[])
         g_openDialog = nullptr;
     }
     zpSetDraftWriterCheck({});
-    // A window closed while its request was packed is gone already; the entry being
-    // compressed is finished behind it, and the partial archive removed, before the end.
+    // The window is gone: a new start may have the lock (and the draft) at once, while the
+    // entry being compressed for a window closed during its packing is finished behind it and
+    // the partial archive removed, before the end.
+    single.reset();
     CzpArchiveJob::waitForAbandoned();
     return result;
 }

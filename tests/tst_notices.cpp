@@ -1067,7 +1067,7 @@ void tst_Notices::alertsBelongToTheDialog_data()
         << EzpAlertWay::SentToRefusedPort << QStringList{zptest::failureTitle};
     QTest::addRow("certificate question, aborted")
         << EzpAlertWay::CertificateAborted
-        << QStringList{zptest::questionTitle, zptest::failureTitle};
+        << QStringList{zptest::questionTitle, zptest::notSentTitle};
     QTest::addRow("delivered") << EzpAlertWay::Delivered << QStringList{zptest::successTitle};
     QTest::addRow("closed while sending")
         << EzpAlertWay::StoppedWhileSending << QStringList{QCoreApplication::applicationName()};
@@ -1480,12 +1480,14 @@ void tst_Notices::certificateQuestionAdvises()
     QCOMPARE(statusDuringQuestion,
              QStringLiteral("Waiting for your answer about the server's certificate ..."));
 
+    // The user's own choice: said as such, the request kept, no advice to contact anyone.
     const CzpModalAnswerer::Box alert = answerer.boxes.at(1);
-    QVERIFY2(alert.title.endsWith(zptest::failureTitle), qPrintable(alert.title));
+    QVERIFY2(alert.title.endsWith(zptest::notSentTitle), qPrintable(alert.title));
+    QCOMPARE(alert.text, zptest::notSentText);
     QCOMPARE(alert.detail,
              QStringLiteral("You chose not to send over a connection whose certificate could not "
-                            "be verified.\n\n")
-                 + keptAdviceWithoutAddress);
+                            "be verified.\n\nYour request is kept. You can send it again, or use "
+                            "\"Save request…\"."));
     QCOMPARE(zpStatusMessage(dialog), QString());
     QVERIFY(zpSendButton(dialog)->isEnabled());
     QVERIFY(m_server->requests().isEmpty());

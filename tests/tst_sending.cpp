@@ -448,8 +448,8 @@ void tst_Sending::certificateQuestion()
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     } else {
-        QVERIFY(alert.title.endsWith(zptest::failureTitle));
-        QCOMPARE(alert.text, zptest::failureText);
+        QVERIFY(alert.title.endsWith(zptest::notSentTitle));
+        QCOMPARE(alert.text, zptest::notSentText);
         QVERIFY(m_server->requests().isEmpty());
         QVERIFY(zpSendButton(dialog)->isEnabled());
         QVERIFY(zpStatusMessage(dialog).isEmpty());
