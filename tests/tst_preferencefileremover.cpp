@@ -273,8 +273,12 @@ void tst_PreferenceFileRemover::unknownEditionIsRefused()
     QCOMPARE(CzpPrefsResetSandbox::readStore(QStringLiteral("Zephane 9")),
              CzpPrefsResetSandbox::asTexts(zephaneSettings));
     QCOMPARE(g_logMessages.size(), 4);
-    QVERIFY(g_logMessages.constFirst().contains(
-        QStringLiteral("CzpPreferenceFileRemover::removeEditionFiles(int) error: ")));
+    // Named by the function's signature, then why.
+    QVERIFY2(g_logMessages.constFirst().contains(
+                 QStringLiteral("CzpPreferenceFileRemover::removeEditionFiles("))
+                 && g_logMessages.constFirst().contains(
+                     QStringLiteral(") error: edition %1 is not reset").arg(edition)),
+             qPrintable(g_logMessages.constFirst()));
 
     // A refused code does not spoil the result of a known one beside it.
     QVERIFY(CzpPreferenceFileRemover::removePreferences({edition, 113, edition}));

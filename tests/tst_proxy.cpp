@@ -391,10 +391,12 @@ void tst_Proxy::sendThroughProxy()
     CzpOnlineSupportDialog *dialog = openDialog();
     const SzpTypedForm typed = zpFormOf(dialog);
     zpSendButton(dialog)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(
-        answerer.count(delivered ? zptest::successTitle : zptest::failureTitle),
-        1,
-        zptest::networkTimeout);
+    // A cancelled question is the user's choice, told as such; anything else a failure.
+    const bool cancelled = answers.contains(cancelAnswer);
+    const QString resultTitle = delivered   ? zptest::successTitle
+                                : cancelled ? zptest::notSentTitle
+                                            : zptest::failureTitle;
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.count(resultTitle), 1, zptest::networkTimeout);
     QTRY_COMPARE(QApplication::activeModalWidget(), delivered ? nullptr : dialog);
     QTest::qWait(lateQuestionGrace);
 

@@ -341,7 +341,8 @@ void tst_ServiceRequest::bodyOwnsArchiveFile()
 
     QHttpMultiPart *body = buildMultipartBody(SzpSupportRequestFields(), file);
     QVERIFY(body->parent() == nullptr);
-    QCOMPARE(file->parent(), body);
+    // Through the device that reads it for the body.
+    QVERIFY(file->parent() && file->parent()->parent() == body);
     QVERIFY(file->isOpen());
     delete body;
     QVERIFY(watch.isNull());
