@@ -135,6 +135,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString joined = suffixes.join(QStringLiteral(", "));
     const QString refusedSuffix
         = expected.haveUrl ? QFileInfo(expected.localPath).suffix() : QString();
+    // A drag that carries no file is told as such, never by an earlier drag's file type.
+    int noFile = 0;
+    QObject::connect(
+        &area, &CzpDroppableIconArea::signalNoFileDragged, [&](const QString &supported) {
+            ++noFile;
+            ZP_FUZZ_CHECK(supported == joined,
+                          "a drag without a file names the wrong supported types");
+        });
 
     const Qt::DropActions actions
         = (mode & 16) ? Qt::DropActions(Qt::MoveAction) : Qt::CopyAction | Qt::MoveAction;
@@ -153,6 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                       "an address of no file here was not reported as such, once");
     } else if (suffixes.isEmpty()) {
         ZP_FUZZ_CHECK(refusals.isEmpty(), "a refusal was reported without any suffixes");
+    } else if (!expected.haveUrl) {
+        ZP_FUZZ_CHECK(noFile == 1 && refusals.isEmpty(),
+                      "a drag without a file was not reported once as such");
     } else {
         ZP_FUZZ_CHECK(refusals.size() == 1, "a refused drag was not reported once");
         ZP_FUZZ_CHECK(refusals.constFirst().first == refusedSuffix,
@@ -182,9 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                       "the dropped file is not the first URL's");
     }
 
-    // A drag without URLs is refused and names the file the area holds: none after a drag
-    // left, otherwise the one of the last check that found a URL.
+    // A drag without URLs is refused and told as a drag without a file, whatever came before.
     refusals.clear();
+    noFile = 0;
     QMimeData text;
     text.setText(QStringLiteral("plain text"));
     QDragEnterEvent again(QPoint(4, 4), actions, &text, Qt::LeftButton, Qt::NoModifier);
@@ -193,9 +204,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (suffixes.isEmpty()) {
         ZP_FUZZ_CHECK(refusals.isEmpty(), "a refusal was reported without any suffixes");
     } else {
-        ZP_FUZZ_CHECK(refusals.size() == 1, "a drag without URLs was not reported once");
-        ZP_FUZZ_CHECK(refusals.constFirst().first == (leaveInstead ? QString() : refusedSuffix),
-                      "the area holds the wrong file after the drag");
+        ZP_FUZZ_CHECK(noFile == 1 && refusals.isEmpty(),
+                      "a drag without URLs was not reported once as a drag without a file");
     }
     return 0;
 }
