@@ -41,4 +41,21 @@ bool replaceFileAside(const std::filesystem::path &file,
     return true;
 }
 
+std::string readAtMostAndClose(int fd, std::size_t limit)
+{
+    std::string content(limit + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    content.resize(filled);
+    return content;
+}
+
 } // namespace supportservice

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -14,5 +15,9 @@ bool replaceFileAside(const std::filesystem::path &file,
                       const std::string &content,
                       bool syncFolder,
                       std::string &error);
+
+// Reads at most limit + 1 bytes of the open descriptor fd (so that a reader sees whether there
+// was more than limit) and closes it; a read error ends the reading.
+std::string readAtMostAndClose(int fd, std::size_t limit);
 
 } // namespace supportservice

@@ -83,23 +83,12 @@ std::string keyedHash(const std::string &key, const std::string &lowerAddress)
 
 bool readAddressKey(const fs::path &file, int fd, std::string &key, std::string &error)
 {
-    std::string content(addressKeyBytes + 1, '\0');
-    std::size_t filled = 0;
-    while (filled < content.size()) {
-        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    if (filled != addressKeyBytes) {
+    std::string content = readAtMostAndClose(fd, addressKeyBytes);
+    if (content.size() != addressKeyBytes) {
         error = file.string() + " is not the spool's key (" + std::to_string(addressKeyBytes)
                 + " bytes); restore it or, losing what retention kept, remove it";
         return false;
     }
-    content.resize(filled);
     key = std::move(content);
     return true;
 }

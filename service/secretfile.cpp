@@ -1,5 +1,7 @@
 #include "service/secretfile.h"
 
+#include "service/privatefile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -49,22 +51,11 @@ bool readSecretFile(const std::filesystem::path &file, std::string &secret, std:
                 + " must belong to the service's user and be readable by it alone (chmod 600)";
         return false;
     }
-    std::string content(maxBytes + 1, '\0');
-    std::size_t filled = 0;
-    while (filled < content.size()) {
-        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    if (filled > maxBytes) {
+    std::string content = readAtMostAndClose(fd, maxBytes);
+    if (content.size() > maxBytes) {
         error = "the secret file " + file.string() + " is larger than 4 KiB";
         return false;
     }
-    content.resize(filled);
     content = content.substr(0, content.find_first_of("\r\n"));
     if (content.empty()) {
         error = "the secret file " + file.string() + " is empty";
