@@ -276,6 +276,17 @@ def scenario(work, build, label, arguments, prepare_real_data):
         if not run.wait_for_line("scripts/run: local support service on", BUILD_TIMEOUT_S):
             fail("%s: scripts/run did not start the local service:\n%s" % (label, run.output()))
             return None
+        # The compiler's output went to the log file that scripts/run named before it built.
+        build_line = (run.line_with("scripts/run: building SupportCourier")
+                      or run.line_with("scripts/run: bringing the build"))
+        log_match = re.search(r"\(log: (.*)\)$", build_line or "")
+        if (not log_match or not os.path.isfile(log_match.group(1))
+                or not os.path.getsize(log_match.group(1))):
+            fail("%s: scripts/run did not name the log of its build, or it is empty:\n%s"
+                 % (label, run.output()))
+        elif build_line.startswith("scripts/run: building") and "some minutes" not in build_line:
+            fail("%s: a first build does not say that it takes some minutes: %s"
+                 % (label, build_line))
         # scripts/run prints the certificate's lines and then the spool's just after the line
         # above; they may still be on their way through the pipe.
         run.wait_for_line("scripts/run: requests are stored in", STEP_TIMEOUT_S)
@@ -311,8 +322,9 @@ def scenario(work, build, label, arguments, prepare_real_data):
                  % (label, error, xsession.window_titles(), picture, run.output()))
             return None
         status = run.wait(STEP_TIMEOUT_S)
-        if status != 1:
-            fail("%s: scripts/run ended with %r, not with the tool's 1 after a sent request:\n%s"
+        # The tool ends with 1 after a delivered request; scripts/run calls that a normal end.
+        if status != 0:
+            fail("%s: scripts/run ended with %r, not with 0 after a sent request:\n%s"
                  % (label, status, run.output()))
         request_id = check_spool(home, expected, label)
         check_service_log(run, label)
