@@ -500,7 +500,7 @@ void CzpOnlineSupportDialog::updateProblemPlaceholder()
         tr("- What are you trying to do, and how does it fail to meet your expectation?"),
         tr("- Did it work in the past, and what had been different then - in outcome or "
            "concerning your setup?"),
-        tr("- What did you try to remedy the issue already, and had you at lease been partially "
+        tr("- What did you try to remedy the issue already, and had you at least been partially "
            "successful - in what respect?"),
     };
     ui->textEdit->setPlaceholderText(lines.join(QLatin1Char('\n')));

@@ -100,7 +100,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>- What did you try to remedy the issue already, and had you at lease been partially successful - in what respect?</source>
+        <source>- What did you try to remedy the issue already, and had you at least been partially successful - in what respect?</source>
         <translation>- Che cosa si è già tentato per risolvere il problema? Si è ottenuto almeno un successo parziale, e sotto quale aspetto?</translation>
     </message>
     <message>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>- What did you try to remedy the issue already, and had you at lease been partially successful - in what respect?</source>
+        <source>- What did you try to remedy the issue already, and had you at least been partially successful - in what respect?</source>
         <translation>- 문제를 해결하기 위해 이미 어떤 시도를 했습니까? 부분적으로라도 효과가 있었다면 어떤 점에서였습니까?</translation>
     </message>
     <message>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>- What did you try to remedy the issue already, and had you at lease been partially successful - in what respect?</source>
+        <source>- What did you try to remedy the issue already, and had you at least been partially successful - in what respect?</source>
         <translation>- O que já tentou fazer para resolver o problema? Teve pelo menos algum sucesso parcial e em que aspeto?</translation>
     </message>
     <message>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>- What did you try to remedy the issue already, and had you at lease been partially successful - in what respect?</source>
+        <source>- What did you try to remedy the issue already, and had you at least been partially successful - in what respect?</source>
         <translation>- Что вы уже предприняли для решения проблемы и удалось ли добиться хотя бы частичного успеха — в чём именно?</translation>
     </message>
     <message>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>- What did you try to remedy the issue already, and had you at lease been partially successful - in what respect?</source>
+        <source>- What did you try to remedy the issue already, and had you at least been partially successful - in what respect?</source>
         <translation>- 您已嘗試過哪些方法來解決此問題？是否至少有部分成效？具體是在哪些方面？</translation>
     </message>
     <message>
