@@ -462,7 +462,7 @@ int language(ExposeWatchingApplication &application, int runs)
         std::fprintf(stderr, "bench_dialog: the dialog is not shown or lacks its language box\n");
         return 1;
     }
-    const int german = languages->findText(QStringLiteral("German"));
+    const int german = languages->findData(int(QLocale::Germany));
     if (german < 0) {
         std::fprintf(stderr, "bench_dialog: no \"German\" in the language box\n");
         return 1;

@@ -101,6 +101,7 @@ CzpOnlineSupportDialog::CzpOnlineSupportDialog(QWidget *parent)
     ui->statusBarLayout->addWidget(statusBar);
     initRequestLinks();
     initNotices();
+    orderTabStops();
     noteStep("statusline");
 
     initLanguageComboBox();
@@ -307,6 +308,9 @@ void CzpOnlineSupportDialog::initPictureIntoTextFields()
                 paste->setEnabled(ui->screenshotArea->isEnabled());
                 connect(paste, &QAction::triggered, this, &CzpOnlineSupportDialog::pasteScreenshot);
             }
+            if (edit == ui->emailLineEdit || edit == ui->confirmEmailLineEdit
+                || edit == ui->nameLineEdit)
+                addContactEntry(menu.get());
             menu->exec(edit->mapToGlobal(pos));
         });
     }
@@ -347,16 +351,78 @@ void CzpOnlineSupportDialog::initKeyboardNavigation()
         button->setDefault(false);
     }
 
-    // Tab leaves the description instead of typing a tab into it, and goes on to the buttons,
-    // the one to send first; from the last button it comes round to the language and the
-    // e-mail address. The logo does nothing and the introduction is read, not edited: Tab
-    // passes them by.
+    // A focused button is pressed by Return as by Space, the footer's and the links' alike.
+    for (QPushButton *button : {ui->resetPrefsButton, ui->cancelButton, ui->sendRequestButton})
+        pressOnReturn(button);
+
+    // Tab leaves the description instead of typing a tab into it. The logo does nothing and
+    // the introduction is read, not edited: Tab passes them by.
     ui->textEdit->setTabChangesFocus(true);
     ui->logoArea->setFocusPolicy(Qt::NoFocus);
     ui->textBrowser->setFocusPolicy(Qt::ClickFocus);
-    setTabOrder(ui->textEdit, ui->sendRequestButton);
-    setTabOrder(ui->sendRequestButton, ui->cancelButton);
-    setTabOrder(ui->cancelButton, ui->resetPrefsButton);
+}
+
+void CzpOnlineSupportDialog::orderTabStops()
+{
+    // Tab follows what is seen: row by row, left to right, the links under the form, then the
+    // footer from left to right; from the last button it comes round to the language.
+    const QList<QWidget *> stops = {ui->languageComboBox,
+                                    ui->emailLineEdit,
+                                    ui->confirmEmailLineEdit,
+                                    ui->nameLineEdit,
+                                    ui->screenshotComboBox,
+                                    ui->screenshotArea,
+                                    ui->ticketNumberLineEdit,
+                                    ui->subjectLineEdit,
+                                    ui->textEdit,
+                                    m_openNoticeFolderButton,
+                                    m_previewRequestButton,
+                                    m_saveRequestButton,
+                                    m_stopSendingButton,
+                                    ui->resetPrefsButton,
+                                    ui->cancelButton,
+                                    ui->sendRequestButton};
+    QWidget *previous = nullptr;
+    for (QWidget *stop : stops) {
+        if (!stop)
+            continue;
+        if (previous)
+            setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
+namespace {
+
+// Return and Enter press the button that has the focus, as Space does; without it a keyboard
+// user who tabbed to a button of this dialog would find Return dead there (its buttons are no
+// dialog defaults, so that Return in a field never presses one).
+class ReturnPresses final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button || !button->isEnabled() || modifiers != Qt::NoModifier
+            || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void CzpOnlineSupportDialog::pressOnReturn(QPushButton *button)
+{
+    button->installEventFilter(new ReturnPresses(button));
 }
 
 namespace {

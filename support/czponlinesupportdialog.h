@@ -25,6 +25,7 @@ class QComboBox;
 class QDate;
 class QFile;
 class QLabel;
+class QMenu;
 class QMessageBox;
 class QNetworkReply;
 class QProgressBar;
@@ -32,6 +33,7 @@ class QPushButton;
 class QShortcut;
 class QStatusBar;
 class QTimer;
+class QVBoxLayout;
 
 class CzpSupportSend;
 
@@ -138,6 +140,9 @@ private:
     void initEditFields();
     void initNotices();
     void addFieldNote(QWidget *field);
+    // The field's cell of the form's grid as a column, so that lines can go under the field
+    // without moving another row.
+    QVBoxLayout *fieldCell(QWidget *field);
     // The reason why the field's text cannot be sent; empty when it can.
     QString fieldProblem(const QWidget *field) const;
     // Marks the field and tells its problem under it; with showNew false only a note already
@@ -151,6 +156,8 @@ private:
     void clearNotice();
     void clearNoticeOnEdit();
     void initKeyboardNavigation();
+    void orderTabStops();
+    static void pressOnReturn(QPushButton *button);
     void initContentScrolling();
     int placeholderHeight() const;
     QMargins windowFrame() const;
@@ -219,6 +226,9 @@ private:
     QString screenshotDescription() const;
     // Shows the chosen screenshot large, with its covers to lay, move and remove.
     void showScreenshotCovers();
+    // The chosen screenshot with these covers in the desktop's image viewer; false when none
+    // could be started.
+    bool showInImageViewer(const QList<QRect> &covers);
     void showCoverCount();
     // The entry name and the bytes the screenshot of a send would have; an empty name for none.
     QString describeScreenshotFile(const QString &prefix, QByteArray *content) const;
@@ -233,6 +243,12 @@ private:
     static QString savedRequestDefaultName(const QDate &date);
 
     bool restoreDraft();
+    // The address (twice) and the name of the last delivered request, on a start without a
+    // draft; and the menu entry of those fields that turns their keeping on and off.
+    void fillKeptContact();
+    bool isOnlyKeptContact(const SzpSupportForm &form) const;
+    void addContactEntry(QMenu *menu);
+    void setKeepsContact(bool keep);
     void keepOrDropDraft();
     void scheduleDraft();
     void writeDraft();
@@ -258,6 +274,8 @@ private:
     bool m_picturePasted = false;
     int screenshotType = 0;
     int hoverHintCount = 0;
+    // Under a picture: that parts of it can be blacked out.
+    QLabel *m_coverHint = nullptr;
     // The covers of each picture, kept while the other one is chosen.
     QList<QRect> m_applicationCovers;
     QList<QRect> m_ownCovers;
@@ -307,6 +325,10 @@ private:
 
     // The user name the proxy was last given, offered again when it asks again.
     QString m_proxyUserName;
+
+    // What a start filled in from the last delivered request.
+    QString m_keptEmail;
+    QString m_keptName;
 
     // Drafts are kept once main() asks for it; the decision about them is made only once.
     bool m_draftsKept = false;

@@ -3,17 +3,23 @@
 #include "form/zpinputvalidation.h"
 #include "send/czpsupportsend.h"
 #include "support/czponlinesupportdialog.h"
+#include "support/zptoolsettings.h"
 #include "ui_czponlinesupportwidget.h"
 
 #include <QBuffer>
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+
 
 namespace {
 
@@ -33,8 +39,9 @@ void CzpOnlineSupportDialog::keepDrafts(bool discard)
     m_draftsKept = true;
     if (discard)
         zpRemoveDraft();
-    else
-        restoreDraft();
+    // A draft is the newer form; without one the next request starts from the last sent.
+    if (discard || !restoreDraft())
+        fillKeptContact();
     // Cancel, Escape and the window's close button reject; only a delivered request accepts.
     connect(this, &QDialog::finished, this, [this](int) { keepOrDropDraft(); });
 
@@ -88,7 +95,7 @@ void CzpOnlineSupportDialog::writeDraft()
 {
     SzpDraft draft;
     draft.form = readForm();
-    if (!draft.form.isTouched()) {
+    if (!draft.form.isTouched() || isOnlyKeptContact(draft.form)) {
         zpRemoveDraft();
         m_draftPictureKey = 0;
         return;
@@ -227,4 +234,64 @@ void CzpOnlineSupportDialog::focusWhereLeftOff()
         }
     }
     ui->textEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void CzpOnlineSupportDialog::fillKeptContact()
+{
+    const SzpKeptContact contact = zpKeptContact();
+    if (contact.isEmpty())
+        return;
+    SzpSupportForm form = readForm();
+    form.email = contact.email;
+    form.confirmEmail = contact.email;
+    form.name = contact.name;
+    applyForm(form);
+    m_keptEmail = form.email;
+    m_keptName = form.name;
+    focusWhereLeftOff();
+}
+
+bool CzpOnlineSupportDialog::isOnlyKeptContact(const SzpSupportForm &form) const
+{
+    if (m_keptEmail.isEmpty() && m_keptName.isEmpty())
+        return false;
+    if (form.email != m_keptEmail || form.confirmEmail != m_keptEmail || form.name != m_keptName)
+        return false;
+    SzpSupportForm rest = form;
+    rest.email.clear();
+    rest.confirmEmail.clear();
+    rest.name.clear();
+    return !rest.isTouched();
+}
+
+void CzpOnlineSupportDialog::addContactEntry(QMenu *menu)
+{
+    // In the menus of the address and the name: whether the next start fills them in.
+    menu->addSeparator();
+    QAction *keep = menu->addAction(tr("Keep address and name for the next request"));
+    keep->setObjectName(QStringLiteral("keepContactAction"));
+    keep->setCheckable(true);
+    keep->setChecked(zpKeepsContact());
+    connect(keep, &QAction::toggled, this, &CzpOnlineSupportDialog::setKeepsContact);
+}
+
+void CzpOnlineSupportDialog::setKeepsContact(bool keep)
+{
+    if (zpSetKeepsContact(keep)) {
+        statusBar->showMessage(keep ? tr("Your address and name will be filled in again after "
+                                         "your next request is delivered.")
+                                    : tr("Your address and name are forgotten. The next start "
+                                         "leaves them empty."),
+                               5000);
+        return;
+    }
+    const QString file = zpToolSettings().fileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    showNotice(
+        [file] {
+            return tr("Your choice could not be kept: %1 could not be written. Make room on the "
+                      "disk or allow writing to its folder, then choose again.")
+                .arg(QDir::toNativeSeparators(file));
+        },
+        QFileInfo(folder).isDir() ? folder : QString());
 }

@@ -1,6 +1,6 @@
-#include "locations/zplocations_platform.h"
 #include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
+#include "support/zptoolsettings.h"
 #include "ui_czponlinesupportwidget.h"
 #include "widgets/zpdesign.h"
 
@@ -12,8 +12,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 #include <iterator>
@@ -24,7 +22,13 @@ struct LanguageEntry
 {
     const char *iconPath;
     QLocale::Country country;
-    const char *name; // in English, whatever the language in force
+    // The locale the choice is kept as: the entry's own language in its country, never one
+    // the toolkit would guess from the country alone (for the United States that can be
+    // Cherokee on some systems).
+    const char *localeName;
+    // The language in its own name, then in English, so that a user in a language they cannot
+    // read still finds theirs by either.
+    const char *name;
 };
 
 // English first: it is the language until the user chooses another. Every language the tool
@@ -32,43 +36,36 @@ struct LanguageEntry
 // or a remembered choice of theirs still names the same entry. The later entries have an icon
 // in their own script instead of a flag.
 constexpr LanguageEntry languageEntries[] = {
-    {":/ZP8_items/Logos/eng.png", QLocale::UnitedStates, "US/English"},
-    {":/ZP8_items/Logos/de.png", QLocale::Germany, "German"},
-    {":/ZP8_items/Logos/fr.png", QLocale::France, "French"},
-    {":/ZP8_items/Logos/es.png", QLocale::Spain, "Spanish"},
-    {":/ZP8_items/Logos/it.png", QLocale::Italy, "Italian"},
-    {":/ZP8_items/Logos/jp.png", QLocale::Japan, "Japanese"},
-    {":/ZP8_items/Logos/ko.png", QLocale::SouthKorea, "Korean"},
-    {":/ZP8_items/Logos/pt.png", QLocale::Portugal, "Portuguese"},
-    {":/ZP8_items/Logos/ru.png", QLocale::Russia, "Russian"},
-    {":/ZP8_items/Logos/sc.png", QLocale::China, "Chinese (Simplified)"},
-    {":/ZP8_items/Logos/tc.png", QLocale::Taiwan, "Chinese (Traditional)"},
+    {":/ZP8_items/Logos/eng.png", QLocale::UnitedStates, "en_US", "US/English"},
+    {":/ZP8_items/Logos/de.png", QLocale::Germany, "de_DE", "Deutsch \u2014 German"},
+    {":/ZP8_items/Logos/fr.png", QLocale::France, "fr_FR", "Fran\u00e7ais \u2014 French"},
+    {":/ZP8_items/Logos/es.png", QLocale::Spain, "es_ES", "Espa\u00f1ol \u2014 Spanish"},
+    {":/ZP8_items/Logos/it.png", QLocale::Italy, "it_IT", "Italiano \u2014 Italian"},
+    {":/ZP8_items/Logos/jp.png", QLocale::Japan, "ja_JP", "\u65e5\u672c\u8a9e \u2014 Japanese"},
+    {":/ZP8_items/Logos/ko.png", QLocale::SouthKorea, "ko_KR", "\ud55c\uad6d\uc5b4 \u2014 Korean"},
+    {":/ZP8_items/Logos/pt.png",
+     QLocale::Portugal,
+     "pt_PT",
+     "Portugu\u00eas \u2014 Portuguese"},
+    {":/ZP8_items/Logos/ru.png",
+     QLocale::Russia,
+     "ru_RU",
+     "\u0420\u0443\u0441\u0441\u043a\u0438\u0439 \u2014 Russian"},
+    {":/ZP8_items/Logos/sc.png",
+     QLocale::China,
+     "zh_CN",
+     "\u7b80\u4f53\u4e2d\u6587 \u2014 Chinese (Simplified)"},
+    {":/ZP8_items/Logos/tc.png",
+     QLocale::Taiwan,
+     "zh_TW",
+     "\u7e41\u9ad4\u4e2d\u6587 \u2014 Chinese (Traditional)"},
 };
-
-// The tool's own settings: an INI file beside the applications' stores, never one of theirs,
-// so that resetting their preferences leaves it alone.
-QSettings toolSettings()
-{
-#ifndef Q_OS_WIN
-    // The toolkit opens the file as it makes the object and would wait there for good on a
-    // FIFO put in its place: what is not a regular file is set aside first. (The path is the
-    // one the toolkit gives an INI file of the user's on Unix; Windows has no such files.)
-    zpSetAsideUnlessRegularFile(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-        + QCoreApplication::organizationName() + QLatin1Char('/')
-        + QCoreApplication::applicationName() + QStringLiteral(".ini"));
-#endif
-    return QSettings(QSettings::IniFormat,
-                     QSettings::UserScope,
-                     QCoreApplication::organizationName(),
-                     QCoreApplication::applicationName());
-}
 
 // The entry's locale as stored: "ja_JP", "zh_TW". A name, not the toolkit's enumerator value,
 // so that the file stays readable and means the same to every version of the toolkit.
 QString storedName(const LanguageEntry &entry)
 {
-    return QLocale(QLocale::AnyLanguage, entry.country).name();
+    return QString::fromLatin1(entry.localeName);
 }
 
 // The flag or tile as an icon made from its file name would be, the @2x artwork included where a
@@ -91,10 +88,10 @@ QIcon flagIcon(const QString &path)
 void CzpOnlineSupportDialog::fillLanguageComboBox(QComboBox *comboBox)
 {
     // The entries are deliberately not translated: a user who picked a language by mistake
-    // must still find their own language's name in English, the tool's source language.
+    // must still find their own language by its own name or by its English one.
     for (const LanguageEntry &entry : languageEntries) {
         comboBox->addItem(flagIcon(QString::fromLatin1(entry.iconPath)),
-                          QString::fromLatin1(entry.name),
+                          QString::fromUtf8(entry.name),
                           int(entry.country));
     }
 }
@@ -127,7 +124,7 @@ QString CzpOnlineSupportDialog::languageSettingsKey()
 
 int CzpOnlineSupportDialog::rememberedLanguageEntry()
 {
-    const QString name = toolSettings().value(languageSettingsKey()).toString();
+    const QString name = zpToolSettings().value(languageSettingsKey()).toString();
     if (name.isEmpty())
         return -1;
     for (int i = 0; i < int(std::size(languageEntries)); ++i) {
@@ -143,7 +140,7 @@ void CzpOnlineSupportDialog::rememberLanguage(int entry)
 {
     if (entry < 0 || entry >= int(std::size(languageEntries)))
         return;
-    QSettings settings = toolSettings();
+    QSettings settings = zpToolSettings();
     settings.setValue(languageSettingsKey(), storedName(languageEntries[entry]));
     settings.sync();
     if (settings.status() == QSettings::NoError)

@@ -112,35 +112,40 @@ void CzpOnlineSupportDialog::initNotices()
     connectFormChanges(&CzpOnlineSupportDialog::clearNoticeOnEdit);
 }
 
-void CzpOnlineSupportDialog::addFieldNote(QWidget *field)
+QVBoxLayout *CzpOnlineSupportDialog::fieldCell(QWidget *field)
 {
-    // The note goes under the field in the field's own cell, so that no other row moves; the
-    // field keeps its parent and its place in the focus chain.
-    QLayoutItem *item = nullptr;
-    int row = 0;
-    int column = 0;
-    int rows = 0;
-    int columns = 0;
+    // The field keeps its parent and its place in the focus chain.
+    const QString name = field->objectName() + QStringLiteral("Cell");
     for (int i = 0; i < ui->gridLayout->count(); ++i) {
         QLayoutItem *candidate = ui->gridLayout->itemAt(i);
-        const bool holds = candidate->widget() == field
-                           || (candidate->layout() && candidate->layout()->indexOf(field) >= 0);
-        if (holds) {
-            ui->gridLayout->getItemPosition(i, &row, &column, &rows, &columns);
-            item = ui->gridLayout->takeAt(i);
-            break;
-        }
+        if (candidate->widget() != field
+            && !(candidate->layout() && candidate->layout()->indexOf(field) >= 0))
+            continue;
+        auto *cell = qobject_cast<QVBoxLayout *>(candidate->layout());
+        if (cell && cell->objectName() == name)
+            return cell;
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        ui->gridLayout->getItemPosition(i, &row, &column, &rows, &columns);
+        QLayoutItem *item = ui->gridLayout->takeAt(i);
+        cell = new QVBoxLayout;
+        cell->setObjectName(name);
+        cell->setSpacing(2);
+        cell->addItem(item);
+        ui->gridLayout->addLayout(cell, row, column, rows, columns);
+        return cell;
     }
-    if (!item)
-        return;
-    auto *cell = new QVBoxLayout;
-    cell->setObjectName(field->objectName() + QStringLiteral("Cell"));
-    cell->setSpacing(2);
-    cell->addItem(item);
+    qFatal("%s is not a field of the form", qPrintable(field->objectName()));
+}
+
+void CzpOnlineSupportDialog::addFieldNote(QWidget *field)
+{
+    // The note goes under the field in the field's own cell, so that no other row moves.
     QLabel *note = makeReadableLabel("fieldNote", ui->descriptionWidget);
     note->setObjectName(field->objectName() + QStringLiteral("Note"));
-    cell->addWidget(note);
-    ui->gridLayout->addLayout(cell, row, column, rows, columns);
+    fieldCell(field)->addWidget(note);
     m_fieldNotes.insert(field, note);
 }
 

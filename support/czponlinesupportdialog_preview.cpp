@@ -75,6 +75,7 @@ QPushButton *CzpOnlineSupportDialog::makeLinkButton(const char *objectName, QWid
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pressOnReturn(button);
     return button;
 }
 

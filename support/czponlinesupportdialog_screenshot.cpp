@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -135,6 +136,13 @@ void CzpOnlineSupportDialog::initScreenshotArea()
             this,
             &CzpOnlineSupportDialog::slotIconAreaHovered);
 
+    m_coverHint = new QLabel(ui->descriptionWidget);
+    m_coverHint->setObjectName(QStringLiteral("screenshotCoverHint"));
+    m_coverHint->setWordWrap(true);
+    m_coverHint->setTextFormat(Qt::PlainText);
+    m_coverHint->hide();
+    fieldCell(area)->addWidget(m_coverHint);
+
     // The ways in for keyboard users: a file chooser from the area, and a pasted picture.
     connect(area,
             &CzpDroppableIconArea::signalChooseFileRequested,
@@ -242,10 +250,16 @@ void CzpOnlineSupportDialog::updateScreenshotArea()
     const QString ways = picture.isNull()
                              ? tr("Click to choose a picture file, or drop or paste a picture "
                                   "here (Ctrl+V).")
-                             : tr("Click to open the screenshot in the image viewer. Drop or "
-                                  "paste a picture here (Ctrl+V) to use it instead.");
+                             : tr("Click to black out parts of the screenshot or to open it in "
+                                  "the image viewer. Drop or paste a picture here (Ctrl+V) to "
+                                  "use it instead.");
     area->setToolTip(ways);
     area->setAccessibleDescription(ways);
+    // Under the picture, for whoever does not hover: what must not be seen can be covered.
+    if (m_coverHint) {
+        m_coverHint->setText(tr("Click the picture to black out what must not be seen."));
+        m_coverHint->setVisible(!picture.isNull());
+    }
 }
 
 void CzpOnlineSupportDialog::slotScreenshotTypeChanged(int index)
@@ -320,37 +334,48 @@ void CzpOnlineSupportDialog::slotImageFileNotSupported(QString wrongSuffix,
 
 void CzpOnlineSupportDialog::slotIconAreaClicked()
 {
-    QString path;
-    bool temporary = false;
-    if (screenshotType == ApplicationScreenshot || !m_ownCovers.isEmpty()) {
-        // A covered picture is shown as it will be sent, never the user's own file.
-        const QPixmap picture = sentScreenshot();
-        if (!picture.isNull())
-            path = zpWriteScreenCopy(picture);
-        temporary = true;
-    } else if (screenshotType == OwnScreenshot) {
-        path = droppedImageFile.filePath();
-    }
-
-    if (screenshotType == NoScreenshot || path.isEmpty()) {
-        // Nothing to show: the click chooses a picture, as the area's tool tip says.
-        if (!chosenScreenshot()) {
-            chooseScreenshotFile();
-            return;
-        }
-        statusBar->showMessage(tr("No screenshot to show in image viewer"), 5000);
+    // Where the picture is, a click lays covers over it (the viewer is one button in there);
+    // with nothing to show it chooses a picture, as the area's tool tip says.
+    if (chosenScreenshot()) {
+        showScreenshotCovers();
         return;
     }
+    if (screenshotType == NoScreenshot || screenshotType == OwnScreenshot) {
+        chooseScreenshotFile();
+        return;
+    }
+    statusBar->showMessage(tr("No screenshot to show in image viewer"), 5000);
+}
+
+bool CzpOnlineSupportDialog::showInImageViewer(const QList<QRect> &covers)
+{
+    const QPixmap *picture = chosenScreenshot();
+    if (!picture)
+        return false;
+    QString path;
+    bool temporary = false;
+    if (screenshotType == OwnScreenshot && covers.isEmpty()) {
+        path = droppedImageFile.filePath();
+    } else {
+        // A covered picture is shown as it will be sent, never the user's own file.
+        path = zpWriteScreenCopy(
+            covers.isEmpty() ? *picture
+                             : QPixmap::fromImage(zpCoveredImage(picture->toImage(), covers)));
+        temporary = true;
+    }
+    if (path.isEmpty())
+        return false;
 
     hoverHintCount = 5;
     statusBar->showMessage(tr("Image will be shown soon in image viewer"), 2500);
-    if (!openInImageViewer(path))
+    const bool opened = openInImageViewer(path);
+    if (!opened)
         statusBar->showMessage(tr("No image viewer could be started for the screenshot."), 5000);
-
     // The viewer gets time to read its copy; without a context object the removal also runs
     // after the dialog is gone, as long as the event loop runs.
     if (temporary)
         QTimer::singleShot(10000, [path] { zpRemoveScreenCopy(path); });
+    return opened;
 }
 
 void CzpOnlineSupportDialog::slotIconAreaHovered()
@@ -358,7 +383,7 @@ void CzpOnlineSupportDialog::slotIconAreaHovered()
     if (hoverHintCount >= 5)
         return;
     ++hoverHintCount;
-    statusBar->showMessage(tr("Click screenshot to open in image viewer."), 2500);
+    statusBar->showMessage(tr("Click the screenshot to black out parts of it."), 2500);
 }
 
 QString CzpOnlineSupportDialog::uniqueTempFilePath(const QString &baseName, const QString &suffix)
@@ -429,6 +454,7 @@ void CzpOnlineSupportDialog::showScreenshotCovers()
     }
     CzpScreenshotCoverDialog view(
         picture->toImage(), screenshotDescription(), chosenCovers(), this);
+    view.setViewerOpener([this](const QList<QRect> &covers) { return showInImageViewer(covers); });
     if (view.exec() != QDialog::Accepted)
         return;
     setChosenCovers(view.covers());

@@ -2,6 +2,7 @@
 #include "form/zpinputvalidation.h"
 #include "send/czpsupportsend.h"
 #include "support/czponlinesupportdialog.h"
+#include "support/zptoolsettings.h"
 #include "transmit/zpfilecollection.h"
 #include "transmit/zpservicerequest.h"
 #include "ui_czponlinesupportwidget.h"
@@ -237,6 +238,7 @@ void CzpOnlineSupportDialog::showSendProgress()
                 linkStyleSheet()
                 + QStringLiteral("QPushButton { margin-right: %1px; }").arg(lineRight - formRight));
         statusBar->addPermanentWidget(m_stopSendingButton);
+        orderTabStops();
     }
     m_uploadProgressBar->setAccessibleName(tr("Progress of the request"));
     // Short beside the bar, so that the message keeps its room in every language; the full
@@ -315,6 +317,9 @@ void CzpOnlineSupportDialog::showSendResult(const SzpUploadResult &result)
         // The address that travelled with the request, as it was checked; the field itself may
         // have been changed since.
         const QString email = m_sendingForm.fields().email;
+        // The next start fills them in. Only a convenience: a file that cannot be written now
+        // leaves the next form empty, as before, and takes nothing from this success.
+        zpKeepContact({email, m_sendingForm.urlValues().value(1)});
         if (!email.isEmpty())
             paragraphs << tr("Our support staff will answer by e-mail to %1.").arg(email);
         const QString keptAside = m_send->sentListKeptAside();

@@ -3,6 +3,7 @@
 #include "base/czpapplication.h"
 #include "widgets/czpcovereditor.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -30,7 +31,11 @@ QHBoxLayout *CzpScreenshotCoverDialog::createCoverRow()
     m_removeAllButton->setObjectName(QStringLiteral("removeAllCoversButton"));
     m_sizeButton = new QPushButton(this);
     m_sizeButton->setObjectName(QStringLiteral("actualSizeButton"));
-    for (QPushButton *button : {addButton, m_removeButton, m_removeAllButton, m_sizeButton}) {
+    m_viewerButton = new QPushButton(tr("Open in image viewer"), this);
+    m_viewerButton->setObjectName(QStringLiteral("openInViewerButton"));
+    m_viewerButton->hide();
+    for (QPushButton *button :
+         {addButton, m_removeButton, m_removeAllButton, m_sizeButton, m_viewerButton}) {
         button->setAutoDefault(false);
         row->addWidget(button);
     }
@@ -42,11 +47,13 @@ QHBoxLayout *CzpScreenshotCoverDialog::createCoverRow()
     connect(m_removeButton, &QPushButton::clicked, m_editor, &CzpCoverEditor::removeSelectedCover);
     connect(m_removeAllButton, &QPushButton::clicked, m_editor, &CzpCoverEditor::removeAllCovers);
     connect(m_sizeButton, &QPushButton::clicked, this, [this] { setActualSize(!m_actualSize); });
+    connect(m_viewerButton, &QPushButton::clicked, this, &CzpScreenshotCoverDialog::openInViewer);
 
     setTabOrder(m_editor, addButton);
     setTabOrder(addButton, m_removeButton);
     setTabOrder(m_removeButton, m_removeAllButton);
     setTabOrder(m_removeAllButton, m_sizeButton);
+    setTabOrder(m_sizeButton, m_viewerButton);
     return row;
 }
 
@@ -89,6 +96,11 @@ CzpScreenshotCoverDialog::CzpScreenshotCoverDialog(const QImage &picture,
     layout->addWidget(m_scrollArea, 1);
 
     layout->addLayout(createCoverRow());
+    m_viewerProblemLabel = new QLabel(this);
+    m_viewerProblemLabel->setObjectName(QStringLiteral("viewerProblemLabel"));
+    m_viewerProblemLabel->setWordWrap(true);
+    m_viewerProblemLabel->hide();
+    layout->addWidget(m_viewerProblemLabel);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
@@ -104,7 +116,7 @@ CzpScreenshotCoverDialog::CzpScreenshotCoverDialog(const QImage &picture,
             this,
             &CzpScreenshotCoverDialog::updateControls);
 
-    setTabOrder(m_sizeButton, buttons);
+    setTabOrder(m_viewerButton, buttons);
 
     // Most of the screen it opens on, never more than its available area.
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -119,6 +131,25 @@ CzpScreenshotCoverDialog::CzpScreenshotCoverDialog(const QImage &picture,
 QList<QRect> CzpScreenshotCoverDialog::covers() const
 {
     return m_editor->covers();
+}
+
+void CzpScreenshotCoverDialog::setViewerOpener(std::function<bool(const QList<QRect> &)> open)
+{
+    m_openInViewer = std::move(open);
+    m_viewerButton->setVisible(bool(m_openInViewer));
+}
+
+void CzpScreenshotCoverDialog::openInViewer()
+{
+    if (!m_openInViewer || m_openInViewer(m_editor->covers())) {
+        m_viewerProblemLabel->hide();
+        return;
+    }
+    m_viewerProblemLabel->setText(tr("No image viewer could be started for the screenshot."));
+    m_viewerProblemLabel->show();
+    // Said as well as shown: the focus stays on the button.
+    QAccessibleEvent said(m_viewerProblemLabel, QAccessible::Alert);
+    QAccessible::updateAccessibility(&said);
 }
 
 bool CzpScreenshotCoverDialog::isActualSize() const

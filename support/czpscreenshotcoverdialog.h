@@ -5,6 +5,8 @@
 #include <QList>
 #include <QRect>
 
+#include <functional>
+
 class CzpCoverEditor;
 class QHBoxLayout;
 class QLabel;
@@ -27,6 +29,9 @@ public:
     QList<QRect> covers() const;
     bool isActualSize() const;
     void setActualSize(bool actual);
+    // Adds "Open in image viewer": the picture with the covers laid so far goes to the
+    // desktop's viewer through open, which returns false when no viewer could be started.
+    void setViewerOpener(std::function<bool(const QList<QRect> &covers)> open);
 
     // "No covers", "1 cover", "%n covers", in the chosen language.
     static QString coverCountText(int count);
@@ -38,11 +43,16 @@ private:
     QHBoxLayout *createCoverRow();
     void fitPicture();
     void updateControls();
+    void openInViewer();
 
     CzpCoverEditor *m_editor = nullptr;
     QScrollArea *m_scrollArea = nullptr;
     QLabel *m_countLabel = nullptr;
     QPushButton *m_sizeButton = nullptr;
+    QPushButton *m_viewerButton = nullptr;
+    // Says why the viewer did not open, under the buttons.
+    QLabel *m_viewerProblemLabel = nullptr;
+    std::function<bool(const QList<QRect> &)> m_openInViewer;
     QPushButton *m_removeButton = nullptr;
     QPushButton *m_removeAllButton = nullptr;
     bool m_actualSize = false;

@@ -10,6 +10,7 @@
 #include "shell/czpapplicationsetup.h"
 #include "shell/zpquitsignals.h"
 #include "support/czponlinesupportdialog.h"
+#include "support/zptoolsettings.h"
 #include "tests/helpers/czpsendfixture.h"
 #include "tests/helpers/czptlstestserver.h"
 #include "tests/helpers/zptestconstants.h"
@@ -17,7 +18,9 @@
 #include "widgets/czpdroppableiconarea.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,6 +29,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
@@ -66,6 +70,8 @@ T *child(const QWidget *dialog, const char *name)
 {
     return dialog->findChild<T *>(QLatin1String(name));
 }
+
+enum ContactCase { NextStartFilled, DraftComesFirst, ForgottenFromMenu };
 
 // Opens a dialog as the program does: drafts kept from the start.
 std::unique_ptr<CzpOnlineSupportDialog> startDialog(bool discard = false)
@@ -152,6 +158,8 @@ private Q_SLOTS:
     void unboundedDraftIsBounded();
     void damagedHistoryKeptAside_data();
     void damagedHistoryKeptAside();
+    void contactKeptForNextRequest_data();
+    void contactKeptForNextRequest();
 
 private:
     QString m_folder;
@@ -170,6 +178,8 @@ void tst_Drafts::init()
     writeLog("log\n");
     QDir(m_folder).removeRecursively();
     QFile::remove(m_folder);
+    // Every test starts as a first run: no address or name of an earlier delivery.
+    QFile::remove(zpToolSettings().fileName());
 }
 
 void tst_Drafts::cleanup()
@@ -806,6 +816,95 @@ void tst_Drafts::damagedHistoryKeptAside()
         &again));
     QVERIFY(again.isEmpty());
     QCOMPARE(zpSentRequests().size(), 2);
+}
+
+void tst_Drafts::contactKeptForNextRequest_data()
+{
+    QTest::addColumn<int>("after");
+    QTest::addRow("next start") << int(NextStartFilled);
+    QTest::addRow("a draft comes first") << int(DraftComesFirst);
+    QTest::addRow("forgotten from the name's menu") << int(ForgottenFromMenu);
+}
+
+// After a delivered request the next start fills in the address (twice) and the name, kept in a
+// file only the user can read, and the keyboard goes on to the subject; those alone are no
+// draft. A draft of an unsent request is newer and comes first. The fields' menu forgets them
+// at once, and nothing is kept after the next delivery either.
+void tst_Drafts::contactKeptForNextRequest()
+{
+    QFETCH(int, after);
+    const CzpTrustTestCa trust(m_pki.caCertificate());
+    CzpModalAnswerer answerer;
+    const SzpTypedForm sent;
+    const auto send = [](CzpOnlineSupportDialog *dialog, const SzpTypedForm &form) {
+        typeForm(dialog, form);
+        zpSendButton(dialog)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), zptest::networkTimeout);
+        dialog->hide();
+    };
+    send(startDialog().get(), sent);
+    const QString settingsFile = zpToolSettings().fileName();
+    QCOMPARE(modeOf(settingsFile), 0600);
+    QCOMPARE(zpKeptContact().email, sent.email);
+
+    if (after == DraftComesFirst) {
+        auto second = startDialog();
+        child<QLineEdit>(second.get(), "nameLineEdit")->setText(QStringLiteral("Another Name"));
+        child<QLineEdit>(second.get(), "subjectLineEdit")->setText(QStringLiteral("Follow-up"));
+        child<QPushButton>(second.get(), "cancelButton")->click();
+        QVERIFY(QFileInfo::exists(zpDraftPath()));
+    } else if (after == ForgottenFromMenu) {
+        auto second = startDialog();
+        auto *name = child<QLineEdit>(second.get(), "nameLineEdit");
+        bool wasChecked = false;
+        QString entry;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *keep = menu ? menu->findChild<QAction *>(QStringLiteral("keepContactAction"))
+                                 : nullptr;
+            if (keep) {
+                entry = keep->text();
+                wasChecked = keep->isChecked();
+                keep->trigger();
+            }
+            if (menu)
+                menu->close();
+        });
+        // As the menu key or Shift+F10 opens it.
+        QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(4, 4));
+        QApplication::sendEvent(name, &opened);
+        QCOMPARE(entry, QStringLiteral("Keep address and name for the next request"));
+        QVERIFY(wasChecked);
+        QVERIFY(zpKeptContact().isEmpty());
+        QVERIFY(!zpToolSettings().contains(QStringLiteral("contact/email")));
+        child<QPushButton>(second.get(), "cancelButton")->click();
+    }
+
+    auto next = startDialog();
+    const SzpTypedForm shown = zpFormOf(next.get());
+    switch (after) {
+    case NextStartFilled:
+        QCOMPARE(shown.email, sent.email);
+        QCOMPARE(shown.confirmEmail, sent.email);
+        QCOMPARE(shown.name, sent.name);
+        QVERIFY(shown.ticket.isEmpty() && shown.subject.isEmpty() && shown.problem.isEmpty());
+        QCOMPARE(next->focusWidget(), child(next.get(), "subjectLineEdit"));
+        child<QPushButton>(next.get(), "cancelButton")->click();
+        QVERIFY(!QFileInfo::exists(zpDraftPath()));
+        break;
+    case DraftComesFirst:
+        QCOMPARE(shown.email, sent.email);
+        QCOMPARE(shown.name, QStringLiteral("Another Name"));
+        QCOMPARE(shown.subject, QStringLiteral("Follow-up"));
+        break;
+    case ForgottenFromMenu:
+        QVERIFY(shown.email.isEmpty() && shown.confirmEmail.isEmpty() && shown.name.isEmpty());
+        QVERIFY(!QFileInfo::exists(zpDraftPath()));
+        send(next.get(), sent);
+        QVERIFY(zpKeptContact().isEmpty());
+        QVERIFY(!zpToolSettings().contains(QStringLiteral("contact/email")));
+        break;
+    }
 }
 
 namespace {

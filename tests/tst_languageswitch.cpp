@@ -130,30 +130,32 @@ const DialogTexts spanish = {
     QStringLiteral("es"),
 };
 
-// The list's entries in their order: the name shown (English, whatever the language in force),
-// the country the entry switches to, its icon's file name, the language page of the service
-// and a text of the window in that language.
+// The list's entries in their order: the name shown (its own, then the English one, whatever
+// the language in force), the country the entry switches to, the locale the choice is kept as,
+// its icon's file name, the language page of the service and a text of the window in that
+// language.
 struct LanguageEntryRow
 {
     const char *name;
     QLocale::Country country;
+    const char *locale;
     const char *icon;
     const char *page;
     const char *sendButton;
 };
 
 const LanguageEntryRow languageEntryRows[] = {
-    {"US/English", QLocale::UnitedStates, "eng", "en", "Send request"},
-    {"German", QLocale::Germany, "de", "de", "Anfrage senden"},
-    {"French", QLocale::France, "fr", "fr", "Envoyer"},
-    {"Spanish", QLocale::Spain, "es", "es", "Enviar solicitud"},
-    {"Italian", QLocale::Italy, "it", "it", "Invia richiesta"},
-    {"Japanese", QLocale::Japan, "jp", "jp", "リクエストを送信"},
-    {"Korean", QLocale::SouthKorea, "ko", "ko", "요청 보내기"},
-    {"Portuguese", QLocale::Portugal, "pt", "pt", "Enviar pedido"},
-    {"Russian", QLocale::Russia, "ru", "ru", "Отправить запрос"},
-    {"Chinese (Simplified)", QLocale::China, "sc", "cn", "发送请求"},
-    {"Chinese (Traditional)", QLocale::Taiwan, "tc", "cn", "傳送請求"},
+    {"US/English", QLocale::UnitedStates, "en_US", "eng", "en", "Send request"},
+    {"Deutsch — German", QLocale::Germany, "de_DE", "de", "de", "Anfrage senden"},
+    {"Français — French", QLocale::France, "fr_FR", "fr", "fr", "Envoyer"},
+    {"Español — Spanish", QLocale::Spain, "es_ES", "es", "es", "Enviar solicitud"},
+    {"Italiano — Italian", QLocale::Italy, "it_IT", "it", "it", "Invia richiesta"},
+    {"日本語 — Japanese", QLocale::Japan, "ja_JP", "jp", "jp", "リクエストを送信"},
+    {"한국어 — Korean", QLocale::SouthKorea, "ko_KR", "ko", "ko", "요청 보내기"},
+    {"Português — Portuguese", QLocale::Portugal, "pt_PT", "pt", "pt", "Enviar pedido"},
+    {"Русский — Russian", QLocale::Russia, "ru_RU", "ru", "ru", "Отправить запрос"},
+    {"简体中文 — Chinese (Simplified)", QLocale::China, "zh_CN", "sc", "cn", "发送请求"},
+    {"繁體中文 — Chinese (Traditional)", QLocale::Taiwan, "zh_TW", "tc", "cn", "傳送請求"},
 };
 
 QStringList entryTexts()
@@ -563,6 +565,22 @@ void tst_LanguageSwitch::everyEntry()
     QCOMPARE(CzpSingleton<CzpApplication>::instance().country(), row.country);
     QCOMPARE(buildServiceUrl(QStringList()).path(),
              QStringLiteral("/zp-service/%1.html").arg(QLatin1String(row.page)));
+
+    // Chosen as a user does, the entry is kept as its own language's locale: never one of
+    // another language that shares the country (Cherokee for the United States on some
+    // systems), which the next start would not know.
+    languages->setCurrentIndex((index + 1) % languages->count());
+    deliverLanguageChange();
+    languages->setFocus();
+    QTest::keyClick(languages, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(languages, Qt::Key_Down);
+    deliverLanguageChange();
+    QCOMPARE(languages->currentIndex(), index);
+    const QString kept = toolSettings().value(CzpOnlineSupportDialog::languageSettingsKey()).toString();
+    QCOMPARE(kept, QLatin1String(row.locale));
+    QCOMPARE(QLocale(kept).language(), CzpSingleton<CzpApplication>::instance().language());
+    QCOMPARE(QLocale(kept).territory(), row.country);
 }
 
 void tst_LanguageSwitch::rememberedAcrossStarts_data()
@@ -634,8 +652,7 @@ void tst_LanguageSwitch::rememberedAcrossStarts()
     QCOMPARE(child<QAbstractButton>(&dialog, "sendRequestButton")->text(),
              QString::fromUtf8(row.sendButton));
     if (!choices.isEmpty()) {
-        QCOMPARE(toolSettings().value(key).toString(),
-                 QLocale(QLocale::AnyLanguage, row.country).name());
+        QCOMPARE(toolSettings().value(key).toString(), QLatin1String(row.locale));
     }
 }
 

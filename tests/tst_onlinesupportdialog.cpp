@@ -286,16 +286,16 @@ void tst_OnlineSupportDialog::tabOrder()
         "emailLineEdit",
         "confirmEmailLineEdit",
         "nameLineEdit",
-        "screenshotArea",
         "screenshotComboBox",
+        "screenshotArea",
         "ticketNumberLineEdit",
         "subjectLineEdit",
         "textEdit",
-        "sendRequestButton",
-        "cancelButton",
-        "resetPrefsButton",
         "previewRequestButton",
         "saveRequestButton",
+        "resetPrefsButton",
+        "cancelButton",
+        "sendRequestButton",
     };
     CzpOnlineSupportDialog dialog;
     QStringList chain;
@@ -312,26 +312,26 @@ void tst_OnlineSupportDialog::tabOrder()
     QVERIFY(!(child(dialog, "textBrowser")->focusPolicy() & Qt::TabFocus));
 }
 
-// With the keyboard alone: Tab from the e-mail address goes through every field, leaves the
-// description without typing into it, reaches "Send request", the footer and the status
-// line's links (of which "Save request…" is disabled on an empty form and passed by) and comes
-// round to the e-mail address again; Shift+Tab goes the same way back. Space on "Send request"
-// sends.
+// With the keyboard alone: Tab from the e-mail address goes through every field in the order
+// they are seen, leaves the description without typing into it, reaches the links under the
+// form (of which "Save request…" is disabled on an empty form and passed by) and the footer from
+// left to right, and comes round to the e-mail address again; Shift+Tab goes the same way back.
+// Space and Return on "Send request" send; Return on "What will be sent?" opens it.
 void tst_OnlineSupportDialog::tabWalk()
 {
     const QStringList forward = {
         "emailLineEdit",
         "confirmEmailLineEdit",
         "nameLineEdit",
-        "screenshotArea",
         "screenshotComboBox",
+        "screenshotArea",
         "ticketNumberLineEdit",
         "subjectLineEdit",
         "textEdit",
-        "sendRequestButton",
-        "cancelButton",
-        "resetPrefsButton",
         "previewRequestButton",
+        "resetPrefsButton",
+        "cancelButton",
+        "sendRequestButton",
         "languageComboBox",
         "emailLineEdit",
     };
@@ -365,6 +365,19 @@ void tst_OnlineSupportDialog::tabWalk()
     whenModal([](QDialog *modal) { modal->reject(); });
     QTest::keyClick(send, Qt::Key_Space);
     QCOMPARE(clicked.size(), 1);
+    // Return presses a focused button as Space does, the links' as the footer's.
+    whenModal([](QDialog *modal) { modal->reject(); });
+    QTest::keyClick(send, Qt::Key_Return);
+    QCOMPARE(clicked.size(), 2);
+    auto *preview = child<QPushButton>(dialog, "previewRequestButton");
+    preview->setFocus(Qt::TabFocusReason);
+    QString opened;
+    whenModal([&opened](QDialog *modal) {
+        opened = modal->objectName();
+        modal->reject();
+    });
+    QTest::keyClick(preview, Qt::Key_Return);
+    QCOMPARE(opened, QStringLiteral("requestPreviewDialog"));
     dialog.close();
 }
 
@@ -744,15 +757,20 @@ void tst_OnlineSupportDialog::formGrid_data()
 }
 
 namespace {
-// A field with a note under it: the field's own item and the note share its cell.
+// A field with lines under it (the note that tells its problem, the hint under the screenshot):
+// the field's own item and the lines share its cell, the field first.
 QLayoutItem *withoutNote(QLayoutItem *item)
 {
     QLayout *cell = item->layout();
-    if (!cell || !cell->objectName().endsWith(QLatin1String("Cell")) || cell->count() != 2)
+    if (!cell || !cell->objectName().endsWith(QLatin1String("Cell")) || cell->count() < 2)
         return item;
-    const QWidget *note = cell->itemAt(1)->widget();
     const QString field = cell->objectName().chopped(4);
-    return note && note->objectName() == field + QLatin1String("Note") ? cell->itemAt(0) : item;
+    QLayoutItem *first = cell->itemAt(0);
+    const QWidget *fieldWidget = cell->parentWidget()->findChild<QWidget *>(field);
+    const bool fieldFirst = fieldWidget
+                            && (first->widget() == fieldWidget
+                                || (first->layout() && first->layout()->indexOf(fieldWidget) >= 0));
+    return fieldFirst ? first : item;
 }
 
 QString itemName(QLayoutItem *item)
