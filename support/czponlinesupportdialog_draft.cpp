@@ -6,8 +6,8 @@
 #include "support/zptoolsettings.h"
 #include "ui_czponlinesupportwidget.h"
 
-#include <QBuffer>
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
-
 
 namespace {
 

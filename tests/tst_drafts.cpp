@@ -17,8 +17,8 @@
 #include "tests/helpers/zptestmain.h"
 #include "widgets/czpdroppableiconarea.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -860,8 +860,8 @@ void tst_Drafts::contactKeptForNextRequest()
         QString entry;
         QTimer::singleShot(0, qApp, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QAction *keep = menu ? menu->findChild<QAction *>(QStringLiteral("keepContactAction"))
-                                 : nullptr;
+            QAction *keep
+                = menu ? menu->findChild<QAction *>(QStringLiteral("keepContactAction")) : nullptr;
             if (keep) {
                 entry = keep->text();
                 wasChecked = keep->isChecked();

@@ -577,7 +577,8 @@ void tst_LanguageSwitch::everyEntry()
         QTest::keyClick(languages, Qt::Key_Down);
     deliverLanguageChange();
     QCOMPARE(languages->currentIndex(), index);
-    const QString kept = toolSettings().value(CzpOnlineSupportDialog::languageSettingsKey()).toString();
+    const QString kept
+        = toolSettings().value(CzpOnlineSupportDialog::languageSettingsKey()).toString();
     QCOMPARE(kept, QLatin1String(row.locale));
     QCOMPARE(QLocale(kept).language(), CzpSingleton<CzpApplication>::instance().language());
     QCOMPARE(QLocale(kept).territory(), row.country);

@@ -58,8 +58,8 @@ constexpr int readingTime = 7000;
 const QString emptyAreaWays
     = QStringLiteral("Click to choose a picture file, or drop or paste a picture here (Ctrl+V).");
 const QString shownAreaWays
-    = QStringLiteral("Click to open the screenshot in the image viewer. Drop or paste a picture "
-                     "here (Ctrl+V) to use it instead.");
+    = QStringLiteral("Click to black out parts of the screenshot or to open it in the image "
+                     "viewer. Drop or paste a picture here (Ctrl+V) to use it instead.");
 const QString validationTitle = QStringLiteral("Transfer data not valid");
 const QString pastedMessage = QStringLiteral("Own screenshot image pasted");
 const QString certificateAdvice
@@ -1160,7 +1160,8 @@ void tst_Notices::clickOnTheScreenshotArea_data()
 }
 
 // A click where no picture is shown chooses a picture file, as the area's tool tip says; with a
-// picture shown it opens the image viewer and no chooser.
+// picture shown it opens the cover editor, and no chooser, where the image viewer is one button
+// away.
 void tst_Notices::clickOnTheScreenshotArea()
 {
     QFETCH(int, choice);
@@ -1189,6 +1190,13 @@ void tst_Notices::clickOnTheScreenshotArea()
 
     QPointer<QWidget> chooserParent;
     ModalWatch watch([&](QWidget *modal) {
+        if (modal->objectName() == QLatin1String("screenshotCoverDialog")) {
+            if (auto *viewer
+                = modal->findChild<QPushButton *>(QStringLiteral("openInViewerButton")))
+                viewer->click();
+            static_cast<QDialog *>(modal)->reject();
+            return;
+        }
         auto *files = qobject_cast<QFileDialog *>(modal);
         if (!files)
             return;
@@ -1202,7 +1210,8 @@ void tst_Notices::clickOnTheScreenshotArea()
     });
     QTest::mouseClick(area, Qt::LeftButton);
     QCOMPARE(watch.opened,
-             chooser ? QStringList{QStringLiteral("screenshotFileChooser")} : QStringList());
+             QStringList{chooser ? QStringLiteral("screenshotFileChooser")
+                                 : QStringLiteral("screenshotCoverDialog")});
     if (chooser)
         QCOMPARE(chooserParent.data(), static_cast<QWidget *>(dialog));
     QVERIFY(answerer.boxes.isEmpty());
@@ -1214,7 +1223,7 @@ void tst_Notices::clickOnTheScreenshotArea()
     QCOMPARE(area->accessibleDescription(), area->toolTip());
     if (choose)
         QCOMPARE(zpStatusMessage(dialog), QStringLiteral("Own screenshot image file dropped"));
-    // The viewer gets the picture shown, never on a click that chose one.
+    // The viewer gets the picture shown, from the cover editor, never on a click that chose one.
     QCOMPARE(m_desktop.opened.size(), chooser ? 0 : 1);
     if (dropFirst)
         QCOMPARE(m_desktop.opened.constFirst(), QUrl::fromLocalFile(picture));

@@ -1,6 +1,7 @@
 #include "locations/zplocations_platform.h"
 #include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
+#include "tests/helpers/zpdialogdriver.h"
 #include "tests/helpers/zpscreenprobe.h"
 #include "widgets/czpdroppableiconarea.h"
 
@@ -45,7 +46,7 @@ const QString withoutText = QStringLiteral("Without Screenshot");
 const QString applicationText = QStringLiteral("Application Screenshot");
 const QString ownText = QStringLiteral("Own Screenshot");
 const QString dropHint = QStringLiteral("Drop image here");
-const QString hoverHint = QStringLiteral("Click screenshot to open in image viewer.");
+const QString hoverHint = QStringLiteral("Click the screenshot to black out parts of it.");
 const QString showingSoon = QStringLiteral("Image will be shown soon in image viewer");
 
 QString today()
@@ -454,7 +455,7 @@ void tst_Screenshot::failedDropKeepsEarlierPicture()
     QCOMPARE(currentType(), 2);
     QCOMPARE(area()->icon().cacheKey(), shownKey);
     QCOMPARE(area()->iconSize(), QSize(128, 64));
-    QTest::mouseClick(area(), Qt::LeftButton);
+    QVERIFY(zpViewScreenshot(area()));
     QCOMPARE(m_viewer.opened.size(), 1);
     QCOMPARE(m_viewer.opened.constFirst().url, QUrl::fromLocalFile(good));
     const SzpFileGroup sent = m_dialog->collectScreenshotFile(QStringLiteral("ZP9/"));
@@ -549,7 +550,7 @@ void tst_Screenshot::noHintAfterClick()
 {
     showDialog();
     choose(1);
-    QTest::mouseClick(area(), Qt::LeftButton);
+    QVERIFY(zpViewScreenshot(area()));
     QCOMPARE(statusMessage(), showingSoon);
     clearStatus();
     hoverArea();
@@ -561,9 +562,9 @@ void tst_Screenshot::clickOpensViewer()
 {
     showDialog();
     choose(1);
-    QTest::mouseClick(area(), Qt::LeftButton);
+    QVERIFY(zpViewScreenshot(area()));
     QCOMPARE(statusMessage(), showingSoon);
-    QTest::mouseClick(area(), Qt::LeftButton);
+    QVERIFY(zpViewScreenshot(area()));
 
     QCOMPARE(m_viewer.opened.size(), 2);
     const QString first = m_viewer.opened.at(0).url.toLocalFile();
@@ -586,7 +587,7 @@ void tst_Screenshot::clickOpensViewer()
     // The user's own picture is shown from where it lies.
     const QString ownPicture = writeImage(QStringLiteral("mine.png"), QSize(200, 100), "PNG");
     QVERIFY(dropFile(ownPicture));
-    QTest::mouseClick(area(), Qt::LeftButton);
+    QVERIFY(zpViewScreenshot(area()));
     QCOMPARE(m_viewer.opened.size(), 3);
     QCOMPARE(m_viewer.opened.at(2).url, QUrl::fromLocalFile(ownPicture));
     QCOMPARE(statusMessage(), showingSoon);
@@ -622,13 +623,13 @@ void tst_Screenshot::clickWithNothingToShow()
         QVERIFY(area()->toolTip().startsWith(QLatin1String("Click to choose a picture file")));
     }
 
-    // A picture to show opens the viewer, not the chooser.
+    // A picture to show opens the cover editor, and from there the viewer, not the chooser.
     choose(1);
     opened.clear();
-    QTest::mouseClick(area(), Qt::LeftButton);
+    QVERIFY(zpViewScreenshot(area()));
     QVERIFY(opened.isEmpty());
     QCOMPARE(m_viewer.opened.size(), 1);
-    QVERIFY(area()->toolTip().startsWith(QLatin1String("Click to open the screenshot")));
+    QVERIFY(area()->toolTip().startsWith(QLatin1String("Click to black out parts")));
     m_dialog->hide();
 }
 
@@ -643,7 +644,7 @@ void tst_Screenshot::viewerCopyNeverWrittenThroughLink()
 
     showDialog();
     choose(1);
-    QTest::mouseClick(area(), Qt::LeftButton);
+    QVERIFY(zpViewScreenshot(area()));
 
     QCOMPARE(m_viewer.opened.size(), 1);
     const QString written = m_viewer.opened.first().url.toLocalFile();
@@ -806,7 +807,7 @@ void tst_Screenshot::pasteWithoutPicture()
     QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(currentType(), 2);
     QCOMPARE(area()->iconSize(), QSize(192, 64));
-    QTest::mouseClick(area(), Qt::LeftButton);
+    QVERIFY(zpViewScreenshot(area()));
     QCOMPARE(m_viewer.opened.size(), 1);
     QCOMPARE(m_viewer.opened.constFirst().url, QUrl::fromLocalFile(file));
 }
@@ -835,7 +836,7 @@ void tst_Screenshot::manyPastes()
 }
 
 // Return, Enter or Space on the empty area opens a chooser of image files; a chosen file ends
-// like a drop. With a picture shown, Space opens the viewer as a click does.
+// like a drop. With a picture shown, Space opens the cover editor as a click does.
 void tst_Screenshot::keyboardChooser()
 {
     showDialog();
@@ -861,7 +862,7 @@ void tst_Screenshot::keyboardChooser()
     QCOMPARE(area()->iconSize(), QSize(128, 64));
     QCOMPARE(statusMessage(), QStringLiteral("Own screenshot image file dropped"));
 
-    QTest::keyClick(area(), Qt::Key_Space);
+    QVERIFY(zpViewScreenshot(area(), Qt::Key_Space));
     QCOMPARE(m_viewer.opened.size(), 1);
     QCOMPARE(m_viewer.opened.constFirst().url, QUrl::fromLocalFile(file));
 }
@@ -1026,7 +1027,12 @@ static int runViewerCopyProbe()
             .entryList({QStringLiteral("ZP_tmp_screenshot_*.jpg")}, QDir::Files);
     };
     const QStringList before = copies();
-    dialog.findChild<CzpDroppableIconArea *>(QStringLiteral("screenshotArea"))->click();
+    if (!zpViewScreenshot(
+            dialog.findChild<CzpDroppableIconArea *>(QStringLiteral("screenshotArea")))) {
+        zpscreenprobe::printResult(
+            QJsonObject{{QStringLiteral("probeError"), QStringLiteral("no cover editor opened")}});
+        return 0;
+    }
     QStringList made = copies();
     for (const QString &name : before)
         made.removeAll(name);

@@ -7,6 +7,7 @@
 #include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "tests/helpers/czpsendfixture.h"
+#include "tests/helpers/zpdialogdriver.h"
 #include "tests/helpers/zpscreenprobe.h"
 #include "tests/helpers/zptestconstants.h"
 #include "tests/helpers/zptestmain.h"
@@ -213,7 +214,7 @@ void tst_StatusLine::displayTimes_data()
     QTest::addRow("viewer opens soon")
         << EzpTrigger::ClickWithScreenshot << "Image will be shown soon in image viewer" << 2500;
     QTest::addRow("hover hint") << EzpTrigger::HoverOverScreenshot
-                                << "Click screenshot to open in image viewer." << 2500;
+                                << "Click the screenshot to black out parts of it." << 2500;
     QTest::addRow("unreadable drop")
         << EzpTrigger::UnreadableDrop << "Could not read dropped image file" << kept;
     QTest::addRow("picture dropped")
@@ -315,7 +316,7 @@ void tst_StatusLine::displayTimes()
     }
     case EzpTrigger::ClickWithScreenshot:
         chooseScreenshot(1);
-        QTest::mouseClick(area, Qt::LeftButton);
+        QVERIFY(zpViewScreenshot(area));
         QTRY_COMPARE(m_viewer.opened, 1);
         m_viewer.opened = 0;
         break;

@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -176,4 +178,27 @@ void CzpModalAnswerer::poll()
         choice->click();
     else
         box->reject();
+}
+
+bool zpViewScreenshot(QWidget *area, int key)
+{
+    bool viewed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &viewed] {
+        auto *editor = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!editor || editor->objectName() != QLatin1String("screenshotCoverDialog"))
+            return;
+        poll.stop();
+        if (auto *viewer = editor->findChild<QPushButton *>(QStringLiteral("openInViewerButton"))) {
+            viewer->click();
+            viewed = true;
+        }
+        editor->reject();
+    });
+    poll.start(10);
+    if (key)
+        QTest::keyClick(area, Qt::Key(key));
+    else
+        QTest::mouseClick(area, Qt::LeftButton);
+    return viewed;
 }

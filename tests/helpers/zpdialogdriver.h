@@ -48,6 +48,10 @@ QString zpStatusMessage(const QWidget *dialog);
 QString zpNoticeText(const QWidget *dialog);
 // The reasons shown under the form's fields.
 QStringList zpFieldNotes(const QWidget *dialog);
+// Views the screenshot as a user does: a click (or a key, when given) on the screenshot area
+// opens the cover editor, whose "Open in image viewer" is pressed before it is closed
+// unchanged. False when no cover editor opened.
+bool zpViewScreenshot(QWidget *area, int key = 0);
 
 // Answers every message box that becomes the active modal widget: records what it showed and
 // clicks the button chosen for its title (the first button otherwise), after keeping it open
