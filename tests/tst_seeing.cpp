@@ -11,12 +11,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
@@ -89,6 +91,10 @@ QList<TextOnGround> textsOf(const QWidget *window)
     for (const QWidget *widget : qAsConst(widgets)) {
         if (!widget->isVisibleTo(window))
             continue;
+        // WCAG exempts the words of a control that cannot be used; high contrast holds them to
+        // its ratio all the same.
+        if (!widget->isEnabled() && !zpIsHighContrast())
+            continue;
         const QPalette &palette = widget->palette();
         const QPalette::ColorGroup group
             = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
@@ -99,11 +105,17 @@ QList<TextOnGround> textsOf(const QWidget *window)
                     palette.color(group, label->foregroundRole()),
                     groundOf(label, label->backgroundRole()));
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            // A radio button or a check box paints no ground of its own: its words stand on
+            // its parent's.
+            const bool ownGround = !qobject_cast<const QRadioButton *>(button)
+                                   && !qobject_cast<const QCheckBox *>(button);
+            const QWidget *parent = button->parentWidget();
             if (!button->text().isEmpty())
                 add(button,
                     QStringLiteral("button"),
                     palette.color(group, button->foregroundRole()),
-                    groundOf(button, button->backgroundRole()));
+                    ownGround || !parent ? groundOf(button, button->backgroundRole())
+                                         : groundOf(parent, parent->backgroundRole()));
         } else if (qobject_cast<const QLineEdit *>(widget)
                    || qobject_cast<const QTextEdit *>(widget)
                    || qobject_cast<const QPlainTextEdit *>(widget)
@@ -149,16 +161,47 @@ void settle()
 
 void applyLook(bool dark, bool highContrast)
 {
+    // The look is applied once at start; here one look follows another, each on the system's
+    // palette, without the colours an earlier one put there.
+    static const QPalette systemPalette = QGuiApplication::palette();
+    QApplication::setPalette(systemPalette);
     if (highContrast)
         qputenv("SUPPORTCOURIER_HIGH_CONTRAST", "1");
     else
         qunsetenv("SUPPORTCOURIER_HIGH_CONTRAST");
     zpApplyLook();
     if (!dark) {
-        // The family's light design, as its applications wear it.
+        // The family's light design, as its applications wear it: its window and link colours
+        // in the palette, its style sheet.
         zpSetDarkDesign(false);
+        QPalette palette = QGuiApplication::palette();
+        palette.setBrush(QPalette::All, QPalette::Window, QBrush(zpWindowColor()));
+        palette.setBrush(QPalette::All, QPalette::Link, QBrush(zpLinkColor()));
+        QApplication::setPalette(palette);
         qApp->setStyleSheet(zpStyleSheet());
     }
+}
+
+// The looks a user can get, by name: the tool's dark one, the family's light one, and high
+// contrast on top of the dark one.
+struct Look
+{
+    const char *name;
+    bool dark;
+    bool highContrast;
+};
+
+constexpr Look looks[]
+    = {{"dark", true, false}, {"light", false, false}, {"high contrast", true, true}};
+
+const Look &lookNamed(const QString &name)
+{
+    for (const Look &look : looks) {
+        if (name == QLatin1String(look.name))
+            return look;
+    }
+    qFatal("no look named %s", qPrintable(name));
+    return looks[0];
 }
 
 } // namespace
@@ -175,6 +218,8 @@ private Q_SLOTS:
     void systemAsksForHighContrast();
     void textContrast_data();
     void textContrast();
+    void contrastMeasureSeesGreyOnGrey_data();
+    void contrastMeasureSeesGreyOnGrey();
     void focusFrameIsNotHoverFrame_data();
     void focusFrameIsNotHoverFrame();
 };
@@ -182,6 +227,8 @@ private Q_SLOTS:
 void tst_Seeing::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // Before any look has changed the palette: the system's is kept for the looks to come.
+    applyLook(true, false);
 }
 
 void tst_Seeing::cleanup()
@@ -219,28 +266,33 @@ void tst_Seeing::systemAsksForHighContrast()
 
 void tst_Seeing::textContrast_data()
 {
-    QTest::addColumn<bool>("highContrast");
+    QTest::addColumn<QString>("look");
     QTest::addColumn<QString>("window");
 
-    for (const char *window : {"support dialog",
-                               "support dialog, notes",
-                               "reset dialog",
-                               "message box",
-                               "what will be sent"}) {
-        QTest::addRow("high contrast, %s", window) << true << QString::fromLatin1(window);
+    for (const Look &look : looks) {
+        for (const char *window : {"support dialog",
+                                   "support dialog, notes",
+                                   "reset dialog",
+                                   "message box",
+                                   "what will be sent"}) {
+            QTest::addRow("%s, %s", look.name, window)
+                << QString::fromLatin1(look.name) << QString::fromLatin1(window);
+        }
     }
-    // The measure itself, on the ordinary look: its fields' grey on grey is below 7 : 1, so a
-    // measure that found nothing there would prove nothing above.
-    QTest::addRow("dark look, support dialog") << false << QStringLiteral("support dialog");
 }
 
+// Every text of the windows at 4.5 : 1 or more against its ground (WCAG 2 AA) in the dark and
+// the light look, at 7 : 1 or more (AAA) in high contrast.
 void tst_Seeing::textContrast()
 {
-    QFETCH(bool, highContrast);
+    QFETCH(QString, look);
     QFETCH(QString, window);
 
-    applyLook(true, highContrast);
-    QCOMPARE(zpIsHighContrast(), highContrast);
+    const Look &chosen = lookNamed(look);
+    applyLook(chosen.dark, chosen.highContrast);
+    QCOMPARE(zpIsHighContrast(), chosen.highContrast);
+    QCOMPARE(zpIsDarkDesign(), chosen.dark);
+    const double least = chosen.highContrast ? 7.0 : 4.5;
 
     QList<TextOnGround> texts;
     if (window.startsWith(QLatin1String("support dialog"))) {
@@ -293,13 +345,38 @@ void tst_Seeing::textContrast()
 
     QStringList below;
     for (const TextOnGround &text : qAsConst(texts)) {
-        if (text.ratio < 7.0)
+        if (text.ratio < least)
             below << QStringLiteral("%1: %2 : 1").arg(text.what).arg(text.ratio, 0, 'f', 1);
     }
-    if (highContrast)
-        QVERIFY2(below.isEmpty(), qPrintable(below.join(u'\n')));
-    else
-        QVERIFY(!below.isEmpty());
+    QVERIFY2(below.isEmpty(), qPrintable(below.join(u'\n')));
+}
+
+// The measure itself: the ordinary looks' placeholders are below 7 : 1 against their fields,
+// so a measure that found nothing under 7 : 1 there would prove nothing above.
+void tst_Seeing::contrastMeasureSeesGreyOnGrey_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addRow("dark") << QStringLiteral("dark");
+    QTest::addRow("light") << QStringLiteral("light");
+}
+
+void tst_Seeing::contrastMeasureSeesGreyOnGrey()
+{
+    QFETCH(QString, look);
+
+    const Look &chosen = lookNamed(look);
+    applyLook(chosen.dark, chosen.highContrast);
+    CzpOnlineSupportDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    settle();
+    QStringList below;
+    for (const TextOnGround &text : textsOf(&dialog)) {
+        if (text.ratio < 7.0)
+            below << text.what;
+    }
+    QVERIFY2(!below.filter(QStringLiteral("placeholder ticketNumberLineEdit")).isEmpty(),
+             qPrintable(below.join(u'\n')));
 }
 
 void tst_Seeing::focusFrameIsNotHoverFrame_data()
@@ -308,13 +385,7 @@ void tst_Seeing::focusFrameIsNotHoverFrame_data()
     QTest::addColumn<bool>("highContrast");
     QTest::addColumn<QString>("widget");
 
-    const struct
-    {
-        const char *name;
-        bool dark;
-        bool highContrast;
-    } looks[] = {{"dark", true, false}, {"light", false, false}, {"high contrast", true, true}};
-    for (const auto &look : looks) {
+    for (const Look &look : looks) {
         for (const char *widget : {"line edit", "text edit", "combo box", "push button"}) {
             QTest::addRow("%s, %s", look.name, widget)
                 << look.dark << look.highContrast << QString::fromLatin1(widget);
