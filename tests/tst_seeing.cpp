@@ -1,11 +1,14 @@
 // What a user with low vision or without a mouse relies on: the high-contrast look that the
 // system asks for, with every text of the windows at 7 : 1 or more against its ground, and a
-// keyboard focus frame that never looks like the mouse-over frame, in every look.
+// keyboard focus frame that never looks like the mouse-over frame, in every look; the screenshot
+// area that shows where a picture goes without the mouse over it.
 
 #include "prefsreset/czpprefsdeletedialog.h"
+#include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
 #include "tests/helpers/zpmodalbox.h"
+#include "tests/helpers/zpscreenprobe.h"
 #include "widgets/zpalert.h"
 #include "widgets/zpdesign.h"
 
@@ -13,17 +16,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <cmath>
 
@@ -204,6 +211,107 @@ const Look &lookNamed(const QString &name)
     return looks[0];
 }
 
+// The drop area's frames as a child on a screen of the given scale draws them: started in each
+// language of the list, as the remembered choice of an earlier run starts it, with the pointer
+// away from it, then with the keyboard focus on it.
+constexpr char dropAreaProbe[] = "dropArea";
+constexpr char lookVariable[] = "ZP_SEEING_LOOK";
+
+const QLocale::Country languages[] = {QLocale::UnitedStates,
+                                      QLocale::Germany,
+                                      QLocale::France,
+                                      QLocale::Spain,
+                                      QLocale::Italy,
+                                      QLocale::Japan,
+                                      QLocale::SouthKorea,
+                                      QLocale::Portugal,
+                                      QLocale::Russia,
+                                      QLocale::China,
+                                      QLocale::Taiwan};
+
+// The share of the pixels of the widget's outer rows and columns, corners left out, that are of
+// colour: some for a dashed frame, all of them for a solid one, none without a frame. width: how
+// many rows and columns in from the edge, in the widget's own pixels.
+double frameShare(const QImage &image, const QColor &colour, int width, double ratio)
+{
+    const int corner = qCeil(8 * ratio);
+    const int band = qRound(width * ratio);
+    int hits = 0;
+    int all = 0;
+    const auto count = [&](int x, int y) {
+        ++all;
+        const QColor seen = image.pixelColor(x, y);
+        if (qAbs(seen.red() - colour.red()) + qAbs(seen.green() - colour.green())
+                + qAbs(seen.blue() - colour.blue())
+            <= 24)
+            ++hits;
+    };
+    for (int row = 0; row < band; ++row) {
+        for (int x = corner; x < image.width() - corner; ++x) {
+            count(x, row);
+            count(x, image.height() - 1 - row);
+        }
+        for (int y = corner; y < image.height() - corner; ++y) {
+            count(row, y);
+            count(image.width() - 1 - row, y);
+        }
+    }
+    return all ? double(hits) / all : 0.0;
+}
+
+int runDropAreaProbe()
+{
+    const Look &look = lookNamed(qEnvironmentVariable(lookVariable));
+    CzpApplicationSetup::setupQApp();
+    applyLook(look.dark, look.highContrast);
+    const SzpLinkColours links = zpLinkColours();
+    const QColor restFrame(look.highContrast ? 0xffffff : 0x529df0);
+    const QColor focusFrame(look.highContrast ? 0xffff00 : 0x529df0);
+
+    QJsonObject result;
+    for (const QLocale::Country country : languages) {
+        {
+            // As an earlier run that chose the language leaves it for this one.
+            QSettings settings(QSettings::IniFormat,
+                               QSettings::UserScope,
+                               QCoreApplication::organizationName(),
+                               QCoreApplication::applicationName());
+            settings.setValue(QStringLiteral("language"),
+                              QLocale(QLocale::AnyLanguage, country).name());
+        }
+        CzpOnlineSupportDialog dialog;
+        dialog.show();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            return 2;
+        auto *area = dialog.findChild<QAbstractButton *>(QStringLiteral("screenshotArea"));
+        auto *languageBox = dialog.findChild<QComboBox *>(QStringLiteral("languageComboBox"));
+        if (!area || !languageBox)
+            return 3;
+        QTest::mouseMove(&dialog, QPoint(1, 1));
+        QCoreApplication::processEvents();
+        const double ratio = area->devicePixelRatioF();
+        const QImage rest = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        area->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QImage focus = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        result.insert(
+            QLocale::territoryToString(country),
+            QJsonObject{
+                {QStringLiteral("started"), languageBox->currentData().toInt() == country},
+                {QStringLiteral("underMouse"), area->underMouse()},
+                {QStringLiteral("focus"), area->hasFocus()},
+                {QStringLiteral("rest"), frameShare(rest, restFrame, 1, ratio)},
+                {QStringLiteral("restInside"), frameShare(rest, restFrame, 2, ratio)},
+                {QStringLiteral("focusFrame"), frameShare(focus, focusFrame, 2, ratio)},
+                {QStringLiteral("words"),
+                 area->palette().color(QPalette::ButtonText) == links.text},
+            });
+    }
+    zpscreenprobe::printResult(result);
+    return 0;
+}
+
 } // namespace
 
 class tst_Seeing final : public QObject
@@ -222,6 +330,8 @@ private Q_SLOTS:
     void contrastMeasureSeesGreyOnGrey();
     void focusFrameIsNotHoverFrame_data();
     void focusFrameIsNotHoverFrame();
+    void dropAreaFrame_data();
+    void dropAreaFrame();
 };
 
 void tst_Seeing::initTestCase()
@@ -448,5 +558,88 @@ void tst_Seeing::focusFrameIsNotHoverFrame()
     QVERIFY2(focus != hover, "the focus frame looks like the mouse-over frame");
 }
 
-QTEST_MAIN(tst_Seeing)
+void tst_Seeing::dropAreaFrame_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QByteArray>("scale"); // QT_SCALE_FACTOR
+
+    for (const Look &look : looks) {
+        for (const char *scale : {"1", "2"}) {
+            QTest::addRow("%s, scale %s", look.name, scale)
+                << QString::fromLatin1(look.name) << QByteArray(scale);
+        }
+    }
+}
+
+// The screenshot area says that it takes a picture by a dashed frame and words in the link
+// colour, whatever the language it starts in, the scale and the look, with the pointer nowhere
+// near it; its keyboard focus is the thicker solid frame of every other control, unlike its frame
+// at rest.
+void tst_Seeing::dropAreaFrame()
+{
+    QFETCH(QString, look);
+    QFETCH(QByteArray, scale);
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    environment.insert(QString::fromLatin1(lookVariable), look);
+    environment.insert(QStringLiteral("SUPPORTCOURIER_HIGH_CONTRAST"),
+                       lookNamed(look).highContrast ? QStringLiteral("1") : QStringLiteral("0"));
+    const QJsonObject result
+        = zpscreenprobe::run(QString::fromLatin1(dropAreaProbe),
+                             {zpscreenprobe::screen(QStringLiteral("main"), 0, 0, 1920, 1080, 1.0)},
+                             environment);
+    QVERIFY2(!result.contains(QStringLiteral("probeError")),
+             qPrintable(result.value(QStringLiteral("probeError")).toString()));
+
+    QStringList problems;
+    for (const QLocale::Country country : languages) {
+        const QString name = QLocale::territoryToString(country);
+        const QJsonObject seen = result.value(name).toObject();
+        const auto problem = [&problems, &name, &seen](const char *what) {
+            problems << QStringLiteral("%1: %2 (%3)")
+                            .arg(name,
+                                 QLatin1String(what),
+                                 QString::fromUtf8(
+                                     QJsonDocument(seen).toJson(QJsonDocument::Compact)));
+        };
+        if (seen.isEmpty()) {
+            problem("not looked at");
+            continue;
+        }
+        if (!seen.value(QStringLiteral("started")).toBool())
+            problem("did not start in the language");
+        if (seen.value(QStringLiteral("underMouse")).toBool())
+            problem("under the mouse");
+        if (!seen.value(QStringLiteral("focus")).toBool())
+            problem("took no focus");
+        // Dashed (dotted at scale 2): some of the outermost pixels but not all, and a thin
+        // frame.
+        const double rest = seen.value(QStringLiteral("rest")).toDouble();
+        if (rest < 0.1 || rest > 0.9)
+            problem("no dashed frame at rest");
+        if (seen.value(QStringLiteral("restInside")).toDouble() > 0.6)
+            problem("the frame at rest is as thick as the focus frame");
+        if (seen.value(QStringLiteral("focusFrame")).toDouble() < 0.9)
+            problem("no solid two-pixel frame with the focus");
+        if (!seen.value(QStringLiteral("words")).toBool())
+            problem("its words are not in the link colour");
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+int main(int argc, char *argv[])
+{
+    // One large screen, as on a desktop; the drop area's test runs children at other scales.
+    QTemporaryDir configDir;
+    if (!zpscreenprobe::useOneScreen(configDir, 1920, 1080))
+        return 1;
+
+    QApplication application(argc, argv);
+    if (zpscreenprobe::requestedProbe() == QLatin1String(dropAreaProbe))
+        return runDropAreaProbe();
+
+    tst_Seeing test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_seeing.moc"
