@@ -51,18 +51,12 @@ QPushButton:disabled { color: %5; text-decoration: none; border-color: transpare
 
 QString CzpOnlineSupportDialog::linkStyleSheet()
 {
-    // The high-contrast look's colours are those of resources/zpHighContrast.qss.
-    if (zpIsHighContrast())
-        return QString::fromLatin1(linkStyle).arg(QStringLiteral("#66ccff"),
-                                                  QStringLiteral("#ffffff"),
-                                                  QStringLiteral("#ffff00"),
-                                                  QStringLiteral("#ffff00"),
-                                                  QStringLiteral("#a8a8a8"));
-    return QString::fromLatin1(linkStyle).arg(QStringLiteral("#529df0"),
-                                              QStringLiteral("#7fb6f4"),
-                                              QStringLiteral("#529df0"),
-                                              QStringLiteral("#256dbc"),
-                                              QStringLiteral("#8c8c8c"));
+    const SzpLinkColours colours = zpLinkColours();
+    return QString::fromLatin1(linkStyle).arg(colours.text.name(),
+                                              colours.hover.name(),
+                                              colours.focusFrame.name(),
+                                              colours.pressed.name(),
+                                              colours.disabled.name());
 }
 
 QPushButton *CzpOnlineSupportDialog::makeLinkButton(const char *objectName, QWidget *parent)

@@ -4,6 +4,7 @@
 #include "support/czpscreenshotcoverdialog.h"
 #include "transmit/zpcovers.h"
 #include "transmit/zpservicerequest.h"
+#include "widgets/zpdesign.h"
 #include "widgets/zpscreens.h"
 
 #include <QCoreApplication>
@@ -249,7 +250,8 @@ QLabel *CzpRequestPreviewDialog::createMissingFilesLabel(const QStringList &miss
     if (m_screenshot.picture.isNull())
         text += QLatin1Char('\n') + tr("Without them the request cannot be sent.");
     missing->setText(text);
-    missing->setStyleSheet(QStringLiteral("QLabel { color: #f0b252; }"));
+    missing->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; }").arg(zpWarningTextColor().name()));
     return missing;
 }
 

@@ -28,6 +28,8 @@ set_tests_properties(tst_inputvalidation_without_jit PROPERTIES
 # characters in the process's language, so every CJK language is a run of its own. The test
 # checks the fonts it really gets.
 if(TARGET tst_textfit)
+    # The texts of the status line and the message boxes' titles are read from the sources.
+    target_compile_definitions(tst_textfit PRIVATE ZP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_tests_properties(tst_textfit PROPERTIES LABELS textfit)
     find_file(ZP_SYSTEM_FONTS_CONF fonts.conf PATHS /etc/fonts NO_DEFAULT_PATH)
     function(zp_add_textfit_run name family fc_lang)
@@ -61,6 +63,20 @@ if(TARGET tst_textfit)
         string(REPLACE "-" "_" zp_suffix ${zp_lang})
         zp_add_textfit_run(textfit_cjk_${zp_suffix} "${zp_cjk_family_${zp_lang}}" ${zp_lang})
     endforeach()
+    # At twice the scale (QT_SCALE_FACTOR=2), on a screen with room for the dialogs there: with
+    # the machine's own fonts, and with DejaVu Sans, the widest of the three.
+    set(zp_screen ${CMAKE_CURRENT_BINARY_DIR}/fonts/textfit-screen.json)
+    file(WRITE ${zp_screen} "{\"screens\": [{\"name\": \"large\", \"x\": 0, \"y\": 0, \"width\": 3840, \"height\": 2160, \"logicalDpi\": 96, \"dpr\": 1}]}\n")
+    add_test(NAME textfit_scale2 COMMAND tst_textfit)
+    set_tests_properties(textfit_scale2 PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${zp_screen};QT_LOGGING_RULES=qt.qpa.*=false;QT_SCALE_FACTOR=2"
+        LABELS textfit
+        TIMEOUT 300)
+    add_test(NAME textfit_dejavu_scale2 COMMAND tst_textfit)
+    set_tests_properties(textfit_dejavu_scale2 PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${zp_screen};QT_LOGGING_RULES=qt.qpa.*=false;QT_SCALE_FACTOR=2;FONTCONFIG_FILE=${CMAKE_CURRENT_BINARY_DIR}/fonts/textfit-DejaVu-Sans.conf;FC_LANG=en;ZP_TEXTFIT_FAMILY=DejaVu Sans"
+        LABELS textfit
+        TIMEOUT 300)
 endif()
 
 # The tests that start the local support service need it built first.

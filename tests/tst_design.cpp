@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -130,6 +131,77 @@ QString readResource(const QString &path)
         return QString();
     return QString::fromUtf8(file.readAll());
 }
+
+// WCAG 2's relative luminance and contrast ratio.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+           + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Puts the named look in force: the tool's dark one, the family's light one, or high contrast
+// on top of the dark one.
+void setLook(const QString &look)
+{
+    zpSetDarkDesign(look != QLatin1String("light"));
+    zpSetHighContrast(look == QLatin1String("high contrast"));
+}
+
+// The colour that reference names in the look in force. "selector | property" is the value of
+// the last declaration of property in the look's style sheet whose rule lists selector; for
+// the property "background", "background-color" counts as well. "code: name" is a colour the
+// code builds into the palette or into widgets' own sheets.
+QColor colourOf(const QString &reference, QString *error)
+{
+    if (reference.startsWith(QLatin1String("code: "))) {
+        const QString name = reference.mid(6);
+        const SzpLinkColours links = zpLinkColours();
+        const QHash<QString, QColor> colours{
+            {QStringLiteral("placeholder"), QColor(zpPlaceholderTextColorName())},
+            {QStringLiteral("link"), links.text},
+            {QStringLiteral("link hover"), links.hover},
+            {QStringLiteral("link pressed"), links.pressed},
+            {QStringLiteral("palette link"), zpLinkColor()},
+            {QStringLiteral("window"), zpWindowColor()},
+            {QStringLiteral("warning"), zpWarningTextColor()},
+        };
+        if (!colours.contains(name))
+            *error = QStringLiteral("no colour of the code is named \"%1\"").arg(name);
+        return colours.value(name);
+    }
+
+    const QStringList parts = reference.split(QLatin1String(" | "));
+    if (parts.size() != 2) {
+        *error = QStringLiteral("not a reference: \"%1\"").arg(reference);
+        return QColor();
+    }
+    const std::optional<QList<SheetDeclaration>> sheet = parseSheet(zpStyleSheet(), error);
+    if (!sheet)
+        return QColor();
+    QStringList properties{parts.at(1)};
+    if (parts.at(1) == QLatin1String("background"))
+        properties << QStringLiteral("background-color");
+    QString value;
+    for (const SheetDeclaration &declaration : *sheet) {
+        if (properties.contains(declaration.property)
+            && declaration.selector.split(QLatin1String(", ")).contains(parts.at(0)))
+            value = declaration.value;
+    }
+    const QColor colour(value);
+    if (!colour.isValid() || colour.alpha() != 255)
+        *error = QStringLiteral("\"%1\" is no opaque colour: \"%2\"").arg(reference, value);
+    return colour;
+}
 } // namespace
 
 class tst_Design final : public QObject
@@ -151,11 +223,14 @@ private Q_SLOTS:
     void everyRuleOfBothSheets();
     void sheetReaderRefuses_data();
     void sheetReaderRefuses();
+    void textContrast_data();
+    void textContrast();
 };
 
 void tst_Design::cleanup()
 {
     zpSetDarkDesign(true);
+    zpSetHighContrast(false);
 }
 
 void tst_Design::colours_data()
@@ -163,10 +238,13 @@ void tst_Design::colours_data()
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QColor>("window");
     QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QColor>("link");
     QTest::addColumn<QString>("resource");
 
-    QTest::addRow("dark") << true << QColor(0x38, 0x3a, 0x3c) << "#c0c0c0" << ":/zpDarkStyle.qss";
-    QTest::addRow("light") << false << QColor(0xe3, 0xe3, 0xe3) << "#898989" << ":/zp8style.qss";
+    QTest::addRow("dark") << true << QColor(0x38, 0x3a, 0x3c) << "#c0c0c0"
+                          << QColor(0x66, 0xa9, 0xf2) << ":/zpDarkStyle.qss";
+    QTest::addRow("light") << false << QColor(0xe3, 0xe3, 0xe3) << "#6c6c6c"
+                           << QColor(0x35, 0x66, 0x9c) << ":/zp8style.qss";
 }
 
 void tst_Design::colours()
@@ -174,6 +252,7 @@ void tst_Design::colours()
     QFETCH(bool, dark);
     QFETCH(QColor, window);
     QFETCH(QString, placeholder);
+    QFETCH(QColor, link);
     QFETCH(QString, resource);
 
     zpSetDarkDesign(dark);
@@ -181,7 +260,11 @@ void tst_Design::colours()
     QCOMPARE(zpWindowColor(), window);
     QCOMPARE(zpWindowColor().alpha(), 255);
     QCOMPARE(zpPlaceholderTextColorName(), placeholder);
-    QCOMPARE(zpLinkColor(), QColor(0x00, 0x7a, 0xf4));
+    // The placeholder edits' own sheets: the colour, and italics besides.
+    QCOMPARE(zpPlaceholderDeclarations(),
+             QStringLiteral("color: %1; font-style: italic;").arg(placeholder));
+    QCOMPARE(zpLinkColor(), link);
+    QCOMPARE(zpLinkColours().text, link);
 
     QFile file(resource);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -198,7 +281,7 @@ void tst_Design::lookAppliedToPalette()
     QVERIFY(zpIsDarkDesign());
     const QPalette palette = QGuiApplication::palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        QCOMPARE(palette.color(group, QPalette::Link), QColor(0x00, 0x7a, 0xf4));
+        QCOMPARE(palette.color(group, QPalette::Link), QColor(0x66, 0xa9, 0xf2));
         QCOMPARE(palette.color(group, QPalette::Window), QColor(0x38, 0x3a, 0x3c));
     }
     QCOMPARE(qApp->styleSheet(), zpStyleSheet());
@@ -210,34 +293,36 @@ void tst_Design::darkRuleValues_data()
     QTest::addColumn<QStringList>("declarations");
 
     QTest::addRow("line edit") << "QLineEdit"
-                               << QStringList{"background: #706e6f", "height: 18px",
-                                              "border: 1px solid #202223", "border-radius: 2px"};
-    QTest::addRow("line edit focus") << "QLineEdit:focus"
-                                     << QStringList{"border: 2px solid #529df0", "outline: none"};
+                               << QStringList{"background: #4e4c4d",
+                                              "height: 18px",
+                                              "border: 1px solid #202223",
+                                              "border-radius: 2px"};
+    QTest::addRow("line edit focus")
+        << "QLineEdit:focus" << QStringList{"border: 2px solid #529df0", "outline: none"};
     QTest::addRow("text edit") << "QTextEdit"
-                               << QStringList{"background: #706e6f", "border: 1px solid #202223"};
+                               << QStringList{"background: #4e4c4d", "border: 1px solid #202223"};
     QTest::addRow("text browser") << "QTextBrowser" << QStringList{"background: transparent"};
     QTest::addRow("combo box") << "QComboBox"
-                               << QStringList{"background: #5c5e60", "border: 1px solid #353232",
+                               << QStringList{"background: #5c5e60",
+                                              "border: 1px solid #353232",
                                               "padding: 0px 1px 0px 3px",
                                               "selection-background-color: #256dbc"};
     QTest::addRow("push button") << "QPushButton"
-                                 << QStringList{"background: #5c5e60", "height: 18px",
+                                 << QStringList{"background: #5c5e60",
+                                                "height: 18px",
                                                 "border: 1px solid #353232"};
-    QTest::addRow("push button pressed") << "QPushButton:pressed"
-                                         << QStringList{"background: #383a3b",
-                                                        "border-color: #529df0"};
-    QTest::addRow("tool button hover") << "QToolButton:hover"
-                                       << QStringList{"color: #529df0",
-                                                      "border: 2px solid #529df0",
-                                                      "border-radius: 5px"};
+    QTest::addRow("push button pressed")
+        << "QPushButton:pressed" << QStringList{"background: #383a3b", "border-color: #529df0"};
+    QTest::addRow("tool button hover")
+        << "QToolButton:hover"
+        << QStringList{"color: #66a9f2", "border: 2px solid #529df0", "border-radius: 5px"};
     QTest::addRow("status bar") << "QStatusBar"
                                 << QStringList{"background: #42413f", "max-height: 22px"};
     QTest::addRow("message box") << "QMessageBox" << QStringList{"background-color: #383a3c"};
     QTest::addRow("tool tip") << "QToolTip"
-                              << QStringList{"color: #ffffff", "background: #252525",
-                                             "border: none"};
-    QTest::addRow("base") << "*" << QStringList{"color: #c3c3c3", "font-size: 12px"};
+                              << QStringList{
+                                     "color: #ffffff", "background: #252525", "border: none"};
+    QTest::addRow("base") << "*" << QStringList{"color: #dcdcdc", "font-size: 12px"};
     QTest::addRow("disabled") << "*:disabled" << QStringList{"color: #717171"};
 }
 
@@ -250,7 +335,8 @@ void tst_Design::darkRuleValues()
     const QString body = ruleBody(zpStyleSheet(), selector);
     QVERIFY2(!body.isEmpty(), qPrintable(selector));
     for (const QString &declaration : declarations)
-        QVERIFY2(body.contains(compact(declaration)), qPrintable(selector + QLatin1String(": ") + body));
+        QVERIFY2(body.contains(compact(declaration)),
+                 qPrintable(selector + QLatin1String(": ") + body));
 }
 
 void tst_Design::familyRules_data()
@@ -261,10 +347,12 @@ void tst_Design::familyRules_data()
 
     QTest::addRow("dark status bar") << true << "CzpOnlineSupportDialog #statusBar"
                                      << "background: #383a3c";
-    QTest::addRow("dark dialog") << true << "CzpOnlineSupportDialog" << "background-color: #383a3c";
+    QTest::addRow("dark dialog") << true << "CzpOnlineSupportDialog"
+                                 << "background-color: #383a3c";
     QTest::addRow("dark footer") << true << "CzpOnlineSupportDialog #footerWidget"
                                  << "background: #2c2c2c";
-    QTest::addRow("dark icon area") << true << "CzpIconArea:hover" << "background: transparent";
+    QTest::addRow("dark icon area") << true << "CzpIconArea:hover"
+                                    << "background: transparent";
     QTest::addRow("light status bar") << false << "CzpOnlineSupportDialog #statusBar"
                                       << "background: #ffffff";
     QTest::addRow("light dialog") << false << "CzpOnlineSupportDialog"
@@ -283,7 +371,8 @@ void tst_Design::familyRules()
 
     zpSetDarkDesign(dark);
     const QString body = ruleBody(zpStyleSheet(), selector);
-    QVERIFY2(body.contains(compact(declaration)), qPrintable(selector + QLatin1String(": ") + body));
+    QVERIFY2(body.contains(compact(declaration)),
+             qPrintable(selector + QLatin1String(": ") + body));
 }
 
 void tst_Design::sheetsParseCleanly_data()
@@ -417,6 +506,122 @@ void tst_Design::sheetReaderRefuses()
     QVERIFY(!error.isEmpty());
     QVERIFY(
         parseSheet(QStringLiteral("A, B:hover { color: red; background: url(:/x.png) }"), &error));
+}
+
+void tst_Design::textContrast_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ground");
+
+    // Every text the tool shows on the ground it is drawn on; disabled words are exempt (WCAG),
+    // except in high contrast, which holds them to its ratio as well.
+    const struct
+    {
+        const char *what;
+        const char *text;
+        const char *ground;
+    } pairs[] = {
+        {"labels, notice and field notes on the dialog",
+         "* | color",
+         "CzpOnlineSupportDialog | background"},
+        {"labels on the reset dialog and \"What will be sent?\"", "* | color", "code: window"},
+        {"message box words", "* | color", "QMessageBox | background"},
+        {"introduction", "* | color", "CzpOnlineSupportDialog #textBrowser | background"},
+        {"status line", "* | color", "CzpOnlineSupportDialog #statusBar | background"},
+        {"typed text in line edits", "* | color", "QLineEdit | background"},
+        {"typed text in the description", "* | color", "QTextEdit | background"},
+        {"text of \"What will be sent?\"", "* | color", "QPlainTextEdit | background"},
+        {"placeholder in line edits", "code: placeholder", "QLineEdit | background"},
+        {"placeholder in the description", "code: placeholder", "QTextEdit | background"},
+        {"selected text in line edits",
+         "QLineEdit | selection-color",
+         "QLineEdit | selection-background-color"},
+        {"selected text in the description",
+         "QTextEdit | selection-color",
+         "QTextEdit | selection-background-color"},
+        {"button words", "* | color", "QPushButton | background"},
+        {"pressed button words", "* | color", "QPushButton:pressed | background"},
+        {"combo box words", "* | color", "QComboBox | background"},
+        {"drop-down list entries", "* | color", "QComboBox QAbstractItemView | background"},
+        {"chosen drop-down list entry",
+         "QListView::item:selected | color",
+         "QListView::item:selected | background"},
+        {"context menu", "* | color", "QMenu | background"},
+        {"chosen menu entry", "QMenu::item:selected | color", "QMenu::item:selected | background"},
+        {"tool tips", "QToolTip | color", "QToolTip | background"},
+        {"links in the status line",
+         "code: link",
+         "CzpOnlineSupportDialog #statusBar | background"},
+        {"link beside the notice", "code: link", "CzpOnlineSupportDialog | background"},
+        {"link under the mouse",
+         "code: link hover",
+         "CzpOnlineSupportDialog #statusBar | background"},
+        {"pressed link", "code: link pressed", "CzpOnlineSupportDialog #statusBar | background"},
+        {"links in texts", "code: palette link", "code: window"},
+        {"screenshot area's words",
+         "CzpDroppableIconArea | color",
+         "CzpOnlineSupportDialog | background"},
+        {"screenshot area's words under the mouse",
+         "CzpDroppableIconArea:hover | color",
+         "CzpOnlineSupportDialog | background"},
+        {"tool button words under the mouse",
+         "QToolButton:hover | color",
+         "CzpOnlineSupportDialog | background"},
+        {"list of \"What will be sent?\"", "* | color", "QTreeView | background"},
+        {"its alternate rows", "* | color", "QTreeView | alternate-background-color"},
+        {"its chosen entry",
+         "QTreeView::item:selected | color",
+         "QTreeView::item:selected | background"},
+        {"its header", "QHeaderView::section | color", "QHeaderView::section | background"},
+        {"its header under the mouse",
+         "QHeaderView::section:hover | color",
+         "QHeaderView::section | background"},
+        {"files that will be missing", "code: warning", "code: window"},
+    };
+    for (const char *look : {"dark", "light", "high contrast"}) {
+        for (const auto &pair : pairs) {
+            QTest::addRow("%s: %s", look, pair.what)
+                << QString::fromLatin1(look) << QString::fromLatin1(pair.text)
+                << QString::fromLatin1(pair.ground);
+        }
+    }
+    // The light dialog gives its line edits a tint of their own.
+    QTest::addRow("light: typed text in the dialog's line edits")
+        << "light"
+        << "* | color"
+        << ".CzpOnlineSupportDialog QLineEdit | background";
+    QTest::addRow("light: placeholder in the dialog's line edits")
+        << "light"
+        << "code: placeholder"
+        << ".CzpOnlineSupportDialog QLineEdit | background";
+    QTest::addRow("high contrast: disabled words") << "high contrast"
+                                                   << "*:disabled | color"
+                                                   << "CzpOnlineSupportDialog | background";
+}
+
+// Each pair at 4.5 : 1 or more (WCAG 2 AA) in the dark and the light look, at 7 : 1 or more
+// (AAA) in high contrast, read from the style sheets and from the colours the code builds.
+void tst_Design::textContrast()
+{
+    QFETCH(QString, look);
+    QFETCH(QString, text);
+    QFETCH(QString, ground);
+
+    setLook(look);
+    QString error;
+    const QColor textColour = colourOf(text, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QColor groundColour = colourOf(ground, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const double least = zpIsHighContrast() ? 7.0 : 4.5;
+    const double ratio = contrast(textColour, groundColour);
+    QVERIFY2(ratio >= least,
+             qPrintable(QStringLiteral("%1 on %2: %3 : 1, at least %4 : 1")
+                            .arg(textColour.name(), groundColour.name())
+                            .arg(ratio, 0, 'f', 2)
+                            .arg(least)));
 }
 
 QTEST_MAIN(tst_Design)

@@ -464,8 +464,9 @@ void tst_StatusLine::sendingMessageWhole()
     CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
 }
 
-// A message longer than its line is shortened there, readable whole as the line's tool tip and
-// accessible description, and the links stay where the keyboard reaches them.
+// A message longer than its line wraps onto more lines, the line growing while it is shown; one
+// longer than three lines is shortened there, readable whole as the line's tool tip and
+// accessible description; and the links stay where the keyboard reaches them.
 void tst_StatusLine::longMessageReadable()
 {
     CzpOnlineSupportDialog *dialog = openDialog();
@@ -482,15 +483,28 @@ void tst_StatusLine::longMessageReadable()
     QCOMPARE(child<QLabel>(dialog, "noticeLabel")->textFormat(), Qt::PlainText);
     QVERIFY(child<QLabel>(dialog, "noticeLabel")->wordWrap());
 
-    // The status line itself shortens what does not fit.
+    // The status line itself wraps what does not fit on one line.
+    const int oneLine = statusBar->height();
     statusBar->showMessage(message);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     statusBar->repaint();
+    QCOMPARE(statusBar->shownMessage(), message);
+    QVERIFY(statusBar->shownLines().size() > 1);
+    QVERIFY(statusBar->height() > oneLine);
+    QVERIFY(statusBar->toolTip().isEmpty());
 
+    // And shortens what does not fit on three.
+    const QString longer = message + QLatin1Char(' ') + message + QLatin1Char(' ') + message;
+    statusBar->showMessage(longer);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    statusBar->repaint();
     const QString shown = statusBar->shownMessage();
-    QVERIFY2(shown != message && shown.endsWith(QChar(0x2026)), qPrintable(shown));
-    QVERIFY(statusBar->fontMetrics().horizontalAdvance(shown) < statusBar->width());
-    QCOMPARE(statusBar->accessibleDescription(), message);
-    QVERIFY2(statusBar->toolTip().contains(message.toHtmlEscaped()),
+    QVERIFY2(shown != longer && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QCOMPARE(statusBar->shownLines().size(), CzpStatusBar::maximumLines);
+    for (const QString &line : statusBar->shownLines())
+        QVERIFY(statusBar->fontMetrics().horizontalAdvance(line.trimmed()) < statusBar->width());
+    QCOMPARE(statusBar->accessibleDescription(), longer);
+    QVERIFY2(statusBar->toolTip().contains(longer.toHtmlEscaped()),
              qPrintable(statusBar->toolTip()));
 
     QWidget *links = dialog->findChild<QWidget *>(QStringLiteral("requestLinksWidget"));
@@ -499,7 +513,12 @@ void tst_StatusLine::longMessageReadable()
     child<QPushButton>(dialog, "resetPrefsButton")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), previewLink);
-    QCOMPARE(statusBar->currentMessage(), message);
+    QCOMPARE(statusBar->currentMessage(), longer);
+
+    // Back to one line once the message has gone.
+    statusBar->clearMessage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(statusBar->height(), oneLine);
 }
 
 void tst_StatusLine::messageRepaintedWhole_data()

@@ -69,18 +69,26 @@ void tst_Widgets::initTestCase()
     zpSetDarkDesign(true);
 }
 
+// The placeholder is drawn in its colour at full strength (the toolkit would halve it) and in
+// italics; typed text is upright.
 void tst_Widgets::lineEditPlaceholderColour()
 {
     CzpPlaceholderLineEdit edit;
+    edit.setPlaceholderText(QStringLiteral("If you already have a number"));
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     QCOMPARE(edit.palette().color(QPalette::Text), placeholderColour);
+    QCOMPARE(edit.palette().color(QPalette::PlaceholderText), placeholderColour);
+    QVERIFY(edit.font().italic());
     QVERIFY(!edit.isMarked());
 
     QTest::keyClicks(&edit, QStringLiteral("a"));
     QVERIFY(edit.palette().color(QPalette::Text) != placeholderColour);
+    QVERIFY(!edit.font().italic());
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(edit.palette().color(QPalette::Text), placeholderColour);
+    QCOMPARE(edit.palette().color(QPalette::PlaceholderText), placeholderColour);
+    QVERIFY(edit.font().italic());
 }
 
 void tst_Widgets::lineEditMarking()
@@ -155,14 +163,20 @@ void tst_Widgets::lineEditEmptyingClearsMark()
 void tst_Widgets::textEditPlaceholderColour()
 {
     CzpPlaceholderTextEdit edit;
+    edit.setPlaceholderText(QStringLiteral("Please deliver a step-by-step description"));
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     QCOMPARE(edit.palette().color(QPalette::Text), placeholderColour);
+    QCOMPARE(edit.palette().color(QPalette::PlaceholderText), placeholderColour);
+    QVERIFY(edit.font().italic());
 
     QTest::keyClicks(&edit, QStringLiteral("x"));
     QVERIFY(edit.palette().color(QPalette::Text) != placeholderColour);
+    QVERIFY(!edit.font().italic());
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(edit.palette().color(QPalette::Text), placeholderColour);
+    QCOMPARE(edit.palette().color(QPalette::PlaceholderText), placeholderColour);
+    QVERIFY(edit.font().italic());
 }
 
 void tst_Widgets::dragCheck_data()

@@ -8,10 +8,10 @@
 CzpPlaceholderLineEdit::CzpPlaceholderLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    setStyleSheet(QStringLiteral("CzpPlaceholderLineEdit[text=\"\"]{color: %1;}"
+    setStyleSheet(QStringLiteral("CzpPlaceholderLineEdit[text=\"\"]{%1}"
                                  "CzpPlaceholderLineEdit[marked=\"true\"]"
                                  "{border-color: #d0021b; border: 1px solid #d0021b;}")
-                      .arg(zpPlaceholderTextColorName(), 0, QLatin1Char(' ')));
+                      .arg(zpPlaceholderDeclarations()));
     connect(this, &QLineEdit::textChanged, this, &CzpPlaceholderLineEdit::slotTextChanged);
 }
 

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 // Single-line edit whose empty text (and so its placeholder) is drawn in the design's
-// placeholder colour, and which can be marked with a red error border. Appearance comes only
-// from property selectors in its own style sheet.
+// placeholder colour and in italics, and which can be marked with a red error border.
+// Appearance comes only from property selectors in its own style sheet.
 class CzpPlaceholderLineEdit : public QLineEdit
 {
     Q_OBJECT

@@ -14,8 +14,8 @@
 CzpPlaceholderTextEdit::CzpPlaceholderTextEdit(QWidget *parent)
     : QTextEdit(parent)
 {
-    setStyleSheet(QStringLiteral("CzpPlaceholderTextEdit[plainText=\"\"]{color: %1;}")
-                      .arg(zpPlaceholderTextColorName(), 0, QLatin1Char(' ')));
+    setStyleSheet(QStringLiteral("CzpPlaceholderTextEdit[plainText=\"\"]{%1}")
+                      .arg(zpPlaceholderDeclarations()));
     connect(this, &QTextEdit::textChanged, this, &CzpPlaceholderTextEdit::slotTextChanged);
 }
 

@@ -5,10 +5,10 @@
 class QMimeData;
 
 // Multi-line edit whose empty text (and so its placeholder) is drawn in the design's
-// placeholder colour. It takes at most maximumLength() characters: a paste, a drop or typing
-// beyond that is cut to what fits, and signalInputCut() says so. A text with a long run
-// without any blank (a pasted line of a log, an address list) wraps anywhere, since wrapping
-// it at word boundaries costs the toolkit time that grows with the square of the run.
+// placeholder colour and in italics. It takes at most maximumLength() characters: a paste, a
+// drop or typing beyond that is cut to what fits, and signalInputCut() says so. A text with a
+// long run without any blank (a pasted line of a log, an address list) wraps anywhere, since
+// wrapping it at word boundaries costs the toolkit time that grows with the square of the run.
 class CzpPlaceholderTextEdit final : public QTextEdit
 {
     Q_OBJECT

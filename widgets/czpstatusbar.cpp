@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace {
 
@@ -15,7 +17,10 @@ constexpr int itemFrame = 2;
 CzpStatusBar::CzpStatusBar(QWidget *parent)
     : QStatusBar(parent)
 {
-    connect(this, &QStatusBar::messageChanged, this, [this] { updateFullText(shownMessage()); });
+    connect(this, &QStatusBar::messageChanged, this, [this] {
+        fitHeight();
+        updateFullText(shownMessage());
+    });
     // The line itself repaints only the message's room when the message changes, and the
     // edges of a glyph can reach a pixel beyond it: the whole line is painted again.
     connect(this, &QStatusBar::messageChanged, this, qOverload<>(&QWidget::update));
@@ -42,12 +47,73 @@ QRect CzpStatusBar::messageRect() const
     return QRect(left, 0, right - left, height());
 }
 
-QString CzpStatusBar::shownMessage() const
+QStringList CzpStatusBar::shownLines() const
 {
     const QString message = currentMessage();
     if (message.isEmpty())
-        return message;
-    return fontMetrics().elidedText(message, Qt::ElideRight, messageRect().width());
+        return {};
+    const int room = qMax(1, messageRect().width());
+    QTextLayout layout(message, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        if (lines.size() == maximumLines - 1) {
+            // The last line takes the rest, shortened where it does not fit.
+            lines << fontMetrics().elidedText(message.mid(line.textStart()), Qt::ElideRight, room);
+            break;
+        }
+        lines << message.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QString CzpStatusBar::shownMessage() const
+{
+    const QString message = currentMessage();
+    const QStringList lines = shownLines();
+    QString shown;
+    for (const QString &line : lines)
+        shown += line;
+    // The lines are the message's own pieces, but for the shortening of the last.
+    return shown == message ? message : shown;
+}
+
+int CzpStatusBar::heightForLines(int baseHeight) const
+{
+    return baseHeight + (m_lines - 1) * fontMetrics().lineSpacing();
+}
+
+QSize CzpStatusBar::sizeHint() const
+{
+    const QSize hint = QStatusBar::sizeHint();
+    return QSize(hint.width(), heightForLines(hint.height()));
+}
+
+QSize CzpStatusBar::minimumSizeHint() const
+{
+    const QSize hint = QStatusBar::minimumSizeHint();
+    return QSize(hint.width(), heightForLines(hint.height()));
+}
+
+void CzpStatusBar::fitHeight()
+{
+    const int lines = qMax(1, int(shownLines().size()));
+    if (lines == m_lines)
+        return;
+    m_lines = lines;
+    updateGeometry();
+}
+
+void CzpStatusBar::resizeEvent(QResizeEvent *event)
+{
+    QStatusBar::resizeEvent(event);
+    // Another width wraps the message elsewhere.
+    fitHeight();
 }
 
 void CzpStatusBar::updateFullText(const QString &shown)
@@ -84,9 +150,22 @@ void CzpStatusBar::paintEvent(QPaintEvent *event)
         style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter, item);
     }
     // The room can change without a new message (a widget shown, the line resized).
-    const QString shown = shownMessage();
-    updateFullText(shown);
+    const QStringList lines = shownLines();
+    updateFullText(shownMessage());
     painter.setPen(palette().windowText().color());
-    painter.drawText(
-        messageRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    const QRect room = messageRect();
+    if (lines.size() == 1) {
+        painter.drawText(room, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, lines[0]);
+        return;
+    }
+    // The lines as one block in the middle of the line's height.
+    const int spacing = fontMetrics().lineSpacing();
+    QRect line(room.left(),
+               room.top() + (room.height() - int(lines.size()) * spacing) / 2,
+               room.width(),
+               spacing);
+    for (const QString &text : lines) {
+        painter.drawText(line, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        line.translate(0, spacing);
+    }
 }

@@ -7,13 +7,17 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QWidget>
 
@@ -78,6 +82,32 @@ void setPlainInformativeText(QMessageBox *box, const QString &text)
 QString styleSheetText()
 {
     return QString::fromLatin1(zpAlertButtonStyleSheet);
+}
+
+// Makes the box at least as wide as its title needs in the title bar: the title in the system's
+// title font, bold as many window managers draw it, beside the title bar's icon and buttons, and
+// no wider than the screen. A box sizes itself to what its layout holds whenever it is shown or
+// its texts change, and its title is not in there: a spacer as wide is. Called once the box's
+// contents are set, since setting some of them lays the box out anew.
+void fitTitle(QMessageBox *box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box->layout());
+    if (!grid)
+        return;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    // An icon, the buttons to minimise, maximise and close, and the margins between them.
+    constexpr int iconAndButtons = 120;
+    int width = QFontMetrics(font).horizontalAdvance(box->windowTitle()) + iconAndButtons;
+    if (const QScreen *screen = box->screen())
+        width = qMin(width, screen->availableGeometry().width());
+    const QMargins margins = grid->contentsMargins();
+    width -= margins.left() + margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(),
+                  0,
+                  1,
+                  grid->columnCount());
 }
 
 // The confirming button, and beside it one that copies copy.text. Every button of a message box
@@ -162,6 +192,7 @@ void showAlert(QWidget *parent,
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
         informative->setTextInteractionFlags(box->textInteractionFlags());
+    fitTitle(box.get());
     box->exec();
     if (!guard)
         (void)box.release();
@@ -214,6 +245,7 @@ bool askIgnoreSslErrors(QWidget *parent,
         zpQuestionAcceptDelayMs, acceptButton, [acceptButton] { acceptButton->setEnabled(true); });
     if (openBox)
         *openBox = box.get();
+    fitTitle(box.get());
     box->exec();
     if (!guard) {
         (void)box.release();

@@ -9,8 +9,8 @@ class QMessageBox;
 class QWidget;
 
 // Every message box of the tool: an informing alert and the two-button question about
-// secure-connection problems, with one title format, button style and cursor. The texts
-// arrive already translated.
+// secure-connection problems, with one title format, button style and cursor, each at least as
+// wide as its whole title needs in the title bar. The texts arrive already translated.
 
 // The picture every alert of the tool shows.
 inline QString zpAlertIconPath()

@@ -30,9 +30,14 @@ QString resourceText(const QString &name)
 constexpr QRgb highContrastText = 0xffffff;
 constexpr QRgb highContrastBackground = 0x000000;
 constexpr QRgb highContrastDisabledText = 0xa8a8a8;
-constexpr QRgb highContrastPlaceholder = 0xd0d0d0;
+constexpr QRgb highContrastPlaceholder = 0xb8b8b8;
 constexpr QRgb highContrastLink = 0x66ccff;
 constexpr QRgb highContrastHighlight = 0xffff00;
+
+// The placeholders of the dark and the light look; the style sheets' inputs are their grounds
+// (#4e4c4d: 4.7 : 1; #f0f0f0 in the light dialog: 4.6 : 1).
+constexpr QRgb darkPlaceholder = 0xc0c0c0;
+constexpr QRgb lightPlaceholder = 0x6c6c6c;
 } // namespace
 
 bool zpSystemAsksForHighContrast()
@@ -70,11 +75,34 @@ bool zpIsDarkDesign()
     return g_darkDesign;
 }
 
+SzpLinkColours zpLinkColours()
+{
+    // The style sheets' accent for words, on the window of each look.
+    if (g_highContrast)
+        return {QColor(highContrastLink),
+                QColor(highContrastText),
+                QColor(highContrastHighlight),
+                QColor(highContrastHighlight),
+                QColor(highContrastDisabledText)};
+    if (g_darkDesign)
+        return {QColor(0x66a9f2),
+                QColor(0x7fb6f4),
+                QColor(0x529df0),
+                QColor(0x7ea8d7),
+                QColor(0x8c8c8c)};
+    return {
+        QColor(0x35669c), QColor(0x2265af), QColor(0x529df0), QColor(0x1e5796), QColor(0x8c8c8c)};
+}
+
 QColor zpLinkColor()
 {
-    if (g_highContrast)
-        return QColor(highContrastLink);
-    return QColor(QStringLiteral("#007af4"));
+    return zpLinkColours().text;
+}
+
+QColor zpWarningTextColor()
+{
+    // Amber; on the light window a darker one.
+    return QColor(g_darkDesign || g_highContrast ? 0xf0b252 : 0x7f5e2b);
 }
 
 QColor zpWindowColor()
@@ -88,7 +116,12 @@ QString zpPlaceholderTextColorName()
 {
     if (g_highContrast)
         return QColor(highContrastPlaceholder).name();
-    return g_darkDesign ? QStringLiteral("#c0c0c0") : QStringLiteral("#898989");
+    return QColor(g_darkDesign ? darkPlaceholder : lightPlaceholder).name();
+}
+
+QString zpPlaceholderDeclarations()
+{
+    return QStringLiteral("color: %1; font-style: italic;").arg(zpPlaceholderTextColorName());
 }
 
 QString zpStyleSheet()
@@ -112,9 +145,7 @@ void zpAddPngToIcon(QIcon &icon, const QString &path)
 
 void zpKeepPlaceholderColour(QWidget *widget)
 {
-    if (!g_highContrast)
-        return;
-    const QColor wanted(highContrastPlaceholder);
+    const QColor wanted(zpPlaceholderTextColorName());
     QPalette colours = widget->palette();
     if (colours.color(QPalette::Active, QPalette::PlaceholderText) == wanted
         && colours.color(QPalette::Inactive, QPalette::PlaceholderText) == wanted)

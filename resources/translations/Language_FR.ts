@@ -218,12 +218,12 @@
     <message>
         <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
-        <translation>Aucune visionneuse d&apos;images n&apos;a pu être lancée pour la capture d&apos;écran.</translation>
+        <translation>Aucune visionneuse d&apos;images n&apos;a pu être lancée.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
-        <translation>Cliquez sur la capture d&apos;écran pour l&apos;ouvrir dans la visionneuse d&apos;images.</translation>
+        <translation>Cliquez sur la capture pour l&apos;ouvrir dans la visionneuse.</translation>
     </message>
     <message>
         <location line="-171"/>
@@ -756,7 +756,7 @@
     <message>
         <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
         <source>What will be sent?</source>
-        <translation>Qu’est-ce qui sera envoyé ?</translation>
+        <translation>Que sera-t-il envoyé ?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -983,7 +983,7 @@
     <message>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+57"/>
         <source>What will be sent?</source>
-        <translation>Qu’est-ce qui sera envoyé ?</translation>
+        <translation>Que sera-t-il envoyé ?</translation>
     </message>
     <message>
         <location line="+65"/>

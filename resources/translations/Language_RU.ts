@@ -218,12 +218,12 @@
     <message>
         <location line="-79"/>
         <source>No image viewer could be started for the screenshot.</source>
-        <translation>Не удалось запустить программу просмотра изображений для снимка экрана.</translation>
+        <translation>Не удалось запустить программу просмотра изображений.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
-        <translation>Щёлкните снимок экрана, чтобы открыть его в программе просмотра.</translation>
+        <translation>Щёлкните снимок, чтобы открыть его в программе просмотра.</translation>
     </message>
     <message>
         <location line="-171"/>
