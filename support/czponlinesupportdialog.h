@@ -33,6 +33,7 @@ class QShortcut;
 class QStatusBar;
 class QTimer;
 
+class CzpStatusBar;
 class CzpSupportSend;
 
 namespace Ui {
@@ -136,6 +137,9 @@ private Q_SLOTS:
 
 private:
     void initEditFields();
+    // The lists' captions, which a screen reader reads with the chosen entry.
+    void initListCaptions();
+    void updateListCaptions();
     void initNotices();
     void addFieldNote(QWidget *field);
     // The reason why the field's text cannot be sent; empty when it can.
@@ -145,6 +149,8 @@ private:
     void checkField(QWidget *field, bool showNew);
     void refreshFieldNotes();
     void updateDescriptionCount();
+    // The status line as what it is: quiet messages and milestones told to a screen reader.
+    CzpStatusBar *statusLine() const;
     // text is made again when the language changes; folder, when given, gets "Open folder".
     void showNotice(std::function<QString()> text, const QString &folder = QString());
     void refreshNotice();
@@ -250,6 +256,9 @@ private:
 
     std::unique_ptr<Ui::CzpOnlineSupportWidget> ui;
     QStatusBar *statusBar = nullptr;
+    // The screenshot list's caption, for screen readers only: the list stands in the captions'
+    // column.
+    QLabel *m_screenshotCaption = nullptr;
     QPixmap applicationScreenshot;
     QFileInfo droppedImageFile;
     QPixmap droppedImage;
@@ -278,6 +287,8 @@ private:
     // The packing's latest progress, and whether the user stopped it.
     SzpPackingProgress m_packing;
     bool m_packingStopped = false;
+    // The packing has been told to a screen reader in this send.
+    bool m_packingTold = false;
     // The certificate question while it is open; one withdrawn (the window closes) was not
     // answered by the user.
     QPointer<QMessageBox> m_certificateQuestion;

@@ -127,6 +127,12 @@ if(TARGET tst_singleinstance)
     add_dependencies(tst_singleinstance SupportCourier)
 endif()
 
+# What a screen reader is told: the test turns the platform's accessibility on, as a screen
+# reader does, and records its events.
+if(TARGET tst_screenreader)
+    target_link_libraries(tst_screenreader PRIVATE Qt6::GuiPrivate)
+endif()
+
 # The form explorer reads saved requests with the toolkit's own zip reader.
 if(TARGET tst_formexplorer)
     target_link_libraries(tst_formexplorer PRIVATE Qt6::GuiPrivate)
