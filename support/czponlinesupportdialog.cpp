@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -214,7 +215,7 @@ void CzpOnlineSupportDialog::initEditFields()
                     this,
                     field.editingFinished);
     }
-    ui->languageLabel->setBuddy(ui->languageComboBox);
+    initListCaptions();
 
     for (QLineEdit *line : std::initializer_list<QLineEdit *>{ui->emailLineEdit,
                                                               ui->confirmEmailLineEdit,
@@ -340,6 +341,43 @@ bool CzpOnlineSupportDialog::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CzpOnlineSupportDialog::initListCaptions()
+{
+    ui->languageLabel->setBuddy(ui->languageComboBox);
+    // The screenshot list stands where the other rows have their captions and needs none on
+    // the screen; a screen reader gets one all the same, beside the list, where the toolkit
+    // looks for a list's caption.
+    m_screenshotCaption = new QLabel(ui->screenshotComboBox->parentWidget());
+    m_screenshotCaption->setObjectName(QStringLiteral("screenshotCaption"));
+    m_screenshotCaption->hide();
+    m_screenshotCaption->setBuddy(ui->screenshotComboBox);
+    for (QComboBox *list : {ui->languageComboBox, ui->screenshotComboBox})
+        connect(list,
+                &QComboBox::currentTextChanged,
+                this,
+                &CzpOnlineSupportDialog::updateListCaptions);
+    updateListCaptions();
+}
+
+void CzpOnlineSupportDialog::updateListCaptions()
+{
+    // On Linux the toolkit gives a list its chosen entry as its name, and a screen reader reads
+    // a list that has a caption by the caption's name, not by the list's: so the caption's name
+    // carries the entry ("Language selection: US/English"), and the entry is heard with its
+    // caption, before the list's role. The captions' texts stay as they are seen.
+    m_screenshotCaption->setText(tr("Screenshot:"));
+    for (QLabel *caption : {ui->languageLabel, m_screenshotCaption}) {
+        const auto *list = static_cast<const QComboBox *>(caption->buddy());
+        caption->setAccessibleName(
+            (caption->text().trimmed() + QLatin1Char(' ') + list->currentText()).trimmed());
+    }
+}
+
+CzpStatusBar *CzpOnlineSupportDialog::statusLine() const
+{
+    return static_cast<CzpStatusBar *>(statusBar);
 }
 
 void CzpOnlineSupportDialog::initKeyboardNavigation()
@@ -549,7 +587,10 @@ void CzpOnlineSupportDialog::updateIntroductionText()
                       "analysis and -- if you want to -- a screenshot. SSL encryption is used to "
                       "transmit all data.")));
 
-    // Names for assistive technology; they follow the language like every other text.
+    // Names for assistive technology; they follow the language like every other text. The
+    // window's description, which a screen reader reads after its title, says what it is for.
+    setAccessibleDescription(tr("Sends your problem description, with the log and preference "
+                                "files of the Zephane applications, to our support staff."));
     ui->logoArea->setAccessibleName(tr("Halvern Rarodav logo"));
     ui->textBrowser->setAccessibleName(tr("Introduction"));
     ui->screenshotArea->setAccessibleName(tr("Screenshot preview"));
@@ -667,6 +708,7 @@ void CzpOnlineSupportDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        updateListCaptions();
         updateIntroductionText();
         updateRequestLinkTexts();
         refreshNotice();

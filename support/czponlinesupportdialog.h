@@ -35,6 +35,7 @@ class QStatusBar;
 class QTimer;
 class QVBoxLayout;
 
+class CzpStatusBar;
 class CzpSupportSend;
 
 namespace Ui {
@@ -138,6 +139,9 @@ private Q_SLOTS:
 
 private:
     void initEditFields();
+    // The lists' captions, which a screen reader reads with the chosen entry.
+    void initListCaptions();
+    void updateListCaptions();
     void initNotices();
     void addFieldNote(QWidget *field);
     // The field's cell of the form's grid as a column, so that lines can go under the field
@@ -150,6 +154,8 @@ private:
     void checkField(QWidget *field, bool showNew);
     void refreshFieldNotes();
     void updateDescriptionCount();
+    // The status line as what it is: quiet messages and milestones told to a screen reader.
+    CzpStatusBar *statusLine() const;
     // text is made again when the language changes; folder, when given, gets "Open folder".
     void showNotice(std::function<QString()> text, const QString &folder = QString());
     void refreshNotice();
@@ -266,6 +272,9 @@ private:
 
     std::unique_ptr<Ui::CzpOnlineSupportWidget> ui;
     QStatusBar *statusBar = nullptr;
+    // The screenshot list's caption, for screen readers only: the list stands in the captions'
+    // column.
+    QLabel *m_screenshotCaption = nullptr;
     QPixmap applicationScreenshot;
     QFileInfo droppedImageFile;
     QPixmap droppedImage;
@@ -296,6 +305,8 @@ private:
     // The packing's latest progress, and whether the user stopped it.
     SzpPackingProgress m_packing;
     bool m_packingStopped = false;
+    // The packing has been told to a screen reader in this send.
+    bool m_packingTold = false;
     // The certificate question while it is open; one withdrawn (the window closes) was not
     // answered by the user.
     QPointer<QMessageBox> m_certificateQuestion;

@@ -3,6 +3,7 @@
 #include "support/czponlinesupportdialog.h"
 #include "ui_czponlinesupportwidget.h"
 #include "widgets/czpplaceholderlineedit.h"
+#include "widgets/czpstatusbar.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -91,6 +92,10 @@ void CzpOnlineSupportDialog::initNotices()
     m_descriptionCount = makeReadableLabel("descriptionCountLabel", ui->descriptionWidget);
     m_descriptionCount->setWordWrap(false);
     m_descriptionCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // It belongs to the description: tied to it, it is no loose text of the window, which a
+    // screen reader would read as the window's description. The description keeps its caption
+    // as its name, the first label tied to it.
+    m_descriptionCount->setBuddy(ui->textEdit);
     int row = 0;
     int column = 0;
     int rows = 0;
@@ -179,16 +184,21 @@ void CzpOnlineSupportDialog::checkField(QWidget *field, bool showNew)
         line->setMarked(!problem.isEmpty());
     if (!note)
         return;
+    // Screen readers tell the reason with the field. Set only when it changes: every setting is
+    // an event for a screen reader, and one at every key typed floods it.
+    const auto describe = [field](const QString &description) {
+        if (field->accessibleDescription() != description)
+            field->setAccessibleDescription(description);
+    };
     if (problem.isEmpty() || (!showNew && note->isHidden())) {
         note->clear();
         note->hide();
-        field->setAccessibleDescription(QString());
+        describe(QString());
         return;
     }
     note->setText(problem);
     note->show();
-    // Screen readers tell the reason with the field.
-    field->setAccessibleDescription(problem);
+    describe(problem);
 }
 
 void CzpOnlineSupportDialog::refreshFieldNotes()
@@ -223,9 +233,10 @@ void CzpOnlineSupportDialog::showNotice(std::function<QString()> text, const QSt
     m_noticeFolder = folder;
     refreshNotice();
     m_notice->show();
-    // Told to a screen reader as it comes, like the status line's message.
+    // Told to a screen reader as it comes, once: not again when the language changes.
     QAccessibleEvent event(m_noticeLabel, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
+    statusLine()->announce(m_noticeLabel->text());
 }
 
 void CzpOnlineSupportDialog::refreshNotice()

@@ -7,6 +7,7 @@
 #include "transmit/zpservicerequest.h"
 #include "ui_czponlinesupportwidget.h"
 #include "widgets/czpproxyauthdialog.h"
+#include "widgets/czpstatusbar.h"
 #include "widgets/zpalert.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,10 @@ void CzpOnlineSupportDialog::slotPostSupportRequest()
     saveDraftNow();
     setFormLocked(true);
     showSendProgress();
+    // A screen reader is told the milestones of the send, each once: this start, the packing,
+    // the request sent and its answer awaited; the boxes that end it speak for themselves. The
+    // figures in between are not told.
+    m_packingTold = false;
     statusBar->showMessage(tr("Sending support request ..."), 5000);
     // Collecting, the screenshot's copy with its wait and the archive run off the GUI thread:
     // with a gigabyte of logs they take many seconds, and a window that does not answer that
@@ -91,7 +96,7 @@ void CzpOnlineSupportDialog::showPackingProgress(const SzpPackingProgress &progr
 {
     m_packing = progress;
     if (m_packingStopped) {
-        statusBar->showMessage(packingStoppingText());
+        statusLine()->showQuietly(packingStoppingText());
         return;
     }
     // Collecting and the screenshot's copy are quick or a fixed wait: the click's "Sending
@@ -100,20 +105,28 @@ void CzpOnlineSupportDialog::showPackingProgress(const SzpPackingProgress &progr
     if (progress.stage != SzpPackingProgress::EzpStage::Archiving)
         return;
     const QLocale locale = CzpSingleton<CzpApplication>::instance().locale();
+    QString message;
     if (progress.compressing) {
-        statusBar->showMessage(tr("Packing %1 of %2 files: compressing %3 (%4)")
-                                   .arg(locale.toString(progress.filesDone + 1),
-                                        locale.toString(progress.files),
-                                        progress.entryFile,
-                                        packedSize(locale, progress.entryBytes)));
+        message = tr("Packing %1 of %2 files: compressing %3 (%4)")
+                      .arg(locale.toString(progress.filesDone + 1),
+                           locale.toString(progress.files),
+                           progress.entryFile,
+                           packedSize(locale, progress.entryBytes));
     } else {
         // The expected size is estimated from samples: the figure written never passes it.
         const qint64 expected = qMax(progress.bytesExpected, progress.bytesWritten);
-        statusBar->showMessage(tr("Packing %1 of %2 files (%3 of about %4 written)")
-                                   .arg(locale.toString(progress.filesDone),
-                                        locale.toString(progress.files),
-                                        packedSize(locale, progress.bytesWritten),
-                                        packedSize(locale, expected)));
+        message = tr("Packing %1 of %2 files (%3 of about %4 written)")
+                      .arg(locale.toString(progress.filesDone),
+                           locale.toString(progress.files),
+                           packedSize(locale, progress.bytesWritten),
+                           packedSize(locale, expected));
+    }
+    // The first line of the packing is its milestone; the figures that follow are not told.
+    if (m_packingTold) {
+        statusLine()->showQuietly(message);
+    } else {
+        m_packingTold = true;
+        statusBar->showMessage(message);
     }
     if (progress.bytesExpected > 0) {
         const qint64 steps = progress.bytesWritten * progressSteps / progress.bytesExpected;
@@ -188,9 +201,11 @@ void CzpOnlineSupportDialog::initSending()
             m_answerWaitClock.start();
             m_answerWaitTimer->start();
             showAnswerWait();
+            // Told once, without the time waited that the line counts on.
+            statusLine()->announce(tr("Sent; waiting for the answer ..."));
         } else if (sent < total && m_answerWaitTimer->isActive()) {
             m_answerWaitTimer->stop();
-            statusBar->showMessage(tr("Sending support request ..."));
+            statusLine()->showQuietly(tr("Sending support request ..."));
         }
     });
     connect(m_send,
@@ -208,12 +223,13 @@ void CzpOnlineSupportDialog::initSending()
             [this](const QString &proxy, bool again) {
                 QString user = m_proxyUserName;
                 QString password;
-                statusBar->showMessage(tr("Waiting for the proxy's user name and password ..."));
+                // The box that asks is told by the screen reader itself.
+                statusLine()->showQuietly(tr("Waiting for the proxy's user name and password ..."));
                 if (CzpProxyAuthDialog::ask(this, proxy, again, &user, &password)) {
                     m_proxyUserName = user;
                     m_send->setProxyCredentials(user, password);
                 }
-                statusBar->showMessage(tr("Sending support request ..."));
+                statusLine()->showQuietly(tr("Sending support request ..."));
             });
 }
 
@@ -259,7 +275,8 @@ void CzpOnlineSupportDialog::showUploadProgress()
 {
     noteStep("posted");
     showSendProgress();
-    statusBar->showMessage(tr("Sending support request ..."), 5000);
+    // Told at the click already; the next milestone is the end of the upload.
+    statusLine()->showQuietly(tr("Sending support request ..."), 5000);
 }
 
 void CzpOnlineSupportDialog::showAnswerWait()
@@ -267,7 +284,7 @@ void CzpOnlineSupportDialog::showAnswerWait()
     const qint64 seconds = m_answerWaitClock.elapsed() / 1000;
     const QString waited
         = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    statusBar->showMessage(tr("Sent; waiting for the answer: %1").arg(waited));
+    statusLine()->showQuietly(tr("Sent; waiting for the answer: %1").arg(waited));
 }
 
 void CzpOnlineSupportDialog::enableSendingAgain()
@@ -602,8 +619,9 @@ bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
                   + tr("Without a certificate to compare, choose \"%1\".").arg(rejectText);
     }
 
-    // The status line says what the send waits for while the question is open.
-    statusBar->showMessage(tr("Waiting for your answer about the server's certificate ..."));
+    // The status line says what the send waits for while the question is open; the question's
+    // box is told by the screen reader itself.
+    statusLine()->showQuietly(tr("Waiting for your answer about the server's certificate ..."));
     m_certificateQuestionWithdrawn = false;
     const QPointer<CzpOnlineSupportDialog> self(this);
     const bool ignore
@@ -625,7 +643,7 @@ bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
         return false;
     }
     if (ignore)
-        statusBar->showMessage(tr("Sending support request ..."));
+        statusLine()->showQuietly(tr("Sending support request ..."));
     if (!ignore) {
         hideUploadProgress();
         enableSendingAgain();

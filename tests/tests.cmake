@@ -143,6 +143,12 @@ if(TARGET tst_singleinstance)
     add_dependencies(tst_singleinstance SupportCourier)
 endif()
 
+# What a screen reader is told: the test turns the platform's accessibility on, as a screen
+# reader does, and records its events.
+if(TARGET tst_screenreader)
+    target_link_libraries(tst_screenreader PRIVATE Qt6::GuiPrivate)
+endif()
+
 # The form explorer reads saved requests with the toolkit's own zip reader.
 if(TARGET tst_formexplorer)
     target_link_libraries(tst_formexplorer PRIVATE Qt6::GuiPrivate)
@@ -171,6 +177,23 @@ add_test(NAME command_line
             --fakehome "$<TARGET_FILE:supportcourier-fakehome>"
             ${zp_command_line_programs})
 set_tests_properties(command_line PROPERTIES TIMEOUT 300)
+
+# The dialog as a blind user hears it: Debian's Orca reads the built tool on a private display,
+# buses and speech while the keyboard walks through it (tests/screenreader/). Its own label, run
+# by scripts/test on its own after the suite; without Orca and its companions it is skipped.
+if(TARGET supportcourier-service)
+    add_test(NAME screenreader_orca_walk
+        COMMAND /usr/bin/python3 "${CMAKE_CURRENT_SOURCE_DIR}/screenreader/check_orca_walk.py"
+                --program "$<TARGET_FILE:SupportCourier>"
+                --service "$<TARGET_FILE:supportcourier-service>"
+                --fakehome "$<TARGET_FILE:supportcourier-fakehome>"
+                --catalogues "${PROJECT_SOURCE_DIR}/resources/translations"
+                --artefacts "${CMAKE_CURRENT_BINARY_DIR}/screenreader")
+    set_tests_properties(screenreader_orca_walk PROPERTIES
+        LABELS screenreader
+        SKIP_RETURN_CODE 77
+        TIMEOUT 400)
+endif()
 
 # The service's login to a mail server, against a small SMTP server of the test's own.
 if(TARGET supportcourier-service)

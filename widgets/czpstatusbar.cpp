@@ -1,5 +1,7 @@
 #include "widgets/czpstatusbar.h"
 
+#include "widgets/czpannouncer.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -16,7 +18,14 @@ constexpr int itemFrame = 2;
 
 CzpStatusBar::CzpStatusBar(QWidget *parent)
     : QStatusBar(parent)
+    , m_announcer(new CzpAnnouncer(this))
 {
+    // Every new message; an emptied line tells nothing, and a message shown again unchanged is
+    // no change the line reports.
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString &message) {
+        if (!m_quiet)
+            m_announcer->announce(message);
+    });
     connect(this, &QStatusBar::messageChanged, this, [this] {
         fitHeight();
         updateFullText(shownMessage());
@@ -45,6 +54,18 @@ QRect CzpStatusBar::messageRect() const
             right = qMin(right, item->x() - 2);
     }
     return QRect(left, 0, right - left, height());
+}
+
+void CzpStatusBar::showQuietly(const QString &message, int timeout)
+{
+    m_quiet = true;
+    showMessage(message, timeout);
+    m_quiet = false;
+}
+
+void CzpStatusBar::announce(const QString &message)
+{
+    m_announcer->announce(message);
 }
 
 QStringList CzpStatusBar::shownLines() const
@@ -121,10 +142,16 @@ void CzpStatusBar::updateFullText(const QString &shown)
     const QString message = currentMessage();
     const bool shortened = !message.isEmpty() && shown != message;
     // Plain text: a tool tip would otherwise read a file name in the message as markup.
-    setToolTip(shortened ? QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>")
-                               .arg(message.toHtmlEscaped())
-                         : QString());
-    setAccessibleDescription(shortened ? message : QString());
+    const QString toolTip = shortened ? QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>")
+                                            .arg(message.toHtmlEscaped())
+                                      : QString();
+    if (toolTip != this->toolTip())
+        setToolTip(toolTip);
+    // Only a change: every description set is an event for a screen reader, and one at every
+    // paint is a flood in which it drops the messages that count.
+    const QString description = shortened ? message : QString();
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void CzpStatusBar::paintEvent(QPaintEvent *event)

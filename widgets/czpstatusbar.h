@@ -5,10 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+class CzpAnnouncer;
+
 // A status line whose message can always be read in full: a message longer than the room left
 // of the line's permanent widgets wraps onto a second and a third line, the line growing for as
 // long as it is shown; one that needs still more is shown shortened with "…" in its last line, and
-// the whole of it is the line's tool tip and accessible description until the next message.
+// the whole of it is the line's tool tip and accessible description until the next message. A
+// screen reader is told each new message once, as it comes (CzpAnnouncer), unless it is shown
+// quietly.
 class CzpStatusBar final : public QStatusBar
 {
     Q_OBJECT
@@ -26,6 +30,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Shown as showMessage() shows it, without telling a screen reader: a progress that
+    // changes by the second, a hint that follows the mouse.
+    void showQuietly(const QString &message, int timeout = 0);
+    // Tells a screen reader a milestone whose words the line shows with figures that change.
+    void announce(const QString &message);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -40,4 +50,6 @@ private:
     void fitHeight();
 
     int m_lines = 1;
+    CzpAnnouncer *m_announcer;
+    bool m_quiet = false;
 };
