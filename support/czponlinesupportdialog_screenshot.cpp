@@ -6,6 +6,7 @@
 #include "transmit/zpscreencopies.h"
 #include "transmit/zpsupportarchive.h"
 #include "ui_czponlinesupportwidget.h"
+#include "widgets/czpstatusbar.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -383,7 +384,7 @@ void CzpOnlineSupportDialog::slotIconAreaHovered()
     if (hoverHintCount >= 5)
         return;
     ++hoverHintCount;
-    statusBar->showMessage(tr("Click the screenshot to black out parts of it."), 2500);
+    statusLine()->showQuietly(tr("Click the screenshot to black out parts of it."), 2500);
 }
 
 QString CzpOnlineSupportDialog::uniqueTempFilePath(const QString &baseName, const QString &suffix)

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+584"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Bitte beschreiben Sie Ihr Anliegen kurz und klicken Sie auf „Anfrage senden“.</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Das Support-Tool hängt zur Analyse Ihre Einstellungen und Protokolldaten an – und auf Wunsch einen Screenshot. Alle Daten werden SSL-verschlüsselt übertragen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Halvern Rarodav logo</source>
         <translation>Halvern-Rarodav-Logo</translation>
     </message>
@@ -34,12 +34,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+43"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
     <message>
-        <location line="-320"/>
+        <location line="-425"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>E-Mail-Adresse</translation>
@@ -84,7 +84,17 @@
         <translation>Bild als Screenshot einfügen</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+63"/>
+        <source>Screenshot:</source>
+        <translation>Screenshot:</translation>
+    </message>
+    <message>
+        <location line="+222"/>
+        <source>Sends your problem description, with the log and preference files of the Zephane applications, to our support staff.</source>
+        <translation>Sendet Ihre Problembeschreibung mit den Protokoll- und Einstellungsdateien der Zephane-Anwendungen an unseren Support.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Bitte beschreiben Sie die Situation Schritt für Schritt und so knapp wie möglich.</translation>
     </message>
@@ -104,7 +114,7 @@
         <translation>- Was haben Sie bereits unternommen, um das Problem zu beheben, und hatten Sie damit zumindest teilweise Erfolg – in welcher Hinsicht?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+67"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Ohne Screenshot</translation>
@@ -125,7 +135,7 @@
         <translation>Was Sie gezogen haben, ist keine Datei. Ziehen Sie eine Bilddatei eines dieser Typen hierher: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>Choose a screenshot</source>
         <translation>Bildschirmfoto auswählen</translation>
     </message>
@@ -165,17 +175,21 @@
         <translation>Klicken Sie, um eine Bilddatei auszuwählen, oder legen Sie hier ein Bild ab bzw. fügen Sie es ein (Ctrl+V).</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
-        <translation>Klicken Sie, um den Screenshot in der Bildanzeige zu öffnen. Legen Sie hier ein Bild ab oder fügen Sie es ein (Ctrl+V), um stattdessen dieses zu verwenden.</translation>
+        <translation type="vanished">Klicken Sie, um den Screenshot in der Bildanzeige zu öffnen. Legen Sie hier ein Bild ab oder fügen Sie es ein (Ctrl+V), um stattdessen dieses zu verwenden.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>The file %1 has no file type. Use only: %2</source>
         <translation>Die Datei %1 hat keinen Dateityp. Zulässig sind nur: %2</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+59"/>
+        <source>Click the screenshot to black out parts of it.</source>
+        <translation>Klicken Sie auf den Screenshot, um Teile zu schwärzen.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>Der ganze Bildschirm, wie er beim Start des Programms war.</translation>
     </message>
@@ -195,39 +209,48 @@
         <translation>Das Bild %1, so wie es gesendet wird.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Screenshot: %1</source>
         <translation>Screenshot: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-495"/>
         <source>Could not take application screenshot</source>
         <translation>Der automatische Screenshot konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-98"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>Das Bild wird gleich in der Bildanzeige geöffnet</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+86"/>
+        <location line="-23"/>
+        <location line="+105"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Kein Screenshot zum Anzeigen vorhanden</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-199"/>
+        <source>Click to black out parts of the screenshot or to open it in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Klicken Sie, um Teile des Screenshots zu schwärzen oder ihn in der Bildanzeige zu öffnen. Ziehen Sie ein Bild hierher oder fügen Sie es ein (Strg+V), um stattdessen dieses zu verwenden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click the picture to black out what must not be seen.</source>
+        <translation>Klicken Sie auf das Bild, um zu schwärzen, was niemand sehen soll.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Für den Screenshot konnte keine Bildanzeige gestartet werden.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
-        <translation>Klicken Sie auf den Screenshot, um ihn in der Bildanzeige zu öffnen.</translation>
+        <translation type="vanished">Klicken Sie auf den Screenshot, um ihn in der Bildanzeige zu öffnen.</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+88"/>
+        <location line="-175"/>
+        <location line="+94"/>
         <source>Could not read dropped image file</source>
         <translation>Die abgelegte Bilddatei konnte nicht gelesen werden</translation>
     </message>
@@ -247,7 +270,7 @@
         <translation>Der Dateityp %1 wird nicht unterstützt. Zulässig sind nur: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+167"/>
         <source>The email address is not valid!</source>
         <translation>Die E-Mail-Adresse ist ungültig!</translation>
     </message>
@@ -262,12 +285,12 @@
         <translation>E-Mail-Adresse und Bestätigung stimmen nicht überein!</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>%1 of at least %2 characters</source>
         <translation>%1 von mindestens %2 Zeichen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -277,17 +300,17 @@
         <translation>Ordner der gespeicherten Datei öffnen</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-87"/>
         <source>The subject is empty!</source>
         <translation>Der Betreff ist leer!</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-104"/>
         <source>No file manager could be started.</source>
         <translation>Es konnte kein Dateimanager gestartet werden.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+102"/>
         <source>The ticket number is not valid!</source>
         <translation>Die Ticketnummer ist ungültig!</translation>
     </message>
@@ -328,7 +351,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+196"/>
         <source>The tool looked in:</source>
         <translation>Gesucht wurde in:</translation>
     </message>
@@ -363,11 +386,11 @@
         <translation> Bitte wenden Sie sich an unser Support-Team.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+82"/>
-        <location line="+110"/>
-        <location line="+23"/>
-        <location line="+45"/>
-        <location line="+363"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+88"/>
+        <location line="+120"/>
+        <location line="+24"/>
+        <location line="+47"/>
+        <location line="+367"/>
         <source>Sending support request ...</source>
         <translation>Supportanfrage wird gesendet ...</translation>
     </message>
@@ -376,7 +399,7 @@
         <translation type="vanished">Fortschritt der Übertragung</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-297"/>
         <source>Data successfully transmitted</source>
         <translation>Daten erfolgreich übertragen</translation>
     </message>
@@ -394,13 +417,13 @@
         <translation type="vanished">Dateien werden gepackt: %1 von %2 (%3 von %4)</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+403"/>
+        <location line="-195"/>
+        <location line="+411"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Das Senden wurde beendet. Ihre Anfrage bleibt erhalten.</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-307"/>
         <source>Progress of the request</source>
         <translation>Fortschritt der Anfrage</translation>
     </message>
@@ -418,17 +441,17 @@
         <translation type="vanished">Packe %1 von %2 Dateien (%3 von %4)</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Waiting for the proxy&apos;s user name and password ...</source>
         <translation>Warte auf Benutzername und Passwort für den Proxy ...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Gesendet; warte auf Antwort: %1</translation>
     </message>
@@ -460,7 +483,7 @@
         <translation>Anfragenummer kopiert</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Our support staff will answer by e-mail to %1.</source>
         <translation>Unser Support-Team antwortet Ihnen per E-Mail an %1.</translation>
     </message>
@@ -589,12 +612,12 @@
         <translation>Eine Anfrage wird gerade gesendet. Senden abbrechen und schließen?</translation>
     </message>
     <message>
-        <location line="-381"/>
+        <location line="-389"/>
         <source>Stopping ...</source>
         <translation>Wird beendet ...</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-30"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
         <translation>Packe Datei %1 von %2: komprimiere %3 (%4)</translation>
     </message>
@@ -604,12 +627,17 @@
         <translation>Packe %1/%2 Dateien (%3 von ca. %4 geschrieben)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>Stopping after the current file, %1…</source>
         <translation>Beende nach der aktuellen Datei, %1…</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+63"/>
+        <source>Sent; waiting for the answer ...</source>
+        <translation>Gesendet; warte auf die Antwort ...</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>The request was not sent, as you chose.</source>
         <translation>Die Anfrage wurde auf Ihren Wunsch nicht gesendet.</translation>
     </message>
@@ -704,7 +732,7 @@
         <translation>Wenn Sie kein Zertifikat zum Vergleichen haben, wählen Sie &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Waiting for your answer about the server&apos;s certificate ...</source>
         <translation>Warte auf Ihre Antwort zum Zertifikat des Servers ...</translation>
     </message>
@@ -719,7 +747,7 @@
         <translation>Zephane konnte keine sichere Verbindung zum Server herstellen. Folgende SSL-Fehler sind aufgetreten:</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Ignore error and transmit data.</source>
         <translation>Fehler ignorieren und Daten übertragen.</translation>
     </message>
@@ -739,7 +767,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+142"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Der Entwurf kann eine so lange Beschreibung nicht aufbewahren: Bis die Anfrage gesendet ist, wird nur ihr Anfang aufbewahrt.</translation>
     </message>
@@ -752,6 +780,26 @@
         <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Ihre nicht gesendete Anfrage vom %1 wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Keep address and name for the next request</source>
+        <translation>Adresse und Namen für die nächste Anfrage behalten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Your address and name will be filled in again after your next request is delivered.</source>
+        <translation>Ihre Adresse und Ihr Name werden wieder eingetragen, sobald Ihre nächste Anfrage zugestellt ist.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your address and name are forgotten. The next start leaves them empty.</source>
+        <translation>Ihre Adresse und Ihr Name sind vergessen. Beim nächsten Start bleiben sie leer.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
+        <translation>Ihre Wahl konnte nicht gespeichert werden: %1 konnte nicht geschrieben werden. Schaffen Sie Platz auf dem Datenträger oder erlauben Sie das Schreiben in seinen Ordner und wählen Sie erneut.</translation>
     </message>
     <message>
         <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
@@ -800,7 +848,7 @@
         <translation type="vanished">Die Anfrage wurde unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+151"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>Ihre Sprachwahl konnte nicht für den nächsten Start gespeichert werden: %1 ließ sich nicht schreiben. Schaffen Sie Platz auf dem Datenträger oder erlauben Sie das Schreiben in seinen Ordner, und wählen Sie die Sprache dann erneut.</translation>
     </message>
@@ -1027,13 +1075,13 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Teile des Formulars</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+8"/>
         <source>Archive entries</source>
         <translation>Einträge des Archivs</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>Es wurden keine Protokoll- oder Einstellungsdateien gefunden. Gesucht wurde in:</translation>
     </message>
@@ -1049,7 +1097,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Ohne sie kann die Anfrage nicht gesendet werden.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Entry</source>
         <translation>Eintrag</translation>
     </message>
@@ -1091,7 +1139,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+67"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
@@ -1106,7 +1154,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Screenshot mit Abdeckungen</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-60"/>
         <source>Add cover</source>
         <translation>Abdeckung hinzufügen</translation>
     </message>
@@ -1121,7 +1169,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Alle Abdeckungen entfernen</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Open in image viewer</source>
+        <translation>In Bildanzeige öffnen</translation>
+    </message>
+    <message>
         <location line="+114"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>Für den Screenshot konnte keine Bildanzeige gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>No covers</source>
         <translation>Keine Abdeckungen</translation>
     </message>

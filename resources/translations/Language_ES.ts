@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+584"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Describa brevemente su incidencia y haga clic en «Enviar solicitud».</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>La herramienta de soporte adjuntará sus preferencias y sus registros para que nuestro equipo pueda analizarlos y, si lo desea, también una captura de pantalla. Todos los datos se transmiten cifrados mediante SSL.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Halvern Rarodav logo</source>
         <translation>Logotipo de Halvern Rarodav</translation>
     </message>
@@ -34,12 +34,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+43"/>
         <source>Screenshot</source>
         <translation>Captura de pantalla</translation>
     </message>
     <message>
-        <location line="-320"/>
+        <location line="-425"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Correo electrónico</translation>
@@ -84,7 +84,17 @@
         <translation>Pegar imagen como captura de pantalla</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+63"/>
+        <source>Screenshot:</source>
+        <translation>Captura de pantalla:</translation>
+    </message>
+    <message>
+        <location line="+222"/>
+        <source>Sends your problem description, with the log and preference files of the Zephane applications, to our support staff.</source>
+        <translation>Envía la descripción de su problema, con los archivos de registro y de preferencias de las aplicaciones Zephane, a nuestro equipo de soporte.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Describa la situación paso a paso, de la forma más concisa posible.</translation>
     </message>
@@ -104,7 +114,7 @@
         <translation>- ¿Qué ha intentado ya para solucionar el problema? ¿Lo ha conseguido al menos en parte? ¿En qué sentido?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+67"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sin captura de pantalla</translation>
@@ -125,7 +135,7 @@
         <translation>Lo que se ha arrastrado no es un archivo. Arrastre un archivo de imagen de uno de estos tipos: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>Choose a screenshot</source>
         <translation>Elegir una captura de pantalla</translation>
     </message>
@@ -165,17 +175,21 @@
         <translation>Haga clic para elegir un archivo de imagen, o suelte o pegue una imagen aquí (Ctrl+V).</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
-        <translation>Haga clic para abrir la captura de pantalla en el visor de imágenes. Suelte o pegue una imagen aquí (Ctrl+V) para usarla en su lugar.</translation>
+        <translation type="vanished">Haga clic para abrir la captura de pantalla en el visor de imágenes. Suelte o pegue una imagen aquí (Ctrl+V) para usarla en su lugar.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>The file %1 has no file type. Use only: %2</source>
         <translation>El archivo %1 no tiene tipo de archivo. Use solo: %2</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+59"/>
+        <source>Click the screenshot to black out parts of it.</source>
+        <translation>Haga clic en la captura para tapar partes de ella.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>La pantalla completa tal como estaba al iniciarse la herramienta.</translation>
     </message>
@@ -195,39 +209,48 @@
         <translation>La imagen %1, tal como se enviará.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Screenshot: %1</source>
         <translation>Captura de pantalla: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-495"/>
         <source>Could not take application screenshot</source>
         <translation>No se ha podido realizar la captura automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-98"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>La imagen se abrirá en breve en el visor de imágenes</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+86"/>
+        <location line="-23"/>
+        <location line="+105"/>
         <source>No screenshot to show in image viewer</source>
         <translation>No hay ninguna captura que mostrar en el visor de imágenes</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-199"/>
+        <source>Click to black out parts of the screenshot or to open it in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Haga clic para tapar partes de la captura o abrirla en el visor de imágenes. Suelte o pegue una imagen aquí (Ctrl+V) para usarla en su lugar.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click the picture to black out what must not be seen.</source>
+        <translation>Haga clic en la imagen para tapar lo que no debe verse.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>No se ha podido abrir ningún visor de imágenes para la captura de pantalla.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
-        <translation>Haga clic en la captura para abrirla en el visor de imágenes.</translation>
+        <translation type="vanished">Haga clic en la captura para abrirla en el visor de imágenes.</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+88"/>
+        <location line="-175"/>
+        <location line="+94"/>
         <source>Could not read dropped image file</source>
         <translation>No se ha podido leer el archivo de imagen</translation>
     </message>
@@ -247,7 +270,7 @@
         <translation>El tipo de archivo %1 no es compatible. Use solo: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+167"/>
         <source>The email address is not valid!</source>
         <translation>La dirección de correo electrónico no es válida.</translation>
     </message>
@@ -262,12 +285,12 @@
         <translation>La dirección de correo electrónico y su confirmación no coinciden.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>%1 of at least %2 characters</source>
         <translation>%1 de al menos %2 caracteres</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Open folder</source>
         <translation>Abrir carpeta</translation>
     </message>
@@ -277,17 +300,17 @@
         <translation>Abrir la carpeta del archivo guardado</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-87"/>
         <source>The subject is empty!</source>
         <translation>El asunto está vacío.</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-104"/>
         <source>No file manager could be started.</source>
         <translation>No se ha podido abrir ningún administrador de archivos.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+102"/>
         <source>The ticket number is not valid!</source>
         <translation>El número de incidencia no es válido.</translation>
     </message>
@@ -328,7 +351,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+196"/>
         <source>The tool looked in:</source>
         <translation>Se ha buscado en:</translation>
     </message>
@@ -363,11 +386,11 @@
         <translation> Póngase en contacto con nuestro equipo de soporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+82"/>
-        <location line="+110"/>
-        <location line="+23"/>
-        <location line="+45"/>
-        <location line="+363"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+88"/>
+        <location line="+120"/>
+        <location line="+24"/>
+        <location line="+47"/>
+        <location line="+367"/>
         <source>Sending support request ...</source>
         <translation>Enviando la solicitud de soporte...</translation>
     </message>
@@ -376,7 +399,7 @@
         <translation type="vanished">Progreso del envío</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-297"/>
         <source>Data successfully transmitted</source>
         <translation>Datos enviados correctamente</translation>
     </message>
@@ -394,13 +417,13 @@
         <translation type="vanished">Empaquetando archivos: %1 de %2 (%3 de %4)</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+403"/>
+        <location line="-195"/>
+        <location line="+411"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Se detuvo el envío. Su solicitud se conserva.</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-307"/>
         <source>Progress of the request</source>
         <translation>Progreso de la solicitud</translation>
     </message>
@@ -418,17 +441,17 @@
         <translation type="vanished">Empaquetando %1/%2 archivos (%3 de %4)</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Waiting for the proxy&apos;s user name and password ...</source>
         <translation>Esperando el nombre de usuario y la contraseña del proxy...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Enviado; esperando la respuesta: %1</translation>
     </message>
@@ -460,7 +483,7 @@
         <translation>Número de solicitud copiado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Our support staff will answer by e-mail to %1.</source>
         <translation>Nuestro equipo de soporte le responderá por correo electrónico a %1.</translation>
     </message>
@@ -589,12 +612,12 @@
         <translation>Se está enviando una solicitud. ¿Detener el envío y cerrar?</translation>
     </message>
     <message>
-        <location line="-381"/>
+        <location line="-389"/>
         <source>Stopping ...</source>
         <translation>Deteniendo...</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-30"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
         <translation>Archivo %1 de %2: comprimiendo %3 (%4)</translation>
     </message>
@@ -604,12 +627,17 @@
         <translation>Empaquetando %1/%2 archivos (%3 de unos %4)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>Stopping after the current file, %1…</source>
         <translation>Deteniendo tras el archivo actual, %1…</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+63"/>
+        <source>Sent; waiting for the answer ...</source>
+        <translation>Enviado; esperando la respuesta ...</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>The request was not sent, as you chose.</source>
         <translation>Tal como ha elegido, la solicitud no se ha enviado.</translation>
     </message>
@@ -704,7 +732,7 @@
         <translation>Si no dispone de un certificado para comparar, elija &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Waiting for your answer about the server&apos;s certificate ...</source>
         <translation>Esperando su respuesta sobre el certificado del servidor...</translation>
     </message>
@@ -719,7 +747,7 @@
         <translation>Zephane no ha podido establecer una conexión segura con el servidor. Se han producido los siguientes errores de SSL:</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Ignore error and transmit data.</source>
         <translation>Omitir el error y enviar los datos.</translation>
     </message>
@@ -739,7 +767,7 @@
         <translation>Anular</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+142"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>El borrador no puede guardar una descripción tan larga: solo se guarda su comienzo hasta que se envíe la solicitud.</translation>
     </message>
@@ -752,6 +780,26 @@
         <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Se ha restaurado su solicitud no enviada del %1.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Keep address and name for the next request</source>
+        <translation>Conservar la dirección y el nombre para la próxima solicitud</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Your address and name will be filled in again after your next request is delivered.</source>
+        <translation>Su dirección y su nombre se volverán a rellenar cuando se entregue su próxima solicitud.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your address and name are forgotten. The next start leaves them empty.</source>
+        <translation>Su dirección y su nombre se han olvidado. En el próximo inicio quedarán vacíos.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
+        <translation>No se ha podido guardar su elección: no se ha podido escribir %1. Libere espacio en el disco o permita escribir en su carpeta y vuelva a elegir.</translation>
     </message>
     <message>
         <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
@@ -800,7 +848,7 @@
         <translation type="vanished">La solicitud se ha guardado en %1.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+151"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>No se pudo guardar el idioma elegido para el próximo inicio: no se pudo escribir %1. Libere espacio en el disco o permita escribir en su carpeta y vuelva a elegir el idioma.</translation>
     </message>
@@ -1027,13 +1075,13 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Partes del formulario</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+8"/>
         <source>Archive entries</source>
         <translation>Entradas del archivo comprimido</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>No se ha encontrado ningún archivo de registro ni de preferencias. Se ha buscado en:</translation>
     </message>
@@ -1049,7 +1097,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Sin ellos, la solicitud no se puede enviar.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Entry</source>
         <translation>Entrada</translation>
     </message>
@@ -1091,7 +1139,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+67"/>
         <source>Screenshot</source>
         <translation>Captura de pantalla</translation>
     </message>
@@ -1106,7 +1154,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Captura de pantalla con recuadros</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-60"/>
         <source>Add cover</source>
         <translation>Añadir recuadro</translation>
     </message>
@@ -1121,7 +1169,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Quitar todos los recuadros</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Open in image viewer</source>
+        <translation>Abrir en el visor de imágenes</translation>
+    </message>
+    <message>
         <location line="+114"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>No se ha podido abrir ningún visor de imágenes para la captura de pantalla.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>No covers</source>
         <translation>Sin recuadros</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+584"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Veuillez décrire brièvement votre problème, puis cliquer sur «&#xa0;Envoyer&#xa0;».</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>L&apos;outil d&apos;assistance joindra vos préférences et vos journaux pour que notre équipe puisse les analyser, ainsi que, si vous le souhaitez, une capture d&apos;écran. Toutes les données sont transmises avec un chiffrement SSL.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Halvern Rarodav logo</source>
         <translation>Logo Halvern Rarodav</translation>
     </message>
@@ -34,12 +34,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+43"/>
         <source>Screenshot</source>
         <translation>Capture d&apos;écran</translation>
     </message>
     <message>
-        <location line="-320"/>
+        <location line="-425"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Adresse e-mail</translation>
@@ -84,7 +84,17 @@
         <translation>Coller l&apos;image comme capture d&apos;écran</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+63"/>
+        <source>Screenshot:</source>
+        <translation>Capture d&apos;écran :</translation>
+    </message>
+    <message>
+        <location line="+222"/>
+        <source>Sends your problem description, with the log and preference files of the Zephane applications, to our support staff.</source>
+        <translation>Envoie la description de votre problème, avec les fichiers journaux et de préférences des applications Zephane, à notre support.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Veuillez décrire la situation étape par étape, aussi brièvement que possible.</translation>
     </message>
@@ -104,7 +114,7 @@
         <translation>- Qu&apos;avez-vous déjà essayé pour résoudre le problème, et avez-vous obtenu au moins un succès partiel, sur quel point&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+67"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sans capture d&apos;écran</translation>
@@ -125,7 +135,7 @@
         <translation>Ce qui a été glissé n&apos;est pas un fichier. Glissez un fichier image de l&apos;un de ces types : %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>Choose a screenshot</source>
         <translation>Choisir une capture d&apos;écran</translation>
     </message>
@@ -165,17 +175,21 @@
         <translation>Cliquez pour choisir un fichier image, ou déposez ou collez une image ici (Ctrl+V).</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
-        <translation>Cliquez pour ouvrir la capture d&apos;écran dans la visionneuse d&apos;images. Déposez ou collez une image ici (Ctrl+V) pour l&apos;utiliser à la place.</translation>
+        <translation type="vanished">Cliquez pour ouvrir la capture d&apos;écran dans la visionneuse d&apos;images. Déposez ou collez une image ici (Ctrl+V) pour l&apos;utiliser à la place.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>The file %1 has no file type. Use only: %2</source>
         <translation>Le fichier %1 n&apos;a pas de type de fichier. Utilisez uniquement : %2</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+59"/>
+        <source>Click the screenshot to black out parts of it.</source>
+        <translation>Cliquez sur la capture pour en masquer des parties.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>L&apos;écran entier tel qu&apos;il était au démarrage de l&apos;outil.</translation>
     </message>
@@ -195,39 +209,48 @@
         <translation>L&apos;image %1, telle qu&apos;elle sera envoyée.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Screenshot: %1</source>
         <translation>Capture d&apos;écran&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-495"/>
         <source>Could not take application screenshot</source>
         <translation>Impossible de réaliser la capture automatique</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-98"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>L&apos;image va s&apos;ouvrir dans la visionneuse d&apos;images</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+86"/>
+        <location line="-23"/>
+        <location line="+105"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Aucune capture d&apos;écran à afficher dans la visionneuse</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-199"/>
+        <source>Click to black out parts of the screenshot or to open it in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Cliquez pour masquer des parties de la capture ou l&apos;ouvrir dans la visionneuse. Déposez ou collez une image ici (Ctrl+V) pour l&apos;utiliser à la place.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click the picture to black out what must not be seen.</source>
+        <translation>Cliquez sur l&apos;image pour masquer ce qui ne doit pas être vu.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Aucune visionneuse d&apos;images n&apos;a pu être lancée.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
-        <translation>Cliquez sur la capture pour l&apos;ouvrir dans la visionneuse.</translation>
+        <translation type="vanished">Cliquez sur la capture pour l&apos;ouvrir dans la visionneuse.</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+88"/>
+        <location line="-175"/>
+        <location line="+94"/>
         <source>Could not read dropped image file</source>
         <translation>Impossible de lire le fichier image déposé</translation>
     </message>
@@ -247,7 +270,7 @@
         <translation>Le type de fichier %1 n&apos;est pas pris en charge. Utilisez uniquement&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+167"/>
         <source>The email address is not valid!</source>
         <translation>L&apos;adresse e-mail n&apos;est pas valide&#xa0;!</translation>
     </message>
@@ -262,12 +285,12 @@
         <translation>L&apos;adresse e-mail et sa confirmation ne correspondent pas&#xa0;!</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>%1 of at least %2 characters</source>
         <translation>%1 sur au moins %2 caractères</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Open folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
@@ -277,17 +300,17 @@
         <translation>Ouvrir le dossier du fichier enregistré</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-87"/>
         <source>The subject is empty!</source>
         <translation>L&apos;objet est vide&#xa0;!</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-104"/>
         <source>No file manager could be started.</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a pu être lancé.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+102"/>
         <source>The ticket number is not valid!</source>
         <translation>Le numéro de ticket n&apos;est pas valide&#xa0;!</translation>
     </message>
@@ -328,7 +351,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+196"/>
         <source>The tool looked in:</source>
         <translation>Emplacements examinés :</translation>
     </message>
@@ -363,11 +386,11 @@
         <translation> Veuillez contacter notre équipe d&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+82"/>
-        <location line="+110"/>
-        <location line="+23"/>
-        <location line="+45"/>
-        <location line="+363"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+88"/>
+        <location line="+120"/>
+        <location line="+24"/>
+        <location line="+47"/>
+        <location line="+367"/>
         <source>Sending support request ...</source>
         <translation>Envoi de la demande d&apos;assistance...</translation>
     </message>
@@ -376,7 +399,7 @@
         <translation type="vanished">Progression de l&apos;envoi</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-297"/>
         <source>Data successfully transmitted</source>
         <translation>Données transmises avec succès</translation>
     </message>
@@ -394,13 +417,13 @@
         <translation type="vanished">Compression des fichiers : %1 sur %2 (%3 sur %4)</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+403"/>
+        <location line="-195"/>
+        <location line="+411"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>L&apos;envoi a été arrêté. Votre demande est conservée.</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-307"/>
         <source>Progress of the request</source>
         <translation>Progression de la demande</translation>
     </message>
@@ -418,17 +441,17 @@
         <translation type="vanished">Compression : %1 sur %2 fichiers (%3 sur %4)</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Waiting for the proxy&apos;s user name and password ...</source>
         <translation>Attente du nom d&apos;utilisateur et du mot de passe du proxy...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Envoyé ; attente de la réponse : %1</translation>
     </message>
@@ -460,7 +483,7 @@
         <translation>Numéro de demande copié</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Our support staff will answer by e-mail to %1.</source>
         <translation>Notre équipe d&apos;assistance vous répondra par e-mail à l&apos;adresse %1.</translation>
     </message>
@@ -589,12 +612,12 @@
         <translation>Une demande est en cours d&apos;envoi. Arrêter l&apos;envoi et fermer ?</translation>
     </message>
     <message>
-        <location line="-381"/>
+        <location line="-389"/>
         <source>Stopping ...</source>
         <translation>Arrêt en cours...</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-30"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
         <translation>Fichier %1 sur %2 : compression de %3 (%4)</translation>
     </message>
@@ -604,12 +627,17 @@
         <translation>Compression : %1/%2 fichiers (%3 sur environ %4)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>Stopping after the current file, %1…</source>
         <translation>Arrêt après le fichier en cours, %1…</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+63"/>
+        <source>Sent; waiting for the answer ...</source>
+        <translation>Envoyé ; en attente de la réponse ...</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>The request was not sent, as you chose.</source>
         <translation>La demande n&apos;a pas été envoyée, comme vous l&apos;avez choisi.</translation>
     </message>
@@ -704,7 +732,7 @@
         <translation>Si vous n&apos;avez pas de certificat à comparer, choisissez &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Waiting for your answer about the server&apos;s certificate ...</source>
         <translation>Attente de votre réponse concernant le certificat du serveur...</translation>
     </message>
@@ -719,7 +747,7 @@
         <translation>Zephane n&apos;a pas pu établir de connexion sécurisée avec le serveur. Les erreurs SSL suivantes se sont produites&#xa0;:</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Ignore error and transmit data.</source>
         <translation>Ignorer l&apos;erreur et transmettre les données.</translation>
     </message>
@@ -739,7 +767,7 @@
         <translation>Abandonner</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+142"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Le brouillon ne peut pas conserver une description aussi longue : seul son début est conservé jusqu&apos;à l&apos;envoi de la demande.</translation>
     </message>
@@ -752,6 +780,26 @@
         <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Votre demande non envoyée du %1 a été restaurée.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Keep address and name for the next request</source>
+        <translation>Conserver l&apos;adresse et le nom pour la prochaine demande</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Your address and name will be filled in again after your next request is delivered.</source>
+        <translation>Votre adresse et votre nom seront de nouveau remplis après la remise de votre prochaine demande.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your address and name are forgotten. The next start leaves them empty.</source>
+        <translation>Votre adresse et votre nom sont oubliés. Au prochain démarrage, ils restent vides.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
+        <translation>Votre choix n&apos;a pas pu être conservé : impossible d&apos;écrire %1. Libérez de l&apos;espace sur le disque ou autorisez l&apos;écriture dans son dossier, puis choisissez à nouveau.</translation>
     </message>
     <message>
         <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
@@ -800,7 +848,7 @@
         <translation type="vanished">La demande a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+151"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>Votre choix de langue n&apos;a pas pu être conservé pour le prochain démarrage&#xa0;: impossible d&apos;écrire %1. Libérez de la place sur le disque ou autorisez l&apos;écriture dans son dossier, puis choisissez à nouveau la langue.</translation>
     </message>
@@ -1027,13 +1075,13 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Parties du formulaire</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+8"/>
         <source>Archive entries</source>
         <translation>Entrées de l’archive</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>Aucun fichier journal ni fichier de préférences n&apos;a été trouvé. Emplacements examinés&#xa0;:</translation>
     </message>
@@ -1049,7 +1097,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Sans eux, la demande ne peut pas être envoyée.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Entry</source>
         <translation>Entrée</translation>
     </message>
@@ -1091,7 +1139,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+67"/>
         <source>Screenshot</source>
         <translation>Capture d&apos;écran</translation>
     </message>
@@ -1106,7 +1154,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Capture d&apos;écran avec masques</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-60"/>
         <source>Add cover</source>
         <translation>Ajouter un masque</translation>
     </message>
@@ -1121,7 +1169,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Retirer tous les masques</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Open in image viewer</source>
+        <translation>Ouvrir dans la visionneuse</translation>
+    </message>
+    <message>
         <location line="+114"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>Aucune visionneuse d&apos;images n&apos;a pu être lancée.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>No covers</source>
         <translation>Aucun masque</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+584"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descrivere brevemente il problema e fare clic su «Invia richiesta».</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Lo strumento di assistenza allegherà le preferenze e i file di log per consentirne l&apos;analisi e, se lo si desidera, anche uno screenshot. Tutti i dati vengono trasmessi con crittografia SSL.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Halvern Rarodav logo</source>
         <translation>Logo Halvern Rarodav</translation>
     </message>
@@ -34,12 +34,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+43"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
     <message>
-        <location line="-320"/>
+        <location line="-425"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Indirizzo e-mail</translation>
@@ -84,7 +84,17 @@
         <translation>Incolla immagine come screenshot</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+63"/>
+        <source>Screenshot:</source>
+        <translation>Screenshot:</translation>
+    </message>
+    <message>
+        <location line="+222"/>
+        <source>Sends your problem description, with the log and preference files of the Zephane applications, to our support staff.</source>
+        <translation>Invia la descrizione del problema, con i file di log e delle preferenze delle applicazioni Zephane, al nostro supporto.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Descrivere la situazione passo dopo passo, nel modo più conciso possibile.</translation>
     </message>
@@ -104,7 +114,7 @@
         <translation>- Che cosa si è già tentato per risolvere il problema? Si è ottenuto almeno un successo parziale, e sotto quale aspetto?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+67"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Senza screenshot</translation>
@@ -125,7 +135,7 @@
         <translation>L&apos;elemento trascinato non è un file. Trascinare un file immagine di uno di questi tipi: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>Choose a screenshot</source>
         <translation>Scegli uno screenshot</translation>
     </message>
@@ -165,17 +175,21 @@
         <translation>Fare clic per scegliere un file immagine, oppure trascinare o incollare qui un&apos;immagine (Ctrl+V).</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
-        <translation>Fare clic per aprire lo screenshot nel visualizzatore di immagini. Trascinare o incollare qui un&apos;immagine (Ctrl+V) per usarla al suo posto.</translation>
+        <translation type="vanished">Fare clic per aprire lo screenshot nel visualizzatore di immagini. Trascinare o incollare qui un&apos;immagine (Ctrl+V) per usarla al suo posto.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>The file %1 has no file type. Use only: %2</source>
         <translation>Il file %1 non ha un tipo di file. Usare solo: %2</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+59"/>
+        <source>Click the screenshot to black out parts of it.</source>
+        <translation>Fare clic sullo screenshot per oscurarne delle parti.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>L&apos;intero schermo com&apos;era all&apos;avvio dello strumento.</translation>
     </message>
@@ -195,39 +209,48 @@
         <translation>L&apos;immagine %1, così come verrà inviata.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Screenshot: %1</source>
         <translation>Screenshot: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-495"/>
         <source>Could not take application screenshot</source>
         <translation>Impossibile acquisire lo screenshot automatico</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-98"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>L&apos;immagine verrà aperta a breve nel visualizzatore di immagini</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+86"/>
+        <location line="-23"/>
+        <location line="+105"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Nessuno screenshot da aprire nel visualizzatore di immagini</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-199"/>
+        <source>Click to black out parts of the screenshot or to open it in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Fare clic per oscurare parti dello screenshot o aprirlo nel visualizzatore di immagini. Trascinare o incollare qui un&apos;immagine (Ctrl+V) per usarla al suo posto.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click the picture to black out what must not be seen.</source>
+        <translation>Fare clic sull&apos;immagine per oscurare ciò che non deve essere visto.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Non è stato possibile avviare un visualizzatore di immagini per lo screenshot.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
-        <translation>Fare clic sullo screenshot per aprirlo nel visualizzatore di immagini.</translation>
+        <translation type="vanished">Fare clic sullo screenshot per aprirlo nel visualizzatore di immagini.</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+88"/>
+        <location line="-175"/>
+        <location line="+94"/>
         <source>Could not read dropped image file</source>
         <translation>Impossibile leggere il file immagine trascinato</translation>
     </message>
@@ -247,7 +270,7 @@
         <translation>Il tipo di file %1 non è supportato. Usare solo: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+167"/>
         <source>The email address is not valid!</source>
         <translation>L&apos;indirizzo e-mail non è valido!</translation>
     </message>
@@ -262,12 +285,12 @@
         <translation>L&apos;indirizzo e-mail e la conferma non corrispondono!</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>%1 of at least %2 characters</source>
         <translation>%1 di almeno %2 caratteri</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Open folder</source>
         <translation>Apri cartella</translation>
     </message>
@@ -277,17 +300,17 @@
         <translation>Apri la cartella del file salvato</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-87"/>
         <source>The subject is empty!</source>
         <translation>L&apos;oggetto è vuoto!</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-104"/>
         <source>No file manager could be started.</source>
         <translation>Impossibile avviare un gestore di file.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+102"/>
         <source>The ticket number is not valid!</source>
         <translation>Il numero di ticket non è valido!</translation>
     </message>
@@ -328,7 +351,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+196"/>
         <source>The tool looked in:</source>
         <translation>Cartelle esaminate:</translation>
     </message>
@@ -363,11 +386,11 @@
         <translation> Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+82"/>
-        <location line="+110"/>
-        <location line="+23"/>
-        <location line="+45"/>
-        <location line="+363"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+88"/>
+        <location line="+120"/>
+        <location line="+24"/>
+        <location line="+47"/>
+        <location line="+367"/>
         <source>Sending support request ...</source>
         <translation>Invio della richiesta di assistenza in corso...</translation>
     </message>
@@ -376,7 +399,7 @@
         <translation type="vanished">Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-297"/>
         <source>Data successfully transmitted</source>
         <translation>Dati trasmessi correttamente</translation>
     </message>
@@ -394,13 +417,13 @@
         <translation type="vanished">Compressione dei file: %1 di %2 (%3 di %4)</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+403"/>
+        <location line="-195"/>
+        <location line="+411"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>L&apos;invio è stato interrotto. La richiesta viene conservata.</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-307"/>
         <source>Progress of the request</source>
         <translation>Avanzamento della richiesta</translation>
     </message>
@@ -418,17 +441,17 @@
         <translation type="vanished">Compressione di %1 su %2 file (%3 su %4)</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Waiting for the proxy&apos;s user name and password ...</source>
         <translation>In attesa del nome utente e della password del proxy...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Stop</source>
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Inviata; in attesa della risposta: %1</translation>
     </message>
@@ -460,7 +483,7 @@
         <translation>Numero della richiesta copiato</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Our support staff will answer by e-mail to %1.</source>
         <translation>Il nostro servizio di assistenza risponderà per e-mail all&apos;indirizzo %1.</translation>
     </message>
@@ -589,12 +612,12 @@
         <translation>È in corso l&apos;invio di una richiesta. Interrompere l&apos;invio e chiudere?</translation>
     </message>
     <message>
-        <location line="-381"/>
+        <location line="-389"/>
         <source>Stopping ...</source>
         <translation>Interruzione in corso...</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-30"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
         <translation>File %1 su %2: compressione di %3 (%4)</translation>
     </message>
@@ -604,12 +627,17 @@
         <translation>Compressione di %1/%2 file (%3 su circa %4 scritti)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>Stopping after the current file, %1…</source>
         <translation>Interruzione dopo il file corrente, %1…</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+63"/>
+        <source>Sent; waiting for the answer ...</source>
+        <translation>Inviato; in attesa della risposta ...</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>The request was not sent, as you chose.</source>
         <translation>Come scelto, la richiesta non è stata inviata.</translation>
     </message>
@@ -704,7 +732,7 @@
         <translation>Se non si dispone di un certificato da confrontare, scegliere «%1».</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Waiting for your answer about the server&apos;s certificate ...</source>
         <translation>In attesa della risposta sul certificato del server...</translation>
     </message>
@@ -719,7 +747,7 @@
         <translation>Zephane non è riuscito a stabilire una connessione protetta con il server. Si sono verificati i seguenti errori SSL:</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Ignore error and transmit data.</source>
         <translation>Ignora l&apos;errore e trasmetti i dati.</translation>
     </message>
@@ -739,7 +767,7 @@
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+142"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>La bozza non può conservare una descrizione così lunga: ne viene conservato solo l&apos;inizio finché la richiesta non sarà inviata.</translation>
     </message>
@@ -752,6 +780,26 @@
         <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>La richiesta non inviata del %1 è stata ripristinata.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Keep address and name for the next request</source>
+        <translation>Conserva indirizzo e nome per la prossima richiesta</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Your address and name will be filled in again after your next request is delivered.</source>
+        <translation>Indirizzo e nome verranno di nuovo compilati dopo la consegna della prossima richiesta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your address and name are forgotten. The next start leaves them empty.</source>
+        <translation>Indirizzo e nome sono stati dimenticati. Al prossimo avvio restano vuoti.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
+        <translation>Impossibile conservare la scelta: non è stato possibile scrivere %1. Liberare spazio sul disco o consentire la scrittura nella sua cartella, quindi scegliere di nuovo.</translation>
     </message>
     <message>
         <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
@@ -800,7 +848,7 @@
         <translation type="vanished">La richiesta è stata salvata in %1.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+151"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>Non è stato possibile conservare la lingua scelta per il prossimo avvio: impossibile scrivere %1. Liberate spazio sul disco o consentite la scrittura nella sua cartella, quindi scegliete di nuovo la lingua.</translation>
     </message>
@@ -1027,13 +1075,13 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Parti del modulo</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+8"/>
         <source>Archive entries</source>
         <translation>Voci dell&apos;archivio</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>Impossibile trovare file di log o delle preferenze. Cartelle esaminate:</translation>
     </message>
@@ -1049,7 +1097,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Senza questi file non è possibile inviare la richiesta.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Entry</source>
         <translation>Voce</translation>
     </message>
@@ -1091,7 +1139,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+67"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
@@ -1106,7 +1154,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Screenshot con coperture</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-60"/>
         <source>Add cover</source>
         <translation>Aggiungi copertura</translation>
     </message>
@@ -1121,7 +1169,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Rimuovi tutte le coperture</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Open in image viewer</source>
+        <translation>Apri nel visualizzatore</translation>
+    </message>
+    <message>
         <location line="+114"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>Non è stato possibile avviare un visualizzatore di immagini per lo screenshot.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>No covers</source>
         <translation>Nessuna copertura</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+584"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>문제를 간단히 설명한 후 [요청 보내기]를 클릭하십시오.</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>지원 도구는 분석을 위해 환경 설정과 로그 데이터를 첨부하며, 원하는 경우 스크린샷도 함께 첨부합니다. 모든 데이터는 SSL로 암호화되어 전송됩니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Halvern Rarodav logo</source>
         <translation>Halvern Rarodav 로고</translation>
     </message>
@@ -34,12 +34,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+43"/>
         <source>Screenshot</source>
         <translation>스크린샷</translation>
     </message>
     <message>
-        <location line="-320"/>
+        <location line="-425"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>이메일 주소</translation>
@@ -84,7 +84,17 @@
         <translation>그림을 스크린샷으로 붙여넣기</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+63"/>
+        <source>Screenshot:</source>
+        <translation>스크린샷:</translation>
+    </message>
+    <message>
+        <location line="+222"/>
+        <source>Sends your problem description, with the log and preference files of the Zephane applications, to our support staff.</source>
+        <translation>문제 설명을 Zephane 애플리케이션의 로그 및 환경설정 파일과 함께 지원팀에 보냅니다.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>상황을 단계별로 최대한 간결하게 설명해 주십시오.</translation>
     </message>
@@ -104,7 +114,7 @@
         <translation>- 문제를 해결하기 위해 이미 어떤 시도를 했습니까? 부분적으로라도 효과가 있었다면 어떤 점에서였습니까?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+67"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>스크린샷 없음</translation>
@@ -125,7 +135,7 @@
         <translation>끌어온 항목이 파일이 아닙니다. 다음 형식 중 하나의 그림 파일을 끌어 오십시오: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>Choose a screenshot</source>
         <translation>스크린샷 선택</translation>
     </message>
@@ -165,17 +175,21 @@
         <translation>클릭하여 그림 파일을 선택하거나 여기에 그림을 놓거나 붙여 넣으십시오(Ctrl+V).</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
-        <translation>클릭하면 스크린샷이 이미지 뷰어에서 열립니다. 대신 사용할 그림을 여기에 놓거나 붙여 넣으십시오(Ctrl+V).</translation>
+        <translation type="vanished">클릭하면 스크린샷이 이미지 뷰어에서 열립니다. 대신 사용할 그림을 여기에 놓거나 붙여 넣으십시오(Ctrl+V).</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>The file %1 has no file type. Use only: %2</source>
         <translation>%1 파일에 파일 형식이 없습니다. 다음 형식만 사용하십시오: %2</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+59"/>
+        <source>Click the screenshot to black out parts of it.</source>
+        <translation>스크린샷을 클릭하면 일부를 검게 가릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>도구를 시작할 때의 전체 화면입니다.</translation>
     </message>
@@ -195,39 +209,48 @@
         <translation>보낼 상태 그대로의 그림 %1입니다.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Screenshot: %1</source>
         <translation>스크린샷: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-495"/>
         <source>Could not take application screenshot</source>
         <translation>자동 스크린샷을 찍을 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-98"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>잠시 후 이미지 뷰어에서 이미지가 열립니다</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+86"/>
+        <location line="-23"/>
+        <location line="+105"/>
         <source>No screenshot to show in image viewer</source>
         <translation>이미지 뷰어에 표시할 스크린샷이 없습니다</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-199"/>
+        <source>Click to black out parts of the screenshot or to open it in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>클릭하여 스크린샷의 일부를 검게 가리거나 이미지 뷰어에서 엽니다. 대신 사용할 그림을 여기에 놓거나 붙여넣으십시오(Ctrl+V).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click the picture to black out what must not be seen.</source>
+        <translation>보이면 안 되는 부분은 그림을 클릭하여 검게 가리십시오.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>스크린샷을 표시할 이미지 뷰어를 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
-        <translation>스크린샷을 클릭하면 이미지 뷰어에서 열립니다.</translation>
+        <translation type="vanished">스크린샷을 클릭하면 이미지 뷰어에서 열립니다.</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+88"/>
+        <location line="-175"/>
+        <location line="+94"/>
         <source>Could not read dropped image file</source>
         <translation>놓은 이미지 파일을 읽을 수 없습니다</translation>
     </message>
@@ -247,7 +270,7 @@
         <translation>%1 파일 형식은 지원되지 않습니다. 다음 형식만 사용하십시오: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+167"/>
         <source>The email address is not valid!</source>
         <translation>이메일 주소가 올바르지 않습니다!</translation>
     </message>
@@ -262,12 +285,12 @@
         <translation>이메일 주소와 확인용 이메일 주소가 일치하지 않습니다!</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>%1 of at least %2 characters</source>
         <translation>%1 / 최소 %2자</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Open folder</source>
         <translation>폴더 열기</translation>
     </message>
@@ -277,17 +300,17 @@
         <translation>저장한 파일의 폴더 열기</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-87"/>
         <source>The subject is empty!</source>
         <translation>제목이 비어 있습니다!</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-104"/>
         <source>No file manager could be started.</source>
         <translation>파일 관리자를 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+102"/>
         <source>The ticket number is not valid!</source>
         <translation>티켓 번호가 올바르지 않습니다!</translation>
     </message>
@@ -328,7 +351,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+196"/>
         <source>The tool looked in:</source>
         <translation>검색한 위치:</translation>
     </message>
@@ -363,11 +386,11 @@
         <translation> 지원팀에 문의하십시오.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+82"/>
-        <location line="+110"/>
-        <location line="+23"/>
-        <location line="+45"/>
-        <location line="+363"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+88"/>
+        <location line="+120"/>
+        <location line="+24"/>
+        <location line="+47"/>
+        <location line="+367"/>
         <source>Sending support request ...</source>
         <translation>지원 요청을 보내는 중...</translation>
     </message>
@@ -376,7 +399,7 @@
         <translation type="vanished">전송 진행률</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-297"/>
         <source>Data successfully transmitted</source>
         <translation>데이터 전송 완료</translation>
     </message>
@@ -394,13 +417,13 @@
         <translation type="vanished">파일 묶는 중: %1/%2 (%3/%4)</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+403"/>
+        <location line="-195"/>
+        <location line="+411"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>전송을 중지했습니다. 요청은 보관됩니다.</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-307"/>
         <source>Progress of the request</source>
         <translation>요청 진행 상황</translation>
     </message>
@@ -418,17 +441,17 @@
         <translation type="vanished">파일 묶는 중: %1/%2 (%3/%4)</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Waiting for the proxy&apos;s user name and password ...</source>
         <translation>프록시 사용자 이름과 암호를 기다리는 중...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>전송됨. 응답 대기 중: %1</translation>
     </message>
@@ -460,7 +483,7 @@
         <translation>요청 번호를 복사했습니다</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Our support staff will answer by e-mail to %1.</source>
         <translation>지원팀에서 %1 주소로 이메일 답변을 드립니다.</translation>
     </message>
@@ -589,12 +612,12 @@
         <translation>요청을 보내는 중입니다. 보내기를 중단하고 닫으시겠습니까?</translation>
     </message>
     <message>
-        <location line="-381"/>
+        <location line="-389"/>
         <source>Stopping ...</source>
         <translation>중지하는 중...</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-30"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
         <translation>파일 묶는 중: %1/%2, %3 압축 중 (%4)</translation>
     </message>
@@ -604,12 +627,17 @@
         <translation>파일 묶는 중: %1/%2 (%3/약 %4 기록됨)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>Stopping after the current file, %1…</source>
         <translation>현재 파일(%1) 이후 중지하는 중…</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+63"/>
+        <source>Sent; waiting for the answer ...</source>
+        <translation>보냈습니다. 응답을 기다리는 중 ...</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>The request was not sent, as you chose.</source>
         <translation>선택하신 대로 요청을 보내지 않았습니다.</translation>
     </message>
@@ -704,7 +732,7 @@
         <translation>비교할 인증서가 없으면 &quot;%1&quot;을(를) 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Waiting for your answer about the server&apos;s certificate ...</source>
         <translation>서버 인증서에 대한 응답을 기다리는 중...</translation>
     </message>
@@ -719,7 +747,7 @@
         <translation>Zephane에서 서버와 보안 연결을 설정하지 못했습니다. 다음 SSL 오류가 발생했습니다:</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Ignore error and transmit data.</source>
         <translation>오류를 무시하고 데이터 전송</translation>
     </message>
@@ -739,7 +767,7 @@
         <translation>중단</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+142"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>초안에는 이렇게 긴 설명을 저장할 수 없습니다. 요청을 보낼 때까지 설명의 앞부분만 저장됩니다.</translation>
     </message>
@@ -752,6 +780,26 @@
         <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>%1의 보내지 않은 요청을 복원했습니다.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Keep address and name for the next request</source>
+        <translation>다음 요청을 위해 주소와 이름 유지</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Your address and name will be filled in again after your next request is delivered.</source>
+        <translation>다음 요청이 전달된 후 주소와 이름이 다시 입력됩니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your address and name are forgotten. The next start leaves them empty.</source>
+        <translation>주소와 이름을 지웠습니다. 다음 시작 시 비어 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
+        <translation>선택을 저장할 수 없습니다: %1에 쓸 수 없습니다. 디스크 공간을 확보하거나 해당 폴더에 쓰기를 허용한 다음 다시 선택하십시오.</translation>
     </message>
     <message>
         <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
@@ -800,7 +848,7 @@
         <translation type="vanished">요청을 %1에 저장했습니다.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+151"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>선택한 언어를 다음 실행을 위해 저장하지 못했습니다: %1에 쓸 수 없습니다. 디스크 공간을 확보하거나 해당 폴더에 쓰기를 허용한 다음 언어를 다시 선택하십시오.</translation>
     </message>
@@ -1027,13 +1075,13 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>양식 부분</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+8"/>
         <source>Archive entries</source>
         <translation>압축 파일 항목</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>로그 파일이나 환경 설정 파일을 찾을 수 없습니다. 검색한 위치:</translation>
     </message>
@@ -1049,7 +1097,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>이 파일이 없으면 요청을 보낼 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Entry</source>
         <translation>항목</translation>
     </message>
@@ -1091,7 +1139,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+67"/>
         <source>Screenshot</source>
         <translation>스크린샷</translation>
     </message>
@@ -1106,7 +1154,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>가림 영역이 있는 스크린샷</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-60"/>
         <source>Add cover</source>
         <translation>가림 영역 추가</translation>
     </message>
@@ -1121,7 +1169,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>모든 가림 영역 제거</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Open in image viewer</source>
+        <translation>이미지 뷰어에서 열기</translation>
+    </message>
+    <message>
         <location line="+114"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>스크린샷을 표시할 이미지 뷰어를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>No covers</source>
         <translation>가림 영역 없음</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+584"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Descreva brevemente o seu problema e clique em «Enviar pedido».</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>A ferramenta de suporte irá anexar as suas preferências e os registos para análise pela nossa equipa e, se o desejar, também uma captura de ecrã. Todos os dados são transmitidos com encriptação SSL.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Halvern Rarodav logo</source>
         <translation>Logótipo da Halvern Rarodav</translation>
     </message>
@@ -34,12 +34,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+43"/>
         <source>Screenshot</source>
         <translation>Captura de ecrã</translation>
     </message>
     <message>
-        <location line="-320"/>
+        <location line="-425"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Endereço de e-mail</translation>
@@ -84,7 +84,17 @@
         <translation>Colar imagem como captura de ecrã</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+63"/>
+        <source>Screenshot:</source>
+        <translation>Captura de ecrã:</translation>
+    </message>
+    <message>
+        <location line="+222"/>
+        <source>Sends your problem description, with the log and preference files of the Zephane applications, to our support staff.</source>
+        <translation>Envia a descrição do seu problema, com os ficheiros de registo e de preferências das aplicações Zephane, à nossa equipa de suporte.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Descreva a situação passo a passo, da forma mais concisa possível.</translation>
     </message>
@@ -104,7 +114,7 @@
         <translation>- O que já tentou fazer para resolver o problema? Teve pelo menos algum sucesso parcial e em que aspeto?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+67"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Sem captura de ecrã</translation>
@@ -125,7 +135,7 @@
         <translation>O que foi arrastado não é um ficheiro. Arraste um ficheiro de imagem de um destes tipos: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>Choose a screenshot</source>
         <translation>Escolher uma captura de ecrã</translation>
     </message>
@@ -165,17 +175,21 @@
         <translation>Clique para escolher um ficheiro de imagem, ou largue ou cole aqui uma imagem (Ctrl+V).</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
-        <translation>Clique para abrir a captura de ecrã no visualizador de imagens. Largue ou cole aqui uma imagem (Ctrl+V) para a utilizar em vez dessa.</translation>
+        <translation type="vanished">Clique para abrir a captura de ecrã no visualizador de imagens. Largue ou cole aqui uma imagem (Ctrl+V) para a utilizar em vez dessa.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>The file %1 has no file type. Use only: %2</source>
         <translation>O ficheiro %1 não tem tipo de ficheiro. Utilize apenas: %2</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+59"/>
+        <source>Click the screenshot to black out parts of it.</source>
+        <translation>Clique na captura para tapar partes dela.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>O ecrã inteiro tal como estava quando a ferramenta foi iniciada.</translation>
     </message>
@@ -195,39 +209,48 @@
         <translation>A imagem %1, tal como será enviada.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Screenshot: %1</source>
         <translation>Captura de ecrã: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-495"/>
         <source>Could not take application screenshot</source>
         <translation>Não foi possível obter a captura de ecrã automática</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-98"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>A imagem será aberta em breve no visualizador de imagens</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+86"/>
+        <location line="-23"/>
+        <location line="+105"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Não há nenhuma captura de ecrã para mostrar no visualizador</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-199"/>
+        <source>Click to black out parts of the screenshot or to open it in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Clique para tapar partes da captura ou abri-la no visualizador de imagens. Largue ou cole uma imagem aqui (Ctrl+V) para a usar em vez desta.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click the picture to black out what must not be seen.</source>
+        <translation>Clique na imagem para tapar o que não deve ser visto.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Não foi possível iniciar nenhum visualizador de imagens para a captura de ecrã.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
-        <translation>Clique na captura de ecrã para a abrir no visualizador de imagens.</translation>
+        <translation type="vanished">Clique na captura de ecrã para a abrir no visualizador de imagens.</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+88"/>
+        <location line="-175"/>
+        <location line="+94"/>
         <source>Could not read dropped image file</source>
         <translation>Não foi possível ler o ficheiro de imagem largado</translation>
     </message>
@@ -247,7 +270,7 @@
         <translation>O tipo de ficheiro %1 não é suportado. Utilize apenas: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+167"/>
         <source>The email address is not valid!</source>
         <translation>O endereço de e-mail não é válido!</translation>
     </message>
@@ -262,12 +285,12 @@
         <translation>O endereço de e-mail e a confirmação não coincidem!</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>%1 of at least %2 characters</source>
         <translation>%1 de pelo menos %2 caracteres</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Open folder</source>
         <translation>Abrir pasta</translation>
     </message>
@@ -277,17 +300,17 @@
         <translation>Abrir a pasta do ficheiro guardado</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-87"/>
         <source>The subject is empty!</source>
         <translation>O assunto está vazio!</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-104"/>
         <source>No file manager could be started.</source>
         <translation>Não foi possível iniciar nenhum gestor de ficheiros.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+102"/>
         <source>The ticket number is not valid!</source>
         <translation>O número do pedido não é válido!</translation>
     </message>
@@ -328,7 +351,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+196"/>
         <source>The tool looked in:</source>
         <translation>Locais procurados:</translation>
     </message>
@@ -363,11 +386,11 @@
         <translation> Contacte a nossa equipa de suporte.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+82"/>
-        <location line="+110"/>
-        <location line="+23"/>
-        <location line="+45"/>
-        <location line="+363"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+88"/>
+        <location line="+120"/>
+        <location line="+24"/>
+        <location line="+47"/>
+        <location line="+367"/>
         <source>Sending support request ...</source>
         <translation>A enviar o pedido de suporte...</translation>
     </message>
@@ -376,7 +399,7 @@
         <translation type="vanished">Progresso do envio</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-297"/>
         <source>Data successfully transmitted</source>
         <translation>Dados transmitidos com êxito</translation>
     </message>
@@ -394,13 +417,13 @@
         <translation type="vanished">A comprimir ficheiros: %1 de %2 (%3 de %4)</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+403"/>
+        <location line="-195"/>
+        <location line="+411"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>O envio foi interrompido. O seu pedido foi mantido.</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-307"/>
         <source>Progress of the request</source>
         <translation>Progresso do pedido</translation>
     </message>
@@ -418,17 +441,17 @@
         <translation type="vanished">A comprimir %1 de %2 ficheiros (%3 de %4)</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Waiting for the proxy&apos;s user name and password ...</source>
         <translation>A aguardar o nome de utilizador e a palavra-passe do proxy...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Enviado; a aguardar a resposta: %1</translation>
     </message>
@@ -460,7 +483,7 @@
         <translation>Número do pedido copiado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Our support staff will answer by e-mail to %1.</source>
         <translation>A nossa equipa de suporte responderá por e-mail para %1.</translation>
     </message>
@@ -589,12 +612,12 @@
         <translation>Está a ser enviado um pedido. Parar o envio e fechar?</translation>
     </message>
     <message>
-        <location line="-381"/>
+        <location line="-389"/>
         <source>Stopping ...</source>
         <translation>A parar...</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-30"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
         <translation>Ficheiro %1 de %2: a comprimir %3 (%4)</translation>
     </message>
@@ -604,12 +627,17 @@
         <translation>A comprimir %1/%2 ficheiros (%3 de cerca de %4)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>Stopping after the current file, %1…</source>
         <translation>A parar após o ficheiro atual, %1…</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+63"/>
+        <source>Sent; waiting for the answer ...</source>
+        <translation>Enviado; a aguardar a resposta ...</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>The request was not sent, as you chose.</source>
         <translation>Tal como escolheu, o pedido não foi enviado.</translation>
     </message>
@@ -704,7 +732,7 @@
         <translation>Se não tiver um certificado para comparar, escolha «%1».</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Waiting for your answer about the server&apos;s certificate ...</source>
         <translation>A aguardar a sua resposta sobre o certificado do servidor...</translation>
     </message>
@@ -719,7 +747,7 @@
         <translation>O Zephane não conseguiu estabelecer uma ligação segura ao servidor. Ocorreram os seguintes erros de SSL:</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Ignore error and transmit data.</source>
         <translation>Ignorar o erro e transmitir os dados.</translation>
     </message>
@@ -739,7 +767,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+142"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>O rascunho não consegue guardar uma descrição tão longa: até o pedido ser enviado, só é guardado o seu início.</translation>
     </message>
@@ -752,6 +780,26 @@
         <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>O seu pedido não enviado de %1 foi restaurado.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Keep address and name for the next request</source>
+        <translation>Guardar o endereço e o nome para o próximo pedido</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Your address and name will be filled in again after your next request is delivered.</source>
+        <translation>O seu endereço e o seu nome voltarão a ser preenchidos depois de o próximo pedido ser entregue.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your address and name are forgotten. The next start leaves them empty.</source>
+        <translation>O seu endereço e o seu nome foram esquecidos. No próximo arranque ficam vazios.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
+        <translation>Não foi possível guardar a sua escolha: não foi possível escrever %1. Liberte espaço no disco ou permita a escrita na sua pasta e escolha novamente.</translation>
     </message>
     <message>
         <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
@@ -800,7 +848,7 @@
         <translation type="vanished">O pedido foi guardado em %1.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+151"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>Não foi possível guardar o idioma escolhido para o próximo arranque: não foi possível escrever %1. Liberte espaço no disco ou permita a escrita na respetiva pasta e escolha novamente o idioma.</translation>
     </message>
@@ -1027,13 +1075,13 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Partes do formulário</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+8"/>
         <source>Archive entries</source>
         <translation>Entradas do arquivo</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>Não foi encontrado nenhum ficheiro de registo nem de preferências. Locais procurados:</translation>
     </message>
@@ -1049,7 +1097,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Sem eles, o pedido não pode ser enviado.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Entry</source>
         <translation>Entrada</translation>
     </message>
@@ -1091,7 +1139,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+67"/>
         <source>Screenshot</source>
         <translation>Captura de ecrã</translation>
     </message>
@@ -1106,7 +1154,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Captura de ecrã com coberturas</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-60"/>
         <source>Add cover</source>
         <translation>Adicionar cobertura</translation>
     </message>
@@ -1121,7 +1169,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Remover todas as coberturas</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Open in image viewer</source>
+        <translation>Abrir no visualizador de imagens</translation>
+    </message>
+    <message>
         <location line="+114"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>Não foi possível iniciar nenhum visualizador de imagens para a captura de ecrã.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>No covers</source>
         <translation>Sem coberturas</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CzpOnlineSupportDialog</name>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="+480"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="+584"/>
         <source>Please enter a brief description of your issue and click on &quot;Send request&quot;.</source>
         <translation>Кратко опишите вашу проблему и нажмите «Отправить запрос».</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Программа поддержки приложит для анализа ваши настройки и журналы, а также — по вашему желанию — снимок экрана. Все данные передаются с шифрованием SSL.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Halvern Rarodav logo</source>
         <translation>Логотип Halvern Rarodav</translation>
     </message>
@@ -34,12 +34,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czprequestpreviewdialog.cpp" line="+42"/>
+        <location filename="../../support/czprequestpreviewdialog.cpp" line="+43"/>
         <source>Screenshot</source>
         <translation>Снимок экрана</translation>
     </message>
     <message>
-        <location line="-320"/>
+        <location line="-425"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="-5"/>
         <source>Email address</source>
         <translation>Адрес электронной почты</translation>
@@ -84,7 +84,17 @@
         <translation>Вставить изображение как снимок экрана</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+63"/>
+        <source>Screenshot:</source>
+        <translation>Снимок экрана:</translation>
+    </message>
+    <message>
+        <location line="+222"/>
+        <source>Sends your problem description, with the log and preference files of the Zephane applications, to our support staff.</source>
+        <translation>Отправляет описание проблемы вместе с файлами журналов и настроек приложений Zephane в нашу службу поддержки.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Please deliver a step-by-step description of the situation, in as few words as possible.</source>
         <translation>Опишите ситуацию по шагам, как можно короче.</translation>
     </message>
@@ -104,7 +114,7 @@
         <translation>- Что вы уже предприняли для решения проблемы и удалось ли добиться хотя бы частичного успеха — в чём именно?</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+65"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="+67"/>
         <location filename="../../support/czprequestpreviewdialog.cpp" line="+3"/>
         <source>Without Screenshot</source>
         <translation>Без снимка экрана</translation>
@@ -125,7 +135,7 @@
         <translation>Перетащенный объект не является файлом. Перетащите файл изображения одного из этих типов: %1</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>Choose a screenshot</source>
         <translation>Выберите снимок экрана</translation>
     </message>
@@ -165,17 +175,21 @@
         <translation>Щёлкните, чтобы выбрать файл изображения, или перетащите либо вставьте изображение сюда (Ctrl+V).</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Click to open the screenshot in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
-        <translation>Щёлкните, чтобы открыть снимок экрана в программе просмотра. Перетащите или вставьте сюда изображение (Ctrl+V), чтобы использовать его вместо снимка.</translation>
+        <translation type="vanished">Щёлкните, чтобы открыть снимок экрана в программе просмотра. Перетащите или вставьте сюда изображение (Ctrl+V), чтобы использовать его вместо снимка.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>The file %1 has no file type. Use only: %2</source>
         <translation>У файла %1 нет типа. Допустимые типы: %2</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+59"/>
+        <source>Click the screenshot to black out parts of it.</source>
+        <translation>Щёлкните снимок, чтобы закрасить его части.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>The whole screen as it was when the tool started.</source>
         <translation>Весь экран в том виде, в каком он был при запуске программы.</translation>
     </message>
@@ -195,39 +209,48 @@
         <translation>Изображение %1 в том виде, в каком оно будет отправлено.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Screenshot: %1</source>
         <translation>Снимок экрана: %1</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog.cpp" line="-390"/>
+        <location filename="../../support/czponlinesupportdialog.cpp" line="-495"/>
         <source>Could not take application screenshot</source>
         <translation>Не удалось сделать автоматический снимок экрана</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-96"/>
+        <location filename="../../support/czponlinesupportdialog_screenshot.cpp" line="-98"/>
         <source>Image will be shown soon in image viewer</source>
         <translation>Изображение скоро откроется в программе просмотра</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+86"/>
+        <location line="-23"/>
+        <location line="+105"/>
         <source>No screenshot to show in image viewer</source>
         <translation>Нет снимка экрана для просмотра</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-199"/>
+        <source>Click to black out parts of the screenshot or to open it in the image viewer. Drop or paste a picture here (Ctrl+V) to use it instead.</source>
+        <translation>Щёлкните, чтобы закрасить части снимка или открыть его в программе просмотра. Перетащите или вставьте сюда изображение (Ctrl+V), чтобы использовать его вместо этого.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click the picture to black out what must not be seen.</source>
+        <translation>Щёлкните изображение, чтобы закрасить то, что не должно быть видно.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>No image viewer could be started for the screenshot.</source>
         <translation>Не удалось запустить программу просмотра изображений.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Click screenshot to open in image viewer.</source>
-        <translation>Щёлкните снимок, чтобы открыть его в программе просмотра.</translation>
+        <translation type="vanished">Щёлкните снимок, чтобы открыть его в программе просмотра.</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+88"/>
+        <location line="-175"/>
+        <location line="+94"/>
         <source>Could not read dropped image file</source>
         <translation>Не удалось прочитать файл изображения</translation>
     </message>
@@ -247,7 +270,7 @@
         <translation>Тип файла %1 не поддерживается. Допустимые типы: %2</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_notice.cpp" line="+167"/>
         <source>The email address is not valid!</source>
         <translation>Недопустимый адрес электронной почты!</translation>
     </message>
@@ -262,12 +285,12 @@
         <translation>Адрес электронной почты и подтверждение не совпадают!</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+51"/>
         <source>%1 of at least %2 characters</source>
         <translation>%1 из не менее чем %2 символов</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Open folder</source>
         <translation>Открыть папку</translation>
     </message>
@@ -277,17 +300,17 @@
         <translation>Открыть папку сохранённого файла</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-87"/>
         <source>The subject is empty!</source>
         <translation>Тема не указана!</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-104"/>
         <source>No file manager could be started.</source>
         <translation>Не удалось запустить файловый менеджер.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+102"/>
         <source>The ticket number is not valid!</source>
         <translation>Недопустимый номер заявки!</translation>
     </message>
@@ -328,7 +351,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+201"/>
+        <location filename="../../support/czponlinesupportdialog_preview.cpp" line="+196"/>
         <source>The tool looked in:</source>
         <translation>Поиск выполнялся в папках:</translation>
     </message>
@@ -363,11 +386,11 @@
         <translation> Обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+82"/>
-        <location line="+110"/>
-        <location line="+23"/>
-        <location line="+45"/>
-        <location line="+363"/>
+        <location filename="../../support/czponlinesupportdialog_transmit.cpp" line="+88"/>
+        <location line="+120"/>
+        <location line="+24"/>
+        <location line="+47"/>
+        <location line="+367"/>
         <source>Sending support request ...</source>
         <translation>Отправка запроса в службу поддержки...</translation>
     </message>
@@ -376,7 +399,7 @@
         <translation type="vanished">Ход отправки</translation>
     </message>
     <message>
-        <location line="-296"/>
+        <location line="-297"/>
         <source>Data successfully transmitted</source>
         <translation>Данные успешно переданы</translation>
     </message>
@@ -394,13 +417,13 @@
         <translation type="vanished">Упаковка файлов: %1 из %2 (%3 из %4)</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+403"/>
+        <location line="-195"/>
+        <location line="+411"/>
         <source>Sending was stopped. Your request is kept.</source>
         <translation>Отправка остановлена. Ваш запрос сохранён.</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-307"/>
         <source>Progress of the request</source>
         <translation>Ход выполнения запроса</translation>
     </message>
@@ -418,17 +441,17 @@
         <translation type="vanished">Упаковка %1/%2 файлов (%3 из %4)</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Waiting for the proxy&apos;s user name and password ...</source>
         <translation>Ожидание имени пользователя и пароля для прокси-сервера...</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Sent; waiting for the answer: %1</source>
         <translation>Отправлено; ожидание ответа: %1</translation>
     </message>
@@ -460,7 +483,7 @@
         <translation>Номер запроса скопирован</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Our support staff will answer by e-mail to %1.</source>
         <translation>Наша служба поддержки ответит вам по электронной почте на адрес %1.</translation>
     </message>
@@ -589,12 +612,12 @@
         <translation>Запрос отправляется. Прервать отправку и закрыть?</translation>
     </message>
     <message>
-        <location line="-381"/>
+        <location line="-389"/>
         <source>Stopping ...</source>
         <translation>Остановка...</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-30"/>
         <source>Packing %1 of %2 files: compressing %3 (%4)</source>
         <translation>Упаковка файла %1 из %2: сжатие %3 (%4)</translation>
     </message>
@@ -604,12 +627,17 @@
         <translation>Упаковка %1/%2 файлов (%3 из примерно %4)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>Stopping after the current file, %1…</source>
         <translation>Остановка после текущего файла, %1…</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+63"/>
+        <source>Sent; waiting for the answer ...</source>
+        <translation>Отправлено; ожидание ответа ...</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>The request was not sent, as you chose.</source>
         <translation>Запрос не отправлен — по вашему выбору.</translation>
     </message>
@@ -704,7 +732,7 @@
         <translation>Если сертификата для сравнения нет, выберите &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Waiting for your answer about the server&apos;s certificate ...</source>
         <translation>Ожидание вашего ответа о сертификате сервера...</translation>
     </message>
@@ -719,7 +747,7 @@
         <translation>Zephane не удалось установить защищённое соединение с сервером. Возникли следующие ошибки SSL:</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Ignore error and transmit data.</source>
         <translation>Игнорировать ошибку и передать данные.</translation>
     </message>
@@ -739,7 +767,7 @@
         <translation>Прервать</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+136"/>
+        <location filename="../../support/czponlinesupportdialog_draft.cpp" line="+142"/>
         <source>The draft cannot keep a description this long: only its beginning is kept until the request is sent.</source>
         <translation>Черновик не может сохранить такое длинное описание: до отправки запроса сохраняется только его начало.</translation>
     </message>
@@ -752,6 +780,26 @@
         <location line="+3"/>
         <source>Your unsent request from %1 has been restored.</source>
         <translation>Ваш неотправленный запрос от %1 восстановлен.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Keep address and name for the next request</source>
+        <translation>Сохранить адрес и имя для следующего запроса</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Your address and name will be filled in again after your next request is delivered.</source>
+        <translation>Адрес и имя будут снова заполняться после доставки следующего запроса.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your address and name are forgotten. The next start leaves them empty.</source>
+        <translation>Адрес и имя забыты. При следующем запуске поля будут пустыми.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
+        <translation>Не удалось сохранить выбор: не удалось записать %1. Освободите место на диске или разрешите запись в его папку, затем выберите снова.</translation>
     </message>
     <message>
         <location filename="../../support/czponlinesupportdialog_preview.cpp" line="-63"/>
@@ -800,7 +848,7 @@
         <translation type="vanished">Запрос сохранён в %1.</translation>
     </message>
     <message>
-        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+157"/>
+        <location filename="../../support/czponlinesupportdialog_language.cpp" line="+151"/>
         <source>Your choice of language could not be kept for the next start: %1 could not be written. Make room on the disk or allow writing to its folder, then choose the language again.</source>
         <translation>Выбранный язык не удалось сохранить для следующего запуска: не удалось записать %1. Освободите место на диске или разрешите запись в его папку, затем выберите язык снова.</translation>
     </message>
@@ -1027,13 +1075,13 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Части формы</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+8"/>
         <source>Archive entries</source>
         <translation>Элементы архива</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>No log or preference files were found. The tool looked in:</source>
         <translation>Не найдено ни одного файла журнала или настроек. Поиск выполнялся в папках:</translation>
     </message>
@@ -1049,7 +1097,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Без них запрос нельзя отправить.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Entry</source>
         <translation>Элемент</translation>
     </message>
@@ -1091,7 +1139,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
 <context>
     <name>CzpScreenshotCoverDialog</name>
     <message>
-        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+60"/>
+        <location filename="../../support/czpscreenshotcoverdialog.cpp" line="+67"/>
         <source>Screenshot</source>
         <translation>Снимок экрана</translation>
     </message>
@@ -1106,7 +1154,7 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Снимок экрана с закрытыми областями</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-60"/>
         <source>Add cover</source>
         <translation>Добавить область</translation>
     </message>
@@ -1121,7 +1169,17 @@ A fixed part of the request body: its name, its value and the value&apos;s size.
         <translation>Удалить все области</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Open in image viewer</source>
+        <translation>Открыть в программе просмотра</translation>
+    </message>
+    <message>
         <location line="+114"/>
+        <source>No image viewer could be started for the screenshot.</source>
+        <translation>Не удалось запустить программу просмотра изображений.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>No covers</source>
         <translation>Нет закрытых областей</translation>
     </message>
