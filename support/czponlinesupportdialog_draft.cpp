@@ -277,10 +277,8 @@ void CzpOnlineSupportDialog::addContactEntry(QMenu *menu)
 void CzpOnlineSupportDialog::setKeepsContact(bool keep)
 {
     if (zpSetKeepsContact(keep)) {
-        statusBar->showMessage(keep ? tr("Your address and name will be filled in again after "
-                                         "your next request is delivered.")
-                                    : tr("Your address and name are forgotten. The next start "
-                                         "leaves them empty."),
+        statusBar->showMessage(keep ? tr("Address and name will be kept for the next request.")
+                                    : tr("Address and name forgotten."),
                                5000);
         return;
     }

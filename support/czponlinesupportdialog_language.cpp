@@ -97,6 +97,8 @@ void CzpOnlineSupportDialog::initLanguageComboBox()
 {
     fillLanguageComboBox(ui->languageComboBox);
     ui->languageComboBox->setMaxVisibleItems(ui->languageComboBox->count());
+    // Every name whole, whichever is chosen: beside the text the flag, the frame and the arrow.
+    fitComboBoxWidth(ui->languageComboBox, ui->languageComboBox->iconSize().width() + 48);
     connect(ui->languageComboBox,
             SIGNAL(currentIndexChanged(int)),
             this,

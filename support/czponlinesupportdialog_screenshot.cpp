@@ -70,6 +70,9 @@ void CzpOnlineSupportDialog::fillScreenshotComboBox()
     entries.append({tr("Own Screenshot"), OwnScreenshot});
 
     QComboBox *comboBox = ui->screenshotComboBox;
+    // Its width follows its texts at every change of language, not only at the first show: the
+    // caption column it stands in would otherwise stay as wide as the widest language so far.
+    comboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The same room beside the text as at the first show (showEvent): the style sheet's frame,
     // padding and arrow take more than 20 pixels, and a longer translation lost its last letters.
     constexpr int besideText = 40;

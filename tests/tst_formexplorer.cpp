@@ -34,6 +34,7 @@
 #include "shell/zpquitsignals.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
+#include "support/zptoolsettings.h"
 #include "tests/helpers/czpfakehome.h"
 #include "tests/helpers/czptlstestserver.h"
 #include "tests/helpers/zpdialogdriver.h"
@@ -572,6 +573,9 @@ private:
     int m_fileCounter = 0;
     SzpPicture m_application; // the start-up screenshot, as the screen is
     SzpRecord m_record;
+    // The address (twice) and the name of the last delivered request, which a start without a
+    // draft fills in.
+    SzpRecord m_kept;
     QHash<int, int> m_stepCounts;
     int m_sends = 0;
 };
@@ -1193,8 +1197,16 @@ QString tst_FormExplorer::perform(const SzpStep &step)
                     .arg(child.exitCode())
                     .arg(QString::fromLocal8Bit(child.readAllStandardError().right(300)));
         }
-        if (isUntouched(m_record))
-            m_record = SzpRecord();
+        // No draft of a form that holds nothing, or only what the last delivery filled in: the
+        // next start fills that in again.
+        SzpRecord rest = m_record;
+        if (rest.texts[0] == m_kept.texts[0] && rest.texts[1] == m_kept.texts[1]
+            && rest.texts[2] == m_kept.texts[2]) {
+            for (int field = 0; field < 3; ++field)
+                rest.texts[field].clear();
+        }
+        if (isUntouched(m_record) || isUntouched(rest))
+            m_record = m_kept;
         // The draft keeps the form as it is read: a line field's control characters as blanks.
         for (int field = 0; field < 6; ++field)
             m_record.texts[field] = sentText(field);
@@ -1273,9 +1285,13 @@ QString tst_FormExplorer::perform(const SzpStep &step)
         if (m_dialog->result() != QDialog::Accepted)
             return QStringLiteral("delivered: the dialog did not close after the request was "
                                   "taken");
-        // The program ends after a delivered request; the next start is a fresh one.
+        // The program ends after a delivered request; the next start is a fresh one, with the
+        // address (twice) and the name of this request filled in.
+        m_kept = SzpRecord();
+        m_kept.texts[0] = m_kept.texts[1] = zpWithoutOuterBlanks(sentText(0));
+        m_kept.texts[2] = sentText(2);
         closeDialog();
-        m_record = SzpRecord();
+        m_record = m_kept;
         startDialog();
         if (!changeFailure.isEmpty())
             return changeFailure;
@@ -1290,7 +1306,8 @@ QString tst_FormExplorer::run(const QList<SzpStep> &steps, int *failedAt)
 {
     closeDialog();
     zpRemoveDraft();
-    m_record = SzpRecord();
+    QFile::remove(zpToolSettings().fileName());
+    m_record = m_kept = SzpRecord();
     startDialog();
     for (int i = 0; i < steps.size(); ++i) {
         const SzpRecord before = m_record;

@@ -222,6 +222,8 @@ private Q_SLOTS:
     void switchLanguage_data();
     void switchLanguage();
     void sameEntryDoesNothing();
+    void columnsAfterSwitches_data();
+    void columnsAfterSwitches();
     void resetDialogTexts_data();
     void resetDialogTexts();
 
@@ -388,10 +390,13 @@ void tst_LanguageSwitch::switchLanguage()
     QCOMPARE(area->icon().actualSize(area->iconSize()), shownBefore);
 
     // Every caption and button of the form follows, not only the ones named above.
-    // The status line's links are the controller's texts, the rest the form's.
+    // The status line's links, the screenshot list's caption and the line under the picture
+    // are the controller's texts, the rest the form's.
     const QMap<QString, QString> nowTexts = formTexts(&dialog);
-    const QStringList controllerTexts
-        = {QStringLiteral("previewRequestButton"), QStringLiteral("saveRequestButton")};
+    const QStringList controllerTexts = {QStringLiteral("previewRequestButton"),
+                                         QStringLiteral("saveRequestButton"),
+                                         QStringLiteral("screenshotCaption"),
+                                         QStringLiteral("screenshotCoverHint")};
     for (auto it = englishTexts.cbegin(); it != englishTexts.cend(); ++it) {
         if (it.value().isEmpty() || it.key() == QLatin1String("screenshotArea"))
             continue;
@@ -414,6 +419,62 @@ void tst_LanguageSwitch::switchLanguage()
     QCOMPARE(confirmation->text(), QStringLiteral("jo.doe@example.org"));
     QCOMPARE(name->text(), QStringLiteral("Jo Doe"));
     QCOMPARE(description->toPlainText(), QStringLiteral("After the update the scanner is gone."));
+}
+
+void tst_LanguageSwitch::columnsAfterSwitches_data()
+{
+    // The language the run starts in (kept from the last), the entries then chosen in turn.
+    QTest::addColumn<QString>("startIn");
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addRow("Russian, German, English") << QStringLiteral("ru_RU") << QList<int>{1, 0};
+    QTest::addRow("English, Russian, German, English") << QString() << QList<int>{8, 1, 0};
+    QTest::addRow("Portuguese, Japanese") << QStringLiteral("pt_PT") << QList<int>{5};
+}
+
+// The form's columns after any sequence of switches are those of a start in the language
+// switched to last: a caption column kept as wide as a longer language's cuts the fields'
+// placeholders.
+void tst_LanguageSwitch::columnsAfterSwitches()
+{
+    QFETCH(QString, startIn);
+    QFETCH(QList<int>, choices);
+
+    const auto columns = [](CzpOnlineSupportDialog &dialog) {
+        dialog.resize(700, 760);
+        dialog.show();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QWidget *form = child<QWidget>(&dialog, "descriptionWidget");
+        const auto *ticket = child<QWidget>(&dialog, "ticketNumberLineEdit");
+        return QList<int>{ticket->mapTo(form, QPoint()).x(), ticket->width()};
+    };
+
+    const QString key = CzpOnlineSupportDialog::languageSettingsKey();
+    if (startIn.isEmpty())
+        toolSettings().remove(key);
+    else
+        toolSettings().setValue(key, startIn);
+    QList<int> switched;
+    {
+        CzpOnlineSupportDialog dialog;
+        deliverLanguageChange();
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto *languages = child<QComboBox>(&dialog, "languageComboBox");
+        for (int choice : choices) {
+            languages->setCurrentIndex(choice);
+            deliverLanguageChange();
+            QCoreApplication::processEvents();
+        }
+        switched = columns(dialog);
+    }
+
+    toolSettings().setValue(key, QLatin1String(languageEntryRows[choices.constLast()].locale));
+    CzpApplicationSetup::translateQApp(QLocale::UnitedStates);
+    deliverLanguageChange();
+    CzpOnlineSupportDialog fresh;
+    deliverLanguageChange();
+    QCOMPARE(switched, columns(fresh));
 }
 
 void tst_LanguageSwitch::sameEntryDoesNothing()

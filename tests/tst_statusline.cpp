@@ -510,7 +510,7 @@ void tst_StatusLine::longMessageReadable()
     QWidget *links = dialog->findChild<QWidget *>(QStringLiteral("requestLinksWidget"));
     QVERIFY(links->isVisible());
     auto *previewLink = child<QPushButton>(dialog, "previewRequestButton");
-    child<QPushButton>(dialog, "resetPrefsButton")->setFocus(Qt::TabFocusReason);
+    child<QWidget>(dialog, "textEdit")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), previewLink);
     QCOMPARE(statusBar->currentMessage(), longer);

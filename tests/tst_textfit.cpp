@@ -178,8 +178,11 @@ QStringList wrongFaces(const QWidget *root, const QString &cjkFamily)
             problems << QStringLiteral("%1: font \"%2\" instead of \"%3\"")
                             .arg(widget->objectName(), resolved, family);
         }
+        // The language list names every language in its own script, so its Japanese, Korean
+        // and Chinese names take the faces of those scripts in every run; none may be missing.
+        const bool everyScript = widget->objectName() == QLatin1String("languageComboBox");
         for (const QString &face : faces.families) {
-            if (face != family && face != cjkFamily) {
+            if (face != family && face != cjkFamily && !everyScript) {
                 problems << QStringLiteral("%1: drawn in \"%2\"").arg(widget->objectName(), face);
             }
         }

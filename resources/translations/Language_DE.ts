@@ -130,7 +130,7 @@
         <translation>Eigener Screenshot</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
         <translation>Was Sie gezogen haben, ist keine Datei. Ziehen Sie eine Bilddatei eines dieser Typen hierher: %1</translation>
     </message>
@@ -788,16 +788,24 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Address and name will be kept for the next request.</source>
+        <translation>Adresse und Name werden für die nächste Anfrage behalten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address and name forgotten.</source>
+        <translation>Adresse und Name vergessen.</translation>
+    </message>
+    <message>
         <source>Your address and name will be filled in again after your next request is delivered.</source>
-        <translation>Ihre Adresse und Ihr Name werden wieder eingetragen, sobald Ihre nächste Anfrage zugestellt ist.</translation>
+        <translation type="vanished">Ihre Adresse und Ihr Name werden wieder eingetragen, sobald Ihre nächste Anfrage zugestellt ist.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your address and name are forgotten. The next start leaves them empty.</source>
-        <translation>Ihre Adresse und Ihr Name sind vergessen. Beim nächsten Start bleiben sie leer.</translation>
+        <translation type="vanished">Ihre Adresse und Ihr Name sind vergessen. Beim nächsten Start bleiben sie leer.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
         <translation>Ihre Wahl konnte nicht gespeichert werden: %1 konnte nicht geschrieben werden. Schaffen Sie Platz auf dem Datenträger oder erlauben Sie das Schreiben in seinen Ordner und wählen Sie erneut.</translation>
     </message>

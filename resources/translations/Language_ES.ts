@@ -130,7 +130,7 @@
         <translation>Captura propia</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
         <translation>Lo que se ha arrastrado no es un archivo. Arrastre un archivo de imagen de uno de estos tipos: %1</translation>
     </message>
@@ -788,16 +788,24 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Address and name will be kept for the next request.</source>
+        <translation>La dirección y el nombre se conservarán.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address and name forgotten.</source>
+        <translation>Dirección y nombre olvidados.</translation>
+    </message>
+    <message>
         <source>Your address and name will be filled in again after your next request is delivered.</source>
-        <translation>Su dirección y su nombre se volverán a rellenar cuando se entregue su próxima solicitud.</translation>
+        <translation type="vanished">Su dirección y su nombre se volverán a rellenar cuando se entregue su próxima solicitud.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your address and name are forgotten. The next start leaves them empty.</source>
-        <translation>Su dirección y su nombre se han olvidado. En el próximo inicio quedarán vacíos.</translation>
+        <translation type="vanished">Su dirección y su nombre se han olvidado. En el próximo inicio quedarán vacíos.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
         <translation>No se ha podido guardar su elección: no se ha podido escribir %1. Libere espacio en el disco o permita escribir en su carpeta y vuelva a elegir.</translation>
     </message>

@@ -130,7 +130,7 @@
         <translation>Votre capture d&apos;écran</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
         <translation>Ce qui a été glissé n&apos;est pas un fichier. Glissez un fichier image de l&apos;un de ces types : %1</translation>
     </message>
@@ -788,16 +788,24 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Address and name will be kept for the next request.</source>
+        <translation>L&apos;adresse et le nom seront conservés.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address and name forgotten.</source>
+        <translation>Adresse et nom oubliés.</translation>
+    </message>
+    <message>
         <source>Your address and name will be filled in again after your next request is delivered.</source>
-        <translation>Votre adresse et votre nom seront de nouveau remplis après la remise de votre prochaine demande.</translation>
+        <translation type="vanished">Votre adresse et votre nom seront de nouveau remplis après la remise de votre prochaine demande.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your address and name are forgotten. The next start leaves them empty.</source>
-        <translation>Votre adresse et votre nom sont oubliés. Au prochain démarrage, ils restent vides.</translation>
+        <translation type="vanished">Votre adresse et votre nom sont oubliés. Au prochain démarrage, ils restent vides.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
         <translation>Votre choix n&apos;a pas pu être conservé : impossible d&apos;écrire %1. Libérez de l&apos;espace sur le disque ou autorisez l&apos;écriture dans son dossier, puis choisissez à nouveau.</translation>
     </message>

@@ -130,7 +130,7 @@
         <translation>Screenshot personale</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
         <translation>L&apos;elemento trascinato non è un file. Trascinare un file immagine di uno di questi tipi: %1</translation>
     </message>
@@ -788,16 +788,24 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Address and name will be kept for the next request.</source>
+        <translation>Indirizzo e nome verranno conservati.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address and name forgotten.</source>
+        <translation>Indirizzo e nome dimenticati.</translation>
+    </message>
+    <message>
         <source>Your address and name will be filled in again after your next request is delivered.</source>
-        <translation>Indirizzo e nome verranno di nuovo compilati dopo la consegna della prossima richiesta.</translation>
+        <translation type="vanished">Indirizzo e nome verranno di nuovo compilati dopo la consegna della prossima richiesta.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your address and name are forgotten. The next start leaves them empty.</source>
-        <translation>Indirizzo e nome sono stati dimenticati. Al prossimo avvio restano vuoti.</translation>
+        <translation type="vanished">Indirizzo e nome sono stati dimenticati. Al prossimo avvio restano vuoti.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
         <translation>Impossibile conservare la scelta: non è stato possibile scrivere %1. Liberare spazio sul disco o consentire la scrittura nella sua cartella, quindi scegliere di nuovo.</translation>
     </message>

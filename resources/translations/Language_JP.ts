@@ -130,7 +130,7 @@
         <translation>お手持ちの画像</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
         <translation>ドラッグされたものはファイルではありません。次のいずれかの種類の画像ファイルをドラッグしてください: %1</translation>
     </message>
@@ -788,16 +788,24 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Address and name will be kept for the next request.</source>
+        <translation>アドレスと名前を次回のために保持します。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address and name forgotten.</source>
+        <translation>アドレスと名前を消去しました。</translation>
+    </message>
+    <message>
         <source>Your address and name will be filled in again after your next request is delivered.</source>
-        <translation>次のリクエストが届いた後、アドレスと名前が再び入力されます。</translation>
+        <translation type="vanished">次のリクエストが届いた後、アドレスと名前が再び入力されます。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your address and name are forgotten. The next start leaves them empty.</source>
-        <translation>アドレスと名前は消去されました。次回の起動時は空のままです。</translation>
+        <translation type="vanished">アドレスと名前は消去されました。次回の起動時は空のままです。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
         <translation>選択を保存できませんでした: %1 に書き込めませんでした。ディスクの空き容量を確保するか、そのフォルダーへの書き込みを許可してから、もう一度選択してください。</translation>
     </message>

@@ -130,7 +130,7 @@
         <translation>직접 준비한 이미지</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
         <translation>끌어온 항목이 파일이 아닙니다. 다음 형식 중 하나의 그림 파일을 끌어 오십시오: %1</translation>
     </message>
@@ -788,16 +788,24 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Address and name will be kept for the next request.</source>
+        <translation>다음 요청을 위해 주소와 이름을 유지합니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address and name forgotten.</source>
+        <translation>주소와 이름을 지웠습니다.</translation>
+    </message>
+    <message>
         <source>Your address and name will be filled in again after your next request is delivered.</source>
-        <translation>다음 요청이 전달된 후 주소와 이름이 다시 입력됩니다.</translation>
+        <translation type="vanished">다음 요청이 전달된 후 주소와 이름이 다시 입력됩니다.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your address and name are forgotten. The next start leaves them empty.</source>
-        <translation>주소와 이름을 지웠습니다. 다음 시작 시 비어 있습니다.</translation>
+        <translation type="vanished">주소와 이름을 지웠습니다. 다음 시작 시 비어 있습니다.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
         <translation>선택을 저장할 수 없습니다: %1에 쓸 수 없습니다. 디스크 공간을 확보하거나 해당 폴더에 쓰기를 허용한 다음 다시 선택하십시오.</translation>
     </message>

@@ -130,7 +130,7 @@
         <translation>Captura de ecrã própria</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
         <translation>O que foi arrastado não é um ficheiro. Arraste um ficheiro de imagem de um destes tipos: %1</translation>
     </message>
@@ -788,16 +788,24 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Address and name will be kept for the next request.</source>
+        <translation>O endereço e o nome serão guardados.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address and name forgotten.</source>
+        <translation>Endereço e nome esquecidos.</translation>
+    </message>
+    <message>
         <source>Your address and name will be filled in again after your next request is delivered.</source>
-        <translation>O seu endereço e o seu nome voltarão a ser preenchidos depois de o próximo pedido ser entregue.</translation>
+        <translation type="vanished">O seu endereço e o seu nome voltarão a ser preenchidos depois de o próximo pedido ser entregue.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your address and name are forgotten. The next start leaves them empty.</source>
-        <translation>O seu endereço e o seu nome foram esquecidos. No próximo arranque ficam vazios.</translation>
+        <translation type="vanished">O seu endereço e o seu nome foram esquecidos. No próximo arranque ficam vazios.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
         <translation>Não foi possível guardar a sua escolha: não foi possível escrever %1. Liberte espaço no disco ou permita a escrita na sua pasta e escolha novamente.</translation>
     </message>

@@ -130,7 +130,7 @@
         <translation>Свой снимок экрана</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
         <translation>Перетащенный объект не является файлом. Перетащите файл изображения одного из этих типов: %1</translation>
     </message>
@@ -788,16 +788,24 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Address and name will be kept for the next request.</source>
+        <translation>Адрес и имя будут сохранены.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address and name forgotten.</source>
+        <translation>Адрес и имя забыты.</translation>
+    </message>
+    <message>
         <source>Your address and name will be filled in again after your next request is delivered.</source>
-        <translation>Адрес и имя будут снова заполняться после доставки следующего запроса.</translation>
+        <translation type="vanished">Адрес и имя будут снова заполняться после доставки следующего запроса.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your address and name are forgotten. The next start leaves them empty.</source>
-        <translation>Адрес и имя забыты. При следующем запуске поля будут пустыми.</translation>
+        <translation type="vanished">Адрес и имя забыты. При следующем запуске поля будут пустыми.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
         <translation>Не удалось сохранить выбор: не удалось записать %1. Освободите место на диске или разрешите запись в его папку, затем выберите снова.</translation>
     </message>

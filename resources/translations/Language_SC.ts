@@ -130,7 +130,7 @@
         <translation>自定义屏幕截图</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
         <translation>拖入的内容不是文件。请拖入以下类型之一的图片文件：%1</translation>
     </message>
@@ -788,16 +788,24 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Address and name will be kept for the next request.</source>
+        <translation>将为下一个请求保留地址和姓名。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address and name forgotten.</source>
+        <translation>已清除地址和姓名。</translation>
+    </message>
+    <message>
         <source>Your address and name will be filled in again after your next request is delivered.</source>
-        <translation>下一个请求送达后，将再次填入您的地址和姓名。</translation>
+        <translation type="vanished">下一个请求送达后，将再次填入您的地址和姓名。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your address and name are forgotten. The next start leaves them empty.</source>
-        <translation>已清除您的地址和姓名。下次启动时它们为空。</translation>
+        <translation type="vanished">已清除您的地址和姓名。下次启动时它们为空。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
         <translation>无法保存您的选择：无法写入 %1。请释放磁盘空间或允许写入其文件夹，然后重新选择。</translation>
     </message>

@@ -130,7 +130,7 @@
         <translation>自訂螢幕截圖</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>What was dragged is not a file. Drag a picture file of one of these types: %1</source>
         <translation>拖入的內容不是檔案。請拖入下列類型之一的圖片檔：%1</translation>
     </message>
@@ -788,16 +788,24 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Address and name will be kept for the next request.</source>
+        <translation>將為下一個請求保留地址和姓名。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address and name forgotten.</source>
+        <translation>已清除地址和姓名。</translation>
+    </message>
+    <message>
         <source>Your address and name will be filled in again after your next request is delivered.</source>
-        <translation>下一個請求送達後，將再次填入您的地址和姓名。</translation>
+        <translation type="vanished">下一個請求送達後，將再次填入您的地址和姓名。</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Your address and name are forgotten. The next start leaves them empty.</source>
-        <translation>已清除您的地址和姓名。下次啟動時它們為空白。</translation>
+        <translation type="vanished">已清除您的地址和姓名。下次啟動時它們為空白。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Your choice could not be kept: %1 could not be written. Make room on the disk or allow writing to its folder, then choose again.</source>
         <translation>無法保存您的選擇：無法寫入 %1。請釋放磁碟空間或允許寫入其資料夾，然後重新選擇。</translation>
     </message>
