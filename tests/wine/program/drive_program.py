@@ -16,8 +16,8 @@ Scenarios (SCENARIOS below names the Windows version, DPI and screen of each):
   german     the form in German on Windows 10; checks that the request goes to de.html
   japanese   Japanese chosen from the list on Windows 10 is kept in the tool's settings file
              and opens the next start; that request goes to jp.html
-  viewer     clicks on the application screenshot open the prefix's program for .jpg with
-             temporary copies that are removed ten seconds later
+  viewer     clicks on the application screenshot open the cover editor, whose button opens the
+             prefix's program for .jpg with temporary copies that are removed ten seconds later
   drop       an image file dragged from an X11 drag source becomes the request's screenshot
   dpi-144, dpi-192
              the dialog at that DPI on a full-HD screen: fits, sharp flag, scaled logo, sends
@@ -494,11 +494,11 @@ def fill_form(session, dialog, fields, screenshot_down_presses):
     session.type(fields["email"])
     session.key("Tab")
     session.type(fields["name"])
-    # The screenshot area, then the screenshot choice.
-    session.key("Tab", "Tab")
+    # The screenshot choice, then the screenshot area, as they are seen from left to right.
+    session.key("Tab")
     for _ in range(screenshot_down_presses):
         session.key("Down")
-    session.key("Tab")
+    session.key("Tab", "Tab")
     session.type(fields["ticket"])
     session.key("Tab")
     session.type(fields["subject"])
@@ -962,8 +962,15 @@ def check_viewer(session, record):
 
     opened = []
     for click in range(2):
+        # A click on the picture opens the cover editor, where the viewer is a button: from
+        # the picture, which has the focus, Tab passes "Add cover" and "Actual size" (the
+        # buttons of covers there are none of are disabled) and reaches "Open in image viewer".
         session.xdotool("mousemove", "--window", dialog, str(centre[0]), str(centre[1]))
         session.xdotool("click", "1")
+        editor = session.wait_window(r"^Screenshot$", 60, program)
+        session.activate(editor)
+        session.focus(editor)
+        session.key("Tab", "Tab", "Tab", "space")
         clicked = time.monotonic()
         lines = []
         while len(lines) <= click:
@@ -971,6 +978,11 @@ def check_viewer(session, record):
             time.sleep(0.2)
             if (record / "opened.txt").exists():
                 lines = (record / "opened.txt").read_text().splitlines()
+        # Closed without a change, as Cancel leaves the covers.
+        session.activate(editor)
+        session.focus(editor)
+        session.key("Escape")
+        session.wait_window_gone(editor)
         copy = Path(session.winepath("-u", lines[click]))
         check_equal(copy.parent.resolve(), temp, "folder of the viewer copy")
         opened.append((copy, clicked))
