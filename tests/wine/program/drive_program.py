@@ -968,8 +968,9 @@ def check_viewer(session, record):
         session.xdotool("mousemove", "--window", dialog, str(centre[0]), str(centre[1]))
         session.xdotool("click", "1")
         editor = session.wait_window(r"^Screenshot$", 60, program)
+        # A click at its top left, on the sentence that says what the picture is, which takes
+        # no focus away from the picture.
         session.activate(editor)
-        session.focus(editor)
         session.key("Tab", "Tab", "Tab", "space")
         clicked = time.monotonic()
         lines = []
@@ -979,7 +980,6 @@ def check_viewer(session, record):
             if (record / "opened.txt").exists():
                 lines = (record / "opened.txt").read_text().splitlines()
         # Closed without a change, as Cancel leaves the covers.
-        session.activate(editor)
         session.focus(editor)
         session.key("Escape")
         session.wait_window_gone(editor)
