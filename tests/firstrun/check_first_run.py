@@ -181,7 +181,9 @@ def send_request(run):
     xsession.type_text(dialog, SUBJECT)
     xsession.keys(dialog, "Tab")
     xsession.type_text(dialog, PROBLEM)
-    xsession.keys(dialog, "Tab")
+    # Tab follows what is seen: the two links under the form, then the footer from left to
+    # right, "Send request" last.
+    xsession.keys(dialog, "Tab", "Tab", "Tab", "Tab", "Tab")
     xsession.keys(dialog, "space")
 
     # "Abort" is the question's default button, and "Ignore error and transmit data." takes no
