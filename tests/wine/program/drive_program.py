@@ -683,9 +683,11 @@ def scenario_high_dpi(session):
               "the 32-pixel flag is not shown as it is at 192 DPI")
     # The logo's white lettering, in the upper right where the logo area is, grows with the
     # scale: its bitmap is drawn at the logo area's size in device pixels (a little inside it).
+    # Brighter than the dialog's light grey text (#dcdcdc), which the title beneath may bring
+    # into the picture.
     lettering = screen.bright_box(window.crop(width // 2, 0, width - width // 2,
-                                              round(110 * scale)), 200)
-    drawn = screen.bright_box_rgba(*logo, 200)
+                                              round(110 * scale)), 230)
+    drawn = screen.bright_box_rgba(*logo, 230)
     check(lettering is not None, "no logo in the dialog's upper right")
     expected = (drawn[2] - drawn[0]) * scale / 2
     check(0.9 * expected <= lettering[2] - lettering[0] <= expected,
