@@ -375,11 +375,6 @@ void CzpOnlineSupportDialog::updateListCaptions()
     }
 }
 
-CzpStatusBar *CzpOnlineSupportDialog::statusLine() const
-{
-    return static_cast<CzpStatusBar *>(statusBar);
-}
-
 void CzpOnlineSupportDialog::initKeyboardNavigation()
 {
     // Return finishes the field it is pressed in, and nothing else: a dialog makes its first

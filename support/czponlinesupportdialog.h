@@ -31,7 +31,6 @@ class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QShortcut;
-class QStatusBar;
 class QTimer;
 class QVBoxLayout;
 
@@ -154,8 +153,6 @@ private:
     void checkField(QWidget *field, bool showNew);
     void refreshFieldNotes();
     void updateDescriptionCount();
-    // The status line as what it is: quiet messages and milestones told to a screen reader.
-    CzpStatusBar *statusLine() const;
     // text is made again when the language changes; folder, when given, gets "Open folder".
     void showNotice(std::function<QString()> text, const QString &folder = QString());
     void refreshNotice();
@@ -271,7 +268,7 @@ private:
     QString packingStoppingText() const;
 
     std::unique_ptr<Ui::CzpOnlineSupportWidget> ui;
-    QStatusBar *statusBar = nullptr;
+    CzpStatusBar *statusBar = nullptr;
     // The screenshot list's caption, for screen readers only: the list stands in the captions'
     // column.
     QLabel *m_screenshotCaption = nullptr;

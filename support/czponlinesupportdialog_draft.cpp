@@ -5,6 +5,7 @@
 #include "support/czponlinesupportdialog.h"
 #include "support/zptoolsettings.h"
 #include "ui_czponlinesupportwidget.h"
+#include "widgets/czpstatusbar.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -2,6 +2,7 @@
 #include "support/czponlinesupportdialog.h"
 #include "support/zptoolsettings.h"
 #include "ui_czponlinesupportwidget.h"
+#include "widgets/czpstatusbar.h"
 #include "widgets/zpdesign.h"
 
 #include <QComboBox>

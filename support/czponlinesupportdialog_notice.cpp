@@ -236,7 +236,7 @@ void CzpOnlineSupportDialog::showNotice(std::function<QString()> text, const QSt
     // Told to a screen reader as it comes, once: not again when the language changes.
     QAccessibleEvent event(m_noticeLabel, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
-    statusLine()->announce(m_noticeLabel->text());
+    statusBar->announce(m_noticeLabel->text());
 }
 
 void CzpOnlineSupportDialog::refreshNotice()

@@ -387,7 +387,7 @@ void CzpOnlineSupportDialog::slotIconAreaHovered()
     if (hoverHintCount >= 5)
         return;
     ++hoverHintCount;
-    statusLine()->showQuietly(tr("Click the screenshot to black out parts of it."), 2500);
+    statusBar->showQuietly(tr("Click the screenshot to black out parts of it."), 2500);
 }
 
 QString CzpOnlineSupportDialog::uniqueTempFilePath(const QString &baseName, const QString &suffix)

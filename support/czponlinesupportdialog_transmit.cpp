@@ -96,7 +96,7 @@ void CzpOnlineSupportDialog::showPackingProgress(const SzpPackingProgress &progr
 {
     m_packing = progress;
     if (m_packingStopped) {
-        statusLine()->showQuietly(packingStoppingText());
+        statusBar->showQuietly(packingStoppingText());
         return;
     }
     // Collecting and the screenshot's copy are quick or a fixed wait: the click's "Sending
@@ -123,7 +123,7 @@ void CzpOnlineSupportDialog::showPackingProgress(const SzpPackingProgress &progr
     }
     // The first line of the packing is its milestone; the figures that follow are not told.
     if (m_packingTold) {
-        statusLine()->showQuietly(message);
+        statusBar->showQuietly(message);
     } else {
         m_packingTold = true;
         statusBar->showMessage(message);
@@ -202,10 +202,10 @@ void CzpOnlineSupportDialog::initSending()
             m_answerWaitTimer->start();
             showAnswerWait();
             // Told once, without the time waited that the line counts on.
-            statusLine()->announce(tr("Sent; waiting for the answer ..."));
+            statusBar->announce(tr("Sent; waiting for the answer ..."));
         } else if (sent < total && m_answerWaitTimer->isActive()) {
             m_answerWaitTimer->stop();
-            statusLine()->showQuietly(tr("Sending support request ..."));
+            statusBar->showQuietly(tr("Sending support request ..."));
         }
     });
     connect(m_send,
@@ -224,12 +224,12 @@ void CzpOnlineSupportDialog::initSending()
                 QString user = m_proxyUserName;
                 QString password;
                 // The box that asks is told by the screen reader itself.
-                statusLine()->showQuietly(tr("Waiting for the proxy's user name and password ..."));
+                statusBar->showQuietly(tr("Waiting for the proxy's user name and password ..."));
                 if (CzpProxyAuthDialog::ask(this, proxy, again, &user, &password)) {
                     m_proxyUserName = user;
                     m_send->setProxyCredentials(user, password);
                 }
-                statusLine()->showQuietly(tr("Sending support request ..."));
+                statusBar->showQuietly(tr("Sending support request ..."));
             });
 }
 
@@ -276,7 +276,7 @@ void CzpOnlineSupportDialog::showUploadProgress()
     noteStep("posted");
     showSendProgress();
     // Told at the click already; the next milestone is the end of the upload.
-    statusLine()->showQuietly(tr("Sending support request ..."), 5000);
+    statusBar->showQuietly(tr("Sending support request ..."), 5000);
 }
 
 void CzpOnlineSupportDialog::showAnswerWait()
@@ -284,7 +284,7 @@ void CzpOnlineSupportDialog::showAnswerWait()
     const qint64 seconds = m_answerWaitClock.elapsed() / 1000;
     const QString waited
         = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    statusLine()->showQuietly(tr("Sent; waiting for the answer: %1").arg(waited));
+    statusBar->showQuietly(tr("Sent; waiting for the answer: %1").arg(waited));
 }
 
 void CzpOnlineSupportDialog::enableSendingAgain()
@@ -621,7 +621,7 @@ bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
 
     // The status line says what the send waits for while the question is open; the question's
     // box is told by the screen reader itself.
-    statusLine()->showQuietly(tr("Waiting for your answer about the server's certificate ..."));
+    statusBar->showQuietly(tr("Waiting for your answer about the server's certificate ..."));
     m_certificateQuestionWithdrawn = false;
     const QPointer<CzpOnlineSupportDialog> self(this);
     const bool ignore
@@ -643,7 +643,7 @@ bool CzpOnlineSupportDialog::askCertificateQuestion(const QString &host,
         return false;
     }
     if (ignore)
-        statusLine()->showQuietly(tr("Sending support request ..."));
+        statusBar->showQuietly(tr("Sending support request ..."));
     if (!ignore) {
         hideUploadProgress();
         enableSendingAgain();

@@ -1,3 +1,4 @@
+#include "tests/helpers/zpcontrast.h"
 #include "widgets/zpdesign.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -130,23 +130,6 @@ QString readResource(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
-}
-
-// WCAG 2's relative luminance and contrast ratio.
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-           + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 // Puts the named look in force: the tool's dark one, the family's light one, or high contrast
@@ -616,7 +599,7 @@ void tst_Design::textContrast()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const double least = zpIsHighContrast() ? 7.0 : 4.5;
-    const double ratio = contrast(textColour, groundColour);
+    const double ratio = zpContrastRatio(textColour, groundColour);
     QVERIFY2(ratio >= least,
              qPrintable(QStringLiteral("%1 on %2: %3 : 1, at least %4 : 1")
                             .arg(textColour.name(), groundColour.name())

@@ -7,8 +7,10 @@
 #include "shell/czpapplicationsetup.h"
 #include "support/czponlinesupportdialog.h"
 #include "support/czprequestpreviewdialog.h"
+#include "tests/helpers/zpcontrast.h"
 #include "tests/helpers/zpmodalbox.h"
 #include "tests/helpers/zpscreenprobe.h"
+#include "tests/helpers/zptestconstants.h"
 #include "widgets/zpalert.h"
 #include "widgets/zpdesign.h"
 
@@ -32,26 +34,7 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
-#include <cmath>
-
 namespace {
-
-// WCAG 2's relative luminance and contrast ratio.
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-           + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 // A colour with transparency as it shows on the ground below it.
 QColor over(const QColor &top, const QColor &ground)
@@ -90,7 +73,7 @@ QList<TextOnGround> textsOf(const QWidget *window)
                               const QColor &ground) {
         texts.append({QStringLiteral("%1 %2 (%3 on %4)")
                           .arg(kind, widget->objectName(), text.name(), ground.name()),
-                      contrast(over(text, ground), ground)});
+                      zpContrastRatio(over(text, ground), ground)});
     };
     QList<const QWidget *> widgets{window};
     for (const QWidget *widget : window->findChildren<QWidget *>())
@@ -217,18 +200,6 @@ const Look &lookNamed(const QString &name)
 constexpr char dropAreaProbe[] = "dropArea";
 constexpr char lookVariable[] = "ZP_SEEING_LOOK";
 
-const QLocale::Country languages[] = {QLocale::UnitedStates,
-                                      QLocale::Germany,
-                                      QLocale::France,
-                                      QLocale::Spain,
-                                      QLocale::Italy,
-                                      QLocale::Japan,
-                                      QLocale::SouthKorea,
-                                      QLocale::Portugal,
-                                      QLocale::Russia,
-                                      QLocale::China,
-                                      QLocale::Taiwan};
-
 // The share of the pixels of the widget's outer rows and columns, corners left out, that are of
 // colour: some for a dashed frame, all of them for a solid one, none without a frame. width: how
 // many rows and columns in from the edge, in the widget's own pixels.
@@ -269,7 +240,7 @@ int runDropAreaProbe()
     const QColor focusFrame(look.highContrast ? 0xffff00 : 0x529df0);
 
     QJsonObject result;
-    for (const QLocale::Country country : languages) {
+    for (const QLocale::Country country : zptest::catalogueCountries) {
         {
             // As an earlier run that chose the language leaves it for this one.
             QSettings settings(QSettings::IniFormat,
@@ -593,7 +564,7 @@ void tst_Seeing::dropAreaFrame()
              qPrintable(result.value(QStringLiteral("probeError")).toString()));
 
     QStringList problems;
-    for (const QLocale::Country country : languages) {
+    for (const QLocale::Country country : zptest::catalogueCountries) {
         const QString name = QLocale::territoryToString(country);
         const QJsonObject seen = result.value(name).toObject();
         const auto problem = [&problems, &name, &seen](const char *what) {

@@ -372,18 +372,7 @@ void tst_StatusLine::displayTimes()
 void tst_StatusLine::sendingMessageWhole_data()
 {
     QTest::addColumn<int>("country");
-    const QLocale::Country countries[] = {QLocale::UnitedStates,
-                                          QLocale::Germany,
-                                          QLocale::France,
-                                          QLocale::Spain,
-                                          QLocale::Italy,
-                                          QLocale::Japan,
-                                          QLocale::SouthKorea,
-                                          QLocale::Portugal,
-                                          QLocale::Russia,
-                                          QLocale::China,
-                                          QLocale::Taiwan};
-    for (const QLocale::Country country : countries)
+    for (const QLocale::Country country : zptest::catalogueCountries)
         QTest::addRow("%s", qPrintable(QLocale::territoryToString(country))) << int(country);
 }
 

@@ -27,8 +27,9 @@ CzpStatusBar::CzpStatusBar(QWidget *parent)
             m_announcer->announce(message);
     });
     connect(this, &QStatusBar::messageChanged, this, [this] {
-        fitHeight();
-        updateFullText(shownMessage());
+        const QStringList lines = shownLines();
+        fitHeight(lines);
+        updateFullText(joined(lines));
     });
     // The line itself repaints only the message's room when the message changes, and the
     // edges of a glyph can reach a pixel beyond it: the whole line is painted again.
@@ -95,8 +96,12 @@ QStringList CzpStatusBar::shownLines() const
 
 QString CzpStatusBar::shownMessage() const
 {
+    return joined(shownLines());
+}
+
+QString CzpStatusBar::joined(const QStringList &lines) const
+{
     const QString message = currentMessage();
-    const QStringList lines = shownLines();
     QString shown;
     for (const QString &line : lines)
         shown += line;
@@ -121,9 +126,9 @@ QSize CzpStatusBar::minimumSizeHint() const
     return QSize(hint.width(), heightForLines(hint.height()));
 }
 
-void CzpStatusBar::fitHeight()
+void CzpStatusBar::fitHeight(const QStringList &shown)
 {
-    const int lines = qMax(1, int(shownLines().size()));
+    const int lines = qMax(1, int(shown.size()));
     if (lines == m_lines)
         return;
     m_lines = lines;
@@ -134,7 +139,7 @@ void CzpStatusBar::resizeEvent(QResizeEvent *event)
 {
     QStatusBar::resizeEvent(event);
     // Another width wraps the message elsewhere.
-    fitHeight();
+    fitHeight(shownLines());
 }
 
 void CzpStatusBar::updateFullText(const QString &shown)
@@ -178,7 +183,7 @@ void CzpStatusBar::paintEvent(QPaintEvent *event)
     }
     // The room can change without a new message (a widget shown, the line resized).
     const QStringList lines = shownLines();
-    updateFullText(shownMessage());
+    updateFullText(joined(lines));
     painter.setPen(palette().windowText().color());
     const QRect room = messageRect();
     if (lines.size() == 1) {

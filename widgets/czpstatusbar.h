@@ -46,8 +46,10 @@ private:
     int heightForLines(int baseHeight) const;
     // The tool tip and accessible description: the whole message when shown is shorter.
     void updateFullText(const QString &shown);
+    // The message as the lines draw it.
+    QString joined(const QStringList &lines) const;
     // Asks the layout for room anew when the message's lines have come to need more or less.
-    void fitHeight();
+    void fitHeight(const QStringList &shown);
 
     int m_lines = 1;
     CzpAnnouncer *m_announcer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // What the tests of a send share: how long they wait for one, and the English texts of the
@@ -14,6 +15,19 @@ namespace zptest {
 // two-core machine with the 8 to 24 MiB uploads of the fault tests. A shorter limit turns
 // such a machine into a failure and finds no fault a longer one misses.
 inline constexpr int networkTimeout = 60000;
+
+// The languages of the language list, in its order: US English and every catalogue's country.
+inline constexpr QLocale::Country catalogueCountries[] = {QLocale::UnitedStates,
+                                                          QLocale::Germany,
+                                                          QLocale::France,
+                                                          QLocale::Spain,
+                                                          QLocale::Italy,
+                                                          QLocale::Japan,
+                                                          QLocale::SouthKorea,
+                                                          QLocale::Portugal,
+                                                          QLocale::Russia,
+                                                          QLocale::China,
+                                                          QLocale::Taiwan};
 
 // Titles as the tool shows them, after its name; the tests compare the end of the title.
 inline const QString successTitle = QStringLiteral("Data successfully transmitted");
